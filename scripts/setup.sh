@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what Quorvex needs to build, run and test on Debian 12, then configures and builds.
+# Usage: scripts/setup.sh [BUILD_DIR] [extra cmake arguments...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-webengine-dev libqt6opengl6-dev qt6-tools-dev
+    libcurl4-openssl-dev libssl-dev libsimpleini-dev qtkeychain-qt6-dev libgtest-dev libbenchmark-dev
+    php-cli php-mysql php-sqlite3 mariadb-server mariadb-client xvfb xauth x11-utils imagemagick 7zip chromium
+    nodejs npm fonts-dejavu-core fonts-liberation curl)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Browser-test tools come from npm and drive Debian's chromium.
+if [ -f "$root/tests/browser/package.json" ] && [ ! -d "$root/tests/browser/node_modules/playwright-core" ]; then
+    (cd "$root/tests/browser" && npm install --no-audit --no-fund --loglevel=error)
+fi
+
+build=${1:-"$root/build"}
+shift || true
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build" -j"$(nproc)"

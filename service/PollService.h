@@ -1,0 +1,67 @@
+#pragma once
+
+#include "files/ConnectionSettings.h"
+#include "service/PollRecords.h"
+#include "service/WireCodec.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class HttpClient;
+
+// Client of the server's actions script. Every operation is one multipart POST; none raises:
+// failures come back as "BAD", false or srFailed, with lastError() telling why.
+class TPollService
+{
+public:
+    // Both must outlive the service; settings are read at every request.
+    TPollService(HttpClient& http, const TConnectionSettings& settings);
+
+    // The common request. Fields are "action", then these, then an empty "end".
+    [[nodiscard]] QString PostAction(int action, const QList<TWireField>& fields, bool preliminaryGet);
+
+    [[nodiscard]] bool TestConnection();
+    // On success rows holds the polls of the reply; see the list grammar for partial failures.
+    [[nodiscard]] bool ListPolls(QList<TPollRow>& rows);
+    [[nodiscard]] bool GetPoll(const QString& pollId, TPollRecord& record);
+    [[nodiscard]] TSaveResult AddPoll(const TPollRecord& record);
+    [[nodiscard]] TSaveResult EditPoll(const TPollRecord& record, bool answersChanged);
+    [[nodiscard]] bool DeletePolls(const QString& deletionList);
+
+    // ThemeLines is replaced only by a reply that holds at least one theme.
+    bool ListThemes(QStringList& themeLines);
+    [[nodiscard]] TSaveResult EditTheme(const TThemeRecord& theme);
+    [[nodiscard]] TSaveResult AddTheme(const TThemeRecord& theme);
+
+    // Why the last operation failed, in words for the user; empty after a success.
+    [[nodiscard]] QString lastError() const { return m_lastError; }
+
+    // The first field of the record that cannot travel (not Windows-1252, or an answer that
+    // holds the separator), as a message naming it; empty when all can.
+    [[nodiscard]] static QString CheckPollText(const TPollRecord& record);
+    [[nodiscard]] static QString CheckThemeText(const TThemeRecord& theme);
+
+    // Seams for tests.
+    void setClock(std::function<qint64()> unixSeconds) { m_clock = std::move(unixSeconds); }
+
+    // Pure parts, exposed for tests and benchmarks.
+    [[nodiscard]] static bool ParsePollList(const QString& reply, QList<TPollRow>& rows);
+    [[nodiscard]] static bool ParsePoll(const QString& reply, TPollRecord& record);
+    static bool ParseThemeList(const QString& reply, QStringList& themeLines);
+    [[nodiscard]] static QList<TWireField> PollFields(const TPollRecord& record, bool* ok = nullptr);
+
+private:
+    [[nodiscard]] QString actionUrl() const;
+    [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
+    [[nodiscard]] QList<TWireField> encodePollFields(const TPollRecord& record);
+    [[nodiscard]] QList<TWireField> encodeThemeFields(const TThemeRecord& theme);
+
+    HttpClient& m_http;
+    const TConnectionSettings& m_settings;
+    std::function<qint64()> m_clock;
+    QByteArray m_lastBoundary;
+    QString m_lastError;
+};

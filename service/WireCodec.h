@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Reply values may hold the characters that delimit replies; the scripts write them as
+// entities in this order: & " , ^ CR LF. The client splits first, then decodes each value.
+[[nodiscard]] QString EncodeWireValue(const QString& value);
+[[nodiscard]] QString DecodeWireValue(const QString& value);
+
+// The answers list on the wire: 0xA5, then each answer followed by 0xA5.
+[[nodiscard]] QString EncodeAnswers(const QStringList& answers);
+
+inline constexpr QChar kAnswerSeparator = QChar(0x00A5);
+
+// Multipart boundary: eight hyphens and MMDDYYhhmmsszzz of the given local time.
+[[nodiscard]] QByteArray MultipartBoundary(const class QDateTime& localTime);
+
+struct TWireField
+{
+    QByteArray name;
+    QByteArray value; // already Windows-1252
+};
+[[nodiscard]] QByteArray BuildMultipartBody(const QList<TWireField>& fields, const QByteArray& boundary);
+
+// X-Quorvex-Auth value: "TIMESTAMP:MAC", MAC the lower-case hex HMAC-SHA256 keyed with the
+// database password, of TIMESTAMP, LF and the exact body.
+[[nodiscard]] QByteArray AuthHeaderValue(const QByteArray& key, qint64 unixSeconds, const QByteArray& body);
