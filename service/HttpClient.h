@@ -53,8 +53,11 @@ Q_SIGNALS:
     void requestStarted();
     void requestFinished();
 
-private:
+public:
+    // Opaque state of one exchange, shared with libcurl's callbacks.
     struct Request;
+
+private:
     HttpResult perform(Request& request);
 
     struct Handles;

@@ -46,6 +46,7 @@ public:
 
     // Seams for tests.
     void setClock(std::function<qint64()> unixSeconds) { m_clock = std::move(unixSeconds); }
+    void setReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
 
     // Pure parts, exposed for tests and benchmarks.
     [[nodiscard]] static bool ParsePollList(const QString& reply, QList<TPollRow>& rows);
@@ -56,12 +57,12 @@ public:
 private:
     [[nodiscard]] QString actionUrl() const;
     [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
-    [[nodiscard]] QList<TWireField> encodePollFields(const TPollRecord& record);
     [[nodiscard]] QList<TWireField> encodeThemeFields(const TThemeRecord& theme);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;
     std::function<qint64()> m_clock;
+    int m_readTimeoutMs = 60000;
     QByteArray m_lastBoundary;
     QString m_lastError;
 };

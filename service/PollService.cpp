@@ -1,0 +1,412 @@
+#include "service/PollService.h"
+
+#include "service/HttpClient.h"
+#include "util/TextFields.h"
+#include "util/Windows1252.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+
+namespace {
+
+const QString kBad = QStringLiteral("BAD");
+const QString kOk = QStringLiteral("OK");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TPollService", text);
+}
+
+// Trims blanks and control characters at both ends, as the list grammar wants.
+QString trimControls(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString withoutQuotes(QString value)
+{
+    value.remove(u'"');
+    return value;
+}
+
+int toIntOr(const QString& text, int fallback)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : fallback;
+}
+
+QByteArray flag(bool on)
+{
+    return on ? QByteArrayLiteral("Y") : QByteArrayLiteral("N");
+}
+
+// Reply text with the list framing turned into one record per line.
+QString listBody(const QString& reply)
+{
+    QString body = reply;
+    body.remove(QStringLiteral("^OK"));
+    body.replace(u'^', QStringLiteral("\r\n"));
+    body.replace(QStringLiteral("\",\""), QStringLiteral(","));
+    return body;
+}
+
+struct FieldLabel
+{
+    const char* key;
+    const char* label;
+};
+
+constexpr FieldLabel kPollLabels[] = {
+    {"poll_title", QT_TRANSLATE_NOOP("TPollService", "title")},
+    {"poll_question", QT_TRANSLATE_NOOP("TPollService", "question")},
+    {"poll_desc", QT_TRANSLATE_NOOP("TPollService", "description")},
+    {"poll_headertitle", QT_TRANSLATE_NOOP("TPollService", "header text")},
+    {"poll_headerurl", QT_TRANSLATE_NOOP("TPollService", "header link")},
+    {"poll_headerimg", QT_TRANSLATE_NOOP("TPollService", "header image")},
+    {"poll_footertitle", QT_TRANSLATE_NOOP("TPollService", "footer text")},
+    {"poll_footerurl", QT_TRANSLATE_NOOP("TPollService", "footer link")},
+    {"poll_footerimg", QT_TRANSLATE_NOOP("TPollService", "footer image")},
+    {"theme_id", QT_TRANSLATE_NOOP("TPollService", "theme")},
+    {"poll_id", QT_TRANSLATE_NOOP("TPollService", "poll id")},
+};
+
+QString labelOf(const char* key)
+{
+    for (const auto& l : kPollLabels) {
+        if (qstrcmp(l.key, key) == 0)
+            return tr(l.label);
+    }
+    return QString::fromLatin1(key);
+}
+
+QChar firstUnsendable(const QString& text)
+{
+    for (QChar c : text) {
+        if (!Windows1252::canEncode(QStringView(&c, 1)))
+            return c;
+    }
+    return {};
+}
+
+QString unsendableMessage(const QString& field, const QString& text)
+{
+    const QChar c = firstUnsendable(text);
+    return tr("The %1 contains the character \"%2\", which cannot be sent to the server. "
+              "Use Western European characters only.")
+        .arg(field, QString(c));
+}
+
+} // namespace
+
+TPollService::TPollService(HttpClient& http, const TConnectionSettings& settings)
+    : m_http(http)
+    , m_settings(settings)
+    , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
+{
+}
+
+QString TPollService::actionUrl() const
+{
+    return m_settings.webserver + u'/' + m_settings.actionsScript;
+}
+
+QString TPollService::PostAction(int action, const QList<TWireField>& fields, bool preliminaryGet)
+{
+    m_lastError.clear();
+    m_http.setReadTimeoutMs(m_readTimeoutMs);
+
+    QList<TWireField> all;
+    all.reserve(fields.size() + 2);
+    all.append({QByteArrayLiteral("action"), QByteArray::number(action)});
+    all.append(fields);
+    all.append({QByteArrayLiteral("end"), QByteArray()});
+
+    // The server accepts each signature once; a fresh boundary keeps every body distinct.
+    QByteArray boundary = MultipartBoundary(QDateTime::currentDateTime());
+    while (boundary == m_lastBoundary) {
+        QThread::usleep(200);
+        boundary = MultipartBoundary(QDateTime::currentDateTime());
+    }
+    m_lastBoundary = boundary;
+    const QByteArray body = BuildMultipartBody(all, boundary);
+
+    const auto key = Windows1252::encode(m_settings.dbpassword);
+    if (!key) {
+        m_lastError = tr("The database password contains characters that cannot be used. Change it in Settings.");
+        return kBad;
+    }
+
+    const QString url = actionUrl();
+    if (preliminaryGet) {
+        const HttpResult probe = m_http.get(url);
+        if (!probe.ok) {
+            m_lastError = probe.error;
+            return kBad;
+        }
+    }
+
+    const HttpResult reply = m_http.post(url, body, "multipart/form-data; boundary=" + boundary,
+                                         {"X-Quorvex-Auth: " + AuthHeaderValue(*key, m_clock(), body)});
+    if (!reply.ok) {
+        m_lastError = reply.error;
+        return kBad;
+    }
+    const QString text = Windows1252::decode(reply.body);
+    if (text == u"DENIED")
+        m_lastError = tr("The server refused the request: the database password in Settings does not match "
+                         "the one in the server's pollsettings.php.");
+    return text;
+}
+
+bool TPollService::TestConnection()
+{
+    return PostAction(1, {}, false) == kOk;
+}
+
+bool TPollService::ListPolls(QList<TPollRow>& rows)
+{
+    const QString reply = PostAction(5, {}, false);
+    const bool ok = ParsePollList(reply, rows);
+    if (!ok && m_lastError.isEmpty())
+        m_lastError = tr("The server's poll list could not be read.");
+    return ok;
+}
+
+bool TPollService::ParsePollList(const QString& reply, QList<TPollRow>& rows)
+{
+    if (!reply.contains(kOk))
+        return false;
+    rows.clear();
+    const QString body = listBody(reply);
+    if (body == kOk)
+        return true;
+    const QStringList lines = SplitLines(body);
+    rows.reserve(lines.size());
+    QStringList fields;
+    for (const QString& line : lines) {
+        SplitFields(line, u',', fields);
+        if (fields.size() < 4)
+            return false;
+        TPollRow row;
+        row.title = DecodeWireValue(fields.at(1));
+        row.description = DecodeWireValue(fields.at(2));
+        row.statusText = trimControls(withoutQuotes(fields.at(3))) == u"Y" ? QStringLiteral("Active")
+                                                                            : QStringLiteral("No Active");
+        row.pollId = DecodeWireValue(trimControls(withoutQuotes(fields.at(0))));
+        rows.append(std::move(row));
+    }
+    return true;
+}
+
+bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
+{
+    const auto id = Windows1252::encode(pollId);
+    if (!id) {
+        m_lastError = unsendableMessage(labelOf("poll_id"), pollId);
+        return false;
+    }
+    const QString reply = PostAction(9, {{QByteArrayLiteral("poll_id"), *id}}, false);
+    const bool ok = ParsePoll(reply, record);
+    if (!ok && m_lastError.isEmpty())
+        m_lastError = tr("The poll could not be read from the server.");
+    return ok;
+}
+
+bool TPollService::ParsePoll(const QString& reply, TPollRecord& record)
+{
+    QString data = reply;
+    data.remove(QStringLiteral("^OK"));
+    if (data == kOk || !reply.contains(kOk))
+        return false;
+    data.replace(QStringLiteral("\",\""), QStringLiteral(","));
+    const QStringList v = SplitFields(data, u',');
+    if (v.size() < 18)
+        return false;
+
+    TPollRecord r;
+    r.poll_id = DecodeWireValue(withoutQuotes(v.at(0)));
+    r.poll_title = DecodeWireValue(v.at(1));
+    r.poll_width = toIntOr(v.at(2), 150);
+    r.poll_unit = toIntOr(v.at(3), 0);
+    r.poll_desc = DecodeWireValue(v.at(4));
+    r.poll_status = v.at(5) == u"Y";
+    r.poll_headertitle = DecodeWireValue(v.at(6));
+    r.poll_headervisible = v.at(7) == u"Y";
+    r.poll_headerurl = DecodeWireValue(v.at(8));
+    r.poll_headerimg = DecodeWireValue(v.at(9));
+    r.poll_footertitle = DecodeWireValue(v.at(10));
+    r.poll_footervisible = v.at(11) == u"Y";
+    r.poll_footerurl = DecodeWireValue(v.at(12));
+    r.poll_footerimg = DecodeWireValue(v.at(13));
+    r.poll_type = toIntOr(v.at(14), 0);
+    r.poll_question = DecodeWireValue(v.at(15));
+    r.theme_id = DecodeWireValue(v.at(16));
+    r.loadedAnswers = DecodeWireValue(withoutQuotes(v.at(17)));
+    for (const QString& answer : SplitFields(r.loadedAnswers, kAnswerSeparator)) {
+        if (!answer.isEmpty())
+            r.pollanswers.append(answer);
+    }
+    record = std::move(r);
+    return true;
+}
+
+QString TPollService::CheckPollText(const TPollRecord& record)
+{
+    const std::pair<const char*, const QString*> texts[] = {
+        {"poll_title", &record.poll_title},         {"poll_question", &record.poll_question},
+        {"poll_desc", &record.poll_desc},           {"poll_headertitle", &record.poll_headertitle},
+        {"poll_headerurl", &record.poll_headerurl}, {"poll_headerimg", &record.poll_headerimg},
+        {"poll_footertitle", &record.poll_footertitle}, {"poll_footerurl", &record.poll_footerurl},
+        {"poll_footerimg", &record.poll_footerimg}, {"theme_id", &record.theme_id},
+        {"poll_id", &record.poll_id},
+    };
+    for (const auto& [key, text] : texts) {
+        if (!Windows1252::canEncode(*text))
+            return unsendableMessage(labelOf(key), *text);
+    }
+    for (qsizetype i = 0; i < record.pollanswers.size(); ++i) {
+        const QString& answer = record.pollanswers.at(i);
+        const QString label = tr("answer %1").arg(i + 1);
+        if (answer.contains(kAnswerSeparator))
+            return tr("The %1 contains the character \"%2\", which separates answers on the way to the server. "
+                      "Remove it from the answer.")
+                .arg(label, QString(kAnswerSeparator));
+        if (!Windows1252::canEncode(answer))
+            return unsendableMessage(label, answer);
+    }
+    return {};
+}
+
+QList<TWireField> TPollService::PollFields(const TPollRecord& record, bool* ok)
+{
+    if (ok)
+        *ok = CheckPollText(record).isEmpty();
+    const auto bytes = [](const QString& text) { return Windows1252::encode(text).value_or(QByteArray()); };
+    return {
+        {"poll_id", bytes(record.poll_id)},
+        {"poll_title", bytes(record.poll_title)},
+        {"poll_width", QByteArray::number(record.poll_width)},
+        {"poll_unit", QByteArray::number(record.poll_unit)},
+        {"poll_question", bytes(record.poll_question)},
+        {"poll_desc", bytes(EncodeLineBreaks(record.poll_desc + QStringLiteral("\r\n")))},
+        {"poll_status", flag(record.poll_status)},
+        {"poll_headertitle", bytes(record.poll_headertitle)},
+        {"poll_headervisible", flag(record.poll_headervisible)},
+        {"poll_headerurl", bytes(record.poll_headerurl)},
+        {"poll_headerimg", bytes(record.poll_headerimg)},
+        {"poll_footertitle", bytes(record.poll_footertitle)},
+        {"poll_footervisible", flag(record.poll_footervisible)},
+        {"poll_footerurl", bytes(record.poll_footerurl)},
+        {"poll_footerimg", bytes(record.poll_footerimg)},
+        {"poll_type", QByteArray::number(record.poll_type)},
+        {"theme_id", bytes(record.theme_id)},
+        {"pollanswers", bytes(EncodeAnswers(record.pollanswers))},
+    };
+}
+
+TSaveResult TPollService::saveResult(const QString& reply, const char* conflictReply)
+{
+    if (reply == kOk)
+        return srOk;
+    if (reply == QLatin1String(conflictReply))
+        return srRecordConflict;
+    if (m_lastError.isEmpty())
+        m_lastError = tr("The server answered: %1").arg(reply.left(200));
+    return srFailed;
+}
+
+TSaveResult TPollService::AddPoll(const TPollRecord& record)
+{
+    bool ok = false;
+    const QList<TWireField> fields = PollFields(record, &ok);
+    if (!ok) {
+        m_lastError = CheckPollText(record);
+        return srFailed;
+    }
+    return saveResult(PostAction(2, fields, true), "EXIST RECORD");
+}
+
+TSaveResult TPollService::EditPoll(const TPollRecord& record, bool answersChanged)
+{
+    bool ok = false;
+    QList<TWireField> fields = PollFields(record, &ok);
+    if (!ok) {
+        m_lastError = CheckPollText(record);
+        return srFailed;
+    }
+    fields.append({QByteArrayLiteral("changeanswer"), flag(answersChanged)});
+    return saveResult(PostAction(3, fields, false), "DON'T EXIST RECORD");
+}
+
+bool TPollService::DeletePolls(const QString& deletionList)
+{
+    const auto list = Windows1252::encode(deletionList);
+    if (!list) {
+        m_lastError = unsendableMessage(labelOf("poll_id"), deletionList);
+        return false;
+    }
+    const QString reply = PostAction(4, {{QByteArrayLiteral("polldeleteids"), *list}}, false);
+    if (reply == kOk)
+        return true;
+    if (m_lastError.isEmpty())
+        m_lastError = tr("The server answered: %1").arg(reply.left(200));
+    return false;
+}
+
+bool TPollService::ListThemes(QStringList& themeLines)
+{
+    return ParseThemeList(PostAction(11, {}, false), themeLines);
+}
+
+bool TPollService::ParseThemeList(const QString& reply, QStringList& themeLines)
+{
+    if (!reply.contains(kOk))
+        return false;
+    const QString body = listBody(reply);
+    if (body == kOk)
+        return true;
+    themeLines = SplitLines(body);
+    return true;
+}
+
+QString TPollService::CheckThemeText(const TThemeRecord& theme)
+{
+    for (std::size_t i = 0; i < theme.values.size(); ++i) {
+        if (!Windows1252::canEncode(theme.values[i]))
+            return unsendableMessage(QString::fromLatin1(TThemeRecord::kFieldNames[i]), theme.values[i]);
+    }
+    return {};
+}
+
+QList<TWireField> TPollService::encodeThemeFields(const TThemeRecord& theme)
+{
+    QList<TWireField> fields;
+    fields.reserve(TThemeRecord::kFieldCount);
+    for (std::size_t i = 0; i < theme.values.size(); ++i)
+        fields.append({QByteArray(TThemeRecord::kFieldNames[i]), Windows1252::encode(theme.values[i]).value_or(QByteArray())});
+    return fields;
+}
+
+TSaveResult TPollService::EditTheme(const TThemeRecord& theme)
+{
+    m_lastError = CheckThemeText(theme);
+    if (!m_lastError.isEmpty())
+        return srFailed;
+    return saveResult(PostAction(12, encodeThemeFields(theme), false), "DON'T EXIST RECORD");
+}
+
+TSaveResult TPollService::AddTheme(const TThemeRecord& theme)
+{
+    m_lastError = CheckThemeText(theme);
+    if (!m_lastError.isEmpty())
+        return srFailed;
+    return saveResult(PostAction(13, encodeThemeFields(theme), true), "EXIST RECORD");
+}
