@@ -10,8 +10,10 @@
 #include <QLockFile>
 #include <QProcess>
 
-// 8-bit text passes through unchanged; it is decoded as Windows-1252 here.
+// 8-bit text passes through unchanged; it is decoded as Windows-1252 here. Debian's header
+// compiles its templates only under SI_IMPLEMENTATION.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace {
