@@ -104,14 +104,14 @@ int sign(const QString& keyPath, const QString& version, const QString& name, co
 {
     if (!IsDecimalNumber(version))
         return fail(QStringLiteral("The version must be a decimal number with a point, such as 2.1."));
-    const QDir release(releaseDir);
+    const QDir release(QFileInfo(releaseDir).absoluteFilePath());
     if (!release.exists())
         return fail(QStringLiteral("%1 is not a folder.").arg(releaseDir));
 
     TUpdateManifest manifest;
     manifest.app = QLatin1String(UpdateFolder::kAppName);
     manifest.version = version;
-    QDirIterator it(releaseDir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator it(release.absolutePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     QStringList paths;
     while (it.hasNext()) {
