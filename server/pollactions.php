@@ -84,11 +84,17 @@ if ($method !== 'POST') {
 }
 
 $settings = qv_load_settings();
-$db = qv_connect($settings);
 $request = qv_read_request();
 $header = $_SERVER['HTTP_X_QUORVEX_AUTH'] ?? '';
-if ($request === null || !is_string($header)
-    || !qv_authenticate($db, $settings['password'], $header, $request[0], time())) {
+$now = time();
+$signature = ($request !== null && is_string($header))
+    ? qv_verify_signature($settings['password'], $header, $request[0], $now) : null;
+if ($signature === null) {
+    qv_reply('DENIED');
+    exit;
+}
+$db = qv_connect($settings);
+if (!qv_record_signature($db, $signature, $now)) {
     qv_reply('DENIED');
     exit;
 }

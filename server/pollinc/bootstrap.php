@@ -56,6 +56,7 @@ register_shutdown_function(static function (): void {
     }
 });
 
+header_remove('X-Powered-By');
 ob_start();
 
 // The four values of the settings script the program writes ("pollsettings.php").

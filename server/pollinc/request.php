@@ -108,23 +108,26 @@ function qv_field_map(array $fields): array
     return $map;
 }
 
-// Checks "TIMESTAMP:MAC" against the body and records the MAC so it is accepted only once.
-function qv_authenticate(QvDb $db, string $key, string $header, string $body, int $now): bool
+// Checks "TIMESTAMP:MAC" against the body: the MAC, or null. Needs no database.
+function qv_verify_signature(string $key, string $header, string $body, int $now): ?array
 {
     if ($key === '' || !preg_match('/^([0-9]{1,12}):([0-9a-f]{64})$/D', $header, $m)) {
-        return false;
+        return null;
     }
     $stamp = (int)$m[1];
     if (abs($now - $stamp) > 300) {
-        return false;
+        return null;
     }
     $expected = hash_hmac('sha256', $m[1] . "\n" . $body, $key);
-    if (!hash_equals($expected, $m[2])) {
-        return false;
-    }
+    return hash_equals($expected, $m[2]) ? ['mac' => $m[2], 'stamp' => $stamp] : null;
+}
+
+// Records a verified MAC; false when it was used before. Old ones go, as their time stamps no longer pass.
+function qv_record_signature(QvDb $db, array $signature, int $now): bool
+{
     $db->run('DELETE FROM quorvex_authmacs WHERE stamp < ?', [$now - 330]);
     try {
-        $db->run('INSERT INTO quorvex_authmacs (mac, stamp) VALUES (?, ?)', [$m[2], $stamp]);
+        $db->run('INSERT INTO quorvex_authmacs (mac, stamp) VALUES (?, ?)', [$signature['mac'], $signature['stamp']]);
     } catch (PDOException $e) {
         if (QvDb::isDuplicate($e)) {
             return false;

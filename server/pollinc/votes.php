@@ -32,7 +32,7 @@ function qv_cookie_path(): string
 {
     $dir = dirname((string)($_SERVER['SCRIPT_NAME'] ?? '/'));
     $dir = str_replace('\\', '/', $dir);
-    return ($dir === '' || $dir === '.' || !preg_match('~^/[A-Za-z0-9._~/%-]*$~D', $dir)) ? '/' : rtrim($dir, '/') . '/';
+    return ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir)) ? '/' : rtrim($dir, '/') . '/';
 }
 
 // The voter keys this visitor is checked by, kind => hash. Only the connection's own address counts:
