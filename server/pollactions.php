@@ -27,47 +27,51 @@ function qv_action(QvDb $db, array $f): string
     if (!array_key_exists('end', $f)) {
         throw new QvInvalidField('end');
     }
-    switch ($action) {
-        case '1':
-            return 'OK';
-        case '2':
-            return qv_poll_create($db, qv_poll_input($db, $f));
-        case '3':
-            $pollId = qv_parse_id(qv_field($f, 'poll_id'));
-            if ($pollId === null) {
-                throw new QvInvalidField('poll_id');
-            }
-            $poll = qv_poll_input($db, $f);
-            $change = qv_field($f, 'changeanswer');
-            if ($change !== 'Y' && $change !== 'N') {
-                throw new QvInvalidField('changeanswer');
-            }
-            return qv_poll_update($db, $pollId, $poll, $change === 'Y');
-        case '4':
-            qv_polls_delete($db, qv_field($f, 'polldeleteids'));
-            return 'OK';
-        case '5':
-            return qv_poll_list_reply($db);
-        case '9':
-            $pollId = qv_parse_id(qv_field($f, 'poll_id'));
-            if ($pollId === null) {
-                throw new QvInvalidField('poll_id');
-            }
-            return qv_poll_fetch_reply($db, $pollId);
-        case '11':
-            return qv_theme_list_reply($db);
-        case '12':
-            $themeId = qv_parse_id(qv_field($f, 'theme_id'));
-            if ($themeId === null) {
-                throw new QvInvalidField('theme_id');
-            }
-            return qv_theme_update($db, $themeId, qv_theme_input($f));
-        case '13':
-            qv_field($f, 'theme_id'); // sent, but the server picks the id
-            return qv_theme_create($db, qv_theme_input($f));
-        default:
-            throw new QvInvalidField('action');
+    return match ($action) {
+        '1' => 'OK',
+        '2' => qv_poll_create($db, qv_poll_input($db, $f)),
+        '3' => qv_action_update_poll($db, $f),
+        '4' => qv_action_delete_polls($db, $f),
+        '5' => qv_poll_list_reply($db),
+        '9' => qv_poll_fetch_reply($db, qv_id_field($f, 'poll_id')),
+        '11' => qv_theme_list_reply($db),
+        '12' => qv_theme_update($db, qv_id_field($f, 'theme_id'), qv_theme_input($f)),
+        '13' => qv_action_create_theme($db, $f),
+        default => throw new QvInvalidField('action'),
+    };
+}
+
+function qv_id_field(array $f, string $name): int
+{
+    $id = qv_parse_id(qv_field($f, $name));
+    if ($id === null) {
+        throw new QvInvalidField($name);
     }
+    return $id;
+}
+
+function qv_action_update_poll(QvDb $db, array $f): string
+{
+    $pollId = qv_id_field($f, 'poll_id');
+    $poll = qv_poll_input($db, $f);
+    $change = qv_field($f, 'changeanswer');
+    if ($change !== 'Y' && $change !== 'N') {
+        throw new QvInvalidField('changeanswer');
+    }
+    return qv_poll_update($db, $pollId, $poll, $change === 'Y');
+}
+
+function qv_action_create_theme(QvDb $db, array $f): string
+{
+    // The program sends the id of the theme it started from; the server picks the new one.
+    qv_field($f, 'theme_id');
+    return qv_theme_create($db, qv_theme_input($f));
+}
+
+function qv_action_delete_polls(QvDb $db, array $f): string
+{
+    qv_polls_delete($db, qv_field($f, 'polldeleteids'));
+    return 'OK';
 }
 
 $method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
