@@ -18,7 +18,7 @@ $GLOBALS['qv_fail'] = static function (): void {
 // header, footer, answers with their vote counts, voters (check boxes: people, not ticks).
 $samples = [
     ['Favourite language', 'Which programming language do you enjoy most?', "Developer survey, spring edition.",
-        0, 1, 'Y', 150, 0, 'Developer poll', 'Thanks for taking part!',
+        0, 1, 'Y', 220, 0, 'Developer poll', 'Thanks for taking part!',
         ['C++' => 42, 'Python' => 57, 'Rust' => 23, 'JavaScript' => 31, 'Go' => 12], null],
     ['Team lunch', 'Where should we go for the team lunch on Friday?', '', 1, 3, 'Y', 200, 0, 'Friday lunch', '',
         ['Pizza place' => 9, 'Sushi bar' => 14, 'Burger grill' => 6, 'Salad café' => 4], null],

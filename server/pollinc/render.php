@@ -56,7 +56,7 @@ function qv_poll_css(array $poll): string
     $width = (int)$poll['unit'] === 1 ? min(max($width, 1), 100) . '%' : min(max($width, 1), 1280) . 'px';
     return '*{box-sizing:border-box}'
         . 'html,body{margin:0;padding:0;background:transparent}'
-        . 'body{font-family:' . qv_font($t['answer_font']) . ';line-height:1.3}'
+        . 'body{font-family:' . qv_font($t['answer_font']) . ';font-size:' . $t['answer_size'] . 'pt;line-height:1.3}'
         . '.qv-poll{width:' . $width . ';max-width:100%;border:' . $t['border_width'] . 'px solid ' . $t['border_color']
         . ';background:' . $t['bg_color'] . ';color:' . $t['answer_fore'] . ';overflow-wrap:anywhere}'
         . '.qv-bar{padding:4px 6px;text-align:center}'
@@ -83,7 +83,10 @@ function qv_poll_css(array $poll): string
         . ':focus-visible{outline:2px solid ' . $t['answer_fore'] . ';outline-offset:1px}'
         . '.qv-note{margin:0 0 4px;font-size:smaller;font-weight:bold}'
         . '.qv-results{list-style:none;margin:0;padding:0}'
-        . '.qv-result{margin:0 0 5px}'
+        . '.qv-result{margin:0 0 4px}'
+        . '.qv-line{display:flex;flex-wrap:wrap;gap:0 6px}'
+        . '.qv-line .qv-count{margin-left:auto}'
+        . '.qv-total{display:flex;flex-wrap:wrap;justify-content:space-between;gap:0 6px;margin:4px 0 0}'
         . '.qv-meter{height:8px;background:rgba(128,128,128,.25);border-radius:2px;overflow:hidden}'
         . '.qv-meter span{display:block;height:100%;width:0;background:' . $t['results_color'] . '}'
         . '.qv-count{font-size:smaller}'
@@ -182,15 +185,16 @@ function qv_render_results(array $poll, string $note = '', bool $offerVote = fal
         $share = $total > 0 ? min(100, (int)round($count * 100 / $total)) : 0;
         $css .= '#qv-m' . $i . '{width:' . $share . '%}';
         $html .= '<li class="qv-result" data-answer-id="' . (int)$a['answer_id'] . '" data-votes="' . $count . '">'
-            . '<div>' . qv_html($a['text']) . '</div>'
-            . '<div class="qv-meter" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>'
-            . '<div class="qv-count">' . $count . ($count === 1 ? ' vote' : ' votes') . ' (' . $share . "%)</div></li>\n";
+            . '<div class="qv-line"><span class="qv-text">' . qv_html($a['text']) . '</span><span class="qv-count">'
+            . $count . ($count === 1 ? ' vote' : ' votes') . ' (' . $share . '%)</span></div>'
+            . '<div class="qv-meter" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>' . "</li>\n";
     }
     $html .= "</ul>\n";
-    $html .= '<p class="qv-count" data-total="' . $total . '">' . ((int)$poll['poll_type'] === 2
-        ? 'Voters: ' . $total : 'Total votes: ' . $total) . "</p>\n";
+    $html .= '<p class="qv-total qv-count" data-total="' . $total . '"><span>' . ((int)$poll['poll_type'] === 2
+        ? 'Voters: ' . $total : 'Total votes: ' . $total) . '</span>';
     if ($offerVote) {
-        $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">Back to the poll</a>' . "\n";
+        $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">Back to the poll</a>';
     }
+    $html .= "</p>\n";
     qv_send_page(200, $poll['title'], $css, qv_poll_frame($poll, $html));
 }
