@@ -108,18 +108,19 @@ function qv_field_map(array $fields): array
     return $map;
 }
 
-// Checks "TIMESTAMP:MAC" against the body: the MAC, or null. Needs no database.
+// Checks "TIMESTAMP:MAC" against the body: the MAC, or null. Needs no database. TIMESTAMP is Unix seconds,
+// optionally with a fraction of up to six digits (the program sends microseconds); it is signed as sent.
 function qv_verify_signature(string $key, string $header, string $body, int $now): ?array
 {
-    if ($key === '' || !preg_match('/^([0-9]{1,12}):([0-9a-f]{64})$/D', $header, $m)) {
+    if ($key === '' || !preg_match('/^(([0-9]{1,12})(?:\.[0-9]{1,6})?):([0-9a-f]{64})$/D', $header, $m)) {
         return null;
     }
-    $stamp = (int)$m[1];
+    $stamp = (int)$m[2];
     if (abs($now - $stamp) > 300) {
         return null;
     }
     $expected = hash_hmac('sha256', $m[1] . "\n" . $body, $key);
-    return hash_equals($expected, $m[2]) ? ['mac' => $m[2], 'stamp' => $stamp] : null;
+    return hash_equals($expected, $m[3]) ? ['mac' => $m[3], 'stamp' => $stamp] : null;
 }
 
 // Records a verified MAC; false when it was used before. Old ones go, as their time stamps no longer pass.

@@ -46,6 +46,11 @@ function auth_cases(array $env, string $label): void
 
     // The genuine request works once; the same bytes again are a replay.
     $auth = Qvt::sign($key, $now, $body);
+    $frac = $now . '.000042';
+    Qvt::same('DENIED', Qvt::post($url, $body, $b, $frac . ':' . explode(':', $auth)[1])[2],
+        "$label: fraction added to the time stamp after signing");
+    Qvt::same('DENIED', Qvt::post($url, $body, $b, $now . '.1234567:' . hash_hmac('sha256', "$now.1234567\n$body",
+        $key))[2], "$label: fraction of seven digits");
     Qvt::same('OK', Qvt::post($url, $body, $b, $auth)[2], "$label: signed create");
     Qvt::check(Qvt::pollId($env, $title) !== null, "$label: the signed create stored the poll");
     $afterCreate = Qvt::action($env, 5);
@@ -55,8 +60,9 @@ function auth_cases(array $env, string $label): void
     $deleteAuth = Qvt::sign($key, $now, $delete);
     Qvt::same('OK', Qvt::post($url, $delete, $b, $deleteAuth)[2], "$label: signed delete");
     Qvt::same(null, Qvt::pollId($env, $title), "$label: deleted");
-    Qvt::same('OK', Qvt::post($url, $body, $b, Qvt::sign($key, $now - 1, $body))[2],
-        "$label: same body, fresh timestamp is a new request");
+    $micro = $now . '.000042:' . hash_hmac('sha256', "$now.000042\n$body", $key);
+    Qvt::same('OK', Qvt::post($url, $body, $b, $micro)[2], "$label: same body, time stamp with microseconds");
+    Qvt::same('DENIED', Qvt::post($url, $body, $b, $micro)[2], "$label: replayed, with microseconds");
     Qvt::same('DENIED', Qvt::post($url, $delete, $b, $deleteAuth)[2], "$label: replayed delete");
     Qvt::check(Qvt::pollId($env, $title) !== null, "$label: replayed delete changed nothing");
     Qvt::same('OK', Qvt::action($env, 4, [['polldeleteids', Qvt::pollId($env, $title)]]), "$label: clean up");
