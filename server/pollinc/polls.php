@@ -229,7 +229,9 @@ function qv_poll_fetch_reply(QvDb $db, int $pollId): string
     foreach ($db->rows('SELECT text FROM quorvex_answers WHERE poll_id = ? ORDER BY position', [$pollId]) as $a) {
         $answers .= qv_to_wire(qv_wire_value($a['text'])) . QV_ANSWER_SEPARATOR;
     }
-    $values = [(string)$p['poll_id'], $p['title'], (string)$p['width'], (string)$p['unit'], $p['description'],
+    // The program's description lines end with CR LF.
+    $values = [(string)$p['poll_id'], $p['title'], (string)$p['width'], (string)$p['unit'],
+        str_replace("\n", "\r\n", $p['description']),
         $p['active'], $p['header_text'], $p['header_visible'], $p['header_url'], $p['header_img'], $p['footer_text'],
         $p['footer_visible'], $p['footer_url'], $p['footer_img'], (string)$p['poll_type'], $p['question'],
         (string)$p['theme_id']];

@@ -23,7 +23,7 @@ function protocol_cases(array $env, PDO $pdo, string $label): void
     $id = Qvt::pollId($env, $title);
     Qvt::check($id !== null && ctype_digit($id), "$label: new poll listed");
     Qvt::check(str_contains($list, "\"$id\",\"$wireTitle\",\"line1 line2  x\",\"N\"^"), "$label: list record bytes");
-    $expected = "\"$id\",\"$wireTitle\",\"80\",\"1\",\"line1&#10;line2&#10;&#10;x\",\"N\",\"Head\",\"Y\","
+    $expected = "\"$id\",\"$wireTitle\",\"80\",\"1\",\"line1&#13;&#10;line2&#13;&#10;&#13;&#10;x\",\"N\",\"Head\",\"Y\","
         . "\"https://example.org/a?b=1&amp;c=2\",\"\",\"Foot\",\"Y\",\"\",\"http://example.org/f.png\",\"2\","
         . "\"Line&#13;&#10;break?\",\"3\",\"\xA5a&#44;b\xA5c&#94;d\xA5&quot;q&quot;\xA5\"^OK";
     Qvt::same($expected, Qvt::action($env, 9, [['poll_id', $id]]), "$label: fetch reply bytes");
