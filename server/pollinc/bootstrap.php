@@ -28,8 +28,9 @@ $GLOBALS['qv_fail'] = static function (): void {
     http_response_code(500);
 };
 
+// Warnings mean something went wrong: stop cleanly. Deprecations of newer PHP versions are only logged.
 set_error_handler(static function (int $severity, string $message, string $file, int $line): bool {
-    if (!(error_reporting() & $severity)) {
+    if (!(error_reporting() & $severity) || ($severity & (E_DEPRECATED | E_USER_DEPRECATED))) {
         return false;
     }
     throw new ErrorException($message, 0, $severity, $file, $line);

@@ -34,7 +34,9 @@ final class QvDb
             $pdo->exec('PRAGMA busy_timeout = 15000');
             return new QvDb($pdo, true);
         }
-        $options[PDO::MYSQL_ATTR_INIT_COMMAND] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
+        $init = defined('Pdo\\Mysql::ATTR_INIT_COMMAND') ? constant('Pdo\\Mysql::ATTR_INIT_COMMAND')
+            : PDO::MYSQL_ATTR_INIT_COMMAND;
+        $options[$init] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
         $pdo = new PDO(self::mysqlDsn($host, $s['database']), $s['username'], $s['password'], $options);
         return new QvDb($pdo, false);
     }
@@ -136,7 +138,8 @@ final class QvDb
         for ($attempt = 1; ; ++$attempt) {
             try {
                 if ($this->sqlite) {
-                    $this->pdo->exec($serial ? 'BEGIN IMMEDIATE' : 'BEGIN');
+                    // Every transaction here writes: take the write lock first, so none has to upgrade.
+                    $this->pdo->exec('BEGIN IMMEDIATE');
                 } else {
                     $this->pdo->beginTransaction();
                     if ($serial) {
