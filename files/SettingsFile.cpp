@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-// 8-bit text passes through unchanged; we convert to and from Windows-1252 ourselves.
+// Header-only and without converters: 8-bit text passes through unchanged, and we convert to and
+// from Windows-1252 ourselves. Debian's header compiles its templates only under SI_IMPLEMENTATION.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <array>
