@@ -1,6 +1,7 @@
 #include "files/AesLib.h"
 #include "files/EditionConfig.h"
 #include "files/SecretStore.h"
+#include "util/AtomicWrite.h"
 #include "util/FileCipher.h"
 #include "util/Windows1252.h"
 
@@ -132,7 +133,8 @@ bool WriteLastNewsId(const QString& programFolder, const QString& id, QString* e
         target.cancelWriting();
         return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, cipher.errorString()));
     }
-    if (!target.commit())
-        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, target.errorString()));
+    QString why;
+    if (!CommitWhole(target, &why))
+        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, why));
     return true;
 }

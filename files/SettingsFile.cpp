@@ -1,6 +1,7 @@
 #include "files/SettingsFile.h"
 
 #include "files/SecretStore.h"
+#include "util/AtomicWrite.h"
 #include "util/Windows1252.h"
 
 #include <QFile>
@@ -181,12 +182,13 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
     if (ini.Save(writer) < 0)
         return setError(error, QStringLiteral("Unable to write to %1: out of memory").arg(path));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    if (!ok)
+        why = file.errorString();
+    if (!ok || !CommitWhole(file, &why))
         return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, why));
-    }
     return true;
 }
 
@@ -227,12 +229,12 @@ bool WriteServerSettingsScript(const QString& programFolder, const QString& host
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok && fresh)
         ok = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ok = ok && file.write(bytes) == bytes.size() && file.commit();
+    ok = ok && file.write(bytes) == bytes.size();
     SecretStore::wipe(bytes);
-    if (!ok) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!ok)
+        why = file.errorString();
+    if (!ok || !CommitWhole(file, &why))
         return setError(error, QStringLiteral("Unable to create %1: %2").arg(path, why));
-    }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "util/FileCipher.h"
 
 #include "files/AesLib.h"
+#include "util/AtomicWrite.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -39,8 +40,9 @@ bool EncryptFile(const QString& source, const QString& target, QString* error)
         out.cancelWriting();
         return setError(error, describe(target, cipher.errorString()));
     }
-    if (!out.commit())
-        return setError(error, QStringLiteral("Unable to write to %1").arg(describe(target, out.errorString())));
+    QString why;
+    if (!CommitWhole(out, &why))
+        return setError(error, QStringLiteral("Unable to write to %1").arg(describe(target, why)));
     return true;
 }
 

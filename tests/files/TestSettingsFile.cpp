@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "files/SecretStore.h"
 #include "files/SettingsFile.h"
 
@@ -222,6 +223,29 @@ private Q_SLOTS:
         QVERIFY2(error.contains(datPath()), qPrintable(error));
         QVERIFY(QFileInfo(datPath()).isDir());
         QVERIFY(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void fullDiskLeavesFilesAsTheyWere()
+    {
+        const QByteArray settings = "[Settings]\r\nwebserver=http://old\r\n";
+        const QByteArray script = "<?php\r\n?>\r\n";
+        const QString scriptPath = m_folder + u"pollsettings.php"_s;
+        QVERIFY(writeFile(datPath(), settings));
+        QVERIFY(writeFile(scriptPath, script));
+        QString error;
+        bool saved = true;
+        bool written = true;
+        {
+            FileSizeLimit limit(rlim_t(settings.size() + 8));
+            saved = SaveConnectionSettings(m_folder, sample(), *m_store, &error);
+            written = WriteServerSettingsScript(m_folder, u"h"_s, u"d"_s, u"u"_s, u"p"_s, &error);
+        }
+        QVERIFY(!saved);
+        QVERIFY(!written);
+        QVERIFY2(error.startsWith(u"Unable to create "_s + scriptPath), qPrintable(error));
+        QCOMPARE(readFile(datPath()), settings);
+        QCOMPARE(readFile(scriptPath), script);
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void serverScript_data()

@@ -2,6 +2,7 @@
 
 #include "EditionCheck.h"
 #include "files/AesLib.h"
+#include "util/AtomicWrite.h"
 #include "util/FileCipher.h"
 
 #include <QBuffer>
@@ -116,8 +117,12 @@ int unpack(const QString& editionPath, const QString& plainPath)
     if (!decipher(editionPath, plain, problem))
         return failed(problem + QStringLiteral("; %1 was not written").arg(plainPath));
     QSaveFile target(plainPath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(plain) != plain.size() || !target.commit())
-        return failed(QStringLiteral("Unable to write to %1: %2").arg(plainPath, target.errorString()));
+    QString why;
+    const bool ok = target.open(QIODevice::WriteOnly) && target.write(plain) == plain.size();
+    if (!ok)
+        why = target.errorString();
+    if (!ok || !CommitWhole(target, &why))
+        return failed(QStringLiteral("Unable to write to %1: %2").arg(plainPath, why));
     return kDone;
 }
 
