@@ -35,6 +35,8 @@ class TestNewsWindow : public QObject
     {
         auto window = std::make_unique<TfrmNews>(m_items, m_news, m_edition, programFolder());
         window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return {};
         return window;
     }
 

@@ -77,7 +77,8 @@ TfrmNews::TfrmNews(const QStringList& newsItems, TNewsService& news, const TEdit
     list->header()->resizeSection(1, 160);
     m_ui->splNews->setSizes({105, height() - 105 - 41});
 
-    connect(list, &QTreeWidget::itemSelectionChanged, this, &TfrmNews::lvwItemsChange);
+    // Connected to our selection model itself: the list's own signal stays with the model it replaced.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmNews::lvwItemsChange);
     connect(m_ui->btnExit, &QPushButton::clicked, this, &TfrmNews::btnExitClick);
 }
 
