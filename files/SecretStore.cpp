@@ -76,7 +76,7 @@ KeychainResult runKeychainJob(Prepare prepare, QByteArray* data)
     job->start();
     if (!outcome->done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QObject::disconnect(job, nullptr, &loop, nullptr);
+    // A job that finishes after the time-out finds the loop gone, and with it the connection.
     if (!outcome->done)
         return KeychainResult::Failed;
     if (outcome->error == QKeychain::EntryNotFound)

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(TCrypt::Status)
 
 namespace {
 
-const QByteArray kOtherPhrase = "tnvoedrmwv";
+const QByteArray kOtherPhrase = "another phrase";
 const QByteArray kSalt = QByteArray::fromHex("5a17c3e0a9b24d81");
 
 bool writeFile(const QString& path, const QByteArray& data)
