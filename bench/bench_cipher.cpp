@@ -9,14 +9,13 @@
 #include <QIODevice>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/params.h>
 #include <sys/resource.h>
-
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
