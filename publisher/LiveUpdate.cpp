@@ -23,8 +23,7 @@ QString tr(const char* text)
     return QCoreApplication::translate("TfrmMain", text);
 }
 
-bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder,
-                   QString* error)
+bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder, QString* error)
 {
     QProcess process;
     process.setProgram(program);

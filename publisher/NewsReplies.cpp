@@ -24,8 +24,7 @@ QString tr(const char* text)
 
 QString NewsScriptName(TNewsRequest request)
 {
-    return request == TNewsRequest::Details ? QStringLiteral("getnewsdetails.php")
-                                            : QStringLiteral("getlastnews.php");
+    return request == TNewsRequest::Details ? QStringLiteral("getnewsdetails.php") : QStringLiteral("getlastnews.php");
 }
 
 std::optional<QList<TWireField>> NewsRequestFields(const TNewsChannel& channel, TNewsRequest request,
@@ -46,12 +45,9 @@ std::optional<QList<TWireField>> NewsRequestFields(const TNewsChannel& channel, 
         break;
     }
     const std::pair<QString, QString> pairs[] = {
-        {QStringLiteral("memusername"), channel.publisherId},
-        {QStringLiteral("prodcode"), channel.productCode},
-        {QStringLiteral("prodtype"), channel.productType},
-        {fourthName, fourthValue},
-        {QStringLiteral("newstarget"), QStringLiteral("UA")},
-        {QStringLiteral("something"), QString()},
+        {QStringLiteral("memusername"), channel.publisherId}, {QStringLiteral("prodcode"), channel.productCode},
+        {QStringLiteral("prodtype"), channel.productType},    {fourthName, fourthValue},
+        {QStringLiteral("newstarget"), QStringLiteral("UA")}, {QStringLiteral("something"), QString()},
     };
     QList<TWireField> fields;
     for (const auto& [name, value] : pairs) {

@@ -10,8 +10,7 @@
 #include <optional>
 
 // The three requests of the publisher's news service.
-enum class TNewsRequest
-{
+enum class TNewsRequest {
     List,
     Latest,
     Details,

@@ -75,8 +75,7 @@ QFileDevice::Permissions permissionsFor(bool executable)
 
 struct TUpdateInstaller::Entry
 {
-    enum Kind
-    {
+    enum Kind {
         Dir, // a folder the update creates
         Old, // a file the update replaces
         New, // a file the update adds
@@ -296,8 +295,7 @@ bool TUpdateInstaller::rollBack(const QList<Entry>& entries, QString* error)
             const QString backup = backupFolder() + it->path;
             if (!present(backup))
                 break; // never moved aside
-            if ((present(target) && !QFile::remove(target)) || !ensureParent(target) ||
-                !QFile::rename(backup, target))
+            if ((present(target) && !QFile::remove(target)) || !ensureParent(target) || !QFile::rename(backup, target))
                 stuck.append(it->path);
             break;
         }

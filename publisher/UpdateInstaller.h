@@ -15,8 +15,7 @@ class HttpClient;
 class TUpdateInstaller
 {
 public:
-    enum class ApplyResult
-    {
+    enum class ApplyResult {
         Applied,
         RolledBack,     // failed; the old installation is back
         RollbackFailed, // failed, and some old files could not be put back (see the error)

@@ -19,8 +19,7 @@ struct TUpdaterOptions
     int crashAfterMoves = -1; // test builds only
 };
 
-enum class TUpdaterOutcome
-{
+enum class TUpdaterOutcome {
     Updated,
     UpToDate,       // the update folder holds nothing newer
     Refused,        // nothing was changed (download, signature, file check or wait failed)

@@ -5,7 +5,7 @@ namespace {
 struct Decimal
 {
     bool negative = false;
-    QString integer; // no leading zeros
+    QString integer;  // no leading zeros
     QString fraction; // no trailing zeros
 
     [[nodiscard]] bool isZero() const { return integer.isEmpty() && fraction.isEmpty(); }

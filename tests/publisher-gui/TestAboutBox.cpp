@@ -24,12 +24,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("copyright");
         QTest::newRow("full edition") << u"Poll Master Gold"_s << u"2003-2026"_s << u"Maker Ltd."_s
                                       << u"About Poll Master Gold..."_s << u"Copyright (c) 2003-2026 Maker Ltd."_s;
-        QTest::newRow("no edition values") << QString() << QString() << QString() << u"About ..."_s
-                                           << u"Copyright (c)  "_s;
+        QTest::newRow("no edition values")
+            << QString() << QString() << QString() << u"About ..."_s << u"Copyright (c)  "_s;
         QTest::newRow("blanks kept") << u" Spaced "_s << u"2026 "_s << QString() << u"About  Spaced ..."_s
                                      << u"Copyright (c) 2026  "_s;
-        QTest::newRow("markup shown as text") << u"<b>Bold</b>"_s << QString() << u"A&B"_s
-                                              << u"About <b>Bold</b>..."_s << u"Copyright (c)  A&B"_s;
+        QTest::newRow("markup shown as text")
+            << u"<b>Bold</b>"_s << QString() << u"A&B"_s << u"About <b>Bold</b>..."_s << u"Copyright (c)  A&B"_s;
     }
     void texts()
     {

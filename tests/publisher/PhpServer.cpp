@@ -47,9 +47,9 @@ bool PhpServer::start(QString* error)
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::MergedChannels);
         // Without the opcode cache a test's change to a script or settings file shows at once.
-        m_process->start(QStringLiteral("php"), {QStringLiteral("-d"), QStringLiteral("opcache.enable=0"),
-                                                 QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                                                 QStringLiteral("-t"), m_root});
+        m_process->start(QStringLiteral("php"),
+                         {QStringLiteral("-d"), QStringLiteral("opcache.enable=0"), QStringLiteral("-S"),
+                          QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("-t"), m_root});
         if (!m_process->waitForStarted(5000)) {
             *error = QStringLiteral("php cannot be started: %1").arg(m_process->errorString());
             return false;

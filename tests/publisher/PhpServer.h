@@ -21,7 +21,7 @@ public:
 
     // Runs a PHP command-line script in the document root; its standard output, or nothing.
     [[nodiscard]] static std::optional<QByteArray> runCli(const QString& folder, const QStringList& arguments,
-                                                           QString* error);
+                                                          QString* error);
 
 private:
     QString m_root;

@@ -81,22 +81,21 @@ private Q_SLOTS:
             << QStringList{QString(kOffer21).replace(u"2.1"_s, u"2.10"_s)} << false;
         QTest::newRow("comma, silent") << QByteArray("[APPLICATION]\r\nVersion=2,1\r\n") << true << QList<bool>{}
                                        << true << QStringList{} << false;
-        QTest::newRow("word, interactive") << QByteArray("[APPLICATION]\r\nVersion=three\r\n") << false
-                                           << QList<bool>{} << true << QStringList{kNoUpdate} << false;
+        QTest::newRow("word, interactive") << QByteArray("[APPLICATION]\r\nVersion=three\r\n") << false << QList<bool>{}
+                                           << true << QStringList{kNoUpdate} << false;
         QTest::newRow("no Version key") << QByteArray("[APPLICATION]\r\nName=Quorvex\r\n") << false << QList<bool>{}
                                         << true << QStringList{kNoUpdate} << false;
-        QTest::newRow("names compared without case")
-            << QByteArray("[application]\r\nversion=2.1\r\n") << true << QList<bool>{false} << true
-            << QStringList{kOffer21} << false;
-        QTest::newRow("no file, interactive") << QByteArray() << false << QList<bool>{} << true
-                                              << QStringList{kNoUpdate} << false;
+        QTest::newRow("names compared without case") << QByteArray("[application]\r\nversion=2.1\r\n") << true
+                                                     << QList<bool>{false} << true << QStringList{kOffer21} << false;
+        QTest::newRow("no file, interactive")
+            << QByteArray() << false << QList<bool>{} << true << QStringList{kNoUpdate} << false;
         QTest::newRow("no file, silent") << QByteArray() << true << QList<bool>{} << true << QStringList{} << false;
-        QTest::newRow("cancel the offer") << v21 << false << QList<bool>{false} << true << QStringList{kOffer21}
-                                          << false;
-        QTest::newRow("cancel the confirmation") << v21 << false << QList<bool>{true, false} << true
-                                                 << QStringList{kOffer21, kConfirm} << false;
-        QTest::newRow("updater missing") << v21 << true << QList<bool>{true} << false
-                                         << QStringList{kOffer21, kMissing} << false;
+        QTest::newRow("cancel the offer")
+            << v21 << false << QList<bool>{false} << true << QStringList{kOffer21} << false;
+        QTest::newRow("cancel the confirmation")
+            << v21 << false << QList<bool>{true, false} << true << QStringList{kOffer21, kConfirm} << false;
+        QTest::newRow("updater missing") << v21 << true << QList<bool>{true} << false << QStringList{kOffer21, kMissing}
+                                         << false;
     }
     void checkForUpdates()
     {
@@ -159,9 +158,8 @@ private Q_SLOTS:
         TLiveUpdate update(m_http, folder, u"2.0"_s, updateUrl());
         QStringList shown;
         bool closed = false;
-        const TUpdatePrompts ui{[](const QString&) { return true; },
-                                [&](const QString& text) { shown.append(text); }, [](const QString&) {},
-                                [&] { closed = true; }};
+        const TUpdatePrompts ui{[](const QString&) { return true; }, [&](const QString& text) { shown.append(text); },
+                                [](const QString&) {}, [&] { closed = true; }};
         CheckForUpdates(update, true, ui);
         QVERIFY2(!closed, "the program must not close when the updater did not start");
         QCOMPARE(shown.size(), 1);
@@ -226,9 +224,12 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(updateFolder()).filePath(u"mainappupdate.inf"_s), "[APPLICATION]\r\nVersion=2.1\r\n"));
         TLiveUpdate update(m_http, u"/nonexistent-quorvex-folder/"_s, u"2.0"_s, updateUrl());
         QStringList shown;
-        const TUpdatePrompts ui{[&](const QString& t) { shown.append(t); return true; },
-                                [&](const QString& t) { shown.append(t); },
-                                [&](const QString& t) { shown.append(t); }, [] {}};
+        const TUpdatePrompts ui{[&](const QString& t) {
+                                    shown.append(t);
+                                    return true;
+                                },
+                                [&](const QString& t) { shown.append(t); }, [&](const QString& t) { shown.append(t); },
+                                [] {}};
         CheckForUpdates(update, false, ui);
         QCOMPARE(shown, QStringList{kNoUpdate.mid(7)});
     }

@@ -75,8 +75,8 @@ private Q_SLOTS:
         const QString web = m_site.filePath(u"news"_s);
         QVERIFY(QDir().mkpath(web));
         const QDir scripts(QStringLiteral(QUORVEX_SOURCE_DIR "/server/news"));
-        for (const QString& name : {u"getlastnews.php"_s, u"getnewsdetails.php"_s, u"newslib.php"_s,
-                                    u"newsadmin.php"_s})
+        for (const QString& name :
+             {u"getlastnews.php"_s, u"getnewsdetails.php"_s, u"newslib.php"_s, u"newsadmin.php"_s})
             QVERIFY(QFile::copy(scripts.filePath(name), QDir(web).filePath(name)));
         QVERIFY(writeFile(QDir(web).filePath(u"newssettings.php"_s),
                           "<?php\n$news_dsn = 'sqlite:" + m_site.filePath(u"news.sqlite"_s).toUtf8() + "';\n"));
@@ -89,8 +89,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(m_site.filePath(u"second.html"_s),
                           "<p>Price: 5 \xE2\x82\xAC or $6 ^ caf\xC3\xA9 \xE4\xB8\xAD</p>\r\n<p>two</p>"));
         m_firstId = admin({u"add-news"_s, u"gold1"_s, u"Welcome"_s, u"2026-01-05"_s, m_site.filePath(u"first.html"_s)});
-        m_secondId = admin({u"add-news"_s, u"gold1"_s, u"Caf\u00E9 prices"_s, u"Feb 1, 2026"_s,
-                            m_site.filePath(u"second.html"_s)});
+        m_secondId = admin(
+            {u"add-news"_s, u"gold1"_s, u"Caf\u00E9 prices"_s, u"Feb 1, 2026"_s, m_site.filePath(u"second.html"_s)});
         m_otherId = admin({u"add-news"_s, u"master1"_s, u"Other"_s, u"x"_s, m_site.filePath(u"first.html"_s)});
         QVERIFY(!m_firstId.isEmpty() && !m_secondId.isEmpty() && !m_otherId.isEmpty());
 
@@ -112,9 +112,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("fourthValue");
         QTest::newRow("list") << int(TNewsRequest::List) << u"/pub"_s << QByteArray("/pub/getlastnews.php")
                               << QByteArray("conttype") << QByteArray("all");
-        QTest::newRow("latest, base with slash") << int(TNewsRequest::Latest) << u"/pub/"_s
-                                                 << QByteArray("/pub/getlastnews.php") << QByteArray("conttype")
-                                                 << QByteArray("lastcode");
+        QTest::newRow("latest, base with slash")
+            << int(TNewsRequest::Latest) << u"/pub/"_s << QByteArray("/pub/getlastnews.php") << QByteArray("conttype")
+            << QByteArray("lastcode");
         QTest::newRow("details") << int(TNewsRequest::Details) << u""_s << QByteArray("/getnewsdetails.php")
                                  << QByteArray("newsid") << QByteArray("17");
     }
@@ -146,10 +146,14 @@ private Q_SLOTS:
         QVERIFY(!sent.hasHeader("X-Quorvex-Auth"));
 
         const QList<std::pair<QByteArray, QByteArray>> expected = {
-            {"memusername", "gold-pub"}, {"prodcode", "BRAND7"}, {"prodtype", "BG"},
+            {"memusername", "gold-pub"},
+            {"prodcode", "BRAND7"},
+            {"prodtype", "BG"},
             // The framing puts an extra CR LF after the last value, which a standard parser keeps:
             // that is what the unused last field is for.
-            {fourthName, fourthValue},   {"newstarget", "UA"},   {"something", "\r\n"},
+            {fourthName, fourthValue},
+            {"newstarget", "UA"},
+            {"something", "\r\n"},
         };
         QCOMPARE(FakeHttpServer::formFields(sent), expected);
     }
@@ -160,7 +164,9 @@ private Q_SLOTS:
         QVERIFY(server.start());
         const TNewsChannel channel{u"BP"_s, u"p"_s, server.url(), u"C"_s};
 
-        server.enqueue(200, "\r\n3^Third^c\xAF" "2^Second^b\xAF\xAF" "1^First^a\xAFOK\r\n");
+        server.enqueue(200, "\r\n3^Third^c\xAF"
+                            "2^Second^b\xAF\xAF"
+                            "1^First^a\xAFOK\r\n");
         QStringList items;
         QVERIFY(m_news.FetchNewsList(channel, items));
         QCOMPARE(items, (QStringList{u"3^Third^c"_s, u"2^Second^b"_s, u"1^First^a"_s}));
@@ -238,8 +244,8 @@ private Q_SLOTS:
     {
         QStringList items;
         QVERIFY(m_news.FetchNewsList(phpChannel(), items));
-        QCOMPARE(items, (QStringList{m_secondId + u"^Caf\u00E9 prices^Feb 1, 2026"_s,
-                                     m_firstId + u"^Welcome^2026-01-05"_s}));
+        QCOMPARE(items,
+                 (QStringList{m_secondId + u"^Caf\u00E9 prices^Feb 1, 2026"_s, m_firstId + u"^Welcome^2026-01-05"_s}));
         QString id;
         QString text;
         QVERIFY(m_news.FetchLatestNews(phpChannel(), id, text));

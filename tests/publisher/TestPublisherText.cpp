@@ -56,14 +56,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("three records and OK")
-            << u"3^C^c"_s + kSep + u"2^B^b"_s + kSep + u"1^A^a"_s + kSep + u"OK"_s
-            << QStringList{u"3^C^c"_s, u"2^B^b"_s, u"1^A^a"_s};
+        QTest::newRow("three records and OK") << u"3^C^c"_s + kSep + u"2^B^b"_s + kSep + u"1^A^a"_s + kSep + u"OK"_s
+                                              << QStringList{u"3^C^c"_s, u"2^B^b"_s, u"1^A^a"_s};
         QTest::newRow("OK alone") << u"OK"_s << QStringList();
         QTest::newRow("empty piece dropped") << u"1^A^a"_s + kSep + kSep + u"OK"_s << QStringList{u"1^A^a"_s};
         QTest::newRow("record after the marker kept") << u"OK"_s + kSep + u"9^Z^z"_s << QStringList{u"9^Z^z"_s};
-        QTest::newRow("short record kept as it is") << u"7^Only title"_s + kSep + u"OK"_s
-                                                    << QStringList{u"7^Only title"_s};
+        QTest::newRow("short record kept as it is")
+            << u"7^Only title"_s + kSep + u"OK"_s << QStringList{u"7^Only title"_s};
     }
     void newsList()
     {
@@ -193,8 +192,7 @@ private Q_SLOTS:
         QTest::newRow("word counts 0") << u"three"_s << false;
         QTest::newRow("empty counts 0") << QString() << false;
         QTest::newRow("exponent counts 0") << u"3e1"_s << false;
-        QTest::newRow("more digits than a double holds")
-            << u"2.0000000000000000000001"_s << true;
+        QTest::newRow("more digits than a double holds") << u"2.0000000000000000000001"_s << true;
     }
     void versions()
     {

@@ -106,10 +106,10 @@ class TestUpdater : public QObject
             !writeFile(release + u"/lib/new/extra.txt"_s, "extra"))
             return false;
         // Relative folders, as a maker would type them.
-        const Run run = runTool(QStringLiteral(SIGN_RELEASE_EXE),
-                                {u"sign"_s, u"--key"_s, key, u"--version"_s, version, u"release"_s,
-                                 u"site/liveupdate/quorvex"_s},
-                                m_work.path());
+        const Run run =
+            runTool(QStringLiteral(SIGN_RELEASE_EXE),
+                    {u"sign"_s, u"--key"_s, key, u"--version"_s, version, u"release"_s, u"site/liveupdate/quorvex"_s},
+                    m_work.path());
         if (run.exitCode != 0)
             qWarning("%s", qPrintable(run.output));
         return run.exitCode == 0;
@@ -180,9 +180,11 @@ private Q_SLOTS:
     void signingToolChecksItsWork()
     {
         QVERIFY(publish(keyPath()));
-        Run run = runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"verify"_s, u"--public-key"_s, m_publicKey, updateFolder()});
+        Run run =
+            runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"verify"_s, u"--public-key"_s, m_publicKey, updateFolder()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        run = runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"verify"_s, u"--public-key"_s, m_otherPublicKey, updateFolder()});
+        run = runTool(QStringLiteral(SIGN_RELEASE_EXE),
+                      {u"verify"_s, u"--public-key"_s, m_otherPublicKey, updateFolder()});
         QVERIFY(run.exitCode != 0);
         QCOMPARE(readFile(updateFolder() + u"/mainappupdate.inf"_s),
                  QByteArray("[APPLICATION]\r\nName=Quorvex\r\nVersion=2.1\r\n"));
@@ -350,9 +352,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(install(folder.path()));
         const Snapshot before = snapshot(folder.path());
-        for (const QStringList& args : {QStringList{updateUrl(), u"2.0"_s, u"B"_s},
-                                        QStringList{u"file:///etc/"_s, u"2.0"_s, u"A"_s},
-                                        QStringList{updateUrl(), u"2.0"_s}}) {
+        for (const QStringList& args :
+             {QStringList{updateUrl(), u"2.0"_s, u"B"_s}, QStringList{u"file:///etc/"_s, u"2.0"_s, u"A"_s},
+              QStringList{updateUrl(), u"2.0"_s}}) {
             const Run run = runUpdater(folder.path(), updaterEnvironment(), args);
             QVERIFY2(run.exitCode != 0, qPrintable(args.join(u' ')));
         }

@@ -183,7 +183,9 @@ int verify(const QString& publicHex, const QString& updateDir)
         if (QFileInfo(path).size() != file.size || sha256Of(path) != file.sha256)
             return fail(QStringLiteral("%1 does not match the manifest.").arg(file.path));
     }
-    print(QStringLiteral("Version %1: signature and %2 files verified.").arg(manifest->version).arg(manifest->files.size()));
+    print(QStringLiteral("Version %1: signature and %2 files verified.")
+              .arg(manifest->version)
+              .arg(manifest->files.size()));
     return 0;
 }
 
@@ -200,8 +202,9 @@ int main(int argc, char* argv[])
                                        QStringLiteral("file"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Version of the release."),
                                            QStringLiteral("number"));
-    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("Application name for the "
-                                                                              "information file."),
+    const QCommandLineOption nameOption(QStringLiteral("name"),
+                                        QStringLiteral("Application name for the "
+                                                       "information file."),
                                         QStringLiteral("name"), QStringLiteral("Quorvex"));
     const QCommandLineOption publicOption(QStringLiteral("public-key"), QStringLiteral("Public key (hex)."),
                                           QStringLiteral("hex"));

@@ -1,8 +1,7 @@
 #include "ui/dialogs/FAbout.h"
 
-#include "util/TextFields.h"
-
 #include "ui_FAbout.h"
+#include "util/TextFields.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,7 +4,6 @@
 #include "publisher/NewsReplies.h"
 #include "publisher/NewsService.h"
 #include "ui/widgets/MsgMain.h"
-
 #include "ui_FNews.h"
 
 #include <QHeaderView>

@@ -21,8 +21,7 @@ constexpr int kRadius = 6;
 QPointer<TMessageHint> TMessageHint::s_current;
 
 TMessageHint::TMessageHint(QWidget* owner, const QString& text, int timeoutMs)
-    : QWidget(owner ? owner->window() : nullptr,
-              Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(owner ? owner->window() : nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_text(text)
     , m_timer(new QTimer(this))
 {
@@ -34,8 +33,8 @@ TMessageHint::TMessageHint(QWidget* owner, const QString& text, int timeoutMs)
 
     QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, kMaxTextWidth, 10000),
-                                                    Qt::TextWordWrap | Qt::AlignLeft, shown);
+    const QRect bounds =
+        fontMetrics().boundingRect(QRect(0, 0, kMaxTextWidth, 10000), Qt::TextWordWrap | Qt::AlignLeft, shown);
     m_textRect = QRect(kPadding, kTailHeight + kPadding, bounds.width(), bounds.height());
     const int bodyWidth = std::max(m_textRect.width() + 2 * kPadding, kTailInset + kTailWidth + kRadius);
     setFixedSize(bodyWidth + kShadow, kTailHeight + m_textRect.height() + 2 * kPadding + kShadow);
