@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
+#include <curl/curl.h>
 
 namespace {
 
@@ -245,8 +244,8 @@ HttpResult HttpClient::perform(Request& request)
         curl_multi_timeout(multi, &curlWant);
         auto wait = slice - std::chrono::duration_cast<std::chrono::milliseconds>(now - lastPump);
         if (m_readTimeoutMs > 0)
-            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      readTimeout - (now - request.lastActivity)));
+            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(readTimeout -
+                                                                                        (now - request.lastActivity)));
         if (curlWant >= 0)
             wait = std::min(wait, std::chrono::milliseconds(curlWant));
         wait = std::max(wait, std::chrono::milliseconds(0));
@@ -273,8 +272,9 @@ HttpResult HttpClient::perform(Request& request)
         result.error = tr("No reply from the server for %1 seconds.").arg(m_readTimeoutMs / 1000.0);
         m_handles->resetConnections();
     } else if (request.writeFailed) {
-        result.error = request.file ? tr("Cannot write %1: %2").arg(request.file->fileName(), request.file->errorString())
-                                    : tr("Cannot store the reply.");
+        result.error = request.file
+                           ? tr("Cannot write %1: %2").arg(request.file->fileName(), request.file->errorString())
+                           : tr("Cannot store the reply.");
     } else if (code != CURLE_OK) {
         result.error = QString::fromUtf8(curl_easy_strerror(code));
     } else if (result.status < 200 || result.status > 299) {
