@@ -201,6 +201,8 @@ void TfrmMain::placeImageButtons()
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
+    // A window closed before its start-up tasks ran never runs them.
+    findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     m_http->disconnectFromHost();
     QCoreApplication::processEvents();
     event->accept();
