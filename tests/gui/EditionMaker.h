@@ -68,19 +68,28 @@ inline QByteArray imageBytes(const QSize& size, const char* format)
     return bytes;
 }
 
-// A GIF whose logical screen is width by height (Qt reads GIF but cannot write it).
+// An endlessly looping two-frame GIF whose frames are width by height (Qt reads GIF but cannot
+// write it).
 inline QByteArray gifBytes(quint16 width, quint16 height)
 {
+    const auto le16 = [](QByteArray& out, quint16 v) { out.append(char(v & 0xff)).append(char(v >> 8)); };
     QByteArray gif("GIF89a");
-    gif.append(char(width & 0xff)).append(char(width >> 8)).append(char(height & 0xff)).append(char(height >> 8));
-    gif.append(char(0x80)).append(char(0)).append(char(0));      // global colour table of two entries
-    gif.append("\x2f\x6f\xdf\xff\xff\xff", 6);                 // the two colours
-    gif.append(",", 1).append(QByteArray(4, 0));                 // image at 0,0
-    gif.append(char(width & 0xff)).append(char(width >> 8)).append(char(height & 0xff)).append(char(height >> 8));
-    gif.append(char(0));                                          // no local colour table
-    // LZW data for a single-colour image: clear code, then the end code; the rest stays colour 0.
-    gif.append("\x02\x02\x44\x01\x00", 5);
-    gif.append(";");
+    le16(gif, width);
+    le16(gif, height);
+    gif.append(char(0x80)).append(char(0)).append(char(0)); // global colour table of two entries
+    gif.append("\x2f\x6f\xdf\xff\xff\xff", 6);
+    gif.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19); // loop for ever
+    for (int frame = 0; frame < 2; ++frame) {
+        gif.append("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8); // 100 ms per frame
+        gif.append(',');
+        gif.append(QByteArray(4, 0));
+        le16(gif, width);
+        le16(gif, height);
+        gif.append(char(0));
+        // LZW data of one pixel; the reader leaves the rest of the frame as it is.
+        gif.append("\x02\x02\x44\x01\x00", 5);
+    }
+    gif.append(';');
     return gif;
 }
 

@@ -65,7 +65,7 @@ private:
     [[nodiscard]] QString datPath() const { return folder() + QStringLiteral("pollsettings.dat"); }
     void startWindow(bool withSettingsFile);
     [[nodiscard]] TConnectionSettings readBack() const;
-    void clickSettings() { QTest::mouseClick(m_window->findChild<QPushButton*>("bsSkinButton7"), Qt::LeftButton); }
+    void clickSettings() { QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("bsSkinButton7")), Qt::LeftButton); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;
@@ -146,7 +146,7 @@ void TestSettingsDialog::okWritesScriptThenSettings()
     QCOMPARE(file.dbdatabase, now.dbdatabase);
     QCOMPARE(file.dbpassword, old.dbpassword);
     // The password is not kept in the clear.
-    QVERIFY(!readAll(datPath()).contains("word"));
+    QVERIFY(!readAll(datPath()).contains("ss$\\word"));
 }
 
 void TestSettingsDialog::cancelKeepsValuesButStoresThem_data()

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -104,6 +105,8 @@ void TfrmMain::connectCommands()
 
 void TfrmMain::FormCreate()
 {
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     m_ui->gifBanner->setGeometry(m_ui->imgBanner->geometry());
     applyBuiltInLook();
     LoadEdition();
