@@ -52,7 +52,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     const QStyle* st = style();
     m_ui->btnNews->setIcon(st->standardIcon(QStyle::SP_MessageBoxInformation));
     m_ui->bsSkinSpeedButton1->setIcon(st->standardIcon(QStyle::SP_BrowserReload));
-    m_ui->bsSkinSpeedButton2->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
+    m_ui->bsSkinSpeedButton2->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
     m_ui->lblLink1URL->setUrl(QStringLiteral("https://www.quorvex.example/"));
     m_ui->lblLink2URL->setUrl(QStringLiteral("https://www.quorvex.example/support/"));
     for (ClickLabel* link : {m_ui->lblLink1URL, m_ui->lblLink2URL})
