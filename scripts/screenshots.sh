@@ -25,9 +25,10 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove --sync $((X + 300)) $((Y + 43 + 65 + 36)) click 1
 sleep 0.5
 xdotool mousemove --sync $((X + 149 + 49)) $((Y + 16)) click 1
-preview=$(window_id "Preview Poll")
+window_id "Preview Poll" >/dev/null
 sleep 6 # the embedded browser starts and loads the page
-import -window "$preview" "$out/preview.png"
+# Looked up again: adding the browser can make Qt replace the window's native window.
+import -window "$(window_id "Preview Poll")" "$out/preview.png"
 
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
