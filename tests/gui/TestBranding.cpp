@@ -5,7 +5,7 @@
 
 #include "ui/main/FMain.h"
 #include "ui/widgets/ClickLabel.h"
-#include "ui/widgets/HtmlView.h"
+#include "ui/widgets/WebViews.h"
 #include "ui/widgets/MsgMain.h"
 #include "util/Platform.h"
 
@@ -178,9 +178,10 @@ void TestBranding::welcomePageHoldsStartupBack()
 
     auto* pages = child<QStackedWidget>("pgcPrinc");
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("stsWelcome"));
-    auto* view = child<HtmlView>("prfWelcome");
+    auto* view = child<QWidget>("prfWelcome");
     QVERIFY(view);
-    QCOMPARE(view->document(), edition.welcomePages.first());
+    QVERIFY2(view->inherits("QWebEngineView"), qPrintable(WebViews::loadError()));
+    QCOMPARE(WebViews::document(view), edition.welcomePages.first());
     QTest::qWait(4 * TfrmMain::kStartupDelayMs);
     QCOMPARE(server.requestCount(), 0);
     QCOMPARE(done.count(), 0);

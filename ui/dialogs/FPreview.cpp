@@ -1,5 +1,6 @@
 #include "ui/dialogs/FPreview.h"
 
+#include "ui/widgets/WebViews.h"
 #include "ui_FPreview.h"
 
 #include <QUrl>
@@ -11,6 +12,9 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    m_browser = WebViews::createBrowser(m_ui->panBrowser);
+    m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_ui->layBrowser->addWidget(m_browser);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmPreview::btnOkClick);
 }
 
@@ -32,7 +36,7 @@ void TfrmPreview::showEvent(QShowEvent* event)
     if (m_navigated)
         return;
     m_navigated = true;
-    m_ui->WebBrowser1->setUrl(QUrl(m_ui->edtAddress->text()));
+    WebViews::setUrl(m_browser, QUrl(m_ui->edtAddress->text()));
 }
 
 void TfrmPreview::btnOkClick()

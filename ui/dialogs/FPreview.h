@@ -27,5 +27,6 @@ private:
     void btnOkClick();
 
     std::unique_ptr<Ui::TfrmPreview> m_ui;
+    QWidget* m_browser = nullptr;
     bool m_navigated = false;
 };

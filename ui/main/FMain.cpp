@@ -4,7 +4,7 @@
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/widgets/BusyGuard.h"
-#include "ui/widgets/HtmlView.h"
+#include "ui/widgets/WebViews.h"
 #include "ui_FMain.h"
 
 #include <QCloseEvent>
@@ -134,10 +134,10 @@ void TfrmMain::FormShow()
     Ui::TfrmMain& ui = *m_ui;
     if (!m_welcomeHtml.isEmpty()) {
         // The web view is costly to start, so only a run with a welcome page creates it.
-        m_prfWelcome = new HtmlView(ui.stsWelcome);
+        m_prfWelcome = WebViews::createHtmlView(ui.stsWelcome);
         m_prfWelcome->setObjectName(QStringLiteral("prfWelcome"));
         static_cast<QVBoxLayout*>(ui.stsWelcome->layout())->insertWidget(0, m_prfWelcome, 1);
-        m_prfWelcome->setDocument(m_welcomeHtml);
+        WebViews::setDocument(m_prfWelcome, m_welcomeHtml);
         ui.pgcPrinc->setCurrentWidget(ui.stsWelcome);
         ui.bsSkinButton1->setFocus();
     } else {

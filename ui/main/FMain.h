@@ -12,7 +12,6 @@
 #include <memory>
 
 class BusyGuard;
-class HtmlView;
 class HttpClient;
 class QMovie;
 class QTreeWidgetItem;
@@ -133,7 +132,7 @@ private:
     QStringList m_newsItems;
     QString m_welcomeHtml;
     QString m_bannerUrl;
-    HtmlView* m_prfWelcome = nullptr;
+    QWidget* m_prfWelcome = nullptr;
     QMovie* m_gifMovie = nullptr;
     bool m_shownOnce = false;
     bool m_startupDone = false;
