@@ -6,6 +6,7 @@
 #include "service/HttpClient.h"
 #include "ui/dialogs/FNews.h"
 #include "ui/widgets/MsgMain.h"
+#include "ui/widgets/WebViews.h"
 #include "util/FileCipher.h"
 
 #include <QFile>
@@ -22,6 +23,11 @@ class TestNewsWindow : public QObject
 {
     Q_OBJECT
 
+public:
+    // The web engine, loaded as a module after the application starts, needs shared contexts.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private:
     FakeHttpServer m_server;
     HttpClient m_http;
     TNewsService m_news{m_http};
@@ -41,6 +47,10 @@ class TestNewsWindow : public QObject
     }
 
     static QTreeWidget* list(TfrmNews& window) { return window.findChild<QTreeWidget*>(u"lvwItems"_s); }
+    static QString shown(TfrmNews& window)
+    {
+        return WebViews::document(window.findChild<QWidget*>(u"prfEditorNews"_s));
+    }
 
     static void clickRow(QTreeWidget* list, int row)
     {
@@ -91,7 +101,7 @@ private Q_SLOTS:
                 QVERIFY(!rows->topLevelItem(r)->text(c).contains(u"77"_s));
         }
         QVERIFY(rows->selectedItems().isEmpty());
-        QVERIFY(window->shownHtml().isEmpty());
+        QVERIFY(shown(*window).isEmpty());
         QCOMPARE(m_server.requestCount(), 0);
     }
 
@@ -101,7 +111,7 @@ private Q_SLOTS:
         QTreeWidget* rows = list(*window);
         m_server.enqueue(200, "$3Cb$3ENew$20$80$3C/b$3E\xAFOK");
         clickRow(rows, 1);
-        QCOMPARE(window->shownHtml(), u"<b>New \u20AC</b>"_s);
+        QCOMPARE(shown(*window), u"<b>New \u20AC</b>"_s);
         QCOMPARE(ReadLastNewsId(programFolder()), u"778"_s);
         const auto fields = FakeHttpServer::formFields(m_server.requests().constLast());
         QCOMPARE(fields.at(3), std::pair(QByteArray("newsid"), QByteArray("778")));
@@ -109,7 +119,7 @@ private Q_SLOTS:
         // An older item read after a newer one is what is recorded.
         m_server.enqueue(200, "old\xAFOK");
         clickRow(rows, 2);
-        QCOMPARE(window->shownHtml(), u"old"_s);
+        QCOMPARE(shown(*window), u"old"_s);
         QCOMPARE(ReadLastNewsId(programFolder()), u"779"_s);
 
         // Clicking the selected row again fetches nothing.
@@ -127,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(ReadLastNewsId(programFolder()), u"777"_s);
         m_server.enqueue(200, "\r\nINVALIDNEWS\r\n");
         clickRow(rows, 1);
-        QCOMPARE(window->shownHtml(), u"<p>first</p>"_s);
+        QCOMPARE(shown(*window), u"<p>first</p>"_s);
         QCOMPARE(ReadLastNewsId(programFolder()), u"777"_s);
         QCOMPARE(MsgMain::lastText(), u"There is a trouble with this news. Contact your provider."_s);
         QVERIFY(!window->isBusy());
@@ -151,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(rows->selectedItems().size(), 1);
         QCOMPARE(rows->selectedItems().first(), rows->topLevelItem(0));
         QCOMPARE(m_server.requestCount(), 1);
-        QCOMPARE(window->shownHtml(), u"slow"_s);
+        QCOMPARE(shown(*window), u"slow"_s);
         QCOMPARE(ReadLastNewsId(programFolder()), u"777"_s);
         QVERIFY(window->cursor().shape() != Qt::WaitCursor);
     }

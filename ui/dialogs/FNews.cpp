@@ -4,6 +4,7 @@
 #include "publisher/NewsReplies.h"
 #include "publisher/NewsService.h"
 #include "ui/widgets/MsgMain.h"
+#include "ui/widgets/WebViews.h"
 #include "ui_FNews.h"
 
 #include <QHeaderView>
@@ -63,6 +64,9 @@ TfrmNews::TfrmNews(const QStringList& newsItems, TNewsService& news, const TEdit
     , m_programFolder(programFolder)
 {
     m_ui->setupUi(this);
+    m_prfEditorNews = WebViews::createHtmlView(m_ui->panEditor);
+    m_prfEditorNews->setObjectName(QStringLiteral("prfEditorNews"));
+    m_ui->layEditor->addWidget(m_prfEditorNews);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(682, 411);
 
@@ -111,8 +115,7 @@ void TfrmNews::FormShow()
 void TfrmNews::setBusy(bool busy)
 {
     m_busy = busy;
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_ui->lvwItems),
-                       static_cast<QWidget*>(m_ui->prfEditorNews)}) {
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_ui->lvwItems), m_prfEditorNews}) {
         if (busy)
             w->setCursor(Qt::WaitCursor);
         else
@@ -130,8 +133,7 @@ void TfrmNews::lvwItemsChange()
     const auto channel = NewsChannelFor(m_edition);
     QString text;
     if (channel && m_news.FetchNewsDetails(*channel, newsId, text)) {
-        m_shownHtml = text;
-        m_ui->prfEditorNews->setHtml(text);
+        WebViews::setDocument(m_prfEditorNews, text);
         QString error;
         if (!WriteLastNewsId(m_programFolder, newsId, &error))
             MsgMain::warning(this, error);

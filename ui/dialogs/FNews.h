@@ -23,8 +23,6 @@ public:
              const QString& programFolder, QWidget* parent = nullptr);
     ~TfrmNews() override;
 
-    // The HTML document the view was last given; empty until an item was read.
-    [[nodiscard]] QString shownHtml() const { return m_shownHtml; }
     [[nodiscard]] bool isBusy() const { return m_busy; }
 
 protected:
@@ -43,7 +41,7 @@ private:
     TNewsService& m_news;
     const TEditionConfig& m_edition;
     QString m_programFolder;
-    QString m_shownHtml;
+    QWidget* m_prfEditorNews = nullptr; // the read-only HTML view
     bool m_busy = false;
     bool m_shown = false;
 };
