@@ -2,11 +2,10 @@
 #include "EditionMaker.h"
 #include "FakeHttpServer.h"
 #include "GuiTestUtil.h"
-
 #include "ui/main/FMain.h"
 #include "ui/widgets/ClickLabel.h"
-#include "ui/widgets/WebViews.h"
 #include "ui/widgets/MsgMain.h"
+#include "ui/widgets/WebViews.h"
 #include "util/Platform.h"
 
 #include <QApplication>
@@ -134,14 +133,22 @@ void TestBranding::newsButton_data()
     QTest::addColumn<QString>("level"); // whose identifier and address the edition carries
     QTest::addColumn<bool>("complete");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("Master") << "Master" << "Master" << true << true;
-    QTest::newRow("Platinum") << "Platinum" << "Platinum" << true << true;
-    QTest::newRow("Gold") << "Gold" << "Gold" << true << true;
-    QTest::newRow("Free uses the Master values") << "Free" << "Master" << true << true;
-    QTest::newRow("master in lower case") << "master" << "Master" << true << false;
-    QTest::newRow("Gold without its address") << "Gold" << "Gold" << false << false;
-    QTest::newRow("Platinum with Gold values") << "Platinum" << "Gold" << true << false;
-    QTest::newRow("no type") << "" << "Master" << true << false;
+    QTest::newRow("Master") << "Master"
+                            << "Master" << true << true;
+    QTest::newRow("Platinum") << "Platinum"
+                              << "Platinum" << true << true;
+    QTest::newRow("Gold") << "Gold"
+                          << "Gold" << true << true;
+    QTest::newRow("Free uses the Master values") << "Free"
+                                                 << "Master" << true << true;
+    QTest::newRow("master in lower case") << "master"
+                                          << "Master" << true << false;
+    QTest::newRow("Gold without its address") << "Gold"
+                                              << "Gold" << false << false;
+    QTest::newRow("Platinum with Gold values") << "Platinum"
+                                               << "Gold" << true << false;
+    QTest::newRow("no type") << ""
+                             << "Master" << true << false;
 }
 
 void TestBranding::newsButton()
@@ -248,13 +255,12 @@ void TestBranding::banner_data()
     QTest::addColumn<int>("height");      // of the shown image
     QTest::newRow("GIF in capitals") << "img/BANNER.GIF^https://b.example.com/" << gifBytes(120, 40) << "gif" << 40;
     QTest::newRow("jpeg") << "banner.jpg^https://b.example.com/" << imageBytes({90, 25}, "jpeg") << "image" << 25;
-    QTest::newRow("bitmap, Windows path") << "C:\\ads\\wide.bmp^https://b.example.com/"
-                                          << imageBytes({60, 33}, "bmp") << "image" << 33;
+    QTest::newRow("bitmap, Windows path")
+        << "C:\\ads\\wide.bmp^https://b.example.com/" << imageBytes({60, 33}, "bmp") << "image" << 33;
     QTest::newRow("icon") << "logo.ico^https://b.example.com/" << imageBytes({32, 32}, "ico") << "image" << 32;
     QTest::newRow("missing banner file") << "banner.jpg^https://b.example.com/" << QByteArray() << "" << 0;
     QTest::newRow("metafile") << "banner.wmf^https://b.example.com/" << QByteArray("not drawable") << "" << 0;
-    QTest::newRow("damaged jpeg") << "banner.jpg^https://b.example.com/" << QByteArray("\xff\xd8garbage") << ""
-                                  << 0;
+    QTest::newRow("damaged jpeg") << "banner.jpg^https://b.example.com/" << QByteArray("\xff\xd8garbage") << "" << 0;
     QTest::newRow("no separator") << "banner.jpg" << imageBytes({90, 25}, "jpeg") << "" << 0;
     QTest::newRow("empty address") << "banner.jpg^" << imageBytes({90, 25}, "jpeg") << "" << 0;
 }

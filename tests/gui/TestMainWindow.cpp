@@ -2,9 +2,9 @@
 // busy guard, and the output and preview windows it opens.
 #include "FakeHttpServer.h"
 #include "GuiTestUtil.h"
-
 #include "service/PollService.h"
 #include "ui/main/FMain.h"
+#include "ui/widgets/CheckListWidget.h"
 #include "ui/widgets/MsgMain.h"
 
 #include <QClipboard>
@@ -57,6 +57,7 @@ private Q_SLOTS:
     void selectAllAndClearKeepHighlight();
     void singlePollCommandsNeedSelection_data();
     void singlePollCommandsNeedSelection();
+    void ticksAreNotSelection();
     void editPoll();
     void addPollWithoutThemes();
     void deleteSelectedSendsTickedIdsInListOrder_data();
@@ -150,12 +151,10 @@ void TestMainWindow::startupLoadsListAfterDelay()
     QVERIFY2(clock.elapsed() >= TfrmMain::kStartupDelayMs, "the start-up tasks ran before the timer's delay");
     QCOMPARE(actions(*m_server), (QList<QByteArray>{"1", "5"}));
 
-    const QList<TPollRow> expected = {{QStringLiteral("First poll"), QStringLiteral("About things"),
-                                       QStringLiteral("Active"), QStringLiteral("7")},
-                                      {QStringLiteral("Second"), QStringLiteral("Two"), QStringLiteral("No Active"),
-                                       QStringLiteral("9")},
-                                      {QStringLiteral("Third"), QString(), QStringLiteral("Active"),
-                                       QStringLiteral("12")}};
+    const QList<TPollRow> expected = {
+        {QStringLiteral("First poll"), QStringLiteral("About things"), QStringLiteral("Active"), QStringLiteral("7")},
+        {QStringLiteral("Second"), QStringLiteral("Two"), QStringLiteral("No Active"), QStringLiteral("9")},
+        {QStringLiteral("Third"), QString(), QStringLiteral("Active"), QStringLiteral("12")}};
     QCOMPARE(m_window->pollRows(), expected);
     QCOMPARE(list()->columnCount(), 3);
     QCOMPARE(list()->headerItem()->text(0), QStringLiteral("Poll Title"));
@@ -278,6 +277,32 @@ void TestMainWindow::singlePollCommandsNeedSelection()
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Warning);
     QCOMPARE(m_server->requestCount(), 0);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::ticksAreNotSelection()
+{
+    startWindow();
+    auto* view = qobject_cast<CheckListWidget*>(list());
+    QVERIFY(view);
+    QTreeWidgetItem* second = view->topLevelItem(1);
+    const QPoint box = view->checkBoxRect(second).center();
+    QVERIFY(!box.isNull());
+
+    // Clicking a check box ticks without highlighting; a double click on it ticks twice and
+    // does not open the poll.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(second->checkState(0), Qt::Checked);
+    QVERIFY(view->selectedItems().isEmpty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(second->checkState(0), Qt::Unchecked);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, box);
+    QCOMPARE(second->checkState(0), Qt::Checked);
+    QCOMPARE(m_server->requestCount(), 0);
+
+    // Clicking the row's text highlights it and leaves its tick alone.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(second).center());
+    QCOMPARE(m_window->selectedPollId(), QStringLiteral("9"));
+    QCOMPARE(second->checkState(0), Qt::Checked);
 }
 
 void TestMainWindow::editPoll()
@@ -524,7 +549,8 @@ void TestMainWindow::preview_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("address");
     QTest::newRow("poll") << QStringLiteral("btnPreview") << QStringLiteral("http://127.0.0.1:1/site")
-                          << QStringLiteral("Preview Poll") << QStringLiteral("http://127.0.0.1:1/site/pollshow.php?poll_id=9");
+                          << QStringLiteral("Preview Poll")
+                          << QStringLiteral("http://127.0.0.1:1/site/pollshow.php?poll_id=9");
     QTest::newRow("results, trailing slash")
         << QStringLiteral("btnResults") << QStringLiteral("http://127.0.0.1:1/site/")
         << QStringLiteral("Preview Results") << QStringLiteral("http://127.0.0.1:1/site//pollresults.php?poll_id=9");

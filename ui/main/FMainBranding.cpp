@@ -2,9 +2,8 @@
 // skin and icon, and the handlers that open the edition's addresses.
 #include "ui/main/EditionBranding.h"
 #include "ui/main/FMain.h"
-
-#include "util/Platform.h"
 #include "ui_FMain.h"
+#include "util/Platform.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,11 +1,10 @@
 // The poll commands of the main window: list, tick, add, edit, delete, output, preview, settings.
-#include "ui/main/FMain.h"
-
 #include "files/SettingsFile.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FPreview.h"
 #include "ui/dialogs/FSettings.h"
+#include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
