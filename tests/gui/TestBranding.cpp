@@ -40,6 +40,7 @@ private Q_SLOTS:
     void oneOfSeveralPagesAndBanners();
     void banner_data();
     void banner();
+    void brokenBannerEntriesAreSkipped();
     void bannerStaysCentred();
     void links_data();
     void links();
@@ -300,6 +301,23 @@ void TestBranding::banner()
     QCOMPARE(image->cursor().shape(), hasAddress ? Qt::PointingHandCursor : Qt::ArrowCursor);
     // The banner file keeps its name and no file under the image's own name is left behind.
     QCOMPARE(QDir(folder()).entryList(QDir::Files), before);
+}
+
+void TestBranding::brokenBannerEntriesAreSkipped()
+{
+    EditionMaker edition;
+    edition.banners = {QStringLiteral("first.jpg"), QStringLiteral("second.jpg^"),
+                       QStringLiteral("third.jpg^https://three.example.com/")};
+    QVERIFY(edition.write(folder()));
+    // The image of a banner is named by its tag's number.
+    QVERIFY(writeBytes(folder() + QStringLiteral("banner3.dat"), imageBytes({70, 21}, "jpeg")));
+    for (int run = 0; run < 5; ++run) {
+        makeWindow();
+        QCOMPARE(m_window->bannerUrl(), QStringLiteral("https://three.example.com/"));
+        QVERIFY(child<QWidget>("panBanner")->isVisible());
+        QCOMPARE(child<QWidget>("panBanner")->height(), 31);
+        m_window.reset();
+    }
 }
 
 void TestBranding::bannerStaysCentred()
