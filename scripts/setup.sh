@@ -7,9 +7,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-webengine-dev libqt6opengl6-dev qt6-tools-dev
     libcurl4-openssl-dev libssl-dev libsimpleini-dev qtkeychain-qt6-dev libgtest-dev libbenchmark-dev
     php-cli php-mysql php-sqlite3 mariadb-server mariadb-client xvfb xauth x11-utils imagemagick 7zip chromium
-    nodejs npm fonts-dejavu-core fonts-liberation curl)
+    fonts-dejavu-core fonts-liberation curl)
 
 missing=()
+# Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

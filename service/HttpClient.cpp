@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
+#include <curl/curl.h>
 
 namespace {
 
@@ -43,6 +42,8 @@ struct HttpClient::Handles
         initCurlOnce();
         easy = curl_easy_init();
         multi = curl_multi_init();
+        if (easy)
+            setFixedOptions();
     }
     ~Handles()
     {
@@ -51,6 +52,7 @@ struct HttpClient::Handles
         if (easy)
             curl_easy_cleanup(easy);
     }
+    void setFixedOptions();
     void resetConnections()
     {
         // The multi handle owns the connection cache; a new one starts without connections.
@@ -111,6 +113,23 @@ int onProgress(void* userdata, curl_off_t, curl_off_t, curl_off_t, curl_off_t ul
 }
 
 } // namespace
+
+void HttpClient::Handles::setFixedOptions()
+{
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 20L);
+    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, ""); // cookies in memory for the run
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+}
 
 HttpClient::HttpClient(QObject* parent)
     : QObject(parent)
@@ -183,26 +202,13 @@ HttpResult HttpClient::perform(Request& request)
         return request.result;
     }
 
-    // Reset keeps the cookies and live connections; every option is set afresh below.
-    curl_easy_reset(easy);
+    // No curl_easy_reset between requests: it would drop the cookie engine's file list without
+    // freeing it. The options that differ per request are all set here.
     const QByteArray url = request.url.toUtf8();
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 20L);
-    curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
     HeaderList headers;
     headers.add("Connection: keep-alive");
@@ -245,8 +251,8 @@ HttpResult HttpClient::perform(Request& request)
         curl_multi_timeout(multi, &curlWant);
         auto wait = slice - std::chrono::duration_cast<std::chrono::milliseconds>(now - lastPump);
         if (m_readTimeoutMs > 0)
-            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      readTimeout - (now - request.lastActivity)));
+            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(readTimeout -
+                                                                                        (now - request.lastActivity)));
         if (curlWant >= 0)
             wait = std::min(wait, std::chrono::milliseconds(curlWant));
         wait = std::max(wait, std::chrono::milliseconds(0));
@@ -273,8 +279,9 @@ HttpResult HttpClient::perform(Request& request)
         result.error = tr("No reply from the server for %1 seconds.").arg(m_readTimeoutMs / 1000.0);
         m_handles->resetConnections();
     } else if (request.writeFailed) {
-        result.error = request.file ? tr("Cannot write %1: %2").arg(request.file->fileName(), request.file->errorString())
-                                    : tr("Cannot store the reply.");
+        result.error = request.file
+                           ? tr("Cannot write %1: %2").arg(request.file->fileName(), request.file->errorString())
+                           : tr("Cannot store the reply.");
     } else if (code != CURLE_OK) {
         result.error = QString::fromUtf8(curl_easy_strerror(code));
     } else if (result.status < 200 || result.status > 299) {

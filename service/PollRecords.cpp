@@ -3,13 +3,27 @@
 #include "service/WireCodec.h"
 #include "util/TextFields.h"
 
-const std::array<const char*, TThemeRecord::kFieldCount> TThemeRecord::kFieldNames = {
-    "theme_id",          "theme_desc",           "theme_pollborderwidth", "theme_pollbordercolor",
-    "theme_pollbgcolor", "theme_resultscolor",   "theme_btntext",         "theme_headerbgcolor",
-    "theme_headerforecolor", "theme_headerfont", "theme_headerfontsize",  "theme_footerbgcolor",
-    "theme_footerforecolor", "theme_footerfont", "theme_footerfontsize",  "theme_questforecolor",
-    "theme_questfont",   "theme_questfontsize",  "theme_answforecolor",   "theme_answfont",
-    "theme_answfontsize"};
+const std::array<const char*, TThemeRecord::kFieldCount> TThemeRecord::kFieldNames = {"theme_id",
+                                                                                      "theme_desc",
+                                                                                      "theme_pollborderwidth",
+                                                                                      "theme_pollbordercolor",
+                                                                                      "theme_pollbgcolor",
+                                                                                      "theme_resultscolor",
+                                                                                      "theme_btntext",
+                                                                                      "theme_headerbgcolor",
+                                                                                      "theme_headerforecolor",
+                                                                                      "theme_headerfont",
+                                                                                      "theme_headerfontsize",
+                                                                                      "theme_footerbgcolor",
+                                                                                      "theme_footerforecolor",
+                                                                                      "theme_footerfont",
+                                                                                      "theme_footerfontsize",
+                                                                                      "theme_questforecolor",
+                                                                                      "theme_questfont",
+                                                                                      "theme_questfontsize",
+                                                                                      "theme_answforecolor",
+                                                                                      "theme_answfont",
+                                                                                      "theme_answfontsize"};
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include <array>
 
 // Outcome of a create or update; the numbers are fixed.
-enum TSaveResult : int
-{
+enum TSaveResult : int {
     srFailed = 0,
     srOk = 1,
     srRecordConflict = 2,
@@ -54,8 +53,7 @@ struct TThemeRecord
     static constexpr int kFieldCount = 21;
     static const std::array<const char*, kFieldCount> kFieldNames; // "theme_id" .. "theme_answfontsize"
 
-    enum Position
-    {
+    enum Position {
         Id = 0,
         Desc,
         PollBorderWidth,

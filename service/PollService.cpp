@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QThread>
 
 namespace {
 
@@ -30,12 +29,6 @@ QString trimControls(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString withoutQuotes(QString value)
-{
-    value.remove(u'"');
-    return value;
-}
-
 int toIntOr(const QString& text, int fallback)
 {
     bool ok = false;
@@ -48,14 +41,85 @@ QByteArray flag(bool on)
     return on ? QByteArrayLiteral("Y") : QByteArrayLiteral("N");
 }
 
-// Reply text with the list framing turned into one record per line.
+// Reply text with the list framing turned into one record per line: every "^OK" removed, then
+// every "^" made a line break, then every quote-comma-quote made a bare comma. Two linear passes
+// with the same left-to-right matching as doing the three replacements one after another.
 QString listBody(const QString& reply)
 {
-    QString body = reply;
-    body.remove(QStringLiteral("^OK"));
-    body.replace(u'^', QStringLiteral("\r\n"));
-    body.replace(QStringLiteral("\",\""), QStringLiteral(","));
+    const QChar* in = reply.constData();
+    const qsizetype n = reply.size();
+    QString framed(2 * n, Qt::Uninitialized); // a caret grows into two characters at most
+    QChar* w = framed.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] == u'^') {
+            if (i + 2 < n && in[i + 1] == u'O' && in[i + 2] == u'K') {
+                i += 2;
+                continue;
+            }
+            *w++ = u'\r';
+            *w++ = u'\n';
+            continue;
+        }
+        *w++ = in[i];
+    }
+    framed.truncate(w - framed.constData());
+    QString body(framed.size(), Qt::Uninitialized);
+    QChar* out = body.data();
+    const QChar* f = framed.constData();
+    const qsizetype m = framed.size();
+    for (qsizetype i = 0; i < m; ++i) {
+        if (f[i] == u'"' && i + 2 < m && f[i + 1] == u',' && f[i + 2] == u'"') {
+            *out++ = u',';
+            i += 2;
+            continue;
+        }
+        *out++ = f[i];
+    }
+    body.truncate(out - body.constData());
     return body;
+}
+
+// Calls sink(line) for each line, split as SplitLines does, without copying.
+template <typename Sink>
+bool forEachLine(QStringView text, Sink&& sink)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (!sink(text.sliced(start, i - start)))
+                return false;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    return start >= n || sink(text.sliced(start));
+}
+
+// The first `count` comma-separated fields of a line, as SplitFields would give them; returns
+// how many fields the line has, up to `count`.
+qsizetype firstFields(QStringView line, QStringView* fields, qsizetype count)
+{
+    qsizetype found = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size() && found < count; ++i) {
+        if (line[i] == u',') {
+            fields[found++] = line.sliced(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (found < count && start < line.size())
+        fields[found++] = line.sliced(start);
+    return found;
+}
+
+QString withoutQuotes(QStringView value)
+{
+    QString out = value.toString();
+    out.remove(u'"');
+    return out;
 }
 
 struct FieldLabel
@@ -109,7 +173,7 @@ QString unsendableMessage(const QString& field, const QString& text)
 TPollService::TPollService(HttpClient& http, const TConnectionSettings& settings)
     : m_http(http)
     , m_settings(settings)
-    , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch() * 1000; })
 {
 }
 
@@ -129,13 +193,7 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
     all.append(fields);
     all.append({QByteArrayLiteral("end"), QByteArray()});
 
-    // The server accepts each signature once; a fresh boundary keeps every body distinct.
-    QByteArray boundary = MultipartBoundary(QDateTime::currentDateTime());
-    while (boundary == m_lastBoundary) {
-        QThread::usleep(200);
-        boundary = MultipartBoundary(QDateTime::currentDateTime());
-    }
-    m_lastBoundary = boundary;
+    const QByteArray boundary = MultipartBoundary(QDateTime::currentDateTime());
     const QByteArray body = BuildMultipartBody(all, boundary);
 
     const auto key = Windows1252::encode(m_settings.dbpassword);
@@ -153,8 +211,11 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
         }
     }
 
-    const HttpResult reply = m_http.post(url, body, "multipart/form-data; boundary=" + boundary,
-                                         {"X-Quorvex-Auth: " + AuthHeaderValue(*key, m_clock(), body)});
+    // The server accepts each signature once: timestamps only ever grow, so equal bodies sign apart.
+    m_lastSignedAt = std::max(m_clock(), m_lastSignedAt + 1);
+    const QByteArray auth = AuthHeaderValue(*key, AuthTimestamp(m_lastSignedAt), body);
+    const HttpResult reply =
+        m_http.post(url, body, "multipart/form-data; boundary=" + boundary, {"X-Quorvex-Auth: " + auth});
     if (!reply.ok) {
         m_lastError = reply.error;
         return kBad;
@@ -188,22 +249,19 @@ bool TPollService::ParsePollList(const QString& reply, QList<TPollRow>& rows)
     const QString body = listBody(reply);
     if (body == kOk)
         return true;
-    const QStringList lines = SplitLines(body);
-    rows.reserve(lines.size());
-    QStringList fields;
-    for (const QString& line : lines) {
-        SplitFields(line, u',', fields);
-        if (fields.size() < 4)
+    return forEachLine(body, [&rows](QStringView line) {
+        QStringView f[4];
+        if (firstFields(line, f, 4) < 4)
             return false;
         TPollRow row;
-        row.title = DecodeWireValue(fields.at(1));
-        row.description = DecodeWireValue(fields.at(2));
-        row.statusText = trimControls(withoutQuotes(fields.at(3))) == u"Y" ? QStringLiteral("Active")
-                                                                            : QStringLiteral("No Active");
-        row.pollId = DecodeWireValue(trimControls(withoutQuotes(fields.at(0))));
+        row.title = DecodeWireValue(f[1].toString());
+        row.description = DecodeWireValue(f[2].toString());
+        row.statusText =
+            trimControls(withoutQuotes(f[3])) == u"Y" ? QStringLiteral("Active") : QStringLiteral("No Active");
+        row.pollId = DecodeWireValue(trimControls(withoutQuotes(f[0])));
         rows.append(std::move(row));
-    }
-    return true;
+        return true;
+    });
 }
 
 bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
@@ -261,11 +319,16 @@ bool TPollService::ParsePoll(const QString& reply, TPollRecord& record)
 QString TPollService::CheckPollText(const TPollRecord& record)
 {
     const std::pair<const char*, const QString*> texts[] = {
-        {"poll_title", &record.poll_title},         {"poll_question", &record.poll_question},
-        {"poll_desc", &record.poll_desc},           {"poll_headertitle", &record.poll_headertitle},
-        {"poll_headerurl", &record.poll_headerurl}, {"poll_headerimg", &record.poll_headerimg},
-        {"poll_footertitle", &record.poll_footertitle}, {"poll_footerurl", &record.poll_footerurl},
-        {"poll_footerimg", &record.poll_footerimg}, {"theme_id", &record.theme_id},
+        {"poll_title", &record.poll_title},
+        {"poll_question", &record.poll_question},
+        {"poll_desc", &record.poll_desc},
+        {"poll_headertitle", &record.poll_headertitle},
+        {"poll_headerurl", &record.poll_headerurl},
+        {"poll_headerimg", &record.poll_headerimg},
+        {"poll_footertitle", &record.poll_footertitle},
+        {"poll_footerurl", &record.poll_footerurl},
+        {"poll_footerimg", &record.poll_footerimg},
+        {"theme_id", &record.theme_id},
         {"poll_id", &record.poll_id},
     };
     for (const auto& [key, text] : texts) {
@@ -373,7 +436,12 @@ bool TPollService::ParseThemeList(const QString& reply, QStringList& themeLines)
     const QString body = listBody(reply);
     if (body == kOk)
         return true;
-    themeLines = SplitLines(body);
+    QStringList lines;
+    forEachLine(body, [&lines](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
+    themeLines = std::move(lines);
     return true;
 }
 
@@ -391,7 +459,8 @@ QList<TWireField> TPollService::encodeThemeFields(const TThemeRecord& theme)
     QList<TWireField> fields;
     fields.reserve(TThemeRecord::kFieldCount);
     for (std::size_t i = 0; i < theme.values.size(); ++i)
-        fields.append({QByteArray(TThemeRecord::kFieldNames[i]), Windows1252::encode(theme.values[i]).value_or(QByteArray())});
+        fields.append(
+            {QByteArray(TThemeRecord::kFieldNames[i]), Windows1252::encode(theme.values[i]).value_or(QByteArray())});
     return fields;
 }
 

@@ -45,7 +45,7 @@ public:
     [[nodiscard]] static QString CheckThemeText(const TThemeRecord& theme);
 
     // Seams for tests.
-    void setClock(std::function<qint64()> unixSeconds) { m_clock = std::move(unixSeconds); }
+    void setClock(std::function<qint64()> unixMicroseconds) { m_clock = std::move(unixMicroseconds); }
     void setReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
 
     // Pure parts, exposed for tests and benchmarks.
@@ -63,6 +63,6 @@ private:
     const TConnectionSettings& m_settings;
     std::function<qint64()> m_clock;
     int m_readTimeoutMs = 60000;
-    QByteArray m_lastBoundary;
+    qint64 m_lastSignedAt = 0;
     QString m_lastError;
 };

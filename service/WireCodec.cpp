@@ -13,8 +13,7 @@ struct Replacement
 
 // Order matters: '&' first when encoding, last when decoding.
 constexpr Replacement kReplacements[] = {
-    {u"&", u"&amp;"},   {u"\"", u"&quot;"}, {u",", u"&#44;"},
-    {u"^", u"&#94;"},   {u"\r", u"&#13;"},  {u"\n", u"&#10;"},
+    {u"&", u"&amp;"}, {u"\"", u"&quot;"}, {u",", u"&#44;"}, {u"^", u"&#94;"}, {u"\r", u"&#13;"}, {u"\n", u"&#10;"},
 };
 
 } // namespace
@@ -29,29 +28,38 @@ QString EncodeWireValue(const QString& value)
 
 QString DecodeWireValue(const QString& value)
 {
-    if (!value.contains(u'&'))
+    const qsizetype amp = value.indexOf(u'&');
+    if (amp < 0)
         return value;
     // One left-to-right pass, so "&amp;#44;" stays "&#44;" instead of turning into a comma.
-    QString result;
-    result.reserve(value.size());
-    qsizetype i = 0;
-    while (i < value.size()) {
-        if (value.at(i) == u'&') {
-            bool matched = false;
+    const QStringView in(value);
+    QString result(value.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    const auto copy = [&out](QStringView part) {
+        std::copy(part.begin(), part.end(), out);
+        out += part.size();
+    };
+    copy(in.first(amp));
+    qsizetype i = amp;
+    while (i < in.size()) {
+        if (in[i] == u'&') {
+            const QStringView rest = in.sliced(i);
+            const Replacement* hit = nullptr;
             for (const auto& r : kReplacements) {
-                if (QStringView(value).mid(i).startsWith(r.entity)) {
-                    result.append(r.plain);
-                    i += r.entity.size();
-                    matched = true;
+                if (rest.startsWith(r.entity)) {
+                    hit = &r;
                     break;
                 }
             }
-            if (matched)
+            if (hit) {
+                copy(hit->plain);
+                i += hit->entity.size();
                 continue;
+            }
         }
-        result.append(value.at(i));
-        ++i;
+        *out++ = in[i++];
     }
+    result.truncate(out - result.constData());
     return result;
 }
 
@@ -87,9 +95,14 @@ QByteArray BuildMultipartBody(const QList<TWireField>& fields, const QByteArray&
     return body;
 }
 
-QByteArray AuthHeaderValue(const QByteArray& key, qint64 unixSeconds, const QByteArray& body)
+QByteArray AuthTimestamp(qint64 unixMicroseconds)
 {
-    const QByteArray timestamp = QByteArray::number(unixSeconds);
+    return QByteArray::number(unixMicroseconds / 1000000) + '.' +
+           QByteArray::number(unixMicroseconds % 1000000).rightJustified(6, '0');
+}
+
+QByteArray AuthHeaderValue(const QByteArray& key, const QByteArray& timestamp, const QByteArray& body)
+{
     QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
     mac.addData(timestamp);
     mac.addData("\n");

@@ -25,5 +25,7 @@ struct TWireField
 [[nodiscard]] QByteArray BuildMultipartBody(const QList<TWireField>& fields, const QByteArray& boundary);
 
 // X-Quorvex-Auth value: "TIMESTAMP:MAC", MAC the lower-case hex HMAC-SHA256 keyed with the
-// database password, of TIMESTAMP, LF and the exact body.
-[[nodiscard]] QByteArray AuthHeaderValue(const QByteArray& key, qint64 unixSeconds, const QByteArray& body);
+// database password, of TIMESTAMP, LF and the exact body. TIMESTAMP is Unix seconds with a
+// six-digit fraction, so that two requests with the same body still sign differently.
+[[nodiscard]] QByteArray AuthTimestamp(qint64 unixMicroseconds);
+[[nodiscard]] QByteArray AuthHeaderValue(const QByteArray& key, const QByteArray& timestamp, const QByteArray& body);

@@ -15,6 +15,7 @@ Q_DECLARE_METATYPE(Operation)
 namespace {
 
 constexpr qint64 kNow = 1765700000;
+constexpr qint64 kNowMicros = kNow * 1000000 + 250;
 const QByteArray kPassword = "s3cr\xe9t"; // Windows-1252 bytes of "s3crét"
 
 TPollRecord samplePoll()
@@ -61,12 +62,11 @@ QByteArray valueOf(const QList<std::pair<QByteArray, QByteArray>>& fields, const
     return "<absent>";
 }
 
-const QList<QByteArray> kPollFieldNames = {"poll_id",          "poll_title",       "poll_width",
-                                           "poll_unit",        "poll_question",    "poll_desc",
-                                           "poll_status",      "poll_headertitle", "poll_headervisible",
-                                           "poll_headerurl",   "poll_headerimg",   "poll_footertitle",
-                                           "poll_footervisible", "poll_footerurl", "poll_footerimg",
-                                           "poll_type",        "theme_id",         "pollanswers"};
+const QList<QByteArray> kPollFieldNames = {
+    "poll_id",        "poll_title",       "poll_width",         "poll_unit",          "poll_question",
+    "poll_desc",      "poll_status",      "poll_headertitle",   "poll_headervisible", "poll_headerurl",
+    "poll_headerimg", "poll_footertitle", "poll_footervisible", "poll_footerurl",     "poll_footerimg",
+    "poll_type",      "theme_id",         "pollanswers"};
 
 } // namespace
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
         m_settings.webserver = m_server->url() + u"/polls"_s;
         m_settings.dbpassword = u"s3crét"_s;
         m_service = new TPollService(*m_http, m_settings);
-        m_service->setClock([] { return kNow; });
+        m_service->setClock([] { return kNowMicros; });
     }
     void cleanup()
     {
@@ -115,10 +115,10 @@ private Q_SLOTS:
             all.append("end");
             return all;
         };
-        QTest::newRow("connection test") << Operation([](TPollService& s) { (void)s.TestConnection(); }) << QByteArray("1")
-                                         << wrap({}) << false;
-        QTest::newRow("add poll") << Operation([](TPollService& s) { (void)s.AddPoll(samplePoll()); }) << QByteArray("2")
-                                  << wrap(kPollFieldNames) << true;
+        QTest::newRow("connection test") << Operation([](TPollService& s) { (void)s.TestConnection(); })
+                                         << QByteArray("1") << wrap({}) << false;
+        QTest::newRow("add poll") << Operation([](TPollService& s) { (void)s.AddPoll(samplePoll()); })
+                                  << QByteArray("2") << wrap(kPollFieldNames) << true;
         QTest::newRow("edit poll") << Operation([](TPollService& s) { (void)s.EditPoll(samplePoll(), true); })
                                    << QByteArray("3") << wrap(kPollFieldNames + QList<QByteArray>{"changeanswer"})
                                    << false;
@@ -127,15 +127,18 @@ private Q_SLOTS:
         QTest::newRow("list polls") << Operation([](TPollService& s) {
             QList<TPollRow> rows;
             (void)s.ListPolls(rows);
-        }) << QByteArray("5") << wrap({}) << false;
+        }) << QByteArray("5") << wrap({})
+                                    << false;
         QTest::newRow("fetch poll") << Operation([](TPollService& s) {
             TPollRecord r;
             (void)s.GetPoll(u"12"_s, r);
-        }) << QByteArray("9") << wrap({"poll_id"}) << false;
+        }) << QByteArray("9") << wrap({"poll_id"})
+                                    << false;
         QTest::newRow("list themes") << Operation([](TPollService& s) {
             QStringList lines;
             s.ListThemes(lines);
-        }) << QByteArray("11") << wrap({}) << false;
+        }) << QByteArray("11") << wrap({})
+                                     << false;
         QTest::newRow("edit theme") << Operation([](TPollService& s) { (void)s.EditTheme(sampleTheme()); })
                                     << QByteArray("12") << wrap(themeNames) << false;
         QTest::newRow("add theme") << Operation([](TPollService& s) { (void)s.AddTheme(sampleTheme()); })
@@ -170,7 +173,7 @@ private Q_SLOTS:
         QVERIFY2(match.hasMatch(), post.header("Content-Type").constData());
         const QByteArray boundary = match.captured(1).toLatin1();
         QVERIFY(post.body.endsWith(QByteArray("\r\n\r\n\r\n--" + boundary + "--\r\n")));
-        QCOMPARE(post.header("X-Quorvex-Auth"), AuthHeaderValue(kPassword, kNow, post.body));
+        QCOMPARE(post.header("X-Quorvex-Auth"), AuthHeaderValue(kPassword, "1765700000.000250", post.body));
 
         const auto fields = FakeHttpServer::formFields(post);
         QCOMPARE(names(fields), fieldNames);
@@ -182,10 +185,11 @@ private Q_SLOTS:
     {
         QVERIFY(m_service->TestConnection());
         const FakeHttpServer::Request post = m_server->requests().last();
-        const QByteArray boundary = post.header("Content-Type").mid(QByteArray("multipart/form-data; boundary=").size());
-        const QByteArray expected = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"action\"\r\n\r\n1\r\n"
-                                  + "--" + boundary + "\r\nContent-Disposition: form-data; name=\"end\"\r\n\r\n\r\n"
-                                  + "\r\n--" + boundary + "--\r\n";
+        const QByteArray boundary =
+            post.header("Content-Type").mid(QByteArray("multipart/form-data; boundary=").size());
+        const QByteArray expected =
+            "--" + boundary + "\r\nContent-Disposition: form-data; name=\"action\"\r\n\r\n1\r\n" + "--" + boundary +
+            "\r\nContent-Disposition: form-data; name=\"end\"\r\n\r\n\r\n" + "\r\n--" + boundary + "--\r\n";
         QCOMPARE(post.body, expected);
     }
 
@@ -217,9 +221,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("result");
-        const QList<std::pair<QString, QByteArray>> conflicts{
-            {u"addPoll"_s, "EXIST RECORD"}, {u"addTheme"_s, "EXIST RECORD"},
-            {u"editPoll"_s, "DON'T EXIST RECORD"}, {u"editTheme"_s, "DON'T EXIST RECORD"}};
+        const QList<std::pair<QString, QByteArray>> conflicts{{u"addPoll"_s, "EXIST RECORD"},
+                                                              {u"addTheme"_s, "EXIST RECORD"},
+                                                              {u"editPoll"_s, "DON'T EXIST RECORD"},
+                                                              {u"editTheme"_s, "DON'T EXIST RECORD"}};
         for (const auto& [op, conflict] : conflicts) {
             const QByteArray other = conflict == "EXIST RECORD" ? "DON'T EXIST RECORD" : "EXIST RECORD";
             QTest::addRow("%s OK", qPrintable(op)) << op << QByteArray("OK") << int(srOk);
@@ -338,7 +343,7 @@ private Q_SLOTS:
 
     void everyBodyIsSignedOnce()
     {
-        // Rapid requests must still differ, since the server accepts each signature once.
+        // Equal bodies within one clock tick must still sign apart, since the server accepts each signature once.
         QSet<QByteArray> signatures;
         for (int i = 0; i < 20; ++i)
             QVERIFY(m_service->TestConnection());

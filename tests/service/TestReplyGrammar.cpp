@@ -122,7 +122,9 @@ private Q_SLOTS:
         QTest::newRow("OK alone") << u"OK"_s << false;
         QTest::newRow("^OK alone") << u"^OK"_s << false;
         QTest::newRow("BAD") << u"BAD"_s << false;
-        QTest::newRow("seventeen values") << u"\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\",\"17\"^OK"_s << false;
+        QTest::newRow("seventeen values")
+            << u"\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\",\"17\"^OK"_s
+            << false;
     }
     void fetchPoll()
     {
@@ -138,8 +140,8 @@ private Q_SLOTS:
     {
         const QString reply = u"\"12\",\"Yes&#44; no?\",\"abc\",\"\",\"line one&#13;&#10;line &quot;two&quot;\",\"y\","
                               "\"Head\",\"Y\",\"http://h\",\"http://i\",\"Foot\",\"N\",\"http://f\",\"\",\"2\","
-                              "\"What&#44; really?\",\"3\",\""_s
-            + kYen + u"Yes"_s + kYen + u"No &amp; &quot;never&quot;"_s + kYen + u"\"^OK"_s;
+                              "\"What&#44; really?\",\"3\",\""_s +
+                              kYen + u"Yes"_s + kYen + u"No &amp; &quot;never&quot;"_s + kYen + u"\"^OK"_s;
         TPollRecord r;
         QVERIFY(TPollService::ParsePoll(reply, r));
         QCOMPARE(r.poll_id, u"12"_s);
@@ -169,8 +171,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, answersValue);
         const QString reply =
-            u"\"1\",\"t\",\"150\",\"0\",\"\",\"Y\",\"\",\"N\",\"\",\"\",\"\",\"N\",\"\",\"\",\"0\",\"q\",\"1\",\""_s
-            + answersValue + u"\"^OK"_s;
+            u"\"1\",\"t\",\"150\",\"0\",\"\",\"Y\",\"\",\"N\",\"\",\"\",\"\",\"N\",\"\",\"\",\"0\",\"q\",\"1\",\""_s +
+            answersValue + u"\"^OK"_s;
         TPollRecord r;
         QVERIFY(TPollService::ParsePoll(reply, r));
         QCOMPARE(r.pollanswers, (QStringList{u"Yes"_s, u"No"_s}));
@@ -181,9 +183,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QStringList>("lines");
-        const QString one = u"\"1\",\"Ocean&#44; calm\",\"2\",\"#000000\",\"#FFFFFF\",\"#3366CC\",\"Vote\",\"#112233\","
-                            "\"#FFFFFF\",\"Arial\",\"12\",\"#112233\",\"#FFFFFF\",\"Arial\",\"10\",\"#000000\",\"Arial\","
-                            "\"11\",\"#333333\",\"\",\"10\""_s;
+        const QString one =
+            u"\"1\",\"Ocean&#44; calm\",\"2\",\"#000000\",\"#FFFFFF\",\"#3366CC\",\"Vote\",\"#112233\","
+            "\"#FFFFFF\",\"Arial\",\"12\",\"#112233\",\"#FFFFFF\",\"Arial\",\"10\",\"#000000\",\"Arial\","
+            "\"11\",\"#333333\",\"\",\"10\""_s;
         const QString oneLine = u"\"1,Ocean&#44; calm,2,#000000,#FFFFFF,#3366CC,Vote,#112233,#FFFFFF,Arial,12,#112233,"
                                 "#FFFFFF,Arial,10,#000000,Arial,11,#333333,,10\""_s;
         const QStringList previous{u"previous"_s};
@@ -224,9 +227,10 @@ private Q_SLOTS:
 
     void authHeader()
     {
-        // Known answer from Python: hmac.new(b"secret", b"1700000000\nbody", hashlib.sha256).hexdigest()
-        QCOMPARE(AuthHeaderValue("secret", 1700000000, "body"),
-                 QByteArray("1700000000:1083d72abe19e988cd6966d8ee56786327ae08382e55b16049303ad8028ec17d"));
+        QCOMPARE(AuthTimestamp(1700000000000042), QByteArray("1700000000.000042"));
+        // Known answer from Python: hmac.new(b"secret", b"1700000000.000042\nbody", hashlib.sha256).hexdigest()
+        QCOMPARE(AuthHeaderValue("secret", "1700000000.000042", "body"),
+                 QByteArray("1700000000.000042:4566d83bfad070ecf936792720f104eebadaab74581a0124e1e6a41ba7990127"));
     }
 };
 

@@ -18,8 +18,8 @@ public:
     {
         int status = 200;
         QByteArray body;
-        QList<QByteArray> headers; // extra header lines, e.g. "Set-Cookie: a=b"
-        int stallMs = 0;           // wait this long before answering
+        QList<QByteArray> headers;   // extra header lines, e.g. "Set-Cookie: a=b"
+        int stallMs = 0;             // wait this long before answering
         bool dropConnection = false; // close without a reply
     };
 

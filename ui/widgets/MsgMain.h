@@ -11,14 +11,12 @@ class QWidget;
 class MsgMain
 {
 public:
-    enum class Kind
-    {
+    enum class Kind {
         Warning,
         Information,
         Confirmation,
     };
-    enum class Answer
-    {
+    enum class Answer {
         Ok,
         Cancel,
     };
