@@ -179,7 +179,8 @@ private Q_SLOTS:
             QVERIFY(w->font().bold());
             QCOMPARE(w->palette().color(QPalette::WindowText), QColor(t.color));
         }
-        QCOMPARE(ui<QCheckBox>("chkAnswer2")->palette().color(QPalette::Window), QColor(u"#C0FFEE"_s));
+        auto* answer2 = ui<QCheckBox>("chkAnswer2");
+        QCOMPARE(answer2->palette().color(answer2->backgroundRole()), QColor(u"#C0FFEE"_s));
 
         // A theme size of 9 is drawn at 6 points.
         ui<QComboBox>("cbxTheme")->setCurrentIndex(2);
@@ -229,7 +230,10 @@ private Q_SLOTS:
             return [this, n] { return QVariant(ui<QWidget>(n)->palette().color(QPalette::WindowText)); };
         };
         const auto back = [this](const char* n) {
-            return [this, n] { return QVariant(ui<QWidget>(n)->palette().color(QPalette::Window)); };
+            return [this, n] {
+                QWidget* w = ui<QWidget>(n);
+                return QVariant(w->palette().color(w->backgroundRole()));
+            };
         };
         QList<Probe> probes = {
             {fill("shpHeader"), QColor(u"#102030"_s), QColor(u"#ABCDEF"_s)},

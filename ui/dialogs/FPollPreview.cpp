@@ -37,6 +37,15 @@ void setTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
+// Check boxes fill with their background role (the button colour), not the window colour.
+void setBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(widget->backgroundRole(), color);
+    widget->setPalette(palette);
+}
+
 void fitLabel(QWidget* widget)
 {
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -73,9 +82,7 @@ void TfrmPoll::showLook(const TThemeLook& look)
     setHeaderFill(look.headerBg);
     setPollFill(look.pollBg);
     for (QCheckBox* answer : {m_ui->chkAnswer1, m_ui->chkAnswer2, m_ui->chkAnswer3}) {
-        QPalette palette = answer->palette();
-        palette.setColor(QPalette::Window, look.pollBg);
-        answer->setPalette(palette);
+        setBackground(answer, look.pollBg);
     }
     setFooterFill(look.footerBg);
     setTextLook(m_ui->lblHeader, look.header);
@@ -138,9 +145,7 @@ void TfrmPoll::cbxThemeChange()
         return;
     setPollFill(*pollBg);
     for (QCheckBox* answer : {m_ui->chkAnswer1, m_ui->chkAnswer2, m_ui->chkAnswer3}) {
-        QPalette palette = answer->palette();
-        palette.setColor(QPalette::Window, *pollBg);
-        answer->setPalette(palette);
+        setBackground(answer, *pollBg);
     }
     const auto footerBg = color(P::FooterBgColor);
     if (!footerBg)
