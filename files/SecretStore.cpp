@@ -1,0 +1,319 @@
+#include "files/SecretStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <qt6keychain/keychain.h>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qsizetype kKeyLength = 32;
+constexpr qsizetype kNonceLength = 12;
+constexpr qsizetype kTagLength = 16;
+// Long enough for the user to unlock a locked keyring when asked.
+constexpr int kKeychainTimeoutMs = 20000;
+const char kAssociated[] = "qvsec1";
+
+QString keychainService()
+{
+    return QStringLiteral("Quorvex");
+}
+
+QString keychainKey()
+{
+    return QStringLiteral("secret-store-key");
+}
+
+bool setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+enum class KeychainResult { Found, NotFound, Failed };
+
+// Runs one keychain job to its end or the time-out; a late finish is ignored.
+template <typename Job, typename Prepare>
+KeychainResult runKeychainJob(Prepare prepare, QByteArray* data)
+{
+    struct Outcome
+    {
+        bool done = false;
+        QKeychain::Error error = QKeychain::NoError;
+        QByteArray data;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto* job = new Job(keychainService());
+    job->setAutoDelete(true);
+    job->setKey(keychainKey());
+    prepare(*job);
+    QEventLoop loop;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job* finished) {
+        outcome->done = true;
+        outcome->error = finished->error();
+        if (auto* reader = qobject_cast<QKeychain::ReadPasswordJob*>(finished))
+            outcome->data = reader->binaryData();
+        loop.quit();
+    });
+    QTimer::singleShot(kKeychainTimeoutMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!outcome->done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(job, nullptr, &loop, nullptr);
+    if (!outcome->done)
+        return KeychainResult::Failed;
+    if (outcome->error == QKeychain::EntryNotFound)
+        return KeychainResult::NotFound;
+    if (outcome->error != QKeychain::NoError)
+        return KeychainResult::Failed;
+    if (data)
+        *data = outcome->data;
+    SecretStore::wipe(outcome->data);
+    return KeychainResult::Found;
+}
+
+} // namespace
+
+SecretStore::SecretStore()
+    : m_keyFile(defaultKeyFile())
+{
+}
+
+SecretStore::SecretStore(QString keyFile)
+    : m_keyFile(std::move(keyFile))
+    , m_explicitFile(true)
+{
+}
+
+SecretStore::~SecretStore()
+{
+    wipe(m_key);
+}
+
+SecretStore& SecretStore::instance()
+{
+    static SecretStore store;
+    return store;
+}
+
+QString SecretStore::defaultKeyFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/quorvex/secretstore.key");
+}
+
+QString SecretStore::marker()
+{
+    return QStringLiteral("qvsec1:");
+}
+
+bool SecretStore::isProtected(const QString& value)
+{
+    return value.startsWith(marker());
+}
+
+void SecretStore::wipe(QByteArray& bytes)
+{
+    if (!bytes.isEmpty() && bytes.isDetached())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    bytes.clear();
+}
+
+void SecretStore::wipe(QString& text)
+{
+    if (!text.isEmpty() && text.isDetached())
+        OPENSSL_cleanse(text.data(), size_t(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
+bool SecretStore::keychainUsable() const
+{
+    if (m_explicitFile || QStandardPaths::isTestModeEnabled())
+        return false;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a session bus the secret service cannot answer; don't wait for it to say so.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return false;
+#endif
+    return true;
+}
+
+bool SecretStore::loadKey(bool create, QString* error)
+{
+    if (m_key.size() == kKeyLength)
+        return true;
+
+    // A keychain that answered "no such entry" may take a new key; one that failed to answer
+    // may hold a key we cannot see now, which a new one must not replace.
+    bool keychainEmpty = false;
+    if (keychainUsable()) {
+        QByteArray key;
+        const auto result = runKeychainJob<QKeychain::ReadPasswordJob>([](QKeychain::ReadPasswordJob&) {}, &key);
+        if (result == KeychainResult::Found && key.size() == kKeyLength) {
+            m_key = key;
+            wipe(key);
+            return true;
+        }
+        wipe(key);
+        keychainEmpty = result == KeychainResult::NotFound;
+    }
+    if (QFileInfo::exists(m_keyFile))
+        return readKeyFile(error);
+    if (!create)
+        return setError(error, QStringLiteral("The key that protects the password is missing"));
+
+    m_key.resize(kKeyLength);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(m_key.data()), int(kKeyLength)) != 1) {
+        m_key.clear();
+        return setError(error, QStringLiteral("No random bytes for a new key"));
+    }
+    if (keychainEmpty) {
+        const QByteArray key = m_key;
+        const auto result = runKeychainJob<QKeychain::WritePasswordJob>(
+            [&key](QKeychain::WritePasswordJob& job) { job.setBinaryData(key); }, nullptr);
+        if (result == KeychainResult::Found)
+            return true;
+    }
+    return writeKeyFile(error);
+}
+
+bool SecretStore::readKeyFile(QString* error)
+{
+    QFile file(m_keyFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return setError(error, QStringLiteral("Unable to read %1: %2").arg(m_keyFile, file.errorString()));
+    QByteArray key = file.read(kKeyLength + 1);
+    if (key.size() != kKeyLength) {
+        wipe(key);
+        return setError(error, QStringLiteral("The key file %1 is damaged").arg(m_keyFile));
+    }
+    // Put right a key file that others could read.
+    if (file.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                               QFileDevice::WriteUser))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_key = key;
+    wipe(key);
+    return true;
+}
+
+bool SecretStore::writeKeyFile(QString* error)
+{
+    const QString folder = QFileInfo(m_keyFile).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder)) {
+            wipe(m_key);
+            return setError(error, QStringLiteral("Unable to create the folder %1").arg(folder));
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // A temporary file is created readable by its owner only; renaming never replaces a key
+    // that another process wrote meanwhile.
+    QTemporaryFile file(m_keyFile + QStringLiteral(".XXXXXX"));
+    bool ok = file.open() && file.write(m_key) == kKeyLength && file.flush();
+#ifdef Q_OS_UNIX
+    ok = ok && ::fsync(file.handle()) == 0;
+#endif
+    if (!ok) {
+        wipe(m_key);
+        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
+    }
+    if (file.rename(m_keyFile)) {
+        file.setAutoRemove(false);
+        return true;
+    }
+    wipe(m_key);
+    if (QFileInfo::exists(m_keyFile))
+        return readKeyFile(error);
+    return setError(error, QStringLiteral("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
+}
+
+QString SecretStore::protect(const QString& clear, QString* error)
+{
+    if (!loadKey(true, error))
+        return {};
+
+    QByteArray plain = clear.toUtf8();
+    QByteArray sealed(kNonceLength + plain.size() + kTagLength, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(sealed.data());
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int length = 0;
+    bool ok = ctx && RAND_bytes(out, int(kNonceLength)) == 1 &&
+              EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceLength), nullptr) == 1 &&
+              EVP_EncryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()),
+                                 out) == 1 &&
+              EVP_EncryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kAssociated),
+                                int(sizeof kAssociated - 1)) == 1 &&
+              EVP_EncryptUpdate(ctx, out + kNonceLength, &length,
+                                reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size())) == 1 &&
+              EVP_EncryptFinal_ex(ctx, out + kNonceLength + plain.size(), &length) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, int(kTagLength), out + kNonceLength + plain.size()) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    wipe(plain);
+    if (!ok) {
+        setError(error, QStringLiteral("The cipher library failed"));
+        return {};
+    }
+    return marker() + QString::fromLatin1(sealed.toBase64());
+}
+
+bool SecretStore::unprotect(const QString& value, QString* clear, QString* error)
+{
+    if (!isProtected(value))
+        return setError(error, QStringLiteral("The value is not in protected form"));
+    const auto decoded = QByteArray::fromBase64Encoding(value.mid(marker().size()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kNonceLength + kTagLength)
+        return setError(error, QStringLiteral("The protected value is damaged"));
+    if (!loadKey(false, error))
+        return false;
+
+    const QByteArray& sealed = decoded.decoded;
+    const auto* in = reinterpret_cast<const unsigned char*>(sealed.constData());
+    const qsizetype plainLength = sealed.size() - kNonceLength - kTagLength;
+    QByteArray plain(plainLength, Qt::Uninitialized);
+    QByteArray tag = sealed.right(kTagLength);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int length = 0;
+    const bool ok =
+        ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceLength), nullptr) == 1 &&
+        EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()), in) ==
+            1 &&
+        EVP_DecryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kAssociated),
+                          int(sizeof kAssociated - 1)) == 1 &&
+        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &length, in + kNonceLength,
+                          int(plainLength)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, int(kTagLength), tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + plainLength, &length) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) {
+        wipe(plain);
+        return setError(error, QStringLiteral("The protected password cannot be read: it was protected under "
+                                              "another key, or it was altered"));
+    }
+    if (clear)
+        *clear = QString::fromUtf8(plain);
+    wipe(plain);
+    return true;
+}
