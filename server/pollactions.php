@@ -1,0 +1,109 @@
+<?php
+// Actions of the desktop program: one signed multipart POST per operation, a short text reply.
+const QV_ENTRY = true;
+require __DIR__ . '/pollinc/bootstrap.php';
+require_once QV_LIB_DIR . '/request.php';
+require_once QV_LIB_DIR . '/polls.php';
+require_once QV_LIB_DIR . '/themes.php';
+
+$GLOBALS['qv_fail'] = static function (): void {
+    header('Content-Type: text/plain; charset=windows-1252');
+    header('Cache-Control: no-store');
+    echo 'ERROR';
+};
+
+function qv_reply(string $bytes): void
+{
+    header('Content-Type: text/plain; charset=windows-1252');
+    header('Cache-Control: no-store');
+    header('X-Content-Type-Options: nosniff');
+    echo $bytes;
+}
+
+// Runs one action on its fields; the reply's bytes.
+function qv_action(QvDb $db, array $f): string
+{
+    $action = $f['action'] ?? null;
+    if (!array_key_exists('end', $f)) {
+        throw new QvInvalidField('end');
+    }
+    return match ($action) {
+        '1' => 'OK',
+        '2' => qv_poll_create($db, qv_poll_input($db, $f)),
+        '3' => qv_action_update_poll($db, $f),
+        '4' => qv_action_delete_polls($db, $f),
+        '5' => qv_poll_list_reply($db),
+        '9' => qv_poll_fetch_reply($db, qv_id_field($f, 'poll_id')),
+        '11' => qv_theme_list_reply($db),
+        '12' => qv_theme_update($db, qv_id_field($f, 'theme_id'), qv_theme_input($f)),
+        '13' => qv_action_create_theme($db, $f),
+        default => throw new QvInvalidField('action'),
+    };
+}
+
+function qv_id_field(array $f, string $name): int
+{
+    $id = qv_parse_id(qv_field($f, $name));
+    if ($id === null) {
+        throw new QvInvalidField($name);
+    }
+    return $id;
+}
+
+function qv_action_update_poll(QvDb $db, array $f): string
+{
+    $pollId = qv_id_field($f, 'poll_id');
+    $poll = qv_poll_input($db, $f);
+    $change = qv_field($f, 'changeanswer');
+    if ($change !== 'Y' && $change !== 'N') {
+        throw new QvInvalidField('changeanswer');
+    }
+    return qv_poll_update($db, $pollId, $poll, $change === 'Y');
+}
+
+function qv_action_create_theme(QvDb $db, array $f): string
+{
+    // The program sends the id of the theme it started from; the server picks the new one.
+    qv_field($f, 'theme_id');
+    return qv_theme_create($db, qv_theme_input($f));
+}
+
+function qv_action_delete_polls(QvDb $db, array $f): string
+{
+    qv_polls_delete($db, qv_field($f, 'polldeleteids'));
+    return 'OK';
+}
+
+$method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
+if ($method === 'GET' || $method === 'HEAD') {
+    // The program's plain GET before a create: nothing to do.
+    qv_reply('');
+    exit;
+}
+if ($method !== 'POST') {
+    http_response_code(405);
+    header('Allow: GET, HEAD, POST');
+    qv_reply('');
+    exit;
+}
+
+$settings = qv_load_settings();
+$request = qv_read_request();
+$header = $_SERVER['HTTP_X_QUORVEX_AUTH'] ?? '';
+$now = time();
+$signature = ($request !== null && is_string($header))
+    ? qv_verify_signature($settings['password'], $header, $request[0], $now) : null;
+if ($signature === null) {
+    qv_reply('DENIED');
+    exit;
+}
+$db = qv_connect($settings);
+if (!qv_record_signature($db, $signature, $now)) {
+    qv_reply('DENIED');
+    exit;
+}
+try {
+    qv_reply(qv_action($db, qv_field_map($request[1])));
+} catch (QvInvalidField $e) {
+    qv_reply('INVALID ' . $e->field);
+}

@@ -1,0 +1,122 @@
+<?php
+// Shared start of every poll script: quiet errors, settings, database.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+// Visitors and the program must never see a PHP message, a path or SQL text.
+ini_set('display_errors', '0');
+ini_set('display_startup_errors', '0');
+ini_set('html_errors', '0');
+ini_set('log_errors', '1');
+error_reporting(E_ALL);
+
+const QV_BASE_DIR = __DIR__ . '/..';
+const QV_LIB_DIR = __DIR__;
+
+require_once QV_LIB_DIR . '/text.php';
+require_once QV_LIB_DIR . '/db.php';
+
+// A problem the site owner must fix (settings, database); shown to nobody.
+final class QvConfigError extends RuntimeException
+{
+}
+
+// Each entry script sets how a failure reaches its client.
+$GLOBALS['qv_fail'] = static function (): void {
+    http_response_code(500);
+};
+
+// Warnings mean something went wrong: stop cleanly. Deprecations of newer PHP versions are only logged.
+set_error_handler(static function (int $severity, string $message, string $file, int $line): bool {
+    if (!(error_reporting() & $severity) || ($severity & (E_DEPRECATED | E_USER_DEPRECATED))) {
+        return false;
+    }
+    throw new ErrorException($message, 0, $severity, $file, $line);
+});
+
+function qv_fail_with(Throwable $e): void
+{
+    error_log('quorvex: ' . get_class($e) . ': ' . $e->getMessage() . ' at ' . $e->getFile() . ':' . $e->getLine());
+    while (ob_get_level() > 0) {
+        ob_end_clean();
+    }
+    if (!headers_sent()) {
+        header_remove();
+    }
+    ($GLOBALS['qv_fail'])();
+}
+
+set_exception_handler('qv_fail_with');
+
+register_shutdown_function(static function (): void {
+    $e = error_get_last();
+    if ($e !== null && in_array($e['type'], [E_ERROR, E_PARSE, E_CORE_ERROR, E_COMPILE_ERROR], true)) {
+        qv_fail_with(new ErrorException($e['message'], 0, $e['type'], $e['file'], $e['line']));
+    }
+});
+
+header_remove('X-Powered-By');
+ob_start();
+
+// The four values of the settings script the program writes ("pollsettings.php").
+function qv_load_settings(): array
+{
+    $file = QV_BASE_DIR . '/pollsettings.php';
+    if (!is_file($file)) {
+        throw new QvConfigError('pollsettings.php is missing');
+    }
+    $hostname = $database = $username = $password = '';
+    ob_start();
+    try {
+        include $file;
+    } finally {
+        ob_end_clean();
+    }
+    foreach ([$hostname, $database, $username, $password] as $value) {
+        if (!is_string($value)) {
+            throw new QvConfigError('pollsettings.php holds a value that is not text');
+        }
+    }
+    return ['hostname' => $hostname, 'database' => $database, 'username' => $username, 'password' => $password];
+}
+
+// Optional owner's file beside the scripts; the program never writes it.
+function qv_load_options(): array
+{
+    $options = ['vote_protection' => 'both'];
+    $file = QV_BASE_DIR . '/polloptions.php';
+    if (is_file($file)) {
+        $vote_protection = 'both';
+        ob_start();
+        try {
+            include $file;
+        } finally {
+            ob_end_clean();
+        }
+        if (is_string($vote_protection) && in_array($vote_protection, ['cookie', 'address', 'both', 'none'], true)) {
+            $options['vote_protection'] = $vote_protection;
+        } else {
+            error_log('quorvex: polloptions.php: unknown $vote_protection, using "both"');
+        }
+    }
+    return $options;
+}
+
+function qv_connect(array $settings): QvDb
+{
+    $db = QvDb::connect($settings);
+    $db->ensureSchema();
+    return $db;
+}
+
+// A poll or theme id as the wire or a query carries it: digits only, no sign, in range.
+function qv_parse_id(mixed $value): ?int
+{
+    if (!is_string($value) || !preg_match('/^[0-9]{1,10}$/D', $value)) {
+        return null;
+    }
+    $id = (int)$value;
+    return ($id >= 1 && $id <= 4294967295) ? $id : null;
+}

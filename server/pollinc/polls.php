@@ -1,0 +1,243 @@
+<?php
+// Polls and their answers: checking what the program sends, storing it, and the list and fetch replies.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+// Thrown for a field the program sent wrong; the reply names the field.
+final class QvInvalidField extends RuntimeException
+{
+    public function __construct(public readonly string $field)
+    {
+        parent::__construct('invalid field ' . $field);
+    }
+}
+
+const QV_ANSWER_SEPARATOR = "\xA5";
+const QV_MAX_ANSWERS = 100;
+
+// A field's raw wire value; missing fields are malformed.
+function qv_field(array $f, string $name): string
+{
+    if (!array_key_exists($name, $f)) {
+        throw new QvInvalidField($name);
+    }
+    return $f[$name];
+}
+
+// Text of at most $max wire characters (one byte each), as UTF-8.
+function qv_text_field(array $f, string $name, int $max, bool $required = false): string
+{
+    $raw = qv_field($f, $name);
+    if (strlen($raw) > $max || ($required && $raw === '')) {
+        throw new QvInvalidField($name);
+    }
+    return qv_from_wire($raw);
+}
+
+function qv_int_field(array $f, string $name, int $min, int $max): int
+{
+    $raw = qv_field($f, $name);
+    if (!preg_match('/^[0-9]{1,5}$/D', $raw) || (int)$raw < $min || (int)$raw > $max) {
+        throw new QvInvalidField($name);
+    }
+    return (int)$raw;
+}
+
+function qv_flag_field(array $f, string $name): string
+{
+    $raw = qv_field($f, $name);
+    if ($raw !== 'Y' && $raw !== 'N') {
+        throw new QvInvalidField($name);
+    }
+    return $raw;
+}
+
+function qv_url_field(array $f, string $name): string
+{
+    $url = qv_text_field($f, $name, 2048);
+    if ($url !== '' && !qv_is_web_url($url)) {
+        throw new QvInvalidField($name);
+    }
+    return $url;
+}
+
+// The poll as the program sends it for a create or an update; throws QvInvalidField.
+function qv_poll_input(QvDb $db, array $f): array
+{
+    $desc = qv_text_field($f, 'poll_desc', 4000);
+    // Line breaks travel as "$$"; stray real ones count as breaks too.
+    $desc = str_replace(['$$', "\r\n", "\r"], ["\n", "\n", "\n"], $desc);
+    $poll = [
+        'title' => qv_text_field($f, 'poll_title', 255, true),
+        'width' => qv_int_field($f, 'poll_width', 1, 1280),
+        'unit' => qv_int_field($f, 'poll_unit', 0, 1),
+        'question' => qv_text_field($f, 'poll_question', 1000),
+        'description' => $desc,
+        'active' => qv_flag_field($f, 'poll_status'),
+        'header_text' => qv_text_field($f, 'poll_headertitle', 255),
+        'header_visible' => qv_flag_field($f, 'poll_headervisible'),
+        'header_url' => qv_url_field($f, 'poll_headerurl'),
+        'header_img' => qv_url_field($f, 'poll_headerimg'),
+        'footer_text' => qv_text_field($f, 'poll_footertitle', 255),
+        'footer_visible' => qv_flag_field($f, 'poll_footervisible'),
+        'footer_url' => qv_url_field($f, 'poll_footerurl'),
+        'footer_img' => qv_url_field($f, 'poll_footerimg'),
+        'poll_type' => qv_int_field($f, 'poll_type', 0, 2),
+    ];
+    $themeId = qv_parse_id(qv_field($f, 'theme_id'));
+    if ($themeId === null || $db->value('SELECT theme_id FROM quorvex_themes WHERE theme_id = ?', [$themeId]) === null) {
+        throw new QvInvalidField('theme_id');
+    }
+    $poll['theme_id'] = $themeId;
+    $poll['answers'] = qv_answers_input(qv_field($f, 'pollanswers'));
+    return $poll;
+}
+
+// 0xA5, each answer, 0xA5: empty pieces are no answers.
+function qv_answers_input(string $raw): array
+{
+    if (strlen($raw) > 64000) {
+        throw new QvInvalidField('pollanswers');
+    }
+    $answers = [];
+    foreach (explode(QV_ANSWER_SEPARATOR, $raw) as $piece) {
+        if ($piece === '') {
+            continue;
+        }
+        if (strlen($piece) > 255 || count($answers) >= QV_MAX_ANSWERS) {
+            throw new QvInvalidField('pollanswers');
+        }
+        $answers[] = qv_from_wire($piece);
+    }
+    return $answers;
+}
+
+const QV_POLL_COLUMNS = ['title', 'width', 'unit', 'description', 'active', 'header_text', 'header_visible',
+    'header_url', 'header_img', 'footer_text', 'footer_visible', 'footer_url', 'footer_img', 'poll_type', 'question',
+    'theme_id'];
+
+function qv_poll_values(array $poll): array
+{
+    return array_map(static fn(string $c) => $poll[$c], QV_POLL_COLUMNS);
+}
+
+// "OK" or "EXIST RECORD".
+function qv_poll_create(QvDb $db, array $poll): string
+{
+    return $db->transaction(static function (QvDb $db) use ($poll): string {
+        if ($db->value('SELECT poll_id FROM quorvex_polls WHERE title = ? LIMIT 1', [$poll['title']]) !== null) {
+            return 'EXIST RECORD';
+        }
+        $db->run('INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ') VALUES ('
+            . implode(', ', array_fill(0, count(QV_POLL_COLUMNS), '?')) . ')', qv_poll_values($poll));
+        qv_answers_insert($db, (int)$db->pdo->lastInsertId(), $poll['answers']);
+        return 'OK';
+    }, true);
+}
+
+// "OK" or "DON'T EXIST RECORD". New answers drop the old ones with their votes and voters.
+function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers): string
+{
+    return $db->transaction(static function (QvDb $db) use ($pollId, $poll, $replaceAnswers): string {
+        $found = $db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?' . ($db->sqlite ? '' : ' FOR UPDATE'),
+            [$pollId]);
+        if ($found === null) {
+            return "DON'T EXIST RECORD";
+        }
+        $set = implode(', ', array_map(static fn(string $c) => $c . ' = ?', QV_POLL_COLUMNS));
+        $values = qv_poll_values($poll);
+        $values[] = $pollId;
+        $db->run('UPDATE quorvex_polls SET ' . $set . ' WHERE poll_id = ?', $values);
+        if ($replaceAnswers) {
+            $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?', [$pollId]);
+            $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?', [$pollId]);
+            $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?', [$pollId]);
+            qv_answers_insert($db, $pollId, $poll['answers']);
+        }
+        return 'OK';
+    });
+}
+
+function qv_answers_insert(QvDb $db, int $pollId, array $answers): void
+{
+    if (!$answers) {
+        return;
+    }
+    $rows = [];
+    $values = [];
+    foreach (array_values($answers) as $i => $text) {
+        $rows[] = '(?, ?, ?, 0)';
+        array_push($values, $pollId, $i, $text);
+    }
+    $db->run('INSERT INTO quorvex_answers (poll_id, position, text, votes) VALUES ' . implode(', ', $rows), $values);
+}
+
+// "all", or ids joined by commas; unknown ids are skipped.
+function qv_polls_delete(QvDb $db, string $list): void
+{
+    if ($list === 'all') {
+        $db->transaction(static function (QvDb $db): void {
+            $db->run('DELETE FROM quorvex_voters');
+            $db->run('DELETE FROM quorvex_answers');
+            $db->run('DELETE FROM quorvex_polls');
+        });
+        return;
+    }
+    if (strlen($list) > 200000 || !preg_match('/^[0-9]{1,10}(,[0-9]{1,10})*$/D', $list)) {
+        throw new QvInvalidField('polldeleteids');
+    }
+    $ids = [];
+    foreach (explode(',', $list) as $raw) {
+        $id = qv_parse_id($raw);
+        if ($id === null) {
+            throw new QvInvalidField('polldeleteids');
+        }
+        $ids[$id] = $id;
+    }
+    $db->transaction(static function (QvDb $db) use ($ids): void {
+        foreach (array_chunk(array_values($ids), 500) as $chunk) {
+            $in = implode(', ', array_fill(0, count($chunk), '?'));
+            foreach (['quorvex_voters', 'quorvex_answers', 'quorvex_polls'] as $table) {
+                $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')', $chunk);
+            }
+        }
+    });
+}
+
+// Records of 4 values, each followed by "^", then "OK"; the description's line breaks as blanks.
+function qv_poll_list_reply(QvDb $db): string
+{
+    $st = $db->run('SELECT poll_id, title, description, active FROM quorvex_polls ORDER BY poll_id');
+    $reply = '';
+    while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
+        $reply .= '"' . $r[0] . '","' . qv_wire_value($r[1]) . '","'
+            . qv_wire_value(str_replace(["\r\n", "\r", "\n"], ' ', $r[2])) . '","' . $r[3] . '"^';
+    }
+    return qv_to_wire($reply . 'OK');
+}
+
+// One record of 18 values then "^OK"; a poll that does not exist gives "OK" alone.
+function qv_poll_fetch_reply(QvDb $db, int $pollId): string
+{
+    $p = $db->row('SELECT * FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
+    if ($p === null) {
+        return 'OK';
+    }
+    $answers = QV_ANSWER_SEPARATOR;
+    foreach ($db->rows('SELECT text FROM quorvex_answers WHERE poll_id = ? ORDER BY position', [$pollId]) as $a) {
+        $answers .= qv_to_wire(qv_wire_value($a['text'])) . QV_ANSWER_SEPARATOR;
+    }
+    // The program's description lines end with CR LF.
+    $values = [(string)$p['poll_id'], $p['title'], (string)$p['width'], (string)$p['unit'],
+        str_replace("\n", "\r\n", $p['description']),
+        $p['active'], $p['header_text'], $p['header_visible'], $p['header_url'], $p['header_img'], $p['footer_text'],
+        $p['footer_visible'], $p['footer_url'], $p['footer_img'], (string)$p['poll_type'], $p['question'],
+        (string)$p['theme_id']];
+    $reply = '';
+    foreach ($values as $v) {
+        $reply .= '"' . qv_to_wire(qv_wire_value($v)) . '",';
+    }
+    return $reply . '"' . $answers . '"^OK';
+}

@@ -1,0 +1,200 @@
+<?php
+// Visitor pages: the poll box drawn with its theme. No scripts; styles carry a per-page nonce.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+require_once QV_LIB_DIR . '/themes.php';
+
+// The poll with its theme, or null.
+function qv_load_poll(QvDb $db, int $pollId): ?array
+{
+    $poll = $db->row('SELECT * FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
+    if ($poll === null) {
+        return null;
+    }
+    $theme = $db->row('SELECT * FROM quorvex_themes WHERE theme_id = ?', [(int)$poll['theme_id']]);
+    $poll['theme'] = qv_theme_for_page($theme);
+    $poll['answers'] = $db->rows('SELECT answer_id, text, votes FROM quorvex_answers WHERE poll_id = ? ORDER BY position',
+        [$pollId]);
+    return $poll;
+}
+
+function qv_send_page(int $status, string $title, string $css, string $body): void
+{
+    $nonce = base64_encode(random_bytes(16));
+    http_response_code($status);
+    header('Content-Type: text/html; charset=utf-8');
+    header('X-Content-Type-Options: nosniff');
+    header('Referrer-Policy: same-origin');
+    header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
+        . "'; img-src http: https:; form-action 'self'; base-uri 'none'");
+    echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        . '<title>' . qv_html($title) . "</title>\n"
+        . '<style nonce="' . $nonce . '">' . $css . "</style>\n</head>\n<body>\n" . $body . "</body>\n</html>\n";
+}
+
+// A page for a poll that cannot be shown; the reason in plain words, never a trace.
+function qv_send_notice(int $status, string $message): void
+{
+    $css = 'body{margin:0;padding:12px;font:14px/1.4 Verdana,Arial,sans-serif;color:#333;background:#fff}'
+        . 'p{margin:0}';
+    qv_send_page($status, 'Poll', $css, '<p role="alert">' . qv_html($message) . "</p>\n");
+}
+
+function qv_font(string $name): string
+{
+    return qv_css_string($name) . ', Verdana, Arial, sans-serif';
+}
+
+function qv_poll_css(array $poll): string
+{
+    $t = $poll['theme'];
+    $width = (int)$poll['width'];
+    $width = (int)$poll['unit'] === 1 ? min(max($width, 1), 100) . '%' : min(max($width, 1), 1280) . 'px';
+    return '*{box-sizing:border-box}'
+        . 'html,body{margin:0;padding:0;background:transparent}'
+        . 'body{font-family:' . qv_font($t['answer_font']) . ';font-size:' . $t['answer_size'] . 'pt;line-height:1.3}'
+        . '.qv-poll{width:' . $width . ';max-width:100%;border:' . $t['border_width'] . 'px solid ' . $t['border_color']
+        . ';background:' . $t['bg_color'] . ';color:' . $t['answer_fore'] . ';overflow-wrap:anywhere}'
+        . '.qv-bar{padding:4px 6px;text-align:center}'
+        . '.qv-bar a{color:inherit}'
+        . '.qv-bar img{display:block;max-width:100%;height:auto;margin:0 auto}'
+        . '.qv-header{background:' . $t['header_bg'] . ';color:' . $t['header_fore'] . ';font-family:'
+        . qv_font($t['header_font']) . ';font-size:' . $t['header_size'] . 'pt;font-weight:bold}'
+        . '.qv-footer{background:' . $t['footer_bg'] . ';color:' . $t['footer_fore'] . ';font-family:'
+        . qv_font($t['footer_font']) . ';font-size:' . $t['footer_size'] . 'pt}'
+        . '.qv-main{padding:6px 8px}'
+        . 'fieldset{border:0;margin:0;padding:0;min-width:0}'
+        . 'legend,.qv-question{display:block;padding:0;margin:0 0 4px;font-weight:bold;color:' . $t['question_fore']
+        . ';font-family:' . qv_font($t['question_font']) . ';font-size:' . $t['question_size'] . 'pt}'
+        . '.qv-desc{margin:0 0 4px;font-size:smaller}'
+        . '.qv-answer,.qv-result,select,button{font-family:' . qv_font($t['answer_font']) . ';font-size:'
+        . $t['answer_size'] . 'pt;color:' . $t['answer_fore'] . '}'
+        . '.qv-answer{display:flex;align-items:flex-start;gap:4px;margin:2px 0}'
+        . '.qv-answer input{flex:none;margin:2px 0 0}'
+        . 'select{max-width:100%;color:#000}'
+        . '.qv-actions{display:flex;flex-wrap:wrap;align-items:center;gap:4px 10px;margin-top:6px}'
+        . 'button{padding:2px 10px;cursor:pointer;background:' . $t['header_bg'] . ';color:' . $t['header_fore']
+        . ';border:1px solid ' . $t['border_color'] . ';border-radius:3px}'
+        . '.qv-link{color:' . $t['answer_fore'] . ';font-size:smaller}'
+        . ':focus-visible{outline:2px solid ' . $t['answer_fore'] . ';outline-offset:1px}'
+        . '.qv-note{margin:0 0 4px;font-size:smaller;font-weight:bold}'
+        . '.qv-results{list-style:none;margin:0;padding:0}'
+        . '.qv-result{margin:0 0 4px}'
+        . '.qv-line{display:flex;flex-wrap:wrap;gap:0 6px}'
+        . '.qv-line .qv-count{margin-left:auto}'
+        . '.qv-total{display:flex;flex-wrap:wrap;justify-content:space-between;gap:0 6px;margin:4px 0 0}'
+        . '.qv-meter{height:8px;background:rgba(128,128,128,.25);border-radius:2px;overflow:hidden}'
+        . '.qv-meter span{display:block;height:100%;width:0;background:' . $t['results_color'] . '}'
+        . '.qv-count{font-size:smaller}'
+        . '.qv-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}';
+}
+
+// Header or footer bar: image, then text; the link, if any, around both. Shown only when asked and not empty.
+function qv_bar_html(string $class, string $visible, string $text, string $url, string $img, string $label): string
+{
+    $hasImg = qv_is_web_url($img);
+    if ($visible !== 'Y' || ($text === '' && !$hasImg)) {
+        return '';
+    }
+    $inner = '';
+    if ($hasImg) {
+        $inner .= '<img src="' . qv_html($img) . '" alt="' . ($text === '' ? qv_html($label) : '') . '">';
+    }
+    if ($text !== '') {
+        $inner .= '<span>' . qv_html($text) . '</span>';
+    }
+    if (qv_is_web_url($url)) {
+        $inner = '<a href="' . qv_html($url) . '" target="_blank" rel="noopener noreferrer">' . $inner . '</a>';
+    }
+    $tag = $class === 'qv-header' ? 'header' : 'footer';
+    return '<' . $tag . ' class="qv-bar ' . $class . '">' . $inner . '</' . $tag . ">\n";
+}
+
+function qv_poll_frame(array $poll, string $main): string
+{
+    return '<div class="qv-poll">' . "\n"
+        . qv_bar_html('qv-header', $poll['header_visible'], $poll['header_text'], $poll['header_url'],
+            $poll['header_img'], $poll['title'])
+        . '<main class="qv-main">' . "\n" . $main . "</main>\n"
+        . qv_bar_html('qv-footer', $poll['footer_visible'], $poll['footer_text'], $poll['footer_url'],
+            $poll['footer_img'], $poll['title'])
+        . "</div>\n";
+}
+
+// The voting form: radio buttons, a drop-down or check boxes, in a fieldset whose legend is the question.
+function qv_render_form(array $poll, string $error = '', int $status = 200): void
+{
+    $id = (int)$poll['poll_id'];
+    $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
+    $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '">' . "\n<fieldset>\n"
+        . '<legend id="qv-question">' . qv_html($question) . "</legend>\n";
+    if ($poll['description'] !== '') {
+        $html .= '<p class="qv-desc">' . qv_html_lines($poll['description']) . "</p>\n";
+    }
+    if ($error !== '') {
+        $html .= '<p class="qv-note" role="alert">' . qv_html($error) . "</p>\n";
+    }
+    $type = (int)$poll['poll_type'];
+    if (!$poll['answers']) {
+        $html .= '<p class="qv-note">This poll has no answers yet.</p>' . "\n";
+    } elseif ($type === 1) {
+        $html .= '<label class="qv-sr" for="qv-answer">' . qv_html($question) . "</label>\n"
+            . '<select id="qv-answer" name="answer" required>' . "\n"
+            . '<option value="">Choose an answer</option>' . "\n";
+        foreach ($poll['answers'] as $a) {
+            $html .= '<option value="' . (int)$a['answer_id'] . '">' . qv_html($a['text']) . "</option>\n";
+        }
+        $html .= "</select>\n";
+    } else {
+        $inputType = $type === 2 ? 'checkbox' : 'radio';
+        $name = $type === 2 ? 'answer[]' : 'answer';
+        foreach ($poll['answers'] as $a) {
+            $aid = (int)$a['answer_id'];
+            $html .= '<div class="qv-answer"><input type="' . $inputType . '" name="' . $name . '" id="qv-a' . $aid
+                . '" value="' . $aid . '"' . ($type === 0 ? ' required' : '') . '><label for="qv-a' . $aid . '">'
+                . qv_html($a['text']) . "</label></div>\n";
+        }
+    }
+    $html .= "</fieldset>\n<div class=\"qv-actions\">";
+    if ($poll['answers']) {
+        $html .= '<button type="submit">' . qv_html($poll['theme']['button_text']) . '</button>';
+    }
+    $html .= '<a class="qv-link" href="pollresults.php?poll_id=' . $id . '">View results</a>' . "</div>\n</form>\n";
+    qv_send_page($status, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
+}
+
+// Results: a bar in the theme's result colour, the count and the share of each answer.
+function qv_render_results(array $poll, string $note = '', bool $offerVote = false): void
+{
+    $id = (int)$poll['poll_id'];
+    $votes = array_map(static fn(array $a) => (int)$a['votes'], $poll['answers']);
+    $total = (int)$poll['poll_type'] === 2 ? (int)$poll['voters'] : array_sum($votes);
+    $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
+    $css = qv_poll_css($poll);
+    $html = '<h1 class="qv-question">' . qv_html($question) . "</h1>\n";
+    if ($note !== '') {
+        $html .= '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
+    }
+    $html .= '<ul class="qv-results">' . "\n";
+    foreach ($poll['answers'] as $i => $a) {
+        $count = $votes[$i];
+        $share = $total > 0 ? min(100, (int)round($count * 100 / $total)) : 0;
+        $css .= '#qv-m' . $i . '{width:' . $share . '%}';
+        $html .= '<li class="qv-result" data-answer-id="' . (int)$a['answer_id'] . '" data-votes="' . $count . '">'
+            . '<div class="qv-line"><span class="qv-text">' . qv_html($a['text']) . '</span><span class="qv-count">'
+            . $count . ($count === 1 ? ' vote' : ' votes') . ' (' . $share . '%)</span></div>'
+            . '<div class="qv-meter" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>' . "</li>\n";
+    }
+    $html .= "</ul>\n";
+    $html .= '<p class="qv-total qv-count" data-total="' . $total . '"><span>' . ((int)$poll['poll_type'] === 2
+        ? 'Voters: ' . $total : 'Total votes: ' . $total) . '</span>';
+    if ($offerVote) {
+        $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">Back to the poll</a>';
+    }
+    $html .= "</p>\n";
+    qv_send_page(200, $poll['title'], $css, qv_poll_frame($poll, $html));
+}

@@ -1,0 +1,139 @@
+<?php
+// The action request as signed: its exact body and its fields in order.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+// The boundary of a multipart/form-data content type, or null.
+function qv_multipart_boundary(string $contentType): ?string
+{
+    if (!preg_match('~^\s*multipart/form-data\s*;(.*)$~is', $contentType, $m)) {
+        return null;
+    }
+    if (!preg_match('~(?:^|;)\s*boundary=(?:"([^"]{1,70})"|([^";\s]{1,70}))~i', $m[1], $b)) {
+        return null;
+    }
+    return ($b[1] ?? '') !== '' ? $b[1] : $b[2];
+}
+
+// Body and fields of a multipart POST: [body, [[name, value], ...]], or null.
+//
+// PHP consumes a multipart body before the script runs (php://input stays empty) unless the host
+// sets enable_post_data_reading=0. So the signed body is rebuilt from the parsed fields in their
+// order, in the one layout the client writes. Any change to a name, a value, the order or the
+// boundary changes the rebuilt body and so the MAC. Where php://input does hold the body, it is
+// used as it is and parsed here.
+function qv_read_request(): ?array
+{
+    $boundary = qv_multipart_boundary((string)($_SERVER['CONTENT_TYPE'] ?? ''));
+    if ($boundary === null) {
+        return null;
+    }
+    $raw = file_get_contents('php://input');
+    if (is_string($raw) && $raw !== '') {
+        $fields = qv_parse_multipart($raw, $boundary);
+        return $fields === null ? null : [$raw, $fields];
+    }
+    if (!empty($_FILES)) {
+        return null;
+    }
+    $fields = [];
+    foreach ($_POST as $name => $value) {
+        if (!is_string($value)) {
+            return null;
+        }
+        $fields[] = [(string)$name, $value];
+    }
+    return [qv_build_multipart($fields, $boundary), $fields];
+}
+
+function qv_build_multipart(array $fields, string $boundary): string
+{
+    $body = '';
+    foreach ($fields as [$name, $value]) {
+        $body .= '--' . $boundary . "\r\n"
+            . 'Content-Disposition: form-data; name="' . $name . "\"\r\n"
+            . "\r\n"
+            . $value . "\r\n";
+    }
+    return $body . '--' . $boundary . "--\r\n";
+}
+
+// Parses a raw multipart body; only plain form fields, no files.
+function qv_parse_multipart(string $body, string $boundary): ?array
+{
+    $delimiter = '--' . $boundary;
+    if (!str_starts_with($body, $delimiter . "\r\n")) {
+        return null;
+    }
+    $pos = strlen($delimiter) + 2;
+    $fields = [];
+    while (count($fields) < 1000) {
+        $headerEnd = strpos($body, "\r\n\r\n", $pos);
+        if ($headerEnd === false) {
+            return null;
+        }
+        $headers = substr($body, $pos, $headerEnd - $pos);
+        if (!preg_match('/^Content-Disposition:[ \t]*form-data;[ \t]*name="([^"]*)"[ \t]*$/im', $headers, $m)
+            || stripos($headers, 'filename') !== false) {
+            return null;
+        }
+        $valueStart = $headerEnd + 4;
+        $next = strpos($body, "\r\n" . $delimiter, $valueStart);
+        if ($next === false) {
+            return null;
+        }
+        $fields[] = [$m[1], substr($body, $valueStart, $next - $valueStart)];
+        $pos = $next + 2 + strlen($delimiter);
+        $tail = substr($body, $pos, 2);
+        if ($tail === '--') {
+            return $fields;
+        }
+        if ($tail !== "\r\n") {
+            return null;
+        }
+        $pos += 2;
+    }
+    return null;
+}
+
+// The last value of each field name, as PHP's own parser keeps them.
+function qv_field_map(array $fields): array
+{
+    $map = [];
+    foreach ($fields as [$name, $value]) {
+        $map[$name] = $value;
+    }
+    return $map;
+}
+
+// Checks "TIMESTAMP:MAC" against the body: the MAC, or null. Needs no database. TIMESTAMP is Unix seconds,
+// optionally with a fraction of up to six digits (the program sends microseconds); it is signed as sent.
+function qv_verify_signature(string $key, string $header, string $body, int $now): ?array
+{
+    if ($key === '' || !preg_match('/^(([0-9]{1,12})(?:\.[0-9]{1,6})?):([0-9a-f]{64})$/D', $header, $m)) {
+        return null;
+    }
+    $stamp = (int)$m[2];
+    if (abs($now - $stamp) > 300) {
+        return null;
+    }
+    $expected = hash_hmac('sha256', $m[1] . "\n" . $body, $key);
+    return hash_equals($expected, $m[3]) ? ['mac' => $m[3], 'stamp' => $stamp] : null;
+}
+
+// Records a verified MAC; false when it was used before. Old ones go, as their time stamps no longer pass.
+function qv_record_signature(QvDb $db, array $signature, int $now): bool
+{
+    $db->run('DELETE FROM quorvex_authmacs WHERE stamp < ?', [$now - 330]);
+    try {
+        $db->run('INSERT INTO quorvex_authmacs (mac, stamp) VALUES (?, ?)', [$signature['mac'], $signature['stamp']]);
+    } catch (PDOException $e) {
+        if (QvDb::isDuplicate($e)) {
+            return false;
+        }
+        throw $e;
+    }
+    return true;
+}

@@ -1,0 +1,134 @@
+<?php
+// Text at the edges: Windows-1252 on the wire, UTF-8 inside, HTML out.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+// Characters of bytes 0x80..0x9F. Unassigned bytes keep their C1 code point, so every byte round-trips.
+const QV_CP1252_HIGH = [
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+];
+
+function qv_cp1252_tables(): array
+{
+    static $tables = null;
+    if ($tables === null) {
+        $decode = [];
+        for ($b = 0x80; $b <= 0xFF; ++$b) {
+            $cp = $b < 0xA0 ? QV_CP1252_HIGH[$b - 0x80] : $b;
+            $decode[chr($b)] = qv_utf8_char($cp);
+        }
+        $tables = ['decode' => $decode, 'encode' => array_flip($decode)];
+    }
+    return $tables;
+}
+
+function qv_utf8_char(int $cp): string
+{
+    if ($cp < 0x80) {
+        return chr($cp);
+    }
+    if ($cp < 0x800) {
+        return chr(0xC0 | ($cp >> 6)) . chr(0x80 | ($cp & 0x3F));
+    }
+    return chr(0xE0 | ($cp >> 12)) . chr(0x80 | (($cp >> 6) & 0x3F)) . chr(0x80 | ($cp & 0x3F));
+}
+
+// Wire bytes to UTF-8. Total: every byte has a character.
+function qv_from_wire(string $bytes): string
+{
+    if (!preg_match('/[\x80-\xFF]/', $bytes)) {
+        return $bytes;
+    }
+    return strtr($bytes, qv_cp1252_tables()['decode']);
+}
+
+// UTF-8 to wire bytes; a character Windows-1252 lacks (only text stored by other means) becomes "?".
+function qv_to_wire(string $text): string
+{
+    if (!preg_match('/[\x80-\xFF]/', $text)) {
+        return $text;
+    }
+    static $outside = null;
+    if ($outside === null) {
+        $allowed = '\x{00}-\x{7F}\x{A0}-\x{FF}';
+        foreach (QV_CP1252_HIGH as $cp) {
+            $allowed .= sprintf('\x{%04X}', $cp);
+        }
+        $outside = '/[^' . $allowed . ']/u';
+    }
+    $clean = preg_replace($outside, '?', $text);
+    if ($clean === null) {
+        // Not valid UTF-8: keep the ASCII, mark the rest.
+        $clean = preg_replace('/[\x80-\xFF]/', '?', $text);
+    }
+    return strtr($clean, qv_cp1252_tables()['encode']);
+}
+
+// A value in a list or fetch reply; these six characters delimit replies, in this order.
+function qv_wire_value(string $text): string
+{
+    static $from = ['&', '"', ',', '^', "\r", "\n"];
+    static $to = ['&amp;', '&quot;', '&#44;', '&#94;', '&#13;', '&#10;'];
+    return str_replace($from, $to, $text);
+}
+
+function qv_html(string $text): string
+{
+    return htmlspecialchars($text, ENT_QUOTES | ENT_SUBSTITUTE | ENT_HTML5, 'UTF-8');
+}
+
+// Multi-line text for a page: escaped, line breaks kept.
+function qv_html_lines(string $text): string
+{
+    return str_replace("\n", "<br>\n", qv_html($text));
+}
+
+// Only absolute http and https addresses may become links or images.
+function qv_is_web_url(string $url): bool
+{
+    if ($url === '' || strlen($url) > 2048 || preg_match('/[\x00-\x20\x7F"<>\\\\`]/', $url)) {
+        return false;
+    }
+    if (!preg_match('~^https?://[^/?#]+~i', $url)) {
+        return false;
+    }
+    $parts = parse_url($url);
+    return is_array($parts) && isset($parts['host']) && $parts['host'] !== ''
+        && in_array(strtolower($parts['scheme'] ?? ''), ['http', 'https'], true);
+}
+
+// Length in characters of UTF-8 text.
+function qv_length(string $text): int
+{
+    return preg_match_all('/./su', $text);
+}
+
+// A CSS string literal; everything but plain letters, digits and blanks is escaped.
+function qv_css_string(string $text): string
+{
+    $out = preg_replace_callback('/[^A-Za-z0-9 ]/u', static function (array $m): string {
+        $cp = qv_code_point($m[0]);
+        return sprintf('\\%X ', $cp);
+    }, $text);
+    return '"' . ($out ?? '') . '"';
+}
+
+function qv_code_point(string $char): int
+{
+    $bytes = array_values(unpack('C*', $char));
+    $n = count($bytes);
+    if ($n === 1) {
+        return $bytes[0];
+    }
+    if ($n === 2) {
+        return (($bytes[0] & 0x1F) << 6) | ($bytes[1] & 0x3F);
+    }
+    if ($n === 3) {
+        return (($bytes[0] & 0x0F) << 12) | (($bytes[1] & 0x3F) << 6) | ($bytes[2] & 0x3F);
+    }
+    return (($bytes[0] & 0x07) << 18) | (($bytes[1] & 0x3F) << 12) | (($bytes[2] & 0x3F) << 6) | ($bytes[3] & 0x3F);
+}

@@ -1,0 +1,287 @@
+// TPollService against the real scripts on the local MariaDB: every action, the conflict replies, the
+// escape round trip, changes of answers and deletes with votes.
+#include "PollServerEnv.h"
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Titles must be new on a server that other suites also use.
+QString unique(const QString& title)
+{
+    return title + u" #"_s + QString::number(QRandomGenerator::global()->generate());
+}
+
+TPollRecord newPoll(const QString& title)
+{
+    TPollRecord r;
+    r.poll_title = title;
+    r.poll_width = 150;
+    r.poll_question = u"Which one?"_s;
+    r.poll_status = true;
+    r.poll_headertitle = u"Head"_s;
+    r.poll_headervisible = true;
+    r.poll_footertitle = u"Foot"_s;
+    r.theme_id = u"1"_s;
+    r.pollanswers = QStringList{u"Yes"_s, u"No"_s};
+    return r;
+}
+
+TThemeRecord newTheme(const QString& title)
+{
+    TThemeRecord t;
+    const char* values[] = {"", "", "2", "#101010", "#FFFFFF", "#FF8000", "Go", "#000080", "#FFFFFF", "Arial", "12",
+                            "#EEEEEE", "#000000", "Arial", "9", "#000000", "Georgia", "11", "#333333", "Verdana", "10"};
+    for (int i = 0; i < TThemeRecord::kFieldCount; ++i)
+        t.values[static_cast<std::size_t>(i)] = QString::fromLatin1(values[i]);
+    t.at(TThemeRecord::Desc) = title;
+    return t;
+}
+
+} // namespace
+
+class TestPollServiceLive : public QObject
+{
+    Q_OBJECT
+
+private:
+    PollServerEnv m_env;
+    TConnectionSettings m_settings;
+    std::unique_ptr<HttpClient> m_http;
+    std::unique_ptr<TPollService> m_service;
+
+    QString idOf(const QString& title)
+    {
+        QList<TPollRow> rows;
+        if (!m_service->ListPolls(rows))
+            return {};
+        for (const TPollRow& row : rows) {
+            if (row.title == title)
+                return row.pollId;
+        }
+        return {};
+    }
+
+    // Vote counts shown on the results page, in answer order.
+    QList<int> votes(const QString& pollId)
+    {
+        const HttpResult page = m_http->get(m_env.url + u"/pollresults.php?poll_id="_s + pollId);
+        QList<int> counts;
+        const QRegularExpression re(u"data-votes=\"(\\d+)\""_s);
+        for (const auto& m : re.globalMatch(QString::fromUtf8(page.body)))
+            counts.append(m.captured(1).toInt());
+        return counts;
+    }
+
+    // Votes for the answer at this position as a browser would; the client's cookie is the visitor's.
+    bool vote(const QString& pollId, int position)
+    {
+        const HttpResult form = m_http->get(m_env.url + u"/pollshow.php?poll_id="_s + pollId);
+        const QRegularExpression re(u"name=\"answer\" id=\"qv-a\\d+\" value=\"(\\d+)\""_s);
+        QStringList ids;
+        for (const auto& m : re.globalMatch(QString::fromUtf8(form.body)))
+            ids.append(m.captured(1));
+        if (position >= ids.size())
+            return false;
+        const HttpResult done = m_http->post(m_env.url + u"/pollshow.php?poll_id="_s + pollId,
+                                             "answer=" + ids.at(position).toLatin1(),
+                                             "application/x-www-form-urlencoded");
+        return done.ok && done.body.contains("Thank you for voting.");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_env = PollServerEnv::load();
+        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
+        m_settings.webserver = m_env.url;
+        m_settings.dbpassword = m_env.dbPassword;
+        m_http = std::make_unique<HttpClient>();
+        m_service = std::make_unique<TPollService>(*m_http, m_settings);
+    }
+
+    void connectionTest()
+    {
+        QVERIFY(m_service->TestConnection());
+        TConnectionSettings wrong = m_settings;
+        wrong.dbpassword += u"x"_s;
+        TPollService other(*m_http, wrong);
+        QVERIFY(!other.TestConnection());
+        QVERIFY(other.lastError().contains(u"password"_s));
+        QCOMPARE(m_service->PostAction(99, {}, false), u"INVALID action"_s);
+    }
+
+    void pollRoundTrip_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("comma") << u"Yes, no or maybe?"_s << u"one, two"_s << QStringList{u"a,b"_s, u"c"_s};
+        QTest::newRow("quotes") << u"Say \"cheese\""_s << u"\"quoted\""_s << QStringList{u"\"x\""_s};
+        QTest::newRow("caret") << u"2^10 ^OK"_s << u"^"_s << QStringList{u"^"_s, u"OK^"_s};
+        QTest::newRow("ampersand and entities") << u"Fish & chips &amp; &#44;"_s << u"&quot;"_s
+                                                << QStringList{u"&#94;"_s};
+        QTest::newRow("line breaks") << u"Line\r\nbreak"_s << u"first\r\n\r\nthird"_s << QStringList{u"x"_s};
+        QTest::newRow("windows-1252") << u"Café € “quoted” — ok?"_s << u"naïve"_s
+                                      << QStringList{u"Ja ñ"_s, u"Œuvre"_s};
+        QTest::newRow("dollars") << u"$$ price $5"_s << u"a $ b"_s << QStringList{u"$$"_s};
+        QTest::newRow("no answers") << u"Empty poll"_s << QString() << QStringList{};
+    }
+
+    void pollRoundTrip()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QFETCH(QStringList, answers);
+        title = unique(title);
+
+        TPollRecord sent = newPoll(title);
+        sent.poll_desc = description;
+        sent.pollanswers = answers;
+        sent.poll_unit = 1;
+        sent.poll_width = 90;
+        sent.poll_type = 2;
+        sent.poll_headerurl = u"https://example.org/?a=1&b=2"_s;
+        sent.poll_footerimg = u"http://example.org/f.png"_s;
+        QCOMPARE(m_service->AddPoll(sent), srOk);
+        QCOMPARE(m_service->AddPoll(sent), srRecordConflict);
+
+        QList<TPollRow> rows;
+        QVERIFY(m_service->ListPolls(rows));
+        const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const TPollRow& r) { return r.title == title; });
+        QVERIFY(row != rows.cend());
+        QCOMPARE(row->description, QString(description).replace(u"\r\n"_s, u" "_s));
+        QCOMPARE(row->statusText, u"Active"_s);
+
+        TPollRecord got;
+        QVERIFY(m_service->GetPoll(row->pollId, got));
+        QCOMPARE(got.poll_id, row->pollId);
+        QCOMPARE(got.poll_title, title);
+        QCOMPARE(got.poll_desc, description);
+        QCOMPARE(got.pollanswers, answers);
+        QCOMPARE(got.loadedAnswers, EncodeAnswers(answers));
+        QCOMPARE(got.poll_width, 90);
+        QCOMPARE(got.poll_unit, 1);
+        QCOMPARE(got.poll_type, 2);
+        QCOMPARE(got.poll_headerurl, sent.poll_headerurl);
+        QCOMPARE(got.poll_footerimg, sent.poll_footerimg);
+        QCOMPARE(got.poll_question, sent.poll_question);
+        QVERIFY(got.poll_status && got.poll_headervisible && !got.poll_footervisible);
+        QCOMPARE(got.theme_id, u"1"_s);
+
+        got.poll_status = false;
+        got.poll_title += u" (edited)"_s;
+        QCOMPARE(m_service->EditPoll(got, false), srOk);
+        TPollRecord edited;
+        QVERIFY(m_service->GetPoll(row->pollId, edited));
+        QCOMPARE(edited.poll_title, got.poll_title);
+        QVERIFY(!edited.poll_status);
+        QVERIFY(m_service->DeletePolls(row->pollId));
+        QVERIFY(!m_service->GetPoll(row->pollId, edited));
+    }
+
+    void updateConflicts()
+    {
+        TPollRecord gone = newPoll(u"gone"_s);
+        gone.poll_id = u"4000000000"_s;
+        QCOMPARE(m_service->EditPoll(gone, true), srRecordConflict);
+        TPollRecord bad = newPoll(u"bad theme"_s);
+        bad.theme_id = u"999999"_s;
+        QCOMPARE(m_service->AddPoll(bad), srFailed);
+        TThemeRecord theme = newTheme(u"missing"_s);
+        theme.at(TThemeRecord::Id) = u"999999"_s;
+        QCOMPARE(m_service->EditTheme(theme), srRecordConflict);
+    }
+
+    void themes()
+    {
+        QStringList lines;
+        QVERIFY(m_service->ListThemes(lines));
+        QVERIFY(lines.size() >= 5);
+        const QString first = ThemeTitleOfLine(lines.first());
+        QCOMPARE(m_service->AddTheme(newTheme(first)), srRecordConflict);
+
+        const QString title = unique(u"Bright, \"new\" ^ & more"_s);
+        TThemeRecord theme = newTheme(title);
+        theme.at(TThemeRecord::Id) = ThemeIdOfLine(lines.first());
+        QCOMPARE(m_service->AddTheme(theme), srOk);
+        QStringList after;
+        QVERIFY(m_service->ListThemes(after));
+        QCOMPARE(after.size(), lines.size() + 1);
+        for (qsizetype i = 0; i < after.size(); ++i)
+            QCOMPARE(ThemeIdOfLine(after.at(i)), QString::number(i + 1));
+        TParsedThemeLine parsed = ParseThemeLine(after.last());
+        QVERIFY(parsed.ok);
+        QCOMPARE(parsed.record.at(TThemeRecord::Desc), title);
+        QCOMPARE(parsed.record.at(TThemeRecord::ResultsColor), u"#FF8000"_s);
+
+        parsed.record.at(TThemeRecord::AnswFontSize) = u"14"_s;
+        parsed.record.at(TThemeRecord::BtnText) = u"Vote, now!"_s;
+        QCOMPARE(m_service->EditTheme(parsed.record), srOk);
+        QVERIFY(m_service->ListThemes(after));
+        const TParsedThemeLine changed = ParseThemeLine(after.last());
+        QCOMPARE(changed.record.values, parsed.record.values);
+    }
+
+    void answersChangedDropsVotes()
+    {
+        const QString title = unique(u"votes"_s);
+        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        const QString id = idOf(title);
+        QVERIFY(vote(id, 1));
+        QCOMPARE(votes(id), (QList<int>{0, 1}));
+
+        TPollRecord record;
+        QVERIFY(m_service->GetPoll(id, record));
+        record.poll_question = u"Still which one?"_s;
+        QCOMPARE(m_service->EditPoll(record, false), srOk);
+        QCOMPARE(votes(id), (QList<int>{0, 1}));
+
+        record.pollanswers = QStringList{u"Red"_s, u"Green"_s, u"Blue"_s};
+        QCOMPARE(m_service->EditPoll(record, true), srOk);
+        QCOMPARE(votes(id), (QList<int>{0, 0, 0}));
+        QVERIFY(m_service->GetPoll(id, record));
+        QCOMPARE(record.pollanswers, (QStringList{u"Red"_s, u"Green"_s, u"Blue"_s}));
+        QVERIFY2(vote(id, 2), "the voters of the old answers may vote again");
+        QCOMPARE(votes(id), (QList<int>{0, 0, 1}));
+    }
+
+    void deleteWithVotes()
+    {
+        const QString a = unique(u"delete a"_s);
+        const QString b = unique(u"delete b"_s);
+        QCOMPARE(m_service->AddPoll(newPoll(a)), srOk);
+        QCOMPARE(m_service->AddPoll(newPoll(b)), srOk);
+        const QString idA = idOf(a);
+        const QString idB = idOf(b);
+        QVERIFY(vote(idA, 0));
+        QVERIFY(vote(idB, 1));
+        QVERIFY(m_service->DeletePolls(idA + u","_s + idB));
+        QVERIFY(idOf(a).isEmpty() && idOf(b).isEmpty());
+        QCOMPARE(m_http->get(m_env.url + u"/pollresults.php?poll_id="_s + idA).status, 404L);
+        // The same titles start again with no votes.
+        QCOMPARE(m_service->AddPoll(newPoll(a)), srOk);
+        QCOMPARE(votes(idOf(a)), (QList<int>{0, 0}));
+    }
+
+    void deleteAll()
+    {
+        QCOMPARE(m_service->AddPoll(newPoll(u"one of many"_s)), srOk);
+        QVERIFY(m_service->DeletePolls(u"all"_s));
+        QList<TPollRow> rows{TPollRow{}};
+        QVERIFY(m_service->ListPolls(rows));
+        QVERIFY(rows.isEmpty());
+        QCOMPARE(m_service->PostAction(5, {}, false), u"OK"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPollServiceLive)
+#include "TestPollServiceLive.moc"
