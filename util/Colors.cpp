@@ -28,6 +28,8 @@ std::optional<quint32> HtmlToColor(const QString& text)
 
 QString ColorToHtml(quint32 color)
 {
-    const auto hex = [](quint32 byte) { return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); };
+    const auto hex = [](quint32 byte) {
+        return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    };
     return u'#' + hex(color) + hex(color >> 8) + hex(color >> 16);
 }

@@ -64,12 +64,27 @@ inline QList<QByteArray> fieldNames(const QList<std::pair<QByteArray, QByteArray
 // The 21 values of a theme, positions as the list reply orders them.
 inline QStringList themeValues(const QString& id, const QString& title)
 {
-    return {id,        title,     QStringLiteral("2"),      QStringLiteral("#112233"), QStringLiteral("#FFFFD9"),
-            QStringLiteral("#800000"), QStringLiteral("Vote"), QStringLiteral("#102030"), QStringLiteral("#A0B0C0"),
-            QStringLiteral("DejaVu Serif"), QStringLiteral("18"), QStringLiteral("#405060"), QStringLiteral("#D0E0F0"),
-            QStringLiteral("Liberation Sans"), QStringLiteral("12"), QStringLiteral("#0000FF"),
-            QStringLiteral("DejaVu Sans Mono"), QStringLiteral("15"), QStringLiteral("#00FF00"),
-            QStringLiteral("Liberation Serif"), QStringLiteral("9")};
+    return {id,
+            title,
+            QStringLiteral("2"),
+            QStringLiteral("#112233"),
+            QStringLiteral("#FFFFD9"),
+            QStringLiteral("#800000"),
+            QStringLiteral("Vote"),
+            QStringLiteral("#102030"),
+            QStringLiteral("#A0B0C0"),
+            QStringLiteral("DejaVu Serif"),
+            QStringLiteral("18"),
+            QStringLiteral("#405060"),
+            QStringLiteral("#D0E0F0"),
+            QStringLiteral("Liberation Sans"),
+            QStringLiteral("12"),
+            QStringLiteral("#0000FF"),
+            QStringLiteral("DejaVu Sans Mono"),
+            QStringLiteral("15"),
+            QStringLiteral("#00FF00"),
+            QStringLiteral("Liberation Serif"),
+            QStringLiteral("9")};
 }
 
 // A ThemeLines line: values joined by commas, one quote before the first and after the last.

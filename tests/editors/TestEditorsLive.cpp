@@ -150,9 +150,7 @@ private Q_SLOTS:
         const HttpResult page = m_http->get(m_env.url + u"/pollshow.php?poll_id="_s + pollId);
         QVERIFY2(page.ok, qPrintable(page.error));
         const QString html = QString::fromUtf8(page.body);
-        const auto shows = [&html](const QString& text) {
-            return html.contains(text.toHtmlEscaped());
-        };
+        const auto shows = [&html](const QString& text) { return html.contains(text.toHtmlEscaped()); };
         QVERIFY2(shows(title), qPrintable(html));
         QVERIFY(shows(question + u" (edited)"_s));
         QVERIFY(shows(description[0]));

@@ -22,20 +22,37 @@ namespace {
 using Fields = QList<std::pair<QByteArray, QByteArray>>;
 
 const QList<QByteArray> kPollFieldNames = {
-    "poll_id",          "poll_title",         "poll_width",     "poll_unit",      "poll_question",  "poll_desc",
-    "poll_status",      "poll_headertitle",   "poll_headervisible", "poll_headerurl", "poll_headerimg",
-    "poll_footertitle", "poll_footervisible", "poll_footerurl", "poll_footerimg", "poll_type",      "theme_id",
-    "pollanswers"};
+    "poll_id",        "poll_title",       "poll_width",         "poll_unit",          "poll_question",
+    "poll_desc",      "poll_status",      "poll_headertitle",   "poll_headervisible", "poll_headerurl",
+    "poll_headerimg", "poll_footertitle", "poll_footervisible", "poll_footerurl",     "poll_footerimg",
+    "poll_type",      "theme_id",         "pollanswers"};
 
 const QString kYen = QString(QChar(0x00A5));
 
 // A theme that differs from themeValues() in every value the preview shows.
 QStringList otherThemeValues()
 {
-    return {u"2"_s,  u"Ocean"_s, u"3"_s,  u"#000000"_s, u"#C0FFEE"_s, u"#000000"_s, u"Go"_s,
-            u"#ABCDEF"_s, u"#010203"_s, u"Liberation Mono"_s, u"20"_s, u"#FEDCBA"_s, u"#040506"_s,
-            u"DejaVu Serif"_s, u"25"_s, u"#070809"_s, u"Liberation Serif"_s, u"11"_s, u"#0A0B0C"_s,
-            u"DejaVu Sans Mono"_s, u"13"_s};
+    return {u"2"_s,
+            u"Ocean"_s,
+            u"3"_s,
+            u"#000000"_s,
+            u"#C0FFEE"_s,
+            u"#000000"_s,
+            u"Go"_s,
+            u"#ABCDEF"_s,
+            u"#010203"_s,
+            u"Liberation Mono"_s,
+            u"20"_s,
+            u"#FEDCBA"_s,
+            u"#040506"_s,
+            u"DejaVu Serif"_s,
+            u"25"_s,
+            u"#070809"_s,
+            u"Liberation Serif"_s,
+            u"11"_s,
+            u"#0A0B0C"_s,
+            u"DejaVu Sans Mono"_s,
+            u"13"_s};
 }
 
 TPollRecord fetchedPoll()
@@ -131,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(ui<QSpinBox>("edtWidth")->maximum(), 1280);
         QCOMPARE(ui<QComboBox>("cbxUnits")->currentText(), u"px"_s);
         QVERIFY(ui<QCheckBox>("chkActive")->isChecked());
-        for (const char* edit : {"edtHeaderTitle", "edtHeaderURL", "edtHeaderImage", "edtFooterTitle", "edtFooterURL",
-                                 "edtFooterImage"})
+        for (const char* edit :
+             {"edtHeaderTitle", "edtHeaderURL", "edtHeaderImage", "edtFooterTitle", "edtFooterURL", "edtFooterImage"})
             QVERIFY2(ui<QLineEdit>(edit)->text().isEmpty(), edit);
         QVERIFY(ui<QCheckBox>("chkHeaderVisible")->isChecked());
         QVERIFY(ui<QCheckBox>("chkFooterVisible")->isChecked());
@@ -224,8 +241,12 @@ private Q_SLOTS:
             QVariant after;
         };
         const auto fill = [this](const char* n) { return [this, n] { return QVariant(ui<TShape>(n)->fillColor()); }; };
-        const auto family = [this](const char* n) { return [this, n] { return QVariant(ui<QWidget>(n)->font().family()); }; };
-        const auto size = [this](const char* n) { return [this, n] { return QVariant(ui<QWidget>(n)->font().pointSize()); }; };
+        const auto family = [this](const char* n) {
+            return [this, n] { return QVariant(ui<QWidget>(n)->font().family()); };
+        };
+        const auto size = [this](const char* n) {
+            return [this, n] { return QVariant(ui<QWidget>(n)->font().pointSize()); };
+        };
         const auto fore = [this](const char* n) {
             return [this, n] { return QVariant(ui<QWidget>(n)->palette().color(QPalette::WindowText)); };
         };
@@ -260,7 +281,8 @@ private Q_SLOTS:
         ui<QComboBox>("cbxTheme")->setCurrentIndex(1);
         for (qsizetype i = 0; i < probes.size(); ++i) {
             const QVariant expected = i < applied ? probes[i].after : probes[i].before;
-            QVERIFY2(probes[i].read() == expected, qPrintable(u"probe %1: %2"_s.arg(i).arg(probes[i].read().toString())));
+            QVERIFY2(probes[i].read() == expected,
+                     qPrintable(u"probe %1: %2"_s.arg(i).arg(probes[i].read().toString())));
         }
         QVERIFY(MsgMain::shown().isEmpty());
     }
@@ -395,8 +417,8 @@ private Q_SLOTS:
         QTest::newRow("answer deleted") << yesNo << u"delete"_s << QByteArray("Y");
         QTest::newRow("answer edited to the same text") << yesNo << u"same"_s << QByteArray("N");
         QTest::newRow("answer edited") << yesNo << u"edit"_s << QByteArray("Y");
-        QTest::newRow("fetched without the leading separator") << (u"Yes"_s + kYen + u"No"_s + kYen) << u"none"_s
-                                                               << QByteArray("Y");
+        QTest::newRow("fetched without the leading separator")
+            << (u"Yes"_s + kYen + u"No"_s + kYen) << u"none"_s << QByteArray("Y");
         QTest::newRow("fetched with an empty answer")
             << (kYen + u"Yes"_s + kYen + kYen + u"No"_s + kYen) << u"none"_s << QByteArray("Y");
     }
@@ -483,8 +505,8 @@ private Q_SLOTS:
         MsgMain::clearShown();
         ui<QPushButton>("btnOk")->click();
         QCOMPARE(fieldValue(m_backend->posts().value(0), "pollanswers"), QByteArray("\xa5"
-                                                                                     "Answer2\xa5"
-                                                                                     "Answer3\xa5\xa5"));
+                                                                                    "Answer2\xa5"
+                                                                                    "Answer3\xa5\xa5"));
         list->clear();
         QCOMPARE(EncodeAnswers(m_dialog->recordFromControls().pollanswers), kYen);
     }
@@ -503,11 +525,12 @@ private Q_SLOTS:
         QTest::newRow("add: title exists") << false << 200 << QByteArray("EXIST RECORD") << 1
                                            << u"This poll title already exists. Please enter a new title."_s;
         QTest::newRow("add: BAD") << false << 200 << QByteArray("BAD") << 1 << addTrouble;
-        QTest::newRow("add: the update's conflict") << false << 200 << QByteArray("DON'T EXIST RECORD") << 1
-                                                    << addTrouble;
+        QTest::newRow("add: the update's conflict")
+            << false << 200 << QByteArray("DON'T EXIST RECORD") << 1 << addTrouble;
         QTest::newRow("add: server error") << false << 500 << QByteArray("oops") << 0 << addTrouble;
-        QTest::newRow("edit: poll gone") << true << 200 << QByteArray("DON'T EXIST RECORD") << 1
-                                         << u"This poll title don't exists. Please close the edit windows and try again."_s;
+        QTest::newRow("edit: poll gone")
+            << true << 200 << QByteArray("DON'T EXIST RECORD") << 1
+            << u"This poll title don't exists. Please close the edit windows and try again."_s;
         QTest::newRow("edit: BAD") << true << 200 << QByteArray("BAD") << 1 << editTrouble;
         QTest::newRow("edit: the create's conflict") << true << 200 << QByteArray("EXIST RECORD") << 1 << editTrouble;
         QTest::newRow("edit: OK and a line break") << true << 200 << QByteArray("OK\r\n") << 1 << editTrouble;

@@ -21,10 +21,27 @@ using Fields = QList<std::pair<QByteArray, QByteArray>>;
 
 QStringList oceanValues()
 {
-    return {u"2"_s,           u"Ocean"_s,     u"3"_s,  u"#000000"_s, u"#C0FFEE"_s, u"#123456"_s, u"Go"_s,
-            u"#ABCDEF"_s,     u"#010203"_s,   u"Liberation Mono"_s, u"20"_s, u"#FEDCBA"_s, u"#040506"_s,
-            u"DejaVu Serif"_s, u"25"_s,       u"#070809"_s, u"Liberation Serif"_s, u"11"_s, u"#0A0B0C"_s,
-            u"DejaVu Sans Mono"_s, u"13"_s};
+    return {u"2"_s,
+            u"Ocean"_s,
+            u"3"_s,
+            u"#000000"_s,
+            u"#C0FFEE"_s,
+            u"#123456"_s,
+            u"Go"_s,
+            u"#ABCDEF"_s,
+            u"#010203"_s,
+            u"Liberation Mono"_s,
+            u"20"_s,
+            u"#FEDCBA"_s,
+            u"#040506"_s,
+            u"DejaVu Serif"_s,
+            u"25"_s,
+            u"#070809"_s,
+            u"Liberation Serif"_s,
+            u"11"_s,
+            u"#0A0B0C"_s,
+            u"DejaVu Sans Mono"_s,
+            u"13"_s};
 }
 
 QStringList valuesOf(const TThemeRecord& theme)
@@ -79,10 +96,11 @@ private Q_SLOTS:
         QCOMPARE(theme.windowTitle(), u"Edit Theme"_s);
         QVERIFY(!theme.loadTheme(-1));
         QVERIFY(theme.editedThemeId().isEmpty());
-        QCOMPARE(valuesOf(theme.collect()),
-                 (QStringList{QString(), QString(), u"1"_s, u"#000000"_s, u"#FBE299"_s, u"#800000"_s, QString(),
-                              u"#FBE299"_s, u"#000000"_s, u"Arial"_s, u"15"_s, u"#FBE299"_s, u"#000000"_s, u"Arial"_s,
-                              u"15"_s, u"#000000"_s, u"Arial"_s, u"15"_s, u"#000000"_s, u"Arial"_s, u"14"_s}));
+        QCOMPARE(
+            valuesOf(theme.collect()),
+            (QStringList{QString(),    QString(),    u"1"_s,     u"#000000"_s, u"#FBE299"_s, u"#800000"_s, QString(),
+                         u"#FBE299"_s, u"#000000"_s, u"Arial"_s, u"15"_s,      u"#FBE299"_s, u"#000000"_s, u"Arial"_s,
+                         u"15"_s,      u"#000000"_s, u"Arial"_s, u"15"_s,      u"#000000"_s, u"Arial"_s,   u"14"_s}));
         QCOMPARE(ui<QComboBox>(&theme, "cbxResColor")->currentText(), u"Maroon"_s);
         QCOMPARE(ui<QSpinBox>(&theme, "edtBorder")->minimum(), 1);
         QCOMPARE(ui<QSpinBox>(&theme, "edtBorder")->maximum(), 10);
@@ -210,8 +228,8 @@ private Q_SLOTS:
         added[0] = u"8"_s;
         added[1] = u"Ocean Copy"_s;
         added[7] = u"#FF0000"_s;
-        const QByteArray list = themeListReply({themeValues(u"1"_s, u"Classic"_s), oceanValues(),
-                                                themeValues(u"7"_s, u"Sunset"_s), added});
+        const QByteArray list =
+            themeListReply({themeValues(u"1"_s, u"Classic"_s), oceanValues(), themeValues(u"7"_s, u"Sunset"_s), added});
         m_backend->server.enqueue(200, "OK"); // the GET before a create
         m_backend->server.enqueue(200, "OK");
         m_backend->server.enqueue(200, list);
@@ -271,8 +289,9 @@ private Q_SLOTS:
         const QString trouble =
             u"There is a trouble editing this theme, please check your settings and your internet connection."_s;
         QTest::newRow("changes: BAD") << false << 200 << QByteArray("BAD") << 1 << trouble;
-        QTest::newRow("changes: theme gone") << false << 200 << QByteArray("DON'T EXIST RECORD") << 1
-                                             << u"This theme don't exists. Please close the edit windows and try again."_s;
+        QTest::newRow("changes: theme gone")
+            << false << 200 << QByteArray("DON'T EXIST RECORD") << 1
+            << u"This theme don't exists. Please close the edit windows and try again."_s;
         QTest::newRow("changes: the create's conflict") << false << 200 << QByteArray("EXIST RECORD") << 1 << trouble;
         QTest::newRow("new: title exists") << true << 200 << QByteArray("EXIST RECORD") << 1
                                            << u"This theme already exists. Please enter other theme title."_s;

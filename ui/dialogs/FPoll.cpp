@@ -5,9 +5,8 @@
 #include "ui/dialogs/FAnswer.h"
 #include "ui/dialogs/FTheme.h"
 #include "ui/widgets/MsgMain.h"
-#include "util/TextFields.h"
-
 #include "ui_FPoll.h"
+#include "util/TextFields.h"
 
 namespace {
 
@@ -111,9 +110,8 @@ void TfrmPoll::loadPoll(const TPollRecord& record)
     m_ui->edtQuestion->setText(record.poll_question);
     m_ui->memDescription->setPlainText(SplitLines(record.poll_desc).join(u'\n'));
     m_ui->edtWidth->setValue(record.poll_width);
-    m_ui->cbxUnits->setCurrentIndex(record.poll_unit >= 0 && record.poll_unit < m_ui->cbxUnits->count()
-                                        ? record.poll_unit
-                                        : -1);
+    m_ui->cbxUnits->setCurrentIndex(
+        record.poll_unit >= 0 && record.poll_unit < m_ui->cbxUnits->count() ? record.poll_unit : -1);
     m_ui->chkActive->setChecked(record.poll_status);
     m_ui->edtHeaderTitle->setText(record.poll_headertitle);
     m_ui->chkHeaderVisible->setChecked(record.poll_headervisible);
@@ -123,9 +121,8 @@ void TfrmPoll::loadPoll(const TPollRecord& record)
     m_ui->chkFooterVisible->setChecked(record.poll_footervisible);
     m_ui->edtFooterURL->setText(record.poll_footerurl);
     m_ui->edtFooterImage->setText(record.poll_footerimg);
-    m_ui->cbxType->setCurrentIndex(record.poll_type >= 0 && record.poll_type < m_ui->cbxType->count()
-                                       ? record.poll_type
-                                       : -1);
+    m_ui->cbxType->setCurrentIndex(record.poll_type >= 0 && record.poll_type < m_ui->cbxType->count() ? record.poll_type
+                                                                                                      : -1);
 
     selectThemeOfPoll(record.theme_id);
 

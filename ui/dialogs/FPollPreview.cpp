@@ -1,11 +1,9 @@
 // The poll editor's miniature of the selected theme.
 #include "ui/dialogs/FPoll.h"
-
 #include "ui/widgets/ColorPicker.h"
+#include "ui_FPoll.h"
 #include "util/Colors.h"
 #include "util/TextFields.h"
-
-#include "ui_FPoll.h"
 
 #include <optional>
 

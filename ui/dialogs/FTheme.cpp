@@ -3,11 +3,10 @@
 #include "service/PollService.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/widgets/MsgMain.h"
+#include "ui_FTheme.h"
 #include "util/Colors.h"
 #include "util/TextFields.h"
 #include "util/Windows1252.h"
-
-#include "ui_FTheme.h"
 
 #include <optional>
 
@@ -102,16 +101,16 @@ bool TfrmTheme::loadValues(const QString& line)
     };
 
     // In position order, stopping at the first value that does not load.
-    return text(P::Desc, m_ui->edtThemeTitle) && number(P::PollBorderWidth, m_ui->edtBorder)
-        && color(P::PollBorderColor, m_ui->cbxBrdColor) && color(P::PollBgColor, m_ui->cbxBgColor)
-        && color(P::ResultsColor, m_ui->cbxResColor) && text(P::BtnText, m_ui->edtButtonText)
-        && color(P::HeaderBgColor, m_ui->cbxHBgColor) && color(P::HeaderForeColor, m_ui->cbxHColor)
-        && font(P::HeaderFont, m_ui->cbxHName) && number(P::HeaderFontSize, m_ui->cbxHSize)
-        && color(P::FooterBgColor, m_ui->cbxBBgColor) && color(P::FooterForeColor, m_ui->cbxBColor)
-        && font(P::FooterFont, m_ui->cbxBName) && number(P::FooterFontSize, m_ui->cbxBSize)
-        && color(P::QuestForeColor, m_ui->cbxQColor) && font(P::QuestFont, m_ui->cbxQName)
-        && number(P::QuestFontSize, m_ui->cbxQSize) && color(P::AnswForeColor, m_ui->cbxAColor)
-        && font(P::AnswFont, m_ui->cbxAName) && number(P::AnswFontSize, m_ui->cbxASize);
+    return text(P::Desc, m_ui->edtThemeTitle) && number(P::PollBorderWidth, m_ui->edtBorder) &&
+           color(P::PollBorderColor, m_ui->cbxBrdColor) && color(P::PollBgColor, m_ui->cbxBgColor) &&
+           color(P::ResultsColor, m_ui->cbxResColor) && text(P::BtnText, m_ui->edtButtonText) &&
+           color(P::HeaderBgColor, m_ui->cbxHBgColor) && color(P::HeaderForeColor, m_ui->cbxHColor) &&
+           font(P::HeaderFont, m_ui->cbxHName) && number(P::HeaderFontSize, m_ui->cbxHSize) &&
+           color(P::FooterBgColor, m_ui->cbxBBgColor) && color(P::FooterForeColor, m_ui->cbxBColor) &&
+           font(P::FooterFont, m_ui->cbxBName) && number(P::FooterFontSize, m_ui->cbxBSize) &&
+           color(P::QuestForeColor, m_ui->cbxQColor) && font(P::QuestFont, m_ui->cbxQName) &&
+           number(P::QuestFontSize, m_ui->cbxQSize) && color(P::AnswForeColor, m_ui->cbxAColor) &&
+           font(P::AnswFont, m_ui->cbxAName) && number(P::AnswFontSize, m_ui->cbxASize);
 }
 
 TThemeRecord TfrmTheme::collect() const
@@ -161,9 +160,12 @@ QString TfrmTheme::unsendable(const TThemeRecord& theme) const
     using P = TThemeRecord::Position;
     // Only the free texts and the font names can hold such characters.
     const std::pair<P, QString> fields[] = {
-        {P::Desc, tr("theme title")},         {P::BtnText, tr("button text")},
-        {P::HeaderFont, tr("header font")},   {P::FooterFont, tr("footer font")},
-        {P::QuestFont, tr("question font")}, {P::AnswFont, tr("answers font")},
+        {P::Desc, tr("theme title")},
+        {P::BtnText, tr("button text")},
+        {P::HeaderFont, tr("header font")},
+        {P::FooterFont, tr("footer font")},
+        {P::QuestFont, tr("question font")},
+        {P::AnswFont, tr("answers font")},
         {P::Id, tr("theme id")},
     };
     for (const auto& [position, label] : fields) {

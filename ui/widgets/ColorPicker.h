@@ -34,6 +34,6 @@ private:
     void pickCustom();
     void showCustom(quint32 value);
 
-    int m_customSlot = -1;  // the item that holds a colour without a name, once there is one
+    int m_customSlot = -1; // the item that holds a colour without a name, once there is one
     int m_lastIndex = 0;
 };
