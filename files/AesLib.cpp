@@ -3,14 +3,13 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/params.h>
 #include <openssl/rand.h>
-
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -282,9 +281,7 @@ TEncryption::TEncryption(QByteArray passPhrase, quint32 bufferSize, SaltSource s
     , m_saltSource(std::move(saltSource))
 {
     if (!m_saltSource) {
-        m_saltSource = [](unsigned char* salt, qsizetype length) {
-            return RAND_bytes(salt, int(length)) == 1;
-        };
+        m_saltSource = [](unsigned char* salt, qsizetype length) { return RAND_bytes(salt, int(length)) == 1; };
     }
 }
 

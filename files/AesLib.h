@@ -25,7 +25,7 @@ public:
         WrongPassPhrase, // the verifier does not match
         Damaged,         // the authentication code does not match
         PassPhraseTooLong,
-        CryptoFailed,    // the crypto library refused; not expected
+        CryptoFailed, // the crypto library refused; not expected
     };
 
     static constexpr qsizetype kMaxPassPhrase = 128;

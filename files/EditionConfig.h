@@ -63,8 +63,7 @@ using TTagTrace = std::function<void(const TTagRead&)>;
 // Reads the value between the first opening tag at or after `position` and the first closing
 // tag after it. Found both: the value, and `position` moves to the closing tag. Found only the
 // opening tag: empty, and `position` moves past it. Found neither: empty, `position` unchanged.
-[[nodiscard]] QString ReadTagValue(QStringView text, qsizetype& position, QStringView openTag,
-                                   QStringView closeTag);
+[[nodiscard]] QString ReadTagValue(QStringView text, qsizetype& position, QStringView openTag, QStringView closeTag);
 
 // Parses normalised or raw edition text; the tags must stand in reading order.
 [[nodiscard]] TEditionConfig ParseEdition(const QString& plainText, const TTagTrace& trace = {});

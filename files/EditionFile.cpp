@@ -40,8 +40,8 @@ bool decipherEdition(const QString& programFolder, QByteArray& plain, TCrypt::St
     const QString simPath = programFolder + QStringLiteral("dbsettings.sim");
     QFile::remove(simPath); // a copy left by a crash may carry wider permissions
     QFile sim(simPath);
-    const bool onDisk = sim.open(QIODevice::ReadWrite | QIODevice::NewOnly,
-                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool onDisk =
+        sim.open(QIODevice::ReadWrite | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const auto removeSim = qScopeGuard([&] {
         if (onDisk) {
             sim.close();

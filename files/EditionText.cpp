@@ -1,5 +1,4 @@
 #include "files/EditionConfig.h"
-
 #include "util/TextFields.h"
 #include "util/Windows1252.h"
 
@@ -65,8 +64,7 @@ QString readTraced(const QString& text, qsizetype& position, const QString& name
     return read.value;
 }
 
-void readList(const QString& text, qsizetype& position, const QString& word, QStringList& list,
-              const TTagTrace& trace)
+void readList(const QString& text, qsizetype& position, const QString& word, QStringList& list, const TTagTrace& trace)
 {
     for (int n = 1; n <= kEditionMaxEntries; ++n) {
         QString value = readTraced(text, position, word + QString::number(n), trace);

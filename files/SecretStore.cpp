@@ -9,13 +9,12 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <qt6keychain/keychain.h>
 
 #include <memory>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -76,7 +75,7 @@ KeychainResult runKeychainJob(Prepare prepare, QByteArray* data)
     job->start();
     if (!outcome->done)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QObject::disconnect(job, nullptr, &loop, nullptr);
+    // A job that finishes after the time-out finds the loop gone, and with it the connection.
     if (!outcome->done)
         return KeychainResult::Failed;
     if (outcome->error == QKeychain::EntryNotFound)
@@ -208,8 +207,8 @@ bool SecretStore::readKeyFile(QString* error)
         return setError(error, QStringLiteral("The key file %1 is damaged").arg(m_keyFile));
     }
     // Put right a key file that others could read.
-    if (file.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                               QFileDevice::WriteUser))
+    if (file.permissions() &
+        ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser))
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_key = key;
     wipe(key);
@@ -281,8 +280,8 @@ bool SecretStore::unprotect(const QString& value, QString* clear, QString* error
 {
     if (!isProtected(value))
         return setError(error, QStringLiteral("The value is not in protected form"));
-    const auto decoded = QByteArray::fromBase64Encoding(value.mid(marker().size()).toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(value.mid(marker().size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < kNonceLength + kTagLength)
         return setError(error, QStringLiteral("The protected value is damaged"));
     if (!loadKey(false, error))
@@ -298,8 +297,7 @@ bool SecretStore::unprotect(const QString& value, QString* clear, QString* error
     const bool ok =
         ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceLength), nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()), in) ==
-            1 &&
+        EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()), in) == 1 &&
         EVP_DecryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kAssociated),
                           int(sizeof kAssociated - 1)) == 1 &&
         EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &length, in + kNonceLength,

@@ -13,7 +13,6 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
-
 #include <array>
 #include <string>
 
@@ -105,8 +104,7 @@ bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s
     return LoadConnectionSettings(programFolder, s, SecretStore::instance(), error);
 }
 
-bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s, SecretStore& store,
-                            QString* error)
+bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s, SecretStore& store, QString* error)
 {
     s.actionsScript = QStringLiteral("pollactions.php");
     s.showScript = QStringLiteral("pollshow.php");
@@ -129,8 +127,7 @@ bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s
     }
     QString reason;
     if (!store.unprotect(stored, &s.dbpassword, &reason)) {
-        return setError(error,
-                        QStringLiteral("Unable to read the database password from %1: %2").arg(path, reason));
+        return setError(error, QStringLiteral("Unable to read the database password from %1: %2").arg(path, reason));
     }
     return true;
 }
@@ -153,11 +150,11 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
     }};
     for (const Field& f : fields) {
         if (f.value->contains(u'\r') || f.value->contains(u'\n') || f.value->contains(QChar(0)))
-            return setError(error, QStringLiteral("The %1 contains a line break, which %2 cannot hold")
-                                       .arg(f.label, path));
+            return setError(error,
+                            QStringLiteral("The %1 contains a line break, which %2 cannot hold").arg(f.label, path));
         if (!Windows1252::canEncode(*f.value))
-            return setError(error, QStringLiteral("The %1 contains a character that Windows-1252 cannot hold")
-                                       .arg(f.label));
+            return setError(error,
+                            QStringLiteral("The %1 contains a character that Windows-1252 cannot hold").arg(f.label));
     }
 
     CSimpleIniA ini;
@@ -183,8 +180,8 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
         return setError(error, QStringLiteral("Unable to write to %1: out of memory").arg(path));
     QSaveFile file(path);
     QString why;
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    const bool ok =
+        file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size());
     if (!ok)
         why = file.errorString();
     if (!ok || !CommitWhole(file, &why))

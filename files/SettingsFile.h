@@ -22,8 +22,7 @@ class SecretStore;
 // Writes the five values, replacing the file atomically; on failure the file is as it was and
 // the error names the file and the reason. A value Windows-1252 cannot hold, or one with a line
 // break, is refused with an error naming the field.
-[[nodiscard]] bool SaveConnectionSettings(const QString& programFolder, const TConnectionSettings& s,
-                                          QString* error);
+[[nodiscard]] bool SaveConnectionSettings(const QString& programFolder, const TConnectionSettings& s, QString* error);
 [[nodiscard]] bool SaveConnectionSettings(const QString& programFolder, const TConnectionSettings& s,
                                           SecretStore& store, QString* error);
 
@@ -34,6 +33,5 @@ class SecretStore;
 
 // Replaces "pollsettings.php" in the program folder atomically. A new file is readable by its
 // owner only: it holds the database password in clear.
-[[nodiscard]] bool WriteServerSettingsScript(const QString& programFolder, const QString& host,
-                                             const QString& database, const QString& user, const QString& password,
-                                             QString* error);
+[[nodiscard]] bool WriteServerSettingsScript(const QString& programFolder, const QString& host, const QString& database,
+                                             const QString& user, const QString& password, QString* error);

@@ -11,7 +11,7 @@ namespace AesZip {
 struct Member
 {
     QByteArray name;
-    QByteArray data; // salt, verifier, ciphertext, code
+    QByteArray data;  // salt, verifier, ciphertext, code
     int strength = 0; // 1, 2, 3: AES-128, -192, -256
     int version = 0;  // 1 or 2: AE-1, AE-2
     QString error;

@@ -31,8 +31,7 @@ inline TEncryption::SaltSource fixedSalt(const QByteArray& salt)
 }
 
 inline QByteArray encrypt(const QByteArray& plain, const QByteArray& passPhrase,
-                          quint32 bufferSize = TCrypt::kDefaultBufferSize,
-                          const TEncryption::SaltSource& salt = {})
+                          quint32 bufferSize = TCrypt::kDefaultBufferSize, const TEncryption::SaltSource& salt = {})
 {
     QBuffer source;
     source.setData(plain);

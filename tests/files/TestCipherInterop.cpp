@@ -138,8 +138,8 @@ private Q_SLOTS:
                           AesZip::singleMemberZip("member.bin", data, quint32(size), strength)));
 
         QString output;
-        QVERIFY2(sevenZip(dir.path(),
-                          {u"x"_s, u"-p"_s + QString::fromLatin1(passPhrase), u"-oout"_s, u"ours.zip"_s}, &output),
+        QVERIFY2(sevenZip(dir.path(), {u"x"_s, u"-p"_s + QString::fromLatin1(passPhrase), u"-oout"_s, u"ours.zip"_s},
+                          &output),
                  qPrintable(output));
         QVERIFY(readFile(dir.filePath(u"out/member.bin"_s)) == plain);
 
@@ -148,8 +148,7 @@ private Q_SLOTS:
             data[data.size() / 2] = char(data[data.size() / 2] ^ 0x04);
             QVERIFY(writeFile(dir.filePath(u"bad.zip"_s),
                               AesZip::singleMemberZip("member.bin", data, quint32(size), strength)));
-            QVERIFY(!sevenZip(dir.path(),
-                              {u"x"_s, u"-p"_s + QString::fromLatin1(passPhrase), u"-obad"_s, u"bad.zip"_s},
+            QVERIFY(!sevenZip(dir.path(), {u"x"_s, u"-p"_s + QString::fromLatin1(passPhrase), u"-obad"_s, u"bad.zip"_s},
                               &output));
         }
     }

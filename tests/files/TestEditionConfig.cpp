@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace Qt::Literals::StringLiterals;
 using namespace CipherTest;
 
@@ -35,16 +34,23 @@ QByteArray tag(const char* name, const QByteArray& value)
 // A field by tag name; "Welcome#" is the number of welcome pages, "Banner16" the 16th banner.
 QString field(const TEditionConfig& c, const QString& name)
 {
-    const std::pair<const char16_t*, const QString*> simple[] = {
-        {u"ApplicationName", &c.ApplicationName}, {u"BranderCode", &c.BranderCode},
-        {u"BranderType", &c.BranderType},         {u"AffiliateURL", &c.AffiliateURL},
-        {u"AffiliateTYPE", &c.AffiliateTYPE},     {u"AffiliateID", &c.AffiliateID},
-        {u"MasterNewsBaseURL", &c.MasterNewsBaseURL}, {u"PlatinumNewsBaseURL", &c.PlatinumNewsBaseURL},
-        {u"GoldNewsBaseURL", &c.GoldNewsBaseURL}, {u"MasterPublID", &c.MasterPublID},
-        {u"PlatinumPublID", &c.PlatinumPublID},   {u"GoldPublID", &c.GoldPublID},
-        {u"MakeMoneyButton", &c.MakeMoneyButton}, {u"AppHelpURL", &c.AppHelpURL},
-        {u"CopyrightYears", &c.CopyrightYears},   {u"CopyrightCompany", &c.CopyrightCompany},
-        {u"AboutText", &c.AboutText}};
+    const std::pair<const char16_t*, const QString*> simple[] = {{u"ApplicationName", &c.ApplicationName},
+                                                                 {u"BranderCode", &c.BranderCode},
+                                                                 {u"BranderType", &c.BranderType},
+                                                                 {u"AffiliateURL", &c.AffiliateURL},
+                                                                 {u"AffiliateTYPE", &c.AffiliateTYPE},
+                                                                 {u"AffiliateID", &c.AffiliateID},
+                                                                 {u"MasterNewsBaseURL", &c.MasterNewsBaseURL},
+                                                                 {u"PlatinumNewsBaseURL", &c.PlatinumNewsBaseURL},
+                                                                 {u"GoldNewsBaseURL", &c.GoldNewsBaseURL},
+                                                                 {u"MasterPublID", &c.MasterPublID},
+                                                                 {u"PlatinumPublID", &c.PlatinumPublID},
+                                                                 {u"GoldPublID", &c.GoldPublID},
+                                                                 {u"MakeMoneyButton", &c.MakeMoneyButton},
+                                                                 {u"AppHelpURL", &c.AppHelpURL},
+                                                                 {u"CopyrightYears", &c.CopyrightYears},
+                                                                 {u"CopyrightCompany", &c.CopyrightCompany},
+                                                                 {u"AboutText", &c.AboutText}};
     for (const auto& [key, value] : simple) {
         if (name == QStringView(key))
             return *value;
@@ -137,10 +143,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected"); // "Field=value"
 
         QByteArray all;
-        const char* names[] = {"ApplicationName", "BranderCode",       "BranderType",     "AffiliateURL",
-                               "AffiliateTYPE",   "AffiliateID",       "MasterNewsBaseURL", "PlatinumNewsBaseURL",
-                               "GoldNewsBaseURL", "MasterPublID",      "PlatinumPublID",  "GoldPublID",
-                               "MakeMoneyButton", "AppHelpURL",        "CopyrightYears",  "CopyrightCompany",
+        const char* names[] = {"ApplicationName", "BranderCode",  "BranderType",       "AffiliateURL",
+                               "AffiliateTYPE",   "AffiliateID",  "MasterNewsBaseURL", "PlatinumNewsBaseURL",
+                               "GoldNewsBaseURL", "MasterPublID", "PlatinumPublID",    "GoldPublID",
+                               "MakeMoneyButton", "AppHelpURL",   "CopyrightYears",    "CopyrightCompany",
                                "AboutText"};
         QStringList allExpected;
         for (const char* name : names) {
@@ -174,8 +180,7 @@ private Q_SLOTS:
         QByteArray banners;
         for (int n = 1; n <= 17; ++n)
             banners += tag(QByteArray("Banner" + QByteArray::number(n)).constData(), "b" + QByteArray::number(n));
-        QTest::newRow("seventeen banners: sixteen read")
-            << banners << QStringList{u"Banner#=16"_s, u"Banner16=b16"_s};
+        QTest::newRow("seventeen banners: sixteen read") << banners << QStringList{u"Banner#=16"_s, u"Banner16=b16"_s};
 
         QTest::newRow("affiliate placeholder replaced, with case")
             << tag("AffiliateURL", "http://x/?a=%%AFFILIATEID%%&b=%%AFFILIATEID%%&c=%%affiliateid%%") +
@@ -210,8 +215,8 @@ private Q_SLOTS:
         QVERIFY(config.WelcomePages.isEmpty());
         QCOMPARE(ReadLastNewsId(m_folder), QString());
 
-        QVERIFY(writeEdition(tag("ApplicationName", "Poll Pro") + "\r\n" + tag("CopyrightYears", "2004-2025") +
-                             "\r\n" + tag("LastNewsId", "41") + "\r\n" + tag("Welcome1", "<b>hi</b>")));
+        QVERIFY(writeEdition(tag("ApplicationName", "Poll Pro") + "\r\n" + tag("CopyrightYears", "2004-2025") + "\r\n" +
+                             tag("LastNewsId", "41") + "\r\n" + tag("Welcome1", "<b>hi</b>")));
         QVERIFY(ReadEdition(m_folder, config));
         QCOMPARE(config.ApplicationName, u"Poll Pro"_s);
         QCOMPARE(config.CopyrightYears, u"2004-2025"_s);
@@ -271,9 +276,8 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << t12 + "\r\n";
         QTest::newRow("tag on its own line") << "A\r\n" + tag("LastNewsId", "3") + "\r\nB\r\n"
                                              << "A\r\n" + t12 + "\r\nB\r\n";
-        QTest::newRow("tag sharing its line")
-            << tag("AboutText", "x") + " " + tag("LastNewsId", "3") + " tail\r\n"
-            << tag("AboutText", "x") + " " + t12 + " tail\r\n";
+        QTest::newRow("tag sharing its line") << tag("AboutText", "x") + " " + tag("LastNewsId", "3") + " tail\r\n"
+                                              << tag("AboutText", "x") + " " + t12 + " tail\r\n";
         QTest::newRow("tag in another letter case")
             << QByteArray("<%%lastnewsid%%>3<%%/LASTNEWSID%%>\r\n") << t12 + "\r\n";
         QTest::newRow("unclosed tag") << QByteArray("<%%LastNewsId%%>3\r\nB\r\n") << t12 + "3\r\nB\r\n";

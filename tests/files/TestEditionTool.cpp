@@ -127,23 +127,20 @@ private Q_SLOTS:
         QTest::newRow("gap in numbered entries")
             << QByteArray("<%%Link1%%>a^b<%%/Link1%%>\r\n<%%Link3%%>c^d<%%/Link3%%>")
             << u":2: <%%Link3%%> is not read: the Link list ends at Link2"_s;
-        QTest::newRow("banner without ^") << QByteArray("<%%Banner1%%>a.gif<%%/Banner1%%>")
-                                          << u"Banner1 has no \"^\" followed by a click address"_s;
+        QTest::newRow("banner without ^")
+            << QByteArray("<%%Banner1%%>a.gif<%%/Banner1%%>") << u"Banner1 has no \"^\" followed by a click address"_s;
         QTest::newRow("link with empty address")
             << QByteArray("<%%Link1%%>Home^<%%/Link1%%>") << u"Link1 has no \"^\" followed by an address"_s;
-        QTest::newRow("seventeenth banner")
-            << [] {
-                   QByteArray t;
-                   for (int n = 1; n <= 17; ++n)
-                       t += "<%%Banner" + QByteArray::number(n) + "%%>b.gif^u<%%/Banner" + QByteArray::number(n) +
-                            "%%>\r\n";
-                   return t;
-               }()
-            << u":17: <%%Banner17%%> is not read: at most 16 Banner entries are"_s;
+        QTest::newRow("seventeenth banner") << [] {
+            QByteArray t;
+            for (int n = 1; n <= 17; ++n)
+                t += "<%%Banner" + QByteArray::number(n) + "%%>b.gif^u<%%/Banner" + QByteArray::number(n) + "%%>\r\n";
+            return t;
+        }() << u":17: <%%Banner17%%> is not read: at most 16 Banner entries are"_s;
         QTest::newRow("misspelt tag") << QByteArray("<%%AplicationName%%>A<%%/AplicationName%%>")
                                       << u"Unknown tag <%%AplicationName%%> is ignored"_s;
-        QTest::newRow("brander type case") << QByteArray("<%%BranderType%%>gold<%%/BranderType%%>")
-                                           << u"BranderType \"gold\" is none of"_s;
+        QTest::newRow("brander type case")
+            << QByteArray("<%%BranderType%%>gold<%%/BranderType%%>") << u"BranderType \"gold\" is none of"_s;
         QTest::newRow("UTF-8 text") << QByteArray("<%%ApplicationName%%>Caf\xc3\xa9<%%/ApplicationName%%>")
                                     << u"looks like UTF-8"_s;
     }

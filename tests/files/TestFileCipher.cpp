@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(TCrypt::Status)
 
 namespace {
 
-const QByteArray kOtherPhrase = "tnvoedrmwv";
+const QByteArray kOtherPhrase = "another phrase";
 const QByteArray kSalt = QByteArray::fromHex("5a17c3e0a9b24d81");
 
 bool writeFile(const QString& path, const QByteArray& data)
@@ -134,10 +134,8 @@ private Q_SLOTS:
         QTest::addColumn<qsizetype>("written");
         QTest::addColumn<qsizetype>("spoiled");
         QTest::newRow("salt") << qsizetype(0) << TCrypt::Status::WrongPassPhrase << qsizetype(0) << qsizetype(-1);
-        QTest::newRow("verifier") << qsizetype(9) << TCrypt::Status::WrongPassPhrase << qsizetype(0)
-                                  << qsizetype(-1);
-        QTest::newRow("first data byte") << qsizetype(10) << TCrypt::Status::Damaged << qsizetype(1000)
-                                         << qsizetype(0);
+        QTest::newRow("verifier") << qsizetype(9) << TCrypt::Status::WrongPassPhrase << qsizetype(0) << qsizetype(-1);
+        QTest::newRow("first data byte") << qsizetype(10) << TCrypt::Status::Damaged << qsizetype(1000) << qsizetype(0);
         QTest::newRow("last data byte") << qsizetype(1009) << TCrypt::Status::Damaged << qsizetype(1000)
                                         << qsizetype(999);
         QTest::newRow("code") << qsizetype(1019) << TCrypt::Status::Damaged << qsizetype(1000) << qsizetype(-1);

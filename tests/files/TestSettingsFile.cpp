@@ -263,10 +263,10 @@ private Q_SLOTS:
             << QStringList{u"$h"_s, u"\\d"_s, u"\"u\""_s, u"{$x}"_s}
             << QByteArray("<?php\r\n  $hostname=\"\\$h\";\r\n  $database=\"\\\\d\";\r\n  $username=\"\\\"u\\\"\";\r\n"
                           "  $password=\"{\\$x}\";\r\n?>\r\n");
-        QTest::newRow("empty values")
-            << QStringList{QString(), QString(), QString(), QString()}
-            << QByteArray("<?php\r\n  $hostname=\"\";\r\n  $database=\"\";\r\n  $username=\"\";\r\n"
-                          "  $password=\"\";\r\n?>\r\n");
+        QTest::newRow("empty values") << QStringList{QString(), QString(), QString(), QString()}
+                                      << QByteArray(
+                                             "<?php\r\n  $hostname=\"\";\r\n  $database=\"\";\r\n  $username=\"\";\r\n"
+                                             "  $password=\"\";\r\n?>\r\n");
         QTest::newRow("Windows-1252 bytes") << QStringList{u"h"_s, u"d"_s, u"u"_s, u"\u00e9\u20ac"_s}
                                             << QByteArray("<?php\r\n  $hostname=\"h\";\r\n  $database=\"d\";\r\n"
                                                           "  $username=\"u\";\r\n  $password=\"\xe9\x80\";\r\n?>\r\n");

@@ -166,8 +166,8 @@ private:
                 continue;
             }
             if (match.captured(1).isEmpty() && ++openings[name.toLower()] == 2)
-                warn(match.capturedStart(), QStringLiteral("%1 appears more than once; only one is read")
-                                                .arg(openTag(name)));
+                warn(match.capturedStart(),
+                     QStringLiteral("%1 appears more than once; only one is read").arg(openTag(name)));
         }
     }
 
@@ -213,7 +213,8 @@ private:
                                  .arg(c.BranderType));
         } else if (c.BranderType == u"Platinum") {
             if (c.PlatinumPublID.isEmpty() || c.PlatinumNewsBaseURL.isEmpty())
-                warn(typeAt, QStringLiteral("BranderType Platinum needs PlatinumPublID and PlatinumNewsBaseURL for news"));
+                warn(typeAt,
+                     QStringLiteral("BranderType Platinum needs PlatinumPublID and PlatinumNewsBaseURL for news"));
         } else if (c.BranderType == u"Gold") {
             if (c.GoldPublID.isEmpty() || c.GoldNewsBaseURL.isEmpty())
                 warn(typeAt, QStringLiteral("BranderType Gold needs GoldPublID and GoldNewsBaseURL for news"));
@@ -231,8 +232,8 @@ private:
         bool numeric = false;
         m_report.lastNewsId.toInt(&numeric);
         if (at >= 0 && !numeric)
-            warn(at, QStringLiteral("LastNewsId \"%1\" is not a whole number; it counts as 0")
-                         .arg(m_report.lastNewsId));
+            warn(at,
+                 QStringLiteral("LastNewsId \"%1\" is not a whole number; it counts as 0").arg(m_report.lastNewsId));
     }
 
     std::optional<QString> readValue(const QString& name) const

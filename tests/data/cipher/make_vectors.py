@@ -6,7 +6,7 @@ import hashlib
 import hmac
 
 cases = [
-    (b"tnvoedrmwu", bytes(range(8))),
+    (b"qwertyuiop", bytes(range(8))),
     (b"", bytes.fromhex("f0e1d2c3b4a59687")),
     (b"x" * 31, bytes.fromhex("0011223344556677")),
     (b"The quick brown fox jumps over.!", bytes.fromhex("a1a2a3a4a5a6a7a8a9aaabac")),

@@ -1,0 +1,242 @@
+// The Settings command: what the dialog shows, and which files Ok, Cancel and failures write.
+#include "GuiTestUtil.h"
+
+#include "files/SettingsFile.h"
+#include "ui/main/FMain.h"
+#include "ui/widgets/MsgMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+TConnectionSettings stored()
+{
+    TConnectionSettings s;
+    s.webserver = QStringLiteral("http://127.0.0.1:1/q");
+    s.dbhostname = QStringLiteral("localhost");
+    s.dbdatabase = QStringLiteral("polls");
+    s.dbusername = QStringLiteral("owner");
+    s.dbpassword = QStringLiteral("pa\"ss$\\word");
+    return s;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QLineEdit* edit(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void okWritesScriptThenSettings();
+    void cancelKeepsValuesButStoresThem_data();
+    void cancelKeepsValuesButStoresThem();
+    void failedScriptKeepsDialogOpen();
+    void failedSettingsFileIsReported();
+
+private:
+    [[nodiscard]] QString folder() const { return m_dir->path() + u'/'; }
+    [[nodiscard]] QString scriptPath() const { return folder() + QStringLiteral("pollsettings.php"); }
+    [[nodiscard]] QString datPath() const { return folder() + QStringLiteral("pollsettings.dat"); }
+    void startWindow(bool withSettingsFile);
+    [[nodiscard]] TConnectionSettings readBack() const;
+    void clickSettings() { QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("bsSkinButton7")), Qt::LeftButton); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestSettingsDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MsgMain::setAutoAnswer(true);
+}
+
+void TestSettingsDialog::init()
+{
+    MsgMain::clearShown();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSettingsDialog::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void TestSettingsDialog::startWindow(bool withSettingsFile)
+{
+    if (withSettingsFile) {
+        QString error;
+        QVERIFY2(SaveConnectionSettings(folder(), stored(), &error), qPrintable(error));
+    }
+    m_window = std::make_unique<TfrmMain>(folder());
+    QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
+    m_window->show();
+    QVERIFY(done.wait(5000));
+    MsgMain::clearShown();
+}
+
+TConnectionSettings TestSettingsDialog::readBack() const
+{
+    TConnectionSettings s;
+    QString error;
+    if (!LoadConnectionSettings(folder(), s, &error))
+        qWarning("%s", qPrintable(error));
+    return s;
+}
+
+void TestSettingsDialog::okWritesScriptThenSettings()
+{
+    startWindow(true);
+    QCOMPARE(m_window->connectionSettings().dbpassword, stored().dbpassword);
+
+    QStringList shown;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    GuiTest::whenModal([&](QWidget* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
+        for (const char* name : {"edtSite", "edtHostname", "edtDatabase", "edtUsername", "edtPassword"})
+            shown.append(edit(dialog, name)->text());
+        echo = edit(dialog, "edtPassword")->echoMode();
+        edit(dialog, "edtSite")->setText(QStringLiteral("https://new.example.com/polls"));
+        edit(dialog, "edtDatabase")->setText(QStringLiteral("newdb"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    clickSettings();
+
+    const TConnectionSettings old = stored();
+    QCOMPARE(shown, (QStringList{old.webserver, old.dbhostname, old.dbdatabase, old.dbusername, old.dbpassword}));
+    QCOMPARE(echo, QLineEdit::Password);
+    QVERIFY(MsgMain::shown().isEmpty());
+
+    QCOMPARE(readAll(scriptPath()), QByteArray("<?php\r\n  $hostname=\"localhost\";\r\n  $database=\"newdb\";\r\n"
+                                               "  $username=\"owner\";\r\n  $password=\"pa\\\"ss\\$\\\\word\";\r\n"
+                                               "?>\r\n"));
+    const TConnectionSettings now = m_window->connectionSettings();
+    QCOMPARE(now.webserver, QStringLiteral("https://new.example.com/polls"));
+    QCOMPARE(now.dbdatabase, QStringLiteral("newdb"));
+    const TConnectionSettings file = readBack();
+    QCOMPARE(file.webserver, now.webserver);
+    QCOMPARE(file.dbdatabase, now.dbdatabase);
+    QCOMPARE(file.dbpassword, old.dbpassword);
+    // The password is not kept in the clear.
+    QVERIFY(!readAll(datPath()).contains("ss$\\word"));
+}
+
+void TestSettingsDialog::cancelKeepsValuesButStoresThem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("fileBefore");
+    QTest::newRow("Cancel") << QStringLiteral("cancel") << true;
+    QTest::newRow("closed by its caption, no file before") << QStringLiteral("close") << false;
+    QTest::newRow("Escape") << QStringLiteral("escape") << true;
+}
+
+void TestSettingsDialog::cancelKeepsValuesButStoresThem()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, fileBefore);
+    startWindow(fileBefore);
+    const TConnectionSettings before = m_window->connectionSettings();
+
+    GuiTest::whenModal([&](QWidget* dialog) {
+        edit(dialog, "edtSite")->setText(QStringLiteral("http://abandoned.example.com"));
+        edit(dialog, "edtPassword")->setText(QStringLiteral("abandoned"));
+        if (how == u"cancel")
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        else if (how == u"close")
+            dialog->close();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    clickSettings();
+
+    QVERIFY(!QFile::exists(scriptPath()));
+    QCOMPARE(m_window->connectionSettings().webserver, before.webserver);
+    QCOMPARE(m_window->connectionSettings().dbpassword, before.dbpassword);
+    QVERIFY(QFile::exists(datPath()));
+    QCOMPARE(readBack().webserver, before.webserver);
+    QCOMPARE(readBack().dbpassword, before.dbpassword);
+
+    // Reopened, the dialog shows the stored values, not the abandoned input.
+    QString site;
+    QString password;
+    GuiTest::whenModal([&](QWidget* dialog) {
+        site = edit(dialog, "edtSite")->text();
+        password = edit(dialog, "edtPassword")->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    clickSettings();
+    QCOMPARE(site, before.webserver);
+    QCOMPARE(password, before.dbpassword);
+}
+
+void TestSettingsDialog::failedScriptKeepsDialogOpen()
+{
+    startWindow(true);
+    // A folder in the script's place: the script cannot be written.
+    QVERIFY(QDir(folder()).mkdir(QStringLiteral("pollsettings.php")));
+
+    bool stayedOpen = false;
+    QString typed;
+    GuiTest::whenModal([&](QWidget* dialog) {
+        edit(dialog, "edtSite")->setText(QStringLiteral("http://typed.example.com"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        stayedOpen = dialog->isVisible();
+        typed = edit(dialog, "edtSite")->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    clickSettings();
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(typed, QStringLiteral("http://typed.example.com"));
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QVERIFY2(MsgMain::lastText().contains(QStringLiteral("pollsettings.php")), qPrintable(MsgMain::lastText()));
+    QCOMPARE(m_window->connectionSettings().webserver, stored().webserver);
+    QCOMPARE(readBack().webserver, stored().webserver);
+}
+
+void TestSettingsDialog::failedSettingsFileIsReported()
+{
+    startWindow(false);
+    QVERIFY(QDir(folder()).mkdir(QStringLiteral("pollsettings.dat")));
+    GuiTest::whenModal([&](QWidget* dialog) {
+        edit(dialog, "edtSite")->setText(QStringLiteral("http://confirmed.example.com"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    clickSettings();
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QVERIFY2(MsgMain::lastText().contains(QStringLiteral("pollsettings.dat")), qPrintable(MsgMain::lastText()));
+    // The confirmed values stay in effect for the run.
+    QCOMPARE(m_window->connectionSettings().webserver, QStringLiteral("http://confirmed.example.com"));
+    QVERIFY(QFile::exists(scriptPath()));
+}
+
+QTEST_MAIN(TestSettingsDialog)
+#include "TestSettingsDialog.moc"

@@ -1,0 +1,212 @@
+#include "ui/main/FMain.h"
+
+#include "files/SettingsFile.h"
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "ui/widgets/BusyGuard.h"
+#include "ui/widgets/WebViews.h"
+#include "ui_FMain.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+constexpr int kDesignWidth = 840;
+
+} // namespace
+
+TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::TfrmMain>())
+    , m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
+{
+    if (!m_programFolder.endsWith(u'/'))
+        m_programFolder.append(u'/');
+
+    m_ui->setupUi(this);
+    m_http = new HttpClient(this);
+    m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
+    m_busyGuard = new BusyGuard(*m_http, this);
+
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(kStartupDelayMs);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+
+    QTreeWidget* list = m_ui->lvwItems;
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPixelSize(14);
+    list->setFont(listFont);
+    list->header()->setStretchLastSection(false);
+    list->setColumnWidth(0, 200);
+    list->setColumnWidth(1, 400);
+    list->setColumnWidth(2, 150);
+
+    const QStyle* st = style();
+    m_ui->btnNews->setIcon(st->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_ui->bsSkinSpeedButton1->setIcon(st->standardIcon(QStyle::SP_BrowserReload));
+    m_ui->bsSkinSpeedButton2->setIcon(st->standardIcon(QStyle::SP_MessageBoxQuestion));
+    m_ui->lblLink1URL->setUrl(QStringLiteral("https://www.quorvex.example/"));
+    m_ui->lblLink2URL->setUrl(QStringLiteral("https://www.quorvex.example/support/"));
+    for (ClickLabel* link : {m_ui->lblLink1URL, m_ui->lblLink2URL})
+        link->setCursor(Qt::PointingHandCursor);
+
+    connectCommands();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::connectCommands()
+{
+    Ui::TfrmMain& ui = *m_ui;
+    connect(ui.bsSkinButton1, &QPushButton::clicked, this, &TfrmMain::bsSkinButton1Click);
+    connect(ui.btnLoad, &QPushButton::clicked, this, &TfrmMain::btnLoadClick);
+    connect(ui.btnPreview, &QPushButton::clicked, this, &TfrmMain::btnPreviewClick);
+    connect(ui.btnResults, &QPushButton::clicked, this, &TfrmMain::btnResultsClick);
+    connect(ui.bsSkinButton7, &QPushButton::clicked, this, &TfrmMain::bsSkinButton7Click);
+    connect(ui.btnMakeMoney, &QPushButton::clicked, this, &TfrmMain::btnMakeMoneyClick);
+    connect(ui.btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
+    connect(ui.btnNews, &QToolButton::clicked, this, &TfrmMain::btnNewsClick);
+    connect(ui.bsSkinSpeedButton1, &QToolButton::clicked, this, &TfrmMain::btnUpdateClick);
+    connect(ui.bsSkinSpeedButton2, &QToolButton::clicked, this, &TfrmMain::btnHelpClick);
+    connect(ui.btnSelectAll, &QPushButton::clicked, this, &TfrmMain::btnSelectAllClick);
+    connect(ui.bsSkinButton2, &QPushButton::clicked, this, &TfrmMain::bsSkinButton2Click);
+    connect(ui.bsSkinButton5, &QPushButton::clicked, this, &TfrmMain::bsSkinButton5Click);
+    connect(ui.bsSkinButton6, &QPushButton::clicked, this, &TfrmMain::bsSkinButton6Click);
+    connect(ui.bsSkinButton3, &QPushButton::clicked, this, &TfrmMain::bsSkinButton3Click);
+    connect(ui.bsSkinButton4, &QPushButton::clicked, this, &TfrmMain::bsSkinButton4Click);
+    connect(ui.btnRefresh, &QPushButton::clicked, this, &TfrmMain::btnRefreshClick);
+    connect(ui.imgBanner, &ClickLabel::clicked, this, &TfrmMain::imgBannerClick);
+    connect(ui.gifBanner, &ClickLabel::clicked, this, &TfrmMain::imgBannerClick);
+    connect(ui.lblLink1URL, &ClickLabel::clicked, this, &TfrmMain::linkClick);
+    connect(ui.lblLink2URL, &ClickLabel::clicked, this, &TfrmMain::linkClick);
+
+    // What users of such a list expect: double-click edits, F5 reloads, Ctrl+N adds.
+    connect(ui.lvwItems, &QTreeWidget::itemDoubleClicked, this, [this] { bsSkinButton6Click(); });
+    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), ui.stsMain);
+    connect(refresh, &QShortcut::activated, this, &TfrmMain::btnRefreshClick);
+    auto* add = new QShortcut(QKeySequence::New, ui.stsMain);
+    connect(add, &QShortcut::activated, this, &TfrmMain::bsSkinButton5Click);
+
+    // The welcome button is the window's default button.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), ui.stsWelcome);
+        connect(enter, &QShortcut::activated, ui.bsSkinButton1, &QPushButton::click);
+    }
+}
+
+void TfrmMain::FormCreate()
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_ui->gifBanner->setGeometry(m_ui->imgBanner->geometry());
+    applyBuiltInLook();
+    LoadEdition();
+    if (m_welcomeHtml.isEmpty())
+        findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+    // A missing or unreadable settings file leaves the values empty; the connection test then
+    // fails quietly and the user can fix it in Settings.
+    QString ignored;
+    (void)LoadConnectionSettings(m_programFolder, m_settings, &ignored);
+    m_settings.actionsScript = QStringLiteral("pollactions.php");
+    m_settings.showScript = QStringLiteral("pollshow.php");
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    Ui::TfrmMain& ui = *m_ui;
+    if (!m_welcomeHtml.isEmpty()) {
+        // The web view is costly to start, so only a run with a welcome page creates it.
+        m_prfWelcome = WebViews::createHtmlView(ui.stsWelcome);
+        m_prfWelcome->setObjectName(QStringLiteral("prfWelcome"));
+        static_cast<QVBoxLayout*>(ui.stsWelcome->layout())->insertWidget(0, m_prfWelcome, 1);
+        WebViews::setDocument(m_prfWelcome, m_welcomeHtml);
+        ui.pgcPrinc->setCurrentWidget(ui.stsWelcome);
+        ui.bsSkinButton1->setFocus();
+    } else {
+        delete ui.stsWelcome;
+        ui.stsWelcome = nullptr;
+        ui.bsSkinButton1 = nullptr;
+        ui.pgcPrinc->setCurrentWidget(ui.stsMain);
+    }
+    FormResize();
+}
+
+void TfrmMain::bsSkinButton1Click()
+{
+    m_ui->pgcPrinc->setCurrentWidget(m_ui->stsMain);
+    if (!m_welcomeHtml.isEmpty())
+        findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+}
+
+void TfrmMain::Timer1Timer()
+{
+    auto* timer = findChild<QTimer*>(QStringLiteral("Timer1"));
+    timer->stop();
+    if (m_startupDone)
+        return;
+    if (m_http->isBusy()) {
+        // A command the user started first is still waiting for its reply; go once it is done.
+        timer->start();
+        return;
+    }
+    m_startupDone = true;
+
+    CheckNewMessage();
+    CheckForUpdates(true);
+    if (m_pollService->TestConnection())
+        ListPolls();
+    Q_EMIT startupTasksDone();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmMain::FormResize()
+{
+    placeImageButtons();
+    const QWidget* panel = m_ui->panBanner;
+    for (QWidget* image : {static_cast<QWidget*>(m_ui->imgBanner), static_cast<QWidget*>(m_ui->gifBanner)}) {
+        // Integer halves, truncated toward zero.
+        image->move(panel->width() / 2 - image->width() / 2, panel->height() / 2 - image->height() / 2);
+    }
+}
+
+void TfrmMain::placeImageButtons()
+{
+    // The three image buttons keep their distance from the right edge.
+    const int width = m_ui->bsSkinPanel3->width();
+    const int designLefts[] = {701, 744, 787};
+    QWidget* buttons[] = {m_ui->btnNews, m_ui->bsSkinSpeedButton1, m_ui->bsSkinSpeedButton2};
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->move(width - (kDesignWidth - designLefts[i]), buttons[i]->y());
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    // A window closed before its start-up tasks ran never runs them.
+    findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    m_http->disconnectFromHost();
+    QCoreApplication::processEvents();
+    event->accept();
+}

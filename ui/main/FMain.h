@@ -1,0 +1,139 @@
+#pragma once
+
+#include "files/ConnectionSettings.h"
+#include "files/EditionConfig.h"
+#include "service/PollRecords.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class BusyGuard;
+class HttpClient;
+class QMovie;
+class QTreeWidgetItem;
+class TPollService;
+
+namespace Ui {
+class TfrmMain;
+}
+
+// The program's main window: the poll list and its commands, the edition's branding, and the
+// start-up sequence. It owns the application state every dialog reads.
+class TfrmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kStartupDelayMs = 100;
+
+    // programFolder ends with a separator; empty means the executable's folder.
+    explicit TfrmMain(const QString& programFolder = QString(), QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    [[nodiscard]] static QString ProgramVersion() { return QStringLiteral("2.0"); }
+
+    // State shared with the dialogs.
+    [[nodiscard]] const QString& programFolder() const { return m_programFolder; }
+    [[nodiscard]] TConnectionSettings& connectionSettings() { return m_settings; }
+    [[nodiscard]] const TEditionConfig& edition() const { return m_edition; }
+    [[nodiscard]] HttpClient& httpClient() { return *m_http; }
+    [[nodiscard]] TPollService& pollService() { return *m_pollService; }
+    [[nodiscard]] QStringList& themeLines() { return m_themeLines; }
+    [[nodiscard]] QStringList& themeIds() { return m_themeIds; }
+    [[nodiscard]] QStringList& newsItems() { return m_newsItems; }
+    [[nodiscard]] const QString& welcomeHtml() const { return m_welcomeHtml; }
+    [[nodiscard]] const QString& bannerUrl() const { return m_bannerUrl; }
+
+    // The poll id of the highlighted row; empty when no row is highlighted.
+    [[nodiscard]] QString selectedPollId() const;
+    // The rows as shown, in list order.
+    [[nodiscard]] QList<TPollRow> pollRows() const;
+    // Poll ids of the ticked rows in list order, joined by commas.
+    [[nodiscard]] QString tickedPollIds() const;
+
+    // Page addresses of a poll, built from the connection settings.
+    [[nodiscard]] QString pollPageUrl(const QString& pollId) const;
+    [[nodiscard]] QString resultsPageUrl(const QString& pollId) const;
+
+    // Replaces the list by the server's polls; true when the list was loaded.
+    bool ListPolls();
+
+Q_SIGNALS:
+    // The start-up tasks have run (whatever their outcome).
+    void startupTasksDone();
+    // A ListPolls call has finished; loaded tells whether it succeeded.
+    void pollListLoaded(bool loaded);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Start-up and life cycle (FMain.cpp).
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void bsSkinButton1Click();
+    void Timer1Timer();
+    void placeImageButtons();
+    void connectCommands();
+
+    // Publisher steps and buttons (FMainPublisher.cpp).
+    void CheckNewMessage();
+    void CheckForUpdates(bool silent);
+    void btnNewsClick();
+    void btnUpdateClick();
+    void btnAboutClick();
+
+    // Poll commands (FMainPolls.cpp).
+    void btnRefreshClick();
+    void btnSelectAllClick();
+    void bsSkinButton2Click();
+    void bsSkinButton5Click();
+    void bsSkinButton6Click();
+    void bsSkinButton3Click();
+    void bsSkinButton4Click();
+    void btnLoadClick();
+    void btnPreviewClick();
+    void btnResultsClick();
+    void bsSkinButton7Click();
+    void showPreview(const QString& caption, const QString& address);
+    void fillPollList(const QList<TPollRow>& rows);
+    // Opens the poll editor on a fetched poll, or on a new one when record is null; true when
+    // it closed after a successful save.
+    bool openPollEditor(const TPollRecord* record);
+
+    // Edition branding (FMainBranding.cpp).
+    void LoadEdition();
+    void applyBuiltInLook();
+    void showBanner(int bannerIndex, const QString& imageName);
+    void hideBanner();
+    void chooseLinks();
+    void loadSkinFile();
+    void loadIconFile();
+    void imgBannerClick();
+    void btnMakeMoneyClick();
+    void btnHelpClick();
+    void linkClick();
+
+    std::unique_ptr<Ui::TfrmMain> m_ui;
+    QString m_programFolder;
+    TConnectionSettings m_settings;
+    TEditionConfig m_edition;
+    HttpClient* m_http = nullptr;
+    std::unique_ptr<TPollService> m_pollService;
+    BusyGuard* m_busyGuard = nullptr;
+    QStringList m_themeLines;
+    QStringList m_themeIds;
+    QStringList m_newsItems;
+    QString m_welcomeHtml;
+    QString m_bannerUrl;
+    QWidget* m_prfWelcome = nullptr;
+    QMovie* m_gifMovie = nullptr;
+    bool m_shownOnce = false;
+    bool m_startupDone = false;
+};

@@ -1,0 +1,227 @@
+// The poll commands of the main window: list, tick, add, edit, delete, output, preview, settings.
+#include "ui/main/FMain.h"
+
+#include "files/SettingsFile.h"
+#include "service/PollService.h"
+#include "ui/dialogs/FFormCode.h"
+#include "ui/dialogs/FPreview.h"
+#include "ui/dialogs/FSettings.h"
+#include "ui/widgets/MsgMain.h"
+#include "ui_FMain.h"
+
+namespace {
+
+constexpr int kPollIdRole = Qt::UserRole;
+
+} // namespace
+
+QString TfrmMain::selectedPollId() const
+{
+    const QList<QTreeWidgetItem*> selected = m_ui->lvwItems->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->data(0, kPollIdRole).toString();
+}
+
+QList<TPollRow> TfrmMain::pollRows() const
+{
+    const QTreeWidget* list = m_ui->lvwItems;
+    QList<TPollRow> rows;
+    rows.reserve(list->topLevelItemCount());
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        rows.append({item->text(0), item->text(1), item->text(2), item->data(0, kPollIdRole).toString()});
+    }
+    return rows;
+}
+
+QString TfrmMain::tickedPollIds() const
+{
+    const QTreeWidget* list = m_ui->lvwItems;
+    QString ids;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        if (item->checkState(0) != Qt::Checked)
+            continue;
+        const QString id = item->data(0, kPollIdRole).toString();
+        if (ids.isEmpty())
+            ids = id;
+        else
+            ids += u',' + id;
+    }
+    return ids;
+}
+
+QString TfrmMain::pollPageUrl(const QString& pollId) const
+{
+    return m_settings.webserver + QStringLiteral("/pollshow.php?poll_id=") + pollId;
+}
+
+QString TfrmMain::resultsPageUrl(const QString& pollId) const
+{
+    return m_settings.webserver + QStringLiteral("/pollresults.php?poll_id=") + pollId;
+}
+
+void TfrmMain::fillPollList(const QList<TPollRow>& rows)
+{
+    QTreeWidget* list = m_ui->lvwItems;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const TPollRow& row : rows) {
+        auto* item = new QTreeWidgetItem(QStringList{row.title, row.description, row.statusText});
+        item->setData(0, kPollIdRole, row.pollId);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
+        item->setCheckState(0, Qt::Unchecked);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    list->setUpdatesEnabled(true);
+}
+
+bool TfrmMain::ListPolls()
+{
+    QList<TPollRow> rows = pollRows();
+    const QList<TPollRow> before = rows;
+    const bool loaded = m_pollService->ListPolls(rows);
+    // A reply that breaks off keeps the rows read before the faulty line, as a failed one
+    // without any list keeps the old rows.
+    if (loaded || rows != before)
+        fillPollList(rows);
+    Q_EMIT pollListLoaded(loaded);
+    return loaded;
+}
+
+void TfrmMain::btnRefreshClick()
+{
+    if (!ListPolls())
+        MsgMain::warning(this, tr("There is a trouble loading polls, please check your settings and your internet "
+                                  "connection."));
+}
+
+void TfrmMain::btnSelectAllClick()
+{
+    QTreeWidget* list = m_ui->lvwItems;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+}
+
+void TfrmMain::bsSkinButton2Click()
+{
+    QTreeWidget* list = m_ui->lvwItems;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+void TfrmMain::bsSkinButton5Click()
+{
+    m_pollService->ListThemes(m_themeLines);
+    if (m_themeLines.isEmpty()) {
+        MsgMain::warning(
+            this, tr("There are no themes to create a poll! Check your connection or install again your product!"));
+        return;
+    }
+    if (openPollEditor(nullptr))
+        ListPolls();
+}
+
+void TfrmMain::bsSkinButton6Click()
+{
+    if (m_ui->lvwItems->selectedItems().isEmpty()) {
+        MsgMain::warning(this, tr("You need to select first a poll."));
+        return;
+    }
+    TPollRecord record;
+    if (!m_pollService->GetPoll(selectedPollId(), record))
+        return;
+    m_pollService->ListThemes(m_themeLines);
+    if (m_themeLines.isEmpty()) {
+        MsgMain::warning(this, tr("There are no themes! Check your connection or install again your product!"));
+        return;
+    }
+    if (openPollEditor(&record))
+        ListPolls();
+}
+
+bool TfrmMain::openPollEditor(const TPollRecord* record)
+{
+    // The poll editor is not part of the program yet.
+    Q_UNUSED(record);
+    return false;
+}
+
+void TfrmMain::bsSkinButton3Click()
+{
+    const QString ids = tickedPollIds();
+    if (ids.isEmpty())
+        return;
+    if (!MsgMain::confirm(this, tr("Are you sure do you want to delete the selected polls?\n\rThis action will "
+                                   "remove also the statistics related these polls.")))
+        return;
+    if (m_pollService->DeletePolls(ids))
+        ListPolls();
+    else
+        MsgMain::warning(this, tr("There is a trouble deleting polls, please check your settings and your internet "
+                                  "connection."));
+}
+
+void TfrmMain::bsSkinButton4Click()
+{
+    if (m_ui->lvwItems->topLevelItemCount() == 0)
+        return;
+    if (!MsgMain::confirm(this, tr("Are you sure do you want to delete all?.\n\r This action will remove also the "
+                                   "statistics related these polls.")))
+        return;
+    if (m_pollService->DeletePolls(QStringLiteral("all")))
+        ListPolls();
+    else
+        MsgMain::warning(this, tr("There is a trouble deleting polls, please check your settings and your internet "
+                                  "connection."));
+}
+
+void TfrmMain::btnLoadClick()
+{
+    if (m_ui->lvwItems->selectedItems().isEmpty()) {
+        MsgMain::warning(this, tr("You need to select first a poll."));
+        return;
+    }
+    TfrmFormCode dialog(m_settings.webserver, m_settings.showScript, selectedPollId(), this);
+    dialog.exec();
+}
+
+void TfrmMain::btnPreviewClick()
+{
+    if (m_ui->lvwItems->selectedItems().isEmpty()) {
+        MsgMain::warning(this, tr("You need to select first a poll."));
+        return;
+    }
+    showPreview(tr("Preview Poll"), pollPageUrl(selectedPollId()));
+}
+
+void TfrmMain::btnResultsClick()
+{
+    if (m_ui->lvwItems->selectedItems().isEmpty()) {
+        MsgMain::warning(this, tr("You need to select first a poll."));
+        return;
+    }
+    showPreview(tr("Preview Results"), resultsPageUrl(selectedPollId()));
+}
+
+void TfrmMain::showPreview(const QString& caption, const QString& address)
+{
+    TfrmPreview preview(this);
+    preview.setWindowTitle(caption);
+    preview.setAddress(address);
+    preview.exec();
+}
+
+void TfrmMain::bsSkinButton7Click()
+{
+    {
+        TfrmSettings dialog(m_settings, m_programFolder, this);
+        dialog.exec();
+    }
+    // Whatever the dialog's outcome, the values in effect are stored.
+    QString error;
+    if (!SaveConnectionSettings(m_programFolder, m_settings, &error))
+        MsgMain::warning(this, error);
+}
