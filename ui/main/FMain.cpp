@@ -1,6 +1,8 @@
 #include "ui/main/FMain.h"
 
 #include "files/SettingsFile.h"
+#include "publisher/LiveUpdate.h"
+#include "publisher/NewsService.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/widgets/BusyGuard.h"

@@ -15,6 +15,8 @@ class BusyGuard;
 class HttpClient;
 class QMovie;
 class QTreeWidgetItem;
+class TLiveUpdate;
+class TNewsService;
 class TPollService;
 
 namespace Ui {
@@ -61,6 +63,10 @@ public:
     // Replaces the list by the server's polls; true when the list was loaded.
     bool ListPolls();
 
+    // The maker's update folder (the build setting unless a test points it elsewhere); set it
+    // before the start-up tasks run.
+    void setUpdateFolderUrl(const QString& url) { m_updateFolderUrl = url; }
+
 Q_SIGNALS:
     // The start-up tasks have run (whatever their outcome).
     void startupTasksDone();
@@ -88,6 +94,9 @@ private:
     void btnNewsClick();
     void btnUpdateClick();
     void btnAboutClick();
+    void ShowMessageHint(const QString& text);
+    TNewsService& newsService();
+    TLiveUpdate& liveUpdate();
 
     // Poll commands (FMainPolls.cpp).
     void btnRefreshClick();
@@ -127,6 +136,9 @@ private:
     HttpClient* m_http = nullptr;
     std::unique_ptr<TPollService> m_pollService;
     BusyGuard* m_busyGuard = nullptr;
+    std::unique_ptr<TNewsService> m_news;
+    std::unique_ptr<TLiveUpdate> m_liveUpdate; // holds the updater's lock until the program ends
+    QString m_updateFolderUrl;
     QStringList m_themeLines;
     QStringList m_themeIds;
     QStringList m_newsItems;

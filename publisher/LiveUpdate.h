@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class HttpClient;
+class QLockFile;
+
+// Names shared by the program and the updater.
+namespace LiveUpdateFiles {
+inline constexpr char kUpdateInfo[] = "mainappupdate.inf";
+// The program holds this lock from the moment it starts the updater until it exits; the updater
+// waits for it before it touches any file.
+inline constexpr char kRunLock[] = "Updater.lock";
+} // namespace LiveUpdateFiles
+
+// The maker's update folder (a build setting; its path ends in "/liveupdate/quorvex/").
+[[nodiscard]] QString DefaultUpdateFolderUrl();
+// "Updater.exe" on Windows, "Updater" elsewhere: an executable name each platform can start.
+[[nodiscard]] QString UpdaterFileName();
+
+// The "APPLICATION" section of an update information file; absent keys read as empty.
+struct TUpdateInfo
+{
+    QString name;
+    QString version;
+};
+[[nodiscard]] std::optional<TUpdateInfo> ReadUpdateInfo(const QString& path);
+
+// The program's side of live update: fetch the information file, compare versions, start the
+// updater. No messages here; CheckForUpdates asks through its prompts.
+class TLiveUpdate
+{
+public:
+    using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments,
+                                              const QString& workingFolder, QString* error)>;
+
+    // programFolder ends with a separator; the client must outlive this object.
+    TLiveUpdate(HttpClient& http, QString programFolder, QString programVersion,
+                QString updateFolderUrl = DefaultUpdateFolderUrl());
+    ~TLiveUpdate();
+
+    // True when the whole body was written to localPath; on any failure no file is left there.
+    [[nodiscard]] bool DownloadFile(const QString& url, const QString& localPath);
+
+    // The published version text when it is newer than the program's; nothing when it is not,
+    // or when the information file could not be fetched or read.
+    [[nodiscard]] std::optional<QString> NewerVersion();
+
+    [[nodiscard]] QString UpdaterPath() const;
+    [[nodiscard]] QStringList UpdaterArguments() const;
+    [[nodiscard]] bool UpdaterExists() const;
+
+    // Takes the run lock (kept until this object dies), then starts the updater detached.
+    [[nodiscard]] bool StartUpdater(QString* error);
+
+    void setProcessStarter(ProcessStarter starter) { m_start = std::move(starter); }
+    [[nodiscard]] QString updateFolderUrl() const { return m_updateFolderUrl; }
+
+private:
+    HttpClient& m_http;
+    QString m_programFolder;
+    QString m_programVersion;
+    QString m_updateFolderUrl;
+    ProcessStarter m_start;
+    std::unique_ptr<QLockFile> m_runLock;
+};
+
+// How CheckForUpdates talks to the user; the main window backs these with its message boxes.
+struct TUpdatePrompts
+{
+    std::function<bool(const QString&)> askOkCancel; // an information box with OK and Cancel
+    std::function<void(const QString&)> warn;
+    std::function<void(const QString&)> inform;
+    std::function<void()> closeProgram; // takes effect once the caller returns to the event loop
+};
+
+// The whole check. Silent only hides the "no new updates" notice; offers and questions are
+// asked in both modes.
+void CheckForUpdates(TLiveUpdate& update, bool silent, const TUpdatePrompts& prompts);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "publisher/NewsChannel.h"
+#include "publisher/NewsReplies.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class HttpClient;
+
+// Client of the publisher's news scripts. Every failure becomes an empty reply; nothing raises.
+// The list and details fetches report their errors through the warning sink (the UI shows
+// them in a message box); the latest-news fetch reports nothing.
+class TNewsService
+{
+public:
+    // The client must outlive the service. Its read time-out is left as it is.
+    explicit TNewsService(HttpClient& http);
+
+    void setWarningSink(std::function<void(const QString&)> sink) { m_warn = std::move(sink); }
+
+    // Appends the records to newsItems (which it does not clear); true for a reply with "OK".
+    [[nodiscard]] bool FetchNewsList(const TNewsChannel& channel, QStringList& newsItems);
+    // latestId and latestText stay empty when the service has no news.
+    [[nodiscard]] bool FetchLatestNews(const TNewsChannel& channel, QString& latestId, QString& latestText);
+    // text is the item's HTML with its escapes decoded.
+    [[nodiscard]] bool FetchNewsDetails(const TNewsChannel& channel, const QString& newsId, QString& text);
+
+    // The trimmed reply text of one request; empty for any failure.
+    [[nodiscard]] QString Request(const TNewsChannel& channel, TNewsRequest request, const QString& newsId = {});
+
+private:
+    void warnFor(const QString& trimmedReply, TNewsRequest request);
+
+    HttpClient& m_http;
+    std::function<void(const QString&)> m_warn;
+};

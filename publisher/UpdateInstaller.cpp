@@ -1,0 +1,312 @@
+#include "publisher/UpdateInstaller.h"
+
+#include "service/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kStaging = QStringLiteral(".update-staging");
+const QString kBackup = QStringLiteral(".update-backup");
+const QString kJournal = QStringLiteral("journal");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TUpdateInstaller", text);
+}
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Removes a work folder of ours; a link in its place is removed, never followed.
+void removeWorkFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.isFile())
+        QFile::remove(path);
+    else if (info.isDir())
+        QDir(path).removeRecursively();
+}
+
+bool ensureParent(const QString& path)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+std::optional<QByteArray> sha256Of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return std::nullopt;
+    return hash.result();
+}
+
+QFileDevice::Permissions permissionsFor(bool executable)
+{
+    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                 QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (executable)
+        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    return p;
+}
+
+} // namespace
+
+struct TUpdateInstaller::Entry
+{
+    enum Kind {
+        Dir, // a folder the update creates
+        Old, // a file the update replaces
+        New, // a file the update adds
+    };
+    Kind kind;
+    QString path;
+};
+
+namespace {
+
+QByteArray journalText(const QList<TUpdateInstaller::Entry>& entries)
+{
+    static const char* const kWords[] = {"dir ", "old ", "new "};
+    QByteArray out;
+    for (const auto& e : entries)
+        out += kWords[e.kind] + e.path.toUtf8() + '\n';
+    return out;
+}
+
+std::optional<QList<TUpdateInstaller::Entry>> parseJournal(const QByteArray& text)
+{
+    QList<TUpdateInstaller::Entry> entries;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QByteArray word = line.left(4);
+        TUpdateInstaller::Entry e{TUpdateInstaller::Entry::Dir, QString::fromUtf8(line.mid(4))};
+        if (word == "old ")
+            e.kind = TUpdateInstaller::Entry::Old;
+        else if (word == "new ")
+            e.kind = TUpdateInstaller::Entry::New;
+        else if (word != "dir ")
+            return std::nullopt;
+        if (!ManifestPathError(e.path).isEmpty())
+            return std::nullopt;
+        entries.append(e);
+    }
+    return entries;
+}
+
+} // namespace
+
+TUpdateInstaller::TUpdateInstaller(const QString& installFolder)
+    : m_root(QDir(installFolder).absolutePath() + u'/')
+{
+}
+
+QString TUpdateInstaller::stagingFolder() const
+{
+    return m_root + kStaging + u'/';
+}
+
+QString TUpdateInstaller::backupFolder() const
+{
+    return m_root + kBackup + u'/';
+}
+
+void TUpdateInstaller::DiscardStaging()
+{
+    removeWorkFolder(m_root + kStaging);
+}
+
+void TUpdateInstaller::countMove()
+{
+    ++m_moves;
+    if (m_crashAfterMoves >= 0 && m_moves >= m_crashAfterMoves)
+        std::_Exit(86);
+}
+
+bool TUpdateInstaller::RecoverInterrupted(QString* error)
+{
+    DiscardStaging();
+    const QString journalPath = backupFolder() + kJournal;
+    if (!QFileInfo::exists(journalPath)) {
+        // A backup without a journal is what a finished update had no time to remove.
+        removeWorkFolder(m_root + kBackup);
+        return true;
+    }
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadOnly))
+        return fail(error, tr("The journal of an interrupted update cannot be read: %1").arg(journal.errorString()));
+    const auto entries = parseJournal(journal.readAll());
+    journal.close();
+    if (!entries)
+        return fail(error, tr("The journal of an interrupted update is damaged; the files in %1 must be put back "
+                              "by hand.")
+                               .arg(QDir::toNativeSeparators(backupFolder())));
+    return rollBack(*entries, error);
+}
+
+bool TUpdateInstaller::Stage(HttpClient& http, const QString& updateFolderUrl, const TUpdateManifest& manifest,
+                             QString* error)
+{
+    DiscardStaging();
+    for (const TManifestFile& file : manifest.files) {
+        const QString staged = stagingFolder() + file.path;
+        if (!ensureParent(staged)) {
+            DiscardStaging();
+            return fail(error, tr("The folder for %1 cannot be created.").arg(QDir::toNativeSeparators(staged)));
+        }
+        const HttpResult result = http.getToFile(ReleaseFileUrl(updateFolderUrl, file.path), staged);
+        if (!result.ok) {
+            DiscardStaging();
+            return fail(error, tr("%1 could not be downloaded: %2").arg(file.path, result.error));
+        }
+        const auto hash = sha256Of(staged);
+        if (QFileInfo(staged).size() != file.size || !hash || *hash != file.sha256) {
+            DiscardStaging();
+            return fail(error, tr("%1 does not match the signed manifest.").arg(file.path));
+        }
+        if (!QFile::setPermissions(staged, permissionsFor(file.executable))) {
+            DiscardStaging();
+            return fail(error, tr("The permissions of %1 cannot be set.").arg(file.path));
+        }
+    }
+    return true;
+}
+
+TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& manifest, QString* error)
+{
+    // Plan every step first and record it, so that a crash at any later point can be undone.
+    QList<Entry> entries;
+    QSet<QString> plannedDirs;
+    for (const TManifestFile& file : manifest.files) {
+        const QStringList parts = file.path.split(u'/');
+        QString prefix;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            prefix += (i ? QStringLiteral("/") : QString()) + parts.at(i);
+            if (!plannedDirs.contains(prefix) && !present(m_root + prefix)) {
+                plannedDirs.insert(prefix);
+                entries.append({Entry::Dir, prefix});
+            }
+        }
+        const QFileInfo target(m_root + file.path);
+        if (target.isDir() && !target.isSymLink()) {
+            fail(error, tr("%1 is a folder in the installation, but the update holds a file of that name.")
+                            .arg(QDir::toNativeSeparators(target.filePath())));
+            return ApplyResult::RolledBack;
+        }
+        entries.append({present(target.filePath()) ? Entry::Old : Entry::New, file.path});
+    }
+
+    if (QFileInfo::exists(backupFolder() + kJournal)) {
+        fail(error, tr("An interrupted update has not been undone yet."));
+        return ApplyResult::RolledBack;
+    }
+    removeWorkFolder(m_root + kBackup);
+    QSaveFile journal(backupFolder() + kJournal);
+    if (!QDir().mkpath(backupFolder()) || !journal.open(QIODevice::WriteOnly) ||
+        journal.write(journalText(entries)) < 0 || !journal.commit()) {
+        fail(error, tr("The update journal cannot be written in %1.").arg(QDir::toNativeSeparators(backupFolder())));
+        return ApplyResult::RolledBack;
+    }
+
+    QString stepError;
+    bool ok = true;
+    for (const Entry& e : std::as_const(entries)) {
+        const QString target = m_root + e.path;
+        const QString staged = stagingFolder() + e.path;
+        if (e.kind == Entry::Dir) {
+            if (!QDir().mkdir(target)) {
+                stepError = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target));
+                ok = false;
+            }
+        } else {
+            if (e.kind == Entry::Old) {
+                const QString backup = backupFolder() + e.path;
+                if (!ensureParent(backup) || !QFile::rename(target, backup)) {
+                    stepError = tr("%1 cannot be moved aside.").arg(QDir::toNativeSeparators(target));
+                    ok = false;
+                } else {
+                    countMove();
+                }
+            }
+            if (ok && !QFile::rename(staged, target)) {
+                stepError = tr("%1 cannot be put in place.").arg(QDir::toNativeSeparators(target));
+                ok = false;
+            } else if (ok) {
+                countMove();
+            }
+        }
+        if (!ok)
+            break;
+    }
+
+    if (ok) {
+        QFile::remove(backupFolder() + kJournal);
+        removeWorkFolder(m_root + kBackup);
+        DiscardStaging();
+        return ApplyResult::Applied;
+    }
+    QString rollbackError;
+    const bool restored = rollBack(entries, &rollbackError);
+    DiscardStaging();
+    if (!restored) {
+        fail(error, stepError + u' ' + rollbackError);
+        return ApplyResult::RollbackFailed;
+    }
+    fail(error, stepError);
+    return ApplyResult::RolledBack;
+}
+
+bool TUpdateInstaller::rollBack(const QList<Entry>& entries, QString* error)
+{
+    QStringList stuck;
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        const QString target = m_root + it->path;
+        switch (it->kind) {
+        case Entry::Dir:
+            QDir().rmdir(target); // only when empty: it may hold files the update did not bring
+            break;
+        case Entry::New:
+            if (present(target) && !QFile::remove(target))
+                stuck.append(it->path);
+            break;
+        case Entry::Old: {
+            const QString backup = backupFolder() + it->path;
+            if (!present(backup))
+                break; // never moved aside
+            if ((present(target) && !QFile::remove(target)) || !ensureParent(target) || !QFile::rename(backup, target))
+                stuck.append(it->path);
+            break;
+        }
+        }
+    }
+    if (!stuck.isEmpty()) {
+        // Keep the journal and the backups: the next run tries again.
+        return fail(error, tr("These files could not be put back: %1. Their old versions are in %2.")
+                               .arg(stuck.join(QStringLiteral(", ")), QDir::toNativeSeparators(backupFolder())));
+    }
+    QFile::remove(backupFolder() + kJournal);
+    removeWorkFolder(m_root + kBackup);
+    return true;
+}

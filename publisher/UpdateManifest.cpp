@@ -1,0 +1,162 @@
+#include "publisher/UpdateManifest.h"
+
+#include "publisher/VersionNumber.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+const QByteArray kHeader = QByteArrayLiteral("quorvex-update-manifest 1");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("UpdateManifest", text);
+}
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool isLowerHex(const QByteArray& text)
+{
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+bool parseFileLine(const QByteArray& line, TManifestFile& file, QString* error)
+{
+    // "file" FLAG SIZE SHA PATH, where PATH is the rest of the line and may hold blanks.
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() < 5 || parts.at(0) != "file")
+        return fail(error, tr("A file line of the manifest is malformed."));
+    if (parts.at(1) != "x" && parts.at(1) != "-")
+        return fail(error, tr("A file line of the manifest has an unknown flag."));
+    file.executable = parts.at(1) == "x";
+    bool ok = false;
+    file.size = parts.at(2).toLongLong(&ok);
+    if (!ok || file.size < 0 || parts.at(2).startsWith('+') || parts.at(2).startsWith('-'))
+        return fail(error, tr("A file line of the manifest has a bad size."));
+    if (parts.at(3).size() != 64 || !isLowerHex(parts.at(3)))
+        return fail(error, tr("A file line of the manifest has a bad SHA-256."));
+    file.sha256 = QByteArray::fromHex(parts.at(3));
+    const qsizetype pathStart = parts.at(0).size() + parts.at(1).size() + parts.at(2).size() + parts.at(3).size() + 4;
+    const QByteArray rawPath = line.mid(pathStart);
+    file.path = QString::fromUtf8(rawPath);
+    if (file.path.toUtf8() != rawPath)
+        return fail(error, tr("A path in the manifest is not valid UTF-8."));
+    const QString pathError = ManifestPathError(file.path);
+    if (!pathError.isEmpty())
+        return fail(error, pathError);
+    return true;
+}
+
+} // namespace
+
+QString ManifestPathError(const QString& path)
+{
+    if (path.isEmpty() || path.size() > 400)
+        return tr("The manifest names an empty or overlong path.");
+    for (QChar c : path) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u':')
+            return tr("The path \"%1\" holds a character that paths may not hold.").arg(path);
+    }
+    const QStringList parts = path.split(u'/');
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return tr("The path \"%1\" is not a plain relative path.").arg(path);
+    }
+    if (parts.first().startsWith(QStringLiteral(".update-"), Qt::CaseInsensitive))
+        return tr("The path \"%1\" is reserved for the updater's work.").arg(path);
+    return {};
+}
+
+std::optional<TUpdateManifest> ParseUpdateManifest(const QByteArray& text, QString* error)
+{
+    if (text.size() > UpdateFolder::kMaxManifestBytes || !text.endsWith('\n') || text.contains('\r') ||
+        text.contains('\0')) {
+        fail(error, tr("The manifest is malformed."));
+        return std::nullopt;
+    }
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast(); // the empty piece after the last LF
+    if (lines.size() < 4 || lines.at(0) != kHeader || !lines.at(1).startsWith("app ") ||
+        !lines.at(2).startsWith("version ")) {
+        fail(error, tr("The manifest is malformed."));
+        return std::nullopt;
+    }
+    TUpdateManifest manifest;
+    manifest.app = QString::fromUtf8(lines.at(1).mid(4));
+    manifest.version = QString::fromUtf8(lines.at(2).mid(8));
+    if (!IsDecimalNumber(manifest.version)) {
+        fail(error, tr("The manifest's version is not a number."));
+        return std::nullopt;
+    }
+    QSet<QString> seen;
+    for (qsizetype i = 3; i < lines.size(); ++i) {
+        TManifestFile file;
+        if (!parseFileLine(lines.at(i), file, error))
+            return std::nullopt;
+        // Case-insensitive so the same release unpacks the same on every file system; a path may
+        // also not be the folder of another.
+        const QString key = file.path.toLower();
+        if (seen.contains(key)) {
+            fail(error, tr("The manifest names \"%1\" twice.").arg(file.path));
+            return std::nullopt;
+        }
+        seen.insert(key);
+        manifest.files.append(file);
+    }
+    for (const TManifestFile& file : std::as_const(manifest.files)) {
+        QString folder = file.path.toLower();
+        while (folder.contains(u'/')) {
+            folder.truncate(folder.lastIndexOf(u'/'));
+            if (seen.contains(folder)) {
+                fail(error, tr("The manifest names \"%1\" both as a file and as a folder.").arg(folder));
+                return std::nullopt;
+            }
+        }
+    }
+    return manifest;
+}
+
+QByteArray SerializeUpdateManifest(const TUpdateManifest& manifest)
+{
+    QByteArray out = kHeader + '\n';
+    out += "app " + manifest.app.toUtf8() + '\n';
+    out += "version " + manifest.version.toUtf8() + '\n';
+    for (const TManifestFile& file : manifest.files) {
+        out += "file " + QByteArray(file.executable ? "x" : "-") + ' ' + QByteArray::number(file.size) + ' ' +
+               file.sha256.toHex() + ' ' + file.path.toUtf8() + '\n';
+    }
+    return out;
+}
+
+std::optional<QByteArray> ParseSignatureFile(const QByteArray& text)
+{
+    QByteArray hex = text;
+    if (hex.endsWith('\n'))
+        hex.chop(1);
+    if (hex.size() != 128 || !isLowerHex(hex.toLower()))
+        return std::nullopt;
+    return QByteArray::fromHex(hex);
+}
+
+QString ReleaseFileUrl(const QString& updateFolderUrl, const QString& path)
+{
+    QStringList parts = path.split(u'/');
+    for (QString& part : parts)
+        part = QString::fromLatin1(QUrl::toPercentEncoding(part));
+    QString base = updateFolderUrl;
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base + QLatin1String(UpdateFolder::kFiles) + parts.join(u'/');
+}

@@ -1,0 +1,158 @@
+#include "publisher/UpdaterRun.h"
+
+#include "publisher/Ed25519.h"
+#include "publisher/LiveUpdate.h"
+#include "publisher/UpdateInstaller.h"
+#include "publisher/UpdateManifest.h"
+#include "publisher/VersionNumber.h"
+#include "service/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+
+#include <optional>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Updater", text);
+}
+
+QString joinUrl(const QString& folder, const char* name)
+{
+    return (folder.endsWith(u'/') ? folder : folder + u'/') + QLatin1String(name);
+}
+
+// The signed manifest, or nothing (with the reason logged).
+std::optional<TUpdateManifest> fetchManifest(HttpClient& http, const TUpdaterOptions& options,
+                                             const std::function<void(const QString&)>& log)
+{
+    if (options.publicKey.size() != Ed25519::kPublicKeySize) {
+        log(tr("This updater was built without the maker's update key, so it cannot check any update."));
+        return std::nullopt;
+    }
+    const HttpResult manifestReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kManifest));
+    if (!manifestReply.ok) {
+        log(tr("The update manifest could not be downloaded: %1").arg(manifestReply.error));
+        return std::nullopt;
+    }
+    const HttpResult signatureReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kSignature));
+    if (!signatureReply.ok) {
+        log(tr("The manifest's signature could not be downloaded: %1").arg(signatureReply.error));
+        return std::nullopt;
+    }
+    const auto signature = ParseSignatureFile(signatureReply.body);
+    if (!signature || !Ed25519::verify(options.publicKey, manifestReply.body, *signature)) {
+        log(tr("The update manifest is not signed by the maker. Nothing was changed."));
+        return std::nullopt;
+    }
+    QString error;
+    auto manifest = ParseUpdateManifest(manifestReply.body, &error);
+    if (!manifest) {
+        log(error);
+        return std::nullopt;
+    }
+    if (manifest->app != QLatin1String(UpdateFolder::kAppName)) {
+        log(tr("The update is for another program (%1).").arg(manifest->app));
+        return std::nullopt;
+    }
+    return manifest;
+}
+
+void restartProgram(const TUpdaterOptions& options, const std::function<void(const QString&)>& log)
+{
+    const QString program = QDir(options.installFolder).filePath(options.programFile);
+    if (!QFileInfo(program).isFile()) {
+        log(tr("%1 was not found, so it was not started again.").arg(QDir::toNativeSeparators(program)));
+        return;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(options.installFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached())
+        log(tr("%1 could not be started again: %2").arg(QDir::toNativeSeparators(program), process.errorString()));
+    else
+        log(tr("Started %1 again.").arg(options.programFile));
+}
+
+} // namespace
+
+TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
+                           const std::function<void(const QString&)>& log)
+{
+    TUpdateInstaller installer(options.installFolder);
+    installer.setCrashAfterMoves(options.crashAfterMoves);
+    QString error;
+    const bool recovered = installer.RecoverInterrupted(&error);
+    if (!recovered)
+        log(error);
+
+    TUpdaterOutcome outcome = TUpdaterOutcome::Refused;
+    std::optional<TUpdateManifest> manifest;
+    if (recovered)
+        manifest = fetchManifest(http, options, log);
+    bool staged = false;
+    if (manifest) {
+        if (!IsNewerVersion(manifest->version, options.currentVersion)) {
+            log(tr("Version %1 is already installed; the update folder holds %2.")
+                    .arg(options.currentVersion, manifest->version));
+            outcome = TUpdaterOutcome::UpToDate;
+        } else {
+            log(tr("Downloading version %1 (%2 files).").arg(manifest->version).arg(manifest->files.size()));
+            staged = installer.Stage(http, options.updateFolderUrl, *manifest, &error);
+            if (!staged)
+                log(error + u' ' + tr("Nothing was changed."));
+        }
+    }
+
+    // The program closes itself once it has started us; its lock goes with it.
+    log(tr("Waiting for the program to close."));
+    QLockFile lock(QDir(options.installFolder).filePath(QLatin1String(LiveUpdateFiles::kRunLock)));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(options.waitForExitMs)) {
+        installer.DiscardStaging();
+        log(tr("The program did not close. Nothing was changed."));
+        return TUpdaterOutcome::Refused;
+    }
+
+    if (staged) {
+        switch (installer.Apply(*manifest, &error)) {
+        case TUpdateInstaller::ApplyResult::Applied:
+            log(tr("Version %1 is installed.").arg(manifest->version));
+            outcome = TUpdaterOutcome::Updated;
+            break;
+        case TUpdateInstaller::ApplyResult::RolledBack:
+            log(error + u' ' + tr("The previous version was restored."));
+            outcome = TUpdaterOutcome::RolledBack;
+            break;
+        case TUpdateInstaller::ApplyResult::RollbackFailed:
+            log(error);
+            outcome = TUpdaterOutcome::RollbackFailed;
+            break;
+        }
+    }
+    lock.unlock();
+    restartProgram(options, log);
+    return outcome;
+}
+
+int UpdaterExitCode(TUpdaterOutcome outcome)
+{
+    switch (outcome) {
+    case TUpdaterOutcome::Updated:
+    case TUpdaterOutcome::UpToDate:
+        return 0;
+    case TUpdaterOutcome::Refused:
+        return 1;
+    case TUpdaterOutcome::RolledBack:
+        return 2;
+    case TUpdaterOutcome::RollbackFailed:
+        return 3;
+    }
+    return 1;
+}

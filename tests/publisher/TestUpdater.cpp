@@ -1,0 +1,366 @@
+// The updater end to end: a temporary installation, a release signed with a key made here and
+// served by PHP, and the test build of the updater (the only build that takes a key from the
+// environment).
+#include "PhpServer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Snapshot = QMap<QString, QByteArray>;
+
+bool writeFile(const QString& path, const QByteArray& data, bool executable = false)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return false;
+    file.close();
+    if (executable)
+        return QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+    return true;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below the folder (work folders included) with its hash and executable flag; the
+// updater's log and the restart marker are not part of the installation.
+Snapshot snapshot(const QString& folder)
+{
+    Snapshot files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(folder).relativeFilePath(path);
+        if (rel == u"Updater.log" || rel == u"started.txt")
+            continue;
+        files.insert(rel, QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex() +
+                              (QFileInfo(path).isExecutable() ? " x" : " -"));
+    }
+    return files;
+}
+
+QByteArray program(const QByteArray& version)
+{
+    return "#!/bin/sh\necho \"" + version + " $*\" >> \"$(dirname \"$0\")/started.txt\"\n";
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+} // namespace
+
+class TestUpdater : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    std::unique_ptr<PhpServer> m_php;
+    QString m_publicKey;
+    QString m_otherPublicKey;
+
+    QString keyPath() const { return m_work.filePath(u"maker.pem"_s); }
+    QString otherKeyPath() const { return m_work.filePath(u"other.pem"_s); }
+    QString updateFolder() const { return m_work.filePath(u"site/liveupdate/quorvex"_s); }
+    QString updateUrl() const { return m_php->url() + u"/liveupdate/quorvex/"_s; }
+
+    static Run runTool(const QString& exe, const QStringList& args, const QString& workingFolder = {})
+    {
+        QProcess p;
+        p.setWorkingDirectory(workingFolder);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(exe, args);
+        Run run;
+        if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit)
+            run.exitCode = p.exitCode();
+        run.output = QString::fromLocal8Bit(p.readAll());
+        return run;
+    }
+
+    // A release of version 2.1 with a new program, changed and new files, signed with key.
+    bool publish(const QString& key, const QString& version = u"2.1"_s)
+    {
+        const QString release = m_work.filePath(u"release"_s);
+        QDir(release).removeRecursively();
+        QDir(updateFolder()).removeRecursively();
+        if (!writeFile(release + u"/quorvex"_s, program("v2"), true) ||
+            !writeFile(release + u"/readme.txt"_s, "new readme\n") ||
+            !writeFile(release + u"/lib/data.bin"_s, QByteArray(70000, '\x07')) ||
+            !writeFile(release + u"/lib/new/extra.txt"_s, "extra"))
+            return false;
+        // Relative folders, as a maker would type them.
+        const Run run =
+            runTool(QStringLiteral(SIGN_RELEASE_EXE),
+                    {u"sign"_s, u"--key"_s, key, u"--version"_s, version, u"release"_s, u"site/liveupdate/quorvex"_s},
+                    m_work.path());
+        if (run.exitCode != 0)
+            qWarning("%s", qPrintable(run.output));
+        return run.exitCode == 0;
+    }
+
+    // An installation of version 2.0 holding the given updater build.
+    static bool install(const QString& folder, const QString& updater = QStringLiteral(TEST_UPDATER_EXE))
+    {
+        return writeFile(folder + u"/quorvex"_s, program("v1"), true) &&
+               writeFile(folder + u"/readme.txt"_s, "old readme\n") &&
+               writeFile(folder + u"/lib/data.bin"_s, "old data") && writeFile(folder + u"/keep.txt"_s, "mine") &&
+               QFile::copy(updater, folder + u"/Updater"_s);
+    }
+
+    QProcessEnvironment updaterEnvironment(int waitMs = 10000, int crashAfter = -1) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QUORVEX_UPDATER_TEST_PUBLIC_KEY"_s, m_publicKey);
+        env.insert(u"QUORVEX_UPDATER_TEST_WAIT_MS"_s, QString::number(waitMs));
+        if (crashAfter >= 0)
+            env.insert(u"QUORVEX_UPDATER_TEST_CRASH_AFTER"_s, QString::number(crashAfter));
+        return env;
+    }
+
+    Run runUpdater(const QString& folder, const QProcessEnvironment& env, const QStringList& args = {})
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(folder + u"/Updater"_s, args.isEmpty() ? QStringList{updateUrl(), u"2.0"_s, u"A"_s} : args);
+        Run run;
+        if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit)
+            run.exitCode = p.exitCode();
+        run.output = QString::fromLocal8Bit(p.readAll());
+        return run;
+    }
+
+    static QString started(const QString& folder) { return QString::fromUtf8(readFile(folder + u"/started.txt"_s)); }
+
+    void verifyNewVersion(const QString& folder)
+    {
+        QCOMPARE(readFile(folder + u"/readme.txt"_s), QByteArray("new readme\n"));
+        QCOMPARE(readFile(folder + u"/lib/data.bin"_s), QByteArray(70000, '\x07'));
+        QCOMPARE(readFile(folder + u"/lib/new/extra.txt"_s), QByteArray("extra"));
+        QCOMPARE(readFile(folder + u"/keep.txt"_s), QByteArray("mine"));
+        QVERIFY(QFileInfo(folder + u"/quorvex"_s).isExecutable());
+        QVERIFY(!QFileInfo::exists(folder + u"/.update-staging"_s));
+        QVERIFY(!QFileInfo::exists(folder + u"/.update-backup"_s));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        Run run = runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"genkey"_s, keyPath()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        m_publicKey = run.output.trimmed();
+        QCOMPARE(m_publicKey.size(), 64);
+        run = runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"genkey"_s, otherKeyPath()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        m_otherPublicKey = run.output.trimmed();
+        QVERIFY(QDir().mkpath(updateFolder()));
+        m_php = std::make_unique<PhpServer>(m_work.filePath(u"site"_s));
+        QString error;
+        QVERIFY2(m_php->start(&error), qPrintable(error));
+    }
+
+    void signingToolChecksItsWork()
+    {
+        QVERIFY(publish(keyPath()));
+        Run run =
+            runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"verify"_s, u"--public-key"_s, m_publicKey, updateFolder()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        run = runTool(QStringLiteral(SIGN_RELEASE_EXE),
+                      {u"verify"_s, u"--public-key"_s, m_otherPublicKey, updateFolder()});
+        QVERIFY(run.exitCode != 0);
+        QCOMPARE(readFile(updateFolder() + u"/mainappupdate.inf"_s),
+                 QByteArray("[APPLICATION]\r\nName=Quorvex\r\nVersion=2.1\r\n"));
+        run = runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"genkey"_s, keyPath()});
+        QVERIFY2(run.exitCode != 0, "an existing key must never be overwritten");
+    }
+
+    void goodUpdateIsAppliedAndRestarts()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        verifyNewVersion(folder.path());
+        QTRY_COMPARE(started(folder.path()), u"v2 \n"_s);
+    }
+
+    void refusedUpdateChangesNothing_data()
+    {
+        QTest::addColumn<QString>("tamper");
+        QTest::newRow("release file changed after signing") << u"file"_s;
+        QTest::newRow("release file missing") << u"missing"_s;
+        QTest::newRow("manifest changed") << u"manifest"_s;
+        QTest::newRow("signed with another key") << u"otherkey"_s;
+        QTest::newRow("no signature") << u"nosig"_s;
+        QTest::newRow("signature of other bytes") << u"swapsig"_s;
+    }
+    void refusedUpdateChangesNothing()
+    {
+        QFETCH(QString, tamper);
+        QVERIFY(publish(tamper == u"otherkey" ? otherKeyPath() : keyPath()));
+        const QString files = updateFolder() + u"/files"_s;
+        const QString manifest = updateFolder() + u"/update-manifest.txt"_s;
+        const QString signature = updateFolder() + u"/update-manifest.sig"_s;
+        if (tamper == u"file") {
+            QVERIFY(writeFile(files + u"/readme.txt"_s, "evil readme"));
+        } else if (tamper == u"missing") {
+            QVERIFY(QFile::remove(files + u"/lib/new/extra.txt"_s));
+        } else if (tamper == u"manifest") {
+            QByteArray text = readFile(manifest);
+            text.replace("version 2.1", "version 9.1");
+            QVERIFY(writeFile(manifest, text));
+        } else if (tamper == u"nosig") {
+            QVERIFY(QFile::remove(signature));
+        } else if (tamper == u"swapsig") {
+            const QByteArray goodSig = readFile(signature);
+            QVERIFY(publish(keyPath(), u"2.2"_s));
+            QVERIFY(writeFile(signature, goodSig));
+        }
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        const Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+        // The program closed for the update, so the old one comes back.
+        QTRY_COMPARE(started(folder.path()), u"v1 \n"_s);
+    }
+
+    void sameVersionIsLeftAlone()
+    {
+        QVERIFY(publish(keyPath(), u"2.0"_s));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        const Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+    }
+
+    void failureMidwayRollsBack()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        // "lib/new/" cannot be made where the installation holds a file "lib/new"; "lib/data.bin"
+        // is replaced before that step is reached.
+        QVERIFY(writeFile(folder.path() + u"/lib/new"_s, "a file in the way"));
+        const Snapshot before = snapshot(folder.path());
+        const Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 2, qPrintable(run.output));
+        QVERIFY2(run.output.contains(u"restored"_s), qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+        QTRY_COMPARE(started(folder.path()), u"v1 \n"_s);
+    }
+
+    void crashMidwayIsUndoneByTheNextRun()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        Run run = runUpdater(folder.path(), updaterEnvironment(10000, 3));
+        QCOMPARE(run.exitCode, 86);
+        QVERIFY(snapshot(folder.path()) != before);
+        QVERIFY(QFileInfo::exists(folder.path() + u"/.update-backup/journal"_s));
+
+        // The next run puts the old files back before it looks at any update; this one is refused.
+        QFile::remove(updateFolder() + u"/update-manifest.sig"_s);
+        run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+
+        // And a good run after that applies the update.
+        QVERIFY(publish(keyPath()));
+        run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        verifyNewVersion(folder.path());
+    }
+
+    void waitsForTheProgramToClose()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        auto running = std::make_unique<QLockFile>(folder.path() + u"/Updater.lock"_s);
+        QVERIFY(running->tryLock(0));
+
+        QProcess updater;
+        updater.setProcessEnvironment(updaterEnvironment(30000));
+        updater.start(folder.path() + u"/Updater"_s, {updateUrl(), u"2.0"_s, u"A"_s});
+        QVERIFY(updater.waitForStarted());
+        // Downloaded and checked, but nothing replaced while the program runs.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.path() + u"/.update-staging/lib/new/extra.txt"_s), 20000);
+        QVERIFY(!updater.waitForFinished(1000));
+        QCOMPARE(readFile(folder.path() + u"/readme.txt"_s), QByteArray("old readme\n"));
+
+        running.reset();
+        QVERIFY(updater.waitForFinished(30000));
+        QCOMPARE(updater.exitCode(), 0);
+        verifyNewVersion(folder.path());
+        Q_UNUSED(before);
+    }
+
+    void programThatStaysOpenBlocksTheUpdate()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        QLockFile running(folder.path() + u"/Updater.lock"_s);
+        QVERIFY(running.tryLock(0));
+        const Snapshot before = snapshot(folder.path());
+        const Run run = runUpdater(folder.path(), updaterEnvironment(300));
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+        QVERIFY2(started(folder.path()).isEmpty(), "a program still running must not be started twice");
+    }
+
+    void shippedUpdaterTakesNoKeyFromOutside()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path(), QStringLiteral(SHIPPED_UPDATER_EXE)));
+        const Snapshot before = snapshot(folder.path());
+        const Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+    }
+
+    void badCommandLine()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        for (const QStringList& args :
+             {QStringList{updateUrl(), u"2.0"_s, u"B"_s}, QStringList{u"file:///etc/"_s, u"2.0"_s, u"A"_s},
+              QStringList{updateUrl(), u"2.0"_s}}) {
+            const Run run = runUpdater(folder.path(), updaterEnvironment(), args);
+            QVERIFY2(run.exitCode != 0, qPrintable(args.join(u' ')));
+        }
+        QCOMPARE(snapshot(folder.path()), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdater)
+#include "TestUpdater.moc"
