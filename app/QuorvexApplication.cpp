@@ -12,8 +12,7 @@ QuorvexApplication::QuorvexApplication(int& argc, char** argv)
 QString QuorvexApplication::ErrorText(const char* what)
 {
     const QString detail = what ? QString::fromLocal8Bit(what) : QString();
-    return detail.isEmpty() ? tr("An unexpected error occurred.")
-                            : tr("An unexpected error occurred:\n%1").arg(detail);
+    return detail.isEmpty() ? tr("An unexpected error occurred.") : tr("An unexpected error occurred:\n%1").arg(detail);
 }
 
 bool QuorvexApplication::notify(QObject* receiver, QEvent* event)

@@ -11,9 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -98,9 +97,8 @@ bool startServer()
     }
     // The password in clear: the program reads it so, and never asks the user's secret store.
     QFile ini(programFolder() + QStringLiteral("pollsettings.dat"));
-    if (!ini.open(QIODevice::WriteOnly)
-        || ini.write("[Settings]\r\nwebserver=" + s.url.toUtf8() + "\r\ndbpassword=" + s.password.toUtf8() + "\r\n")
-               < 0) {
+    if (!ini.open(QIODevice::WriteOnly) ||
+        ini.write("[Settings]\r\nwebserver=" + s.url.toUtf8() + "\r\ndbpassword=" + s.password.toUtf8() + "\r\n") < 0) {
         s.error = QStringLiteral("cannot write %1").arg(ini.fileName());
         return false;
     }
@@ -195,8 +193,8 @@ void BM_ColdStartQuorvex(benchmark::State& state)
 // The program with its start-up timer set to 0 ms: what it costs besides the prescribed wait.
 void BM_ColdStartQuorvexWithoutStartupDelay(benchmark::State& state)
 {
-    coldStart(state, "quorvex_nodelay", {benchDir() + QStringLiteral("/quorvex_coldstart"), programFolder(),
-                                         kPollsText(), QStringLiteral("0")});
+    coldStart(state, "quorvex_nodelay",
+              {benchDir() + QStringLiteral("/quorvex_coldstart"), programFolder(), kPollsText(), QStringLiteral("0")});
 }
 
 BENCHMARK(BM_ColdStartBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -222,9 +220,7 @@ int main(int argc, char** argv)
     pollServer({QStringLiteral("stop"), QStringLiteral("--state-dir"), server().stateDir});
 
     auto& m = medians();
-    const auto ratio = [&m](const char* a, const char* b) {
-        return m.count(a) && m.count(b) ? m[a] / m[b] : 0.0;
-    };
+    const auto ratio = [&m](const char* a, const char* b) { return m.count(a) && m.count(b) ? m[a] / m[b] : 0.0; };
     std::printf("Median cold start, Quorvex / bare with the same 100 ms start-up delay: %.2f (limit 1.50)\n",
                 ratio("quorvex", "bare_delay"));
     std::printf("Median cold start without the start-up delay, Quorvex / bare: %.2f\n",

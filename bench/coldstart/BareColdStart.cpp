@@ -10,9 +10,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <curl/curl.h>
-
 #include <cstdlib>
+#include <curl/curl.h>
 
 namespace {
 

@@ -20,13 +20,13 @@ struct EditionMaker
     [[nodiscard]] QString text() const
     {
         static const char* const order[] = {
-            "ApplicationName",    "BranderType",     "AffiliateURL",   "AffiliateID",     "MasterNewsBaseURL",
-            "PlatinumNewsBaseURL", "GoldNewsBaseURL", "MasterPublID",  "PlatinumPublID",  "GoldPublID",
-            "MakeMoneyButton",    "AppHelpURL",      "AboutText"};
+            "ApplicationName",     "BranderType",     "AffiliateURL", "AffiliateID",    "MasterNewsBaseURL",
+            "PlatinumNewsBaseURL", "GoldNewsBaseURL", "MasterPublID", "PlatinumPublID", "GoldPublID",
+            "MakeMoneyButton",     "AppHelpURL",      "AboutText"};
         QString out;
         const auto tag = [&out](const QString& name, const QString& value) {
-            out += QStringLiteral("<%%") + name + QStringLiteral("%%>") + value + QStringLiteral("<%%/") + name
-                   + QStringLiteral("%%>\r\n");
+            out += QStringLiteral("<%%") + name + QStringLiteral("%%>") + value + QStringLiteral("<%%/") + name +
+                   QStringLiteral("%%>\r\n");
         };
         for (const char* name : order) {
             const QString key = QString::fromLatin1(name);

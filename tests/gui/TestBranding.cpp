@@ -2,11 +2,10 @@
 #include "EditionMaker.h"
 #include "FakeHttpServer.h"
 #include "GuiTestUtil.h"
-
 #include "ui/main/FMain.h"
 #include "ui/widgets/ClickLabel.h"
-#include "ui/widgets/WebViews.h"
 #include "ui/widgets/MsgMain.h"
+#include "ui/widgets/WebViews.h"
 #include "util/Platform.h"
 
 #include <QApplication>
@@ -41,6 +40,7 @@ private Q_SLOTS:
     void oneOfSeveralPagesAndBanners();
     void banner_data();
     void banner();
+    void brokenBannerEntriesAreSkipped();
     void bannerStaysCentred();
     void links_data();
     void links();
@@ -134,14 +134,22 @@ void TestBranding::newsButton_data()
     QTest::addColumn<QString>("level"); // whose identifier and address the edition carries
     QTest::addColumn<bool>("complete");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("Master") << "Master" << "Master" << true << true;
-    QTest::newRow("Platinum") << "Platinum" << "Platinum" << true << true;
-    QTest::newRow("Gold") << "Gold" << "Gold" << true << true;
-    QTest::newRow("Free uses the Master values") << "Free" << "Master" << true << true;
-    QTest::newRow("master in lower case") << "master" << "Master" << true << false;
-    QTest::newRow("Gold without its address") << "Gold" << "Gold" << false << false;
-    QTest::newRow("Platinum with Gold values") << "Platinum" << "Gold" << true << false;
-    QTest::newRow("no type") << "" << "Master" << true << false;
+    QTest::newRow("Master") << "Master"
+                            << "Master" << true << true;
+    QTest::newRow("Platinum") << "Platinum"
+                              << "Platinum" << true << true;
+    QTest::newRow("Gold") << "Gold"
+                          << "Gold" << true << true;
+    QTest::newRow("Free uses the Master values") << "Free"
+                                                 << "Master" << true << true;
+    QTest::newRow("master in lower case") << "master"
+                                          << "Master" << true << false;
+    QTest::newRow("Gold without its address") << "Gold"
+                                              << "Gold" << false << false;
+    QTest::newRow("Platinum with Gold values") << "Platinum"
+                                               << "Gold" << true << false;
+    QTest::newRow("no type") << ""
+                             << "Master" << true << false;
 }
 
 void TestBranding::newsButton()
@@ -248,13 +256,12 @@ void TestBranding::banner_data()
     QTest::addColumn<int>("height");      // of the shown image
     QTest::newRow("GIF in capitals") << "img/BANNER.GIF^https://b.example.com/" << gifBytes(120, 40) << "gif" << 40;
     QTest::newRow("jpeg") << "banner.jpg^https://b.example.com/" << imageBytes({90, 25}, "jpeg") << "image" << 25;
-    QTest::newRow("bitmap, Windows path") << "C:\\ads\\wide.bmp^https://b.example.com/"
-                                          << imageBytes({60, 33}, "bmp") << "image" << 33;
+    QTest::newRow("bitmap, Windows path")
+        << "C:\\ads\\wide.bmp^https://b.example.com/" << imageBytes({60, 33}, "bmp") << "image" << 33;
     QTest::newRow("icon") << "logo.ico^https://b.example.com/" << imageBytes({32, 32}, "ico") << "image" << 32;
     QTest::newRow("missing banner file") << "banner.jpg^https://b.example.com/" << QByteArray() << "" << 0;
     QTest::newRow("metafile") << "banner.wmf^https://b.example.com/" << QByteArray("not drawable") << "" << 0;
-    QTest::newRow("damaged jpeg") << "banner.jpg^https://b.example.com/" << QByteArray("\xff\xd8garbage") << ""
-                                  << 0;
+    QTest::newRow("damaged jpeg") << "banner.jpg^https://b.example.com/" << QByteArray("\xff\xd8garbage") << "" << 0;
     QTest::newRow("no separator") << "banner.jpg" << imageBytes({90, 25}, "jpeg") << "" << 0;
     QTest::newRow("empty address") << "banner.jpg^" << imageBytes({90, 25}, "jpeg") << "" << 0;
 }
@@ -294,6 +301,23 @@ void TestBranding::banner()
     QCOMPARE(image->cursor().shape(), hasAddress ? Qt::PointingHandCursor : Qt::ArrowCursor);
     // The banner file keeps its name and no file under the image's own name is left behind.
     QCOMPARE(QDir(folder()).entryList(QDir::Files), before);
+}
+
+void TestBranding::brokenBannerEntriesAreSkipped()
+{
+    EditionMaker edition;
+    edition.banners = {QStringLiteral("first.jpg"), QStringLiteral("second.jpg^"),
+                       QStringLiteral("third.jpg^https://three.example.com/")};
+    QVERIFY(edition.write(folder()));
+    // The image of a banner is named by its tag's number.
+    QVERIFY(writeBytes(folder() + QStringLiteral("banner3.dat"), imageBytes({70, 21}, "jpeg")));
+    for (int run = 0; run < 5; ++run) {
+        makeWindow();
+        QCOMPARE(m_window->bannerUrl(), QStringLiteral("https://three.example.com/"));
+        QVERIFY(child<QWidget>("panBanner")->isVisible());
+        QCOMPARE(child<QWidget>("panBanner")->height(), 31);
+        m_window.reset();
+    }
 }
 
 void TestBranding::bannerStaysCentred()

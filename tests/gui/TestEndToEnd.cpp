@@ -2,7 +2,6 @@
 // Refresh, Delete Selected, and the preview window showing the real poll page.
 #include "GuiTestUtil.h"
 #include "PollServerEnv.h"
-
 #include "files/SettingsFile.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"

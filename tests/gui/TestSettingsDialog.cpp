@@ -1,6 +1,5 @@
 // The Settings command: what the dialog shows, and which files Ok, Cancel and failures write.
 #include "GuiTestUtil.h"
-
 #include "files/SettingsFile.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
@@ -65,7 +64,10 @@ private:
     [[nodiscard]] QString datPath() const { return folder() + QStringLiteral("pollsettings.dat"); }
     void startWindow(bool withSettingsFile);
     [[nodiscard]] TConnectionSettings readBack() const;
-    void clickSettings() { QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("bsSkinButton7")), Qt::LeftButton); }
+    void clickSettings()
+    {
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("bsSkinButton7")), Qt::LeftButton);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;

@@ -28,8 +28,8 @@ void TestPlatform::registryCommand_data()
                                               << QStringLiteral("c:\\progra~1\\internet explorer\\iexplore.exe");
     QTest::newRow("first .exe wins") << QStringLiteral("\"C:\\tools.exe\\browser.exe\" %1")
                                      << QStringLiteral("c:\\tools.exe");
-    QTest::newRow("no .exe leaves nothing to start") << QStringLiteral("\"C:\\bin\\browser\" %1")
-                                                     << QStringLiteral(".exe");
+    QTest::newRow("no .exe leaves nothing to start")
+        << QStringLiteral("\"C:\\bin\\browser\" %1") << QStringLiteral(".exe");
     QTest::newRow("empty value") << QString() << QString();
 }
 
@@ -50,8 +50,8 @@ void TestPlatform::desktopExec_data()
         return std::optional<TLaunchCommand>(TLaunchCommand{QString::fromUtf8(program), std::move(arguments)});
     };
     QTest::newRow("address code") << QStringLiteral("firefox-esr %u") << url << cmd("firefox-esr", {url});
-    QTest::newRow("no address: code vanishes") << QStringLiteral("/usr/bin/chromium %U") << QString()
-                                               << cmd("/usr/bin/chromium", {});
+    QTest::newRow("no address: code vanishes")
+        << QStringLiteral("/usr/bin/chromium %U") << QString() << cmd("/usr/bin/chromium", {});
     QTest::newRow("quoted program with a blank")
         << QStringLiteral("\"/opt/My Browser/browser\" --new-window %U") << url
         << cmd("/opt/My Browser/browser", {QStringLiteral("--new-window"), url});
@@ -61,8 +61,8 @@ void TestPlatform::desktopExec_data()
     const QString hostile = QStringLiteral("http://x/\"; rm -rf ~ ; echo \"");
     QTest::newRow("shell characters stay in one argument")
         << QStringLiteral("browser %u") << hostile << cmd("browser", {hostile});
-    QTest::newRow("escaped quote inside quotes") << QStringLiteral("\"br\\\"owser\" %u") << url
-                                                 << cmd("br\"owser", {url});
+    QTest::newRow("escaped quote inside quotes")
+        << QStringLiteral("\"br\\\"owser\" %u") << url << cmd("br\"owser", {url});
     QTest::newRow("unbalanced quote") << QStringLiteral("\"browser %u") << url << std::optional<TLaunchCommand>();
     QTest::newRow("empty") << QString() << url << std::optional<TLaunchCommand>();
 }

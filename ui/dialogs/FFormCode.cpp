@@ -5,8 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-TfrmFormCode::TfrmFormCode(const QString& webserver, const QString& showScript, const QString& pollId,
-                           QWidget* parent)
+TfrmFormCode::TfrmFormCode(const QString& webserver, const QString& showScript, const QString& pollId, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmFormCode>())
 {
@@ -24,8 +23,8 @@ TfrmFormCode::~TfrmFormCode() = default;
 
 QString TfrmFormCode::EmbedCode(const QString& webserver, const QString& showScript, const QString& pollId)
 {
-    return QStringLiteral("<iframe src=\"") + webserver + u'/' + showScript + QStringLiteral("?poll_id=") + pollId
-           + QStringLiteral("\" width=300 height=300 frameborder=0 scrolling=no></iframe>");
+    return QStringLiteral("<iframe src=\"") + webserver + u'/' + showScript + QStringLiteral("?poll_id=") + pollId +
+           QStringLiteral("\" width=300 height=300 frameborder=0 scrolling=no></iframe>");
 }
 
 void TfrmFormCode::btnOkClick()

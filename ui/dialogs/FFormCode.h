@@ -13,8 +13,7 @@ class TfrmFormCode : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmFormCode(const QString& webserver, const QString& showScript, const QString& pollId,
-                 QWidget* parent = nullptr);
+    TfrmFormCode(const QString& webserver, const QString& showScript, const QString& pollId, QWidget* parent = nullptr);
     ~TfrmFormCode() override;
 
     // The inline frame that shows the poll; one line.

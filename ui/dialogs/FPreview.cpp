@@ -10,8 +10,8 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     , m_ui(std::make_unique<Ui::TfrmPreview>())
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     m_browser = WebViews::createBrowser(m_ui->panBrowser);
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_ui->layBrowser->addWidget(m_browser);

@@ -2,9 +2,8 @@
 // skin and icon, and the handlers that open the edition's addresses.
 #include "ui/main/EditionBranding.h"
 #include "ui/main/FMain.h"
-
-#include "util/Platform.h"
 #include "ui_FMain.h"
+#include "util/Platform.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -86,14 +85,20 @@ void TfrmMain::LoadEdition()
     if (!m_edition.WelcomePages.isEmpty())
         m_welcomeHtml = m_edition.WelcomePages.at(randomIndex(m_edition.WelcomePages.size()));
 
+    // Entries without an address are left out of the draw; a banner keeps the number of its tag,
+    // which names its image file.
+    QList<std::pair<int, TEditionEntry>> banners;
+    for (qsizetype i = 0; i < m_edition.BannerEntries.size(); ++i) {
+        if (const auto entry = SplitEditionEntry(m_edition.BannerEntries.at(i)))
+            banners.append({static_cast<int>(i), *entry});
+    }
     int bannerIndex = -1;
     QString bannerImage;
-    if (!m_edition.BannerEntries.isEmpty()) {
-        bannerIndex = randomIndex(m_edition.BannerEntries.size());
-        if (const auto entry = SplitEditionEntry(m_edition.BannerEntries.at(bannerIndex))) {
-            bannerImage = entry->first;
-            m_bannerUrl = entry->address;
-        }
+    if (!banners.isEmpty()) {
+        const auto& [index, entry] = banners.at(randomIndex(banners.size()));
+        bannerIndex = index;
+        bannerImage = entry.first;
+        m_bannerUrl = entry.address;
     }
     if (!m_bannerUrl.isEmpty()) {
         ui.imgBanner->setCursor(Qt::PointingHandCursor);

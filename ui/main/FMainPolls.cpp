@@ -1,11 +1,11 @@
 // The poll commands of the main window: list, tick, add, edit, delete, output, preview, settings.
-#include "ui/main/FMain.h"
-
 #include "files/SettingsFile.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FFormCode.h"
+#include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
 #include "ui/dialogs/FSettings.h"
+#include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
@@ -144,9 +144,10 @@ void TfrmMain::bsSkinButton6Click()
 
 bool TfrmMain::openPollEditor(const TPollRecord* record)
 {
-    // The poll editor is not part of the program yet.
-    Q_UNUSED(record);
-    return false;
+    TfrmPoll editor(*m_pollService, m_themeLines, m_themeIds, this);
+    if (record)
+        editor.loadPoll(*record);
+    return editor.exec() == QDialog::Accepted;
 }
 
 void TfrmMain::bsSkinButton3Click()

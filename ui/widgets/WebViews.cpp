@@ -84,8 +84,8 @@ QWidget* createBrowser(QWidget* parent)
     auto* notice = new QLabel(parent);
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);
-    notice->setText(QCoreApplication::translate("WebViews", "The embedded browser is not available: %1")
-                        .arg(engine().error));
+    notice->setText(
+        QCoreApplication::translate("WebViews", "The embedded browser is not available: %1").arg(engine().error));
     return notice;
 }
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "service/PollRecords.h"
+#include "ui/dialogs/ThemeLook.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+class QLabel;
+class QWidget;
+class TPollService;
+
+namespace Ui {
+class TfrmPoll;
+}
+
+// The poll editor: adds a poll, or edits one when its caption is "Edit Poll". It closes with
+// Accepted only after the server took the poll; on every failure it stays open with the input.
+// ThemeLines and ThemeIds belong to the main window and must outlive the dialog.
+class TfrmPoll : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& themeIds, QWidget* parent = nullptr);
+    ~TfrmPoll() override;
+
+    // Edit mode: takes the caption "Edit Poll", keeps the id and the fetched answers text, shows
+    // the other fields, selects the poll's theme and lists its answers.
+    void loadPoll(const TPollRecord& record);
+
+    [[nodiscard]] bool isEditMode() const;
+    // The poll as the controls hold it (theme_id empty when no theme is selected).
+    [[nodiscard]] TPollRecord recordFromControls() const;
+    // Whether the answers differ, byte for byte on the wire, from those fetched.
+    [[nodiscard]] bool answersChanged() const;
+
+    // Used by the theme editor, which works on this dialog.
+    [[nodiscard]] TPollService& service() { return m_service; }
+    [[nodiscard]] const QStringList& themeLines() const { return m_themeLines; }
+    [[nodiscard]] const QStringList& themeIds() const { return m_themeIds; }
+    [[nodiscard]] int selectedTheme() const;
+    // After "Save Changes": the selected entry takes the title, the preview the look.
+    void themeSaved(const QString& title, const TThemeLook& look);
+    // After "Save as New": reloads the themes and selects the new one. False when the reloaded
+    // list does not hold it.
+    [[nodiscard]] bool themeAdded(const QString& title);
+
+private:
+    void FormCreate();
+    void btnOkClick();
+    void btnCancelClick();
+    void bsSkinButton1Click();
+    void cbxThemeChange();
+    void btnAddAnswerClick();
+    void btnEditAnswerClick();
+    void btnDelAnswerClick();
+
+    // Rebuilds ThemeIds and the theme box from ThemeLines without redrawing the preview.
+    void fillThemes();
+    void selectTheme(int index);
+    void selectThemeOfPoll(const QString& themeId);
+    [[nodiscard]] QStringList answers() const;
+    [[nodiscard]] bool refuseUnsendable(const TPollRecord& record);
+
+    // Preview (FPollPreview.cpp).
+    void showLook(const TThemeLook& look);
+    void setHeaderFill(const QColor& color);
+    void setPollFill(const QColor& color);
+    void setFooterFill(const QColor& color);
+    void setTextLook(QWidget* widget, const TThemeText& text);
+
+    TPollService& m_service;
+    QStringList& m_themeLines;
+    QStringList& m_themeIds;
+    std::unique_ptr<Ui::TfrmPoll> m_ui;
+    QString m_pollId;
+    QString m_loadedAnswers;
+    bool m_saving = false;
+};
