@@ -36,7 +36,8 @@ MsgMain::Answer MsgMain::ask(QWidget* parent, Kind kind, const QString& text, bo
     if (s.autoAnswer)
         return s.autoValue;
 
-    QMessageBox box(kind == Kind::Information ? QMessageBox::Information : QMessageBox::Warning, title(), text,
+    const bool notice = kind == Kind::Information || kind == Kind::Question;
+    QMessageBox box(notice ? QMessageBox::Information : QMessageBox::Warning, title(), text,
                     withCancel ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::Ok);
     if (withCancel)
@@ -61,7 +62,7 @@ bool MsgMain::confirm(QWidget* parent, const QString& text)
 
 bool MsgMain::question(QWidget* parent, const QString& text)
 {
-    return ask(parent, Kind::Confirmation, text, true) == Answer::Ok;
+    return ask(parent, Kind::Question, text, true) == Answer::Ok;
 }
 
 void MsgMain::setNextAnswer(Answer answer)

@@ -15,6 +15,7 @@ public:
         Warning,
         Information,
         Confirmation,
+        Question,
     };
     enum class Answer {
         Ok,
@@ -32,7 +33,7 @@ public:
     static void information(QWidget* parent, const QString& text);
     // A warning with OK and Cancel; true only when the user chose OK.
     static bool confirm(QWidget* parent, const QString& text);
-    // A question with OK and Cancel; true only when the user chose OK.
+    // A question (information icon) with OK and Cancel; true only when the user chose OK.
     static bool question(QWidget* parent, const QString& text);
 
     // Test seams.
