@@ -82,7 +82,7 @@ final class Qvt
         return $body . "\r\n--" . $boundary . "--\r\n";
     }
 
-    public static function sign(string $key, int $stamp, string $body): string
+    public static function sign(string $key, int|string $stamp, string $body): string
     {
         return $stamp . ':' . hash_hmac('sha256', $stamp . "\n" . $body, $key);
     }
@@ -115,13 +115,22 @@ final class Qvt
         return [(int)($m[1] ?? 0), $hs, $content];
     }
 
+    // A time stamp never used before in this run, as the program makes them: two equal bodies in one
+    // second must still sign apart, since the server takes each signature once.
+    public static function freshStamp(): string
+    {
+        static $last = 0;
+        $last = max((int)round(microtime(true) * 1000000), $last + 1);
+        return sprintf('%d.%06d', intdiv($last, 1000000), $last % 1000000);
+    }
+
     // A signed action: the reply body. $fields without "action" and "end".
     public static function action(array $env, int|string $action, array $fields = [], ?int $stamp = null): string
     {
         $all = array_merge([['action', (string)$action]], $fields, [['end', '']]);
         $b = self::boundary();
         $body = self::body($all, $b);
-        $auth = self::sign($env['DB_PASSWORD'], $stamp ?? time(), $body);
+        $auth = self::sign($env['DB_PASSWORD'], $stamp ?? self::freshStamp(), $body);
         return self::post($env['URL'] . '/pollactions.php', $body, $b, $auth)[2];
     }
 
