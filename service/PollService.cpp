@@ -170,6 +170,11 @@ QString unsendableMessage(const QString& field, const QString& text)
 
 } // namespace
 
+QString TPollService::CheckFieldText(const QString& field, const QString& text)
+{
+    return Windows1252::canEncode(text) ? QString() : unsendableMessage(field, text);
+}
+
 TPollService::TPollService(HttpClient& http, const TConnectionSettings& settings)
     : m_http(http)
     , m_settings(settings)

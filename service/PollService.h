@@ -43,6 +43,9 @@ public:
     // holds the separator), as a message naming it; empty when all can.
     [[nodiscard]] static QString CheckPollText(const TPollRecord& record);
     [[nodiscard]] static QString CheckThemeText(const TThemeRecord& theme);
+    // The message for a field whose text cannot travel, or empty when it can; `field` is the
+    // name the user knows the field by.
+    [[nodiscard]] static QString CheckFieldText(const QString& field, const QString& text);
 
     // Seams for tests.
     void setClock(std::function<qint64()> unixMicroseconds) { m_clock = std::move(unixMicroseconds); }

@@ -6,7 +6,6 @@
 #include "ui_FTheme.h"
 #include "util/Colors.h"
 #include "util/TextFields.h"
-#include "util/Windows1252.h"
 
 #include <optional>
 
@@ -169,16 +168,10 @@ QString TfrmTheme::unsendable(const TThemeRecord& theme) const
         {P::Id, tr("theme id")},
     };
     for (const auto& [position, label] : fields) {
-        const QString& value = theme.at(position);
-        for (const QChar c : value) {
-            if (!Windows1252::canEncode(QStringView(&c, 1)))
-                return tr("The %1 contains the character \"%2\", which cannot be sent to the server. "
-                          "Use Western European characters only.")
-                    .arg(label, QString(c));
-        }
+        if (QString refusal = TPollService::CheckFieldText(label, theme.at(position)); !refusal.isEmpty())
+            return refusal;
     }
-    const QString other = TPollService::CheckThemeText(theme);
-    return other;
+    return TPollService::CheckThemeText(theme);
 }
 
 void TfrmTheme::btnOkClick()
