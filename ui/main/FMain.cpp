@@ -1,5 +1,6 @@
 #include "ui/main/FMain.h"
 
+#include "files/DataFolder.h"
 #include "files/SettingsFile.h"
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
@@ -30,6 +31,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 {
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder.append(u'/');
+    m_dataFolder = DataFolderFor(m_programFolder);
 
     m_ui->setupUi(this);
     m_http = new HttpClient(this);
@@ -117,7 +119,7 @@ void TfrmMain::FormCreate()
     // A missing or unreadable settings file leaves the values empty; the connection test then
     // fails quietly and the user can fix it in Settings.
     QString ignored;
-    (void)LoadConnectionSettings(m_programFolder, m_settings, &ignored);
+    (void)LoadConnectionSettings(m_dataFolder, m_settings, &ignored);
     m_settings.actionsScript = QStringLiteral("pollactions.php");
     m_settings.showScript = QStringLiteral("pollshow.php");
 }
