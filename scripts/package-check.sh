@@ -9,13 +9,14 @@ build=$(cd "${1:-$root/build}" && pwd)
 if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
 
 work=$(mktemp -d /tmp/quorvex-package.XXXXXX)
+chmod 755 "$work" # the web server runs PHP as www-data when started as root
 state="$work/poll-server"
 app=""
 installed=0
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
     "$root/scripts/poll-server.sh" stop --state-dir "$state" >/dev/null 2>&1 || true
-    [ "$installed" = 1 ] && DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq quorvex >/dev/null 2>&1 || true
+    [ "$installed" = 1 ] && DEBIAN_FRONTEND=noninteractive $sudo apt-get remove --purge -y -qq quorvex >/dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -75,7 +76,7 @@ app=""
 echo "poll list loaded by /usr/bin/quorvex"
 
 echo "== package: remove"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq quorvex >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get remove failed"; }
+DEBIAN_FRONTEND=noninteractive $sudo apt-get remove --purge -y -qq quorvex >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get remove failed"; }
 installed=0
 [ ! -e /usr/bin/quorvex ] && [ ! -e /usr/lib/quorvex ] || fail "files left after removal"
 echo "package: built, installed, ran and removed cleanly"

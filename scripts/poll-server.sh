@@ -208,8 +208,7 @@ write_apache_conf() {
         echo "ErrorLog \"$logs/apache-error.log\""
         echo "LogLevel warn"
         for m in mpm_prefork:mod_mpm_prefork authz_core:mod_authz_core authz_host:mod_authz_host dir:mod_dir \
-            mime:mod_mime rewrite:mod_rewrite headers:mod_headers alias:mod_alias log_config:mod_log_config \
-            php:libphp8.2; do
+            mime:mod_mime rewrite:mod_rewrite headers:mod_headers alias:mod_alias php:libphp8.2; do
             echo "LoadModule ${m%%:*}_module $mods/${m#*:}.so"
         done
         if [ -n "$web_user" ]; then echo "User $web_user"; echo "Group $web_user"; fi
