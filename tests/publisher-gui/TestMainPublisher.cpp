@@ -3,12 +3,12 @@
 #include "../gui/GuiTestUtil.h"
 #include "FakeHttpServer.h"
 #include "files/EditionConfig.h"
+#include "files/FileCipher.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FNews.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
-#include "util/FileCipher.h"
 
 #include <QFile>
 #include <QLabel>
