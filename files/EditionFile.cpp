@@ -1,9 +1,9 @@
 #include "files/AesLib.h"
 #include "files/DataFolder.h"
 #include "files/EditionConfig.h"
+#include "files/FileCipher.h"
 #include "files/SecretStore.h"
 #include "util/AtomicWrite.h"
-#include "util/FileCipher.h"
 #include "util/Windows1252.h"
 
 #include <QBuffer>
