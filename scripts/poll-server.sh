@@ -46,7 +46,7 @@ os_user=$(id -un)
 # The user PHP runs as on the apache and nginx-tls stacks: another one than the owner of the files when
 # started as root, as on a shared host.
 web_user=""
-if [ "$(id -u)" = 0 ] && id www-data >/dev/null 2>&1; then web_user=www-data; fi
+if [ "$(id -u)" = 0 ] && id www-data >/dev/null 2>&1; then web_user="www-data"; fi
 
 db_socket() { cat "$run/socket" 2>/dev/null || true; }
 
@@ -170,8 +170,8 @@ launch() {
 
 # Tries free ports until the web server starts; prints the port(s) used.
 start_web() {
-    local try p p2
-    for try in 1 2 3 4 5; do
+    local p p2
+    for _ in 1 2 3 4 5; do
         p=${port:-$(free_port)}
         case "$web" in
             php)
