@@ -222,9 +222,9 @@ write_apache_conf() {
         cat <<CONF
 StartServers 8
 MinSpareServers 8
-MaxSpareServers 32
-ServerLimit 64
-MaxRequestWorkers 64
+MaxSpareServers 16
+ServerLimit 32
+MaxRequestWorkers 32
 KeepAlive On
 TypesConfig /etc/mime.types
 DocumentRoot "$www"
