@@ -6,9 +6,13 @@
 
 PollServerEnv PollServerEnv::load()
 {
+    return load(QStringLiteral(QUORVEX_POLL_SERVER_ENV));
+}
+
+PollServerEnv PollServerEnv::load(const QString& envFile)
+{
     PollServerEnv env;
-    // The same suites run against the other stacks' fixtures, named by the environment.
-    QFile file(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
+    QFile file(envFile);
     if (!file.open(QIODevice::ReadOnly)) {
         env.error = QStringLiteral("poll server not started: %1").arg(file.fileName());
         return env;
@@ -24,6 +28,18 @@ PollServerEnv PollServerEnv::load()
             env.url = value;
         else if (key == u"DB_PASSWORD")
             env.dbPassword = value;
+        else if (key == u"WEBROOT")
+            env.webRoot = value;
+        else if (key == u"DB_SOCKET")
+            env.dbSocket = value;
+        else if (key == u"DB_NAME")
+            env.dbName = value;
+        else if (key == u"DB_USER")
+            env.dbUser = value;
+        else if (key == u"CA_FILE")
+            env.caFile = value;
+        else if (key == u"HTTP_URL")
+            env.httpUrl = value;
     }
     if (env.url.isEmpty())
         env.error = QStringLiteral("no URL in %1").arg(file.fileName());
