@@ -147,7 +147,7 @@ TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSet
     if (scheme == u"http")
         report.steps[SecureConnection].detail = tr("Not used: the Site URL starts with http://.");
     report.steps[ScriptsVersion].detail = tr("Version %1.").arg(report.status.version);
-    if (const QString moved = service.takeMovedSiteUrl(); !moved.isEmpty())
+    if (const QString moved = service.movedSiteUrl(); !moved.isEmpty())
         report.steps[ScriptsFound].detail =
             tr("Found through a permanent redirect: put %1 as the Site URL in Settings.").arg(moved);
     if (report.status.database != u"Y") {

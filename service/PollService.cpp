@@ -413,8 +413,7 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
         explainHttpFailure(reply);
         return kBad;
     }
-    if (reply.movedPermanently)
-        m_movedSiteUrl = siteUrlOf(reply.location);
+    m_movedSiteUrl = reply.movedPermanently ? siteUrlOf(reply.location) : QString();
     const QString text = Windows1252::decode(reply.body);
     explainReply(action, text, reply.serverDate, m_lastSignedAt);
     return text;

@@ -82,6 +82,8 @@ public:
     // After the scripts answered through a permanent redirect on the same site: the Site URL to
     // put in Settings. Empty otherwise; each new address is handed out once.
     [[nodiscard]] QString takeMovedSiteUrl();
+    // The same, from the last request, whether told before or not.
+    [[nodiscard]] QString movedSiteUrl() const { return m_movedSiteUrl; }
 
     // The first field of the record that cannot travel (not Windows-1252, or an answer that
     // holds the separator), as a message naming it; empty when all can.

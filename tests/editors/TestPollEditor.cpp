@@ -554,7 +554,10 @@ private Q_SLOTS:
         QCOMPARE(m_backend->posts().size(), posts);
         QCOMPARE(MsgMain::shown().size(), 1);
         QCOMPARE(MsgMain::shown()[0].kind, MsgMain::Kind::Warning);
-        QCOMPARE(MsgMain::lastText(), message);
+        // A trouble message carries its reason below it.
+        QCOMPARE(MsgMain::lastText().section(u"\n\n"_s, 0, 0), message);
+        if (message.startsWith(u"There is a trouble"))
+            QVERIFY2(MsgMain::lastText().size() > message.size() + 2, qPrintable(MsgMain::lastText()));
         QVERIFY(m_dialog->isVisible());
         QVERIFY(m_dialog->result() != QDialog::Accepted);
         QCOMPARE(ui<QLineEdit>("edtPollTitle")->text(), u"Mine"_s);

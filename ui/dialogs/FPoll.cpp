@@ -211,10 +211,10 @@ void TfrmPoll::btnOkClick()
     case srFailed:
         break;
     }
-    MsgMain::warning(this, edit ? tr("There is a trouble editing this poll, please check your settings and your "
-                                     "internet connection.")
-                                : tr("There is a trouble adding this poll, please check your settings and your "
-                                     "internet connection."));
+    MsgMain::warning(this, m_service.failureText(edit ? tr("There is a trouble editing this poll, please check your "
+                                                           "settings and your internet connection.")
+                                                      : tr("There is a trouble adding this poll, please check your "
+                                                           "settings and your internet connection.")));
 }
 
 void TfrmPoll::btnCancelClick()
