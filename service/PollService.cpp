@@ -1,5 +1,6 @@
 #include "service/PollService.h"
 
+#include "service/FieldLimits.h"
 #include "service/HttpClient.h"
 #include "util/TextFields.h"
 #include "util/Windows1252.h"
@@ -537,7 +538,7 @@ QString TPollService::CheckPollText(const TPollRecord& record)
         if (!Windows1252::canEncode(answer))
             return unsendableMessage(label, answer);
     }
-    return {};
+    return FieldLimits::CheckPoll(record);
 }
 
 QList<TWireField> TPollService::PollFields(const TPollRecord& record, bool* ok)
@@ -671,7 +672,7 @@ QString TPollService::CheckThemeText(const TThemeRecord& theme)
         if (!Windows1252::canEncode(theme.values[i]))
             return unsendableMessage(labelOf(TThemeRecord::kFieldNames[i]), theme.values[i]);
     }
-    return {};
+    return FieldLimits::CheckTheme(theme);
 }
 
 QList<TWireField> TPollService::encodeThemeFields(const TThemeRecord& theme)

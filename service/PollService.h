@@ -85,8 +85,8 @@ public:
     // The same, from the last request, whether told before or not.
     [[nodiscard]] QString movedSiteUrl() const { return m_movedSiteUrl; }
 
-    // The first field of the record that cannot travel (not Windows-1252, or an answer that
-    // holds the separator), as a message naming it; empty when all can.
+    // The first field of the record that cannot travel (not Windows-1252, an answer that holds
+    // the separator, or beyond what the server accepts), as a message naming it; empty when all can.
     [[nodiscard]] static QString CheckPollText(const TPollRecord& record);
     [[nodiscard]] static QString CheckThemeText(const TThemeRecord& theme);
     // The message for a field whose text cannot travel, or empty when it can; `field` is the

@@ -1,5 +1,6 @@
 #include "ui/dialogs/FTheme.h"
 
+#include "service/FieldLimits.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/widgets/MsgMain.h"
@@ -30,6 +31,8 @@ TfrmTheme::TfrmTheme(TPollService& service, TfrmPoll& pollEditor, QWidget* paren
 {
     m_ui->setupUi(this);
     setFixedSize(size().expandedTo(minimumSizeHint()));
+    m_ui->edtThemeTitle->setMaxLength(FieldLimits::kThemeTitle);
+    m_ui->edtButtonText->setMaxLength(FieldLimits::kButtonText);
 
     m_ui->cbxBgColor->setColorValue(kCreamYellow);
     m_ui->cbxResColor->setColorValue(kMaroon);
