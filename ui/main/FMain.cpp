@@ -1,5 +1,6 @@
 #include "ui/main/FMain.h"
 
+#include "files/DataFolder.h"
 #include "files/SettingsFile.h"
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
@@ -33,6 +34,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 {
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder.append(u'/');
+    m_dataFolder = DataFolderFor(m_programFolder);
 
     m_ui->setupUi(this);
     m_http = new HttpClient(this);
@@ -120,7 +122,7 @@ void TfrmMain::FormCreate()
     // A missing settings file leaves the values empty; the connection test then fails quietly and
     // the user can fix it in Settings. One that cannot be read in full is told once at start-up.
     QString error;
-    if (!LoadConnectionSettings(m_programFolder, m_settings, &error)) {
+    if (!LoadConnectionSettings(m_dataFolder, m_settings, &error)) {
         m_settingsNotice = m_settings.keptProtectedPassword.isEmpty()
                                ? error
                                : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to use "

@@ -39,6 +39,8 @@ public:
 
     // State shared with the dialogs.
     [[nodiscard]] const QString& programFolder() const { return m_programFolder; }
+    // Where the settings and the server settings script are kept (files/DataFolder.h).
+    [[nodiscard]] const QString& dataFolder() const { return m_dataFolder; }
     [[nodiscard]] TConnectionSettings& connectionSettings() { return m_settings; }
     [[nodiscard]] const TEditionConfig& edition() const { return m_edition; }
     [[nodiscard]] HttpClient& httpClient() { return *m_http; }
@@ -133,6 +135,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     QString m_programFolder;
+    QString m_dataFolder;
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
