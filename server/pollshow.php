@@ -5,8 +5,13 @@ require __DIR__ . '/pollinc/bootstrap.php';
 require_once QV_LIB_DIR . '/render.php';
 require_once QV_LIB_DIR . '/votes.php';
 
-$GLOBALS['qv_fail'] = static function (): void {
-    qv_send_notice(500, 'The poll cannot be shown right now. Please try again later.');
+// Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
+$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
+    $busy = $e instanceof QvUnavailable;
+    if ($busy) {
+        header('Retry-After: 1');
+    }
+    qv_send_notice($busy ? 503 : 500, 'The poll cannot be shown right now. Please try again later.');
 };
 
 // The answer ids of a vote, each one of this poll's; null when the choice is missing or does not fit the poll.
@@ -40,8 +45,8 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$db = qv_connect(qv_load_settings());
-$poll = qv_load_poll($db, $pollId);
+$db = QvDb::connect(qv_load_settings());
+$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
@@ -52,11 +57,11 @@ if ($poll['active'] !== 'Y') {
         header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
         exit;
     }
-    qv_render_results($poll, 'This poll is closed.');
+    qv_render_results($db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll)), 'This poll is closed.');
     exit;
 }
 
-$keys = qv_voter_keys($db, qv_load_options()['vote_protection']);
+$keys = qv_voter_keys($db, qv_load_options()['vote_protection'], $poll['salt']);
 if ($method === 'POST') {
     $choice = qv_vote_choice($poll, $_POST['answer'] ?? null);
     if ($choice === null) {
@@ -64,7 +69,7 @@ if ($method === 'POST') {
             : 'Please choose an answer.', 422);
         exit;
     }
-    $outcome = qv_cast_vote($db, $pollId, $choice, $keys);
+    $outcome = $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $choice, $keys));
     $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed'][$outcome];
     header('Location: pollresults.php?poll_id=' . $pollId . '&vote=' . $vote, true, 303);
     exit;
@@ -75,7 +80,8 @@ if ($method !== 'GET' && $method !== 'HEAD') {
     exit;
 }
 if ($keys && qv_has_voted($db, $pollId, $keys)) {
-    qv_render_results($poll, 'You have already voted in this poll.');
+    qv_render_results($db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll)),
+        'You have already voted in this poll.');
     exit;
 }
 qv_render_form($poll);

@@ -45,7 +45,7 @@ function qv_fail_with(Throwable $e): void
     if (!headers_sent()) {
         header_remove();
     }
-    ($GLOBALS['qv_fail'])();
+    ($GLOBALS['qv_fail'])($e);
 }
 
 set_exception_handler('qv_fail_with');

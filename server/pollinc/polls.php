@@ -5,6 +5,8 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/counts.php';
+
 // Thrown for a field the program sent wrong; the reply names the field.
 final class QvInvalidField extends RuntimeException
 {
@@ -151,6 +153,7 @@ function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers
         $values[] = $pollId;
         $db->run('UPDATE quorvex_polls SET ' . $set . ' WHERE poll_id = ?', $values);
         if ($replaceAnswers) {
+            qv_counts_delete($db, [$pollId]);
             $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?', [$pollId]);
             $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?', [$pollId]);
             $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?', [$pollId]);
@@ -180,6 +183,7 @@ function qv_polls_delete(QvDb $db, string $list): void
     if ($list === 'all') {
         $db->transaction(static function (QvDb $db): void {
             $db->run('DELETE FROM quorvex_voters');
+            $db->run('DELETE FROM quorvex_counts');
             $db->run('DELETE FROM quorvex_answers');
             $db->run('DELETE FROM quorvex_polls');
         });
@@ -199,7 +203,7 @@ function qv_polls_delete(QvDb $db, string $list): void
     $db->transaction(static function (QvDb $db) use ($ids): void {
         foreach (array_chunk(array_values($ids), 500) as $chunk) {
             $in = implode(', ', array_fill(0, count($chunk), '?'));
-            foreach (['quorvex_voters', 'quorvex_answers', 'quorvex_polls'] as $table) {
+            foreach (['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_polls'] as $table) {
                 $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')', $chunk);
             }
         }

@@ -6,18 +6,44 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/themes.php';
+require_once QV_LIB_DIR . '/counts.php';
 
-// The poll with its theme, or null.
-function qv_load_poll(QvDb $db, int $pollId): ?array
+// The poll with its theme and answers (with their counts when $counts), or null; one query for the poll,
+// its theme and the site's salt (key 'salt', null before the first vote), one for the answers.
+function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
 {
-    $poll = $db->row('SELECT * FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
+    $themeColumns = '';
+    foreach (QV_THEME_FIELDS as [$column]) {
+        $themeColumns .= ', t.' . $column . ' AS t_' . $column;
+    }
+    $poll = $db->row('SELECT p.*, t.theme_id AS t_theme_id' . $themeColumns
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
+        . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id WHERE p.poll_id = ?', [$pollId]);
     if ($poll === null) {
         return null;
     }
-    $theme = $db->row('SELECT * FROM quorvex_themes WHERE theme_id = ?', [(int)$poll['theme_id']]);
-    $poll['theme'] = qv_theme_for_page($theme);
-    $poll['answers'] = $db->rows('SELECT answer_id, text, votes FROM quorvex_answers WHERE poll_id = ? ORDER BY position',
-        [$pollId]);
+    $theme = null;
+    foreach ($poll as $key => $value) {
+        if (str_starts_with($key, 't_')) {
+            $theme[substr($key, 2)] = $value;
+            unset($poll[$key]);
+        }
+    }
+    $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
+    $poll['salt'] = $poll['qv_salt'];
+    unset($poll['qv_salt']);
+    if (!$counts) {
+        $poll['answers'] = qv_poll_answers($db, $pollId, false);
+        return $poll;
+    }
+    return qv_poll_add_counts($db, $poll);
+}
+
+// A poll loaded without counts, with its answers' counts and the voters total.
+function qv_poll_add_counts(QvDb $db, array $poll): array
+{
+    $poll['answers'] = qv_poll_answers($db, (int)$poll['poll_id']);
+    $poll['voters'] = (int)$poll['voters'] + array_sum(array_column($poll['answers'], 'voters'));
     return $poll;
 }
 

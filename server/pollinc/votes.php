@@ -5,6 +5,8 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/counts.php';
+
 const QV_VOTER_COOKIE = 'quorvex_voter';
 
 // The visitor's token from the cookie; a new one is made (and sent) when there is none.
@@ -36,11 +38,14 @@ function qv_cookie_path(): string
 }
 
 // The voter keys this visitor is checked by, kind => hash. Only the connection's own address counts:
-// forwarding headers are the sender's to invent.
-function qv_voter_keys(QvDb $db, string $mode): array
+// forwarding headers are the sender's to invent. $salt: the site's salt when already read with the poll.
+function qv_voter_keys(QvDb $db, string $mode, ?string $salt = null): array
 {
     $keys = [];
-    $salt = ($mode === 'none') ? '' : $db->salt();
+    if ($mode === 'none') {
+        return $keys;
+    }
+    $salt ??= $db->salt();
     if ($mode === 'cookie' || $mode === 'both') {
         $keys['c'] = substr(hash_hmac('sha256', 'cookie:' . qv_voter_token(), $salt), 0, 32);
     }
@@ -53,13 +58,14 @@ function qv_voter_keys(QvDb $db, string $mode): array
 
 function qv_has_voted(QvDb $db, int $pollId, array $keys): bool
 {
+    $match = [];
+    $values = [$pollId];
     foreach ($keys as $kind => $voter) {
-        if ($db->value('SELECT 1 FROM quorvex_voters WHERE poll_id = ? AND kind = ? AND voter = ?',
-                [$pollId, $kind, $voter]) !== null) {
-            return true;
-        }
+        $match[] = '(kind = ? AND voter = ?)';
+        array_push($values, $kind, $voter);
     }
-    return false;
+    return $match && $db->value('SELECT 1 FROM quorvex_voters WHERE poll_id = ? AND (' . implode(' OR ', $match)
+        . ') LIMIT 1', $values) !== null;
 }
 
 // Records a vote for answer ids already checked against the poll: "accepted", "already" (this visitor
@@ -80,11 +86,17 @@ function qv_cast_vote(QvDb $db, int $pollId, array $answerIds, array $keys): str
 function qv_cast_vote_once(QvDb $db, int $pollId, array $answerIds, array $keys): void
 {
     $db->transaction(static function (QvDb $db) use ($pollId, $answerIds, $keys): void {
-        $now = time();
-        foreach ($keys as $kind => $voter) {
+        if ($keys) {
+            $rows = [];
+            $values = [];
+            $now = time();
+            foreach ($keys as $kind => $voter) {
+                $rows[] = '(?, ?, ?, ?)';
+                array_push($values, $pollId, $kind, $voter, $now);
+            }
             try {
-                $db->run('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at) VALUES (?, ?, ?, ?)',
-                    [$pollId, $kind, $voter, $now]);
+                $db->run('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at) VALUES ' . implode(', ', $rows),
+                    $values);
             } catch (PDOException $e) {
                 if (QvDb::isDuplicate($e)) {
                     throw new QvAlreadyVoted();
@@ -92,15 +104,15 @@ function qv_cast_vote_once(QvDb $db, int $pollId, array $answerIds, array $keys)
                 throw $e;
             }
         }
-        $in = implode(', ', array_fill(0, count($answerIds), '?'));
-        $changed = $db->run('UPDATE quorvex_answers SET votes = votes + 1 WHERE poll_id = ? AND answer_id IN (' . $in
-            . ')', array_merge([$pollId], $answerIds))->rowCount();
         // Answers replaced or poll made inactive since the form was checked: count nothing.
-        $active = $db->value('SELECT active FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
-        if ($changed !== count($answerIds) || $active !== 'Y') {
+        $in = implode(', ', array_fill(0, count($answerIds), '?'));
+        $valid = (int)$db->value('SELECT COUNT(*) FROM quorvex_answers a JOIN quorvex_polls p ON p.poll_id = a.poll_id'
+            . " WHERE a.poll_id = ? AND p.active = 'Y' AND a.answer_id IN (" . $in . ')',
+            array_merge([$pollId], $answerIds));
+        if ($valid !== count($answerIds)) {
             throw new QvVoteRejected();
         }
-        $db->run('UPDATE quorvex_polls SET voters = voters + 1 WHERE poll_id = ?', [$pollId]);
+        qv_count_vote($db, $pollId, $answerIds);
     });
 }
 
