@@ -37,6 +37,10 @@ logs="$state/logs"
 db_name=quorvex
 db_user=quorvex
 os_user=$(id -un)
+# The nodes run as this user. A state transfer starts an rsync daemon, which as root would write as
+# "nobody": as root the nodes run as Debian's "mysql" user instead, and root still logs in over the socket.
+node_user=$os_user
+if [ "$(id -u)" = 0 ] && id mysql >/dev/null 2>&1; then node_user=mysql; fi
 provider=/usr/lib/galera/libgalera_smm.so
 
 alive() { [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; }
@@ -69,19 +73,20 @@ start_node() {
     [ "$bootstrap" = 1 ] && extra+=(--wsrep-new-cluster)
     if [ ! -d "$datadir/mysql" ]; then
         mkdir -p "$datadir"
+        chown "$node_user" "$datadir"
         if [ "$bootstrap" = 1 ]; then
-            mariadb-install-db --no-defaults --datadir="$datadir" --user="$os_user" --skip-test-db \
+            mariadb-install-db --no-defaults --datadir="$datadir" --user="$node_user" --skip-test-db \
                 --auth-root-authentication-method=socket --auth-root-socket-user="$os_user" >"$logs/install$n.log" 2>&1
         fi
     fi
     setsid mariadbd --no-defaults --datadir="$datadir" --socket="$(sock "$n")" --port="$(node_var "$n" port)" \
-        --bind-address=127.0.0.1 --user="$os_user" --pid-file="$run/node$n.pid" --log-error="$logs/node$n.log" \
+        --bind-address=127.0.0.1 --user="$node_user" --pid-file="$run/node$n.mpid" --log-error="$logs/node$n.log" \
         --skip-name-resolve --max-connections=400 --innodb-buffer-pool-size=64M --innodb-log-file-size=48M \
         --innodb-flush-log-at-trx-commit=2 --binlog-format=ROW --default-storage-engine=InnoDB \
         --innodb-autoinc-lock-mode=2 --wsrep-on=ON --wsrep-provider="$provider" \
         --wsrep-cluster-name=quorvex-test --wsrep-cluster-address="$(cluster_address)" \
         --wsrep-node-name="node$n" --wsrep-node-address="127.0.0.1:$(node_var "$n" gport)" \
-        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(node_var "$n" gport);ist.recv_addr=127.0.0.1:$(node_var "$n" ist);gcache.size=64M;evs.inactive_timeout=PT6S;evs.suspect_timeout=PT3S" \
+        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(node_var "$n" gport);ist.recv_addr=127.0.0.1:$(node_var "$n" ist);gcache.size=64M;gcache.recover=yes;evs.inactive_timeout=PT6S;evs.suspect_timeout=PT3S" \
         --wsrep-sst-method=rsync --wsrep-sst-receive-address="127.0.0.1:$(node_var "$n" sst)" \
         --wsrep-slave-threads=2 "${extra[@]}" </dev/null >/dev/null 2>&1 &
     echo $! > "$run/node$n.pid"
@@ -214,6 +219,12 @@ do_start() {
     local sockdir="$run"
     [ ${#run} -gt 80 ] && sockdir=$(mktemp -d /tmp/quorvex-galera.XXXXXX)
     echo "$sockdir" > "$run/sockdir"
+    if [ "$node_user" != "$os_user" ]; then
+        chown "$node_user" "$sockdir" "$logs"
+        chmod 755 "$sockdir"
+        [ "$sockdir" = "$run" ] || chown "$node_user" "$run"
+        chown "$node_user" "$run"
+    fi
     for n in 1 2 3; do
         for what in port gport ist sst; do free_port > "$run/node$n.$what"; done
     done
@@ -230,10 +241,20 @@ CREATE USER IF NOT EXISTS '$db_user'@'127.0.0.1' IDENTIFIED BY '$password';
 GRANT ALL PRIVILEGES ON $db_name.* TO '$db_user'@'localhost';
 GRANT ALL PRIVILEGES ON $db_name.* TO '$db_user'@'127.0.0.1';
 SQL
-    # Joiners one after the other: each takes a full state transfer from a synced node.
+    # The joiners start from a copy of node 1 taken after a clean shutdown, so that they join at the same
+    # position without a full state transfer (a node that rejoins later catches up by IST from the gcache).
+    stop_node 1
+    for n in 2 3; do
+        rm -rf "$state/node$n"
+        cp -a "$state/node1" "$state/node$n"
+        rm -f "$state/node$n/gvwstate.dat" "$state/node$n/galera.cache"
+        sed -i 's/^safe_to_bootstrap:.*/safe_to_bootstrap: 0/' "$state/node$n/grastate.dat"
+    done
+    start_node 1 1
+    wait_synced 1
     start_node 2
-    wait_synced 2
     start_node 3
+    wait_synced 2
     wait_synced 3
 
     for n in 1 2; do
