@@ -165,6 +165,7 @@ defaults
     option redispatch
     retry-on conn-failure empty-response 503
     option http-buffer-request
+    option forwardfor
 frontend site
     bind 127.0.0.1:$port
     default_backend fronts
@@ -262,6 +263,8 @@ SQL
         mkdir -p "$state/www$n"
         cp -R "$root/server/." "$state/www$n/"
         write_settings "$state/www$n/pollsettings.php" "localhost:$(sock "$n")" "$password"
+        # The front ends see every visitor come from HAProxy: its X-Forwarded-For names the visitor.
+        printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n' > "$state/www$n/polloptions.php"
         start_front "$n"
     done
     start_haproxy

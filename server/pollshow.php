@@ -61,7 +61,7 @@ if ($poll['active'] !== 'Y') {
     exit;
 }
 
-$keys = qv_voter_keys($db, qv_load_options()['vote_protection'], $poll['salt']);
+$keys = qv_voter_keys($db, qv_load_options(), $poll['salt']);
 if ($method === 'POST') {
     $choice = qv_vote_choice($poll, $_POST['answer'] ?? null);
     if ($choice === null) {

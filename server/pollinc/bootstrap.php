@@ -85,10 +85,11 @@ function qv_load_settings(): array
 // Optional owner's file beside the scripts; the program never writes it.
 function qv_load_options(): array
 {
-    $options = ['vote_protection' => 'both'];
+    $options = ['vote_protection' => 'both', 'trusted_proxies' => []];
     $file = QV_BASE_DIR . '/polloptions.php';
     if (is_file($file)) {
         $vote_protection = 'both';
+        $trusted_proxies = [];
         ob_start();
         try {
             include $file;
@@ -99,6 +100,15 @@ function qv_load_options(): array
             $options['vote_protection'] = $vote_protection;
         } else {
             error_log('quorvex: polloptions.php: unknown $vote_protection, using "both"');
+        }
+        if (is_array($trusted_proxies)) {
+            foreach ($trusted_proxies as $ip) {
+                if (is_string($ip) && filter_var($ip, FILTER_VALIDATE_IP) !== false) {
+                    $options['trusted_proxies'][] = inet_ntop(inet_pton($ip));
+                } else {
+                    error_log('quorvex: polloptions.php: $trusted_proxies holds something that is not an address');
+                }
+            }
         }
     }
     return $options;

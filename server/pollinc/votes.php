@@ -37,10 +37,37 @@ function qv_cookie_path(): string
     return ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir)) ? '/' : rtrim($dir, '/') . '/';
 }
 
-// The voter keys this visitor is checked by, kind => hash. Only the connection's own address counts:
-// forwarding headers are the sender's to invent. $salt: the site's salt when already read with the poll.
-function qv_voter_keys(QvDb $db, string $mode, ?string $salt = null): array
+// The visitor's address: the connection's own. Forwarding headers are the sender's to invent, so one is
+// read only when the connection comes from a load balancer the owner named in $trusted_proxies: then the
+// address is the last one in X-Forwarded-For that is not such a balancer.
+function qv_visitor_address(array $trustedProxies): string
 {
+    $address = (string)($_SERVER['REMOTE_ADDR'] ?? '');
+    if (!$trustedProxies || !in_array(qv_normal_ip($address), $trustedProxies, true)) {
+        return $address;
+    }
+    $forwarded = $_SERVER['HTTP_X_FORWARDED_FOR'] ?? '';
+    foreach (array_reverse(explode(',', is_string($forwarded) ? $forwarded : '')) as $hop) {
+        $ip = qv_normal_ip(trim($hop));
+        if ($ip === null) {
+            break;
+        }
+        if (!in_array($ip, $trustedProxies, true)) {
+            return $ip;
+        }
+    }
+    return $address;
+}
+
+function qv_normal_ip(string $ip): ?string
+{
+    return filter_var($ip, FILTER_VALIDATE_IP) !== false ? inet_ntop(inet_pton($ip)) : null;
+}
+
+// The voter keys this visitor is checked by, kind => hash. $salt: the site's salt when read with the poll.
+function qv_voter_keys(QvDb $db, array $options, ?string $salt = null): array
+{
+    $mode = $options['vote_protection'];
     $keys = [];
     if ($mode === 'none') {
         return $keys;
@@ -50,7 +77,7 @@ function qv_voter_keys(QvDb $db, string $mode, ?string $salt = null): array
         $keys['c'] = substr(hash_hmac('sha256', 'cookie:' . qv_voter_token(), $salt), 0, 32);
     }
     if ($mode === 'address' || $mode === 'both') {
-        $address = (string)($_SERVER['REMOTE_ADDR'] ?? '');
+        $address = qv_visitor_address($options['trusted_proxies']);
         $keys['a'] = substr(hash_hmac('sha256', 'address:' . $address, $salt), 0, 32);
     }
     return $keys;
