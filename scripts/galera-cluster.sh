@@ -151,7 +151,8 @@ start_haproxy() {
     local port
     port=$(cat "$run/haproxy.port")
     # Health check: the front end's page that answers 200 only while its database node is synced.
-    # A connection refused goes to the other front end; nothing is sent twice once a script has run.
+    # A refused connection, or a 503 (which the scripts send only when nothing was written), goes to the other
+    # front end; nothing else is sent twice.
     cat > "$run/haproxy.cfg" <<CFG
 global
     maxconn 2000
@@ -163,7 +164,7 @@ defaults
     timeout server 60s
     retries 3
     option redispatch
-    retry-on conn-failure empty-response 503
+    retry-on conn-failure 503
     option http-buffer-request
     option forwardfor
 frontend site

@@ -8,6 +8,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-webengine-dev libqt6
     libcurl4-openssl-dev libssl-dev libsimpleini-dev qtkeychain-qt6-dev libgtest-dev libbenchmark-dev
     php-cli php-mysql php-sqlite3 mariadb-server mariadb-client xvfb xauth x11-utils imagemagick 7zip chromium
     fonts-dejavu-core fonts-liberation curl)
+packages+=(galera-4 haproxy rsync) # the Galera cluster fixture (tests/cluster)
+packages+=(nginx-light php8.2-fpm apache2-utils) # server benchmarks on nginx + php-fpm (bench/server)
 
 missing=()
 # Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.

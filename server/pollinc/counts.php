@@ -15,17 +15,14 @@ function qv_count_vote(QvDb $db, int $pollId, array $answerIds): void
 {
     $slot = random_int(0, QV_COUNT_SLOTS - 1);
     sort($answerIds);
-    $rows = [];
     $values = [];
     foreach ($answerIds as $i => $id) {
         // The voter is counted once, on the first answer of the vote.
-        $rows[] = '(?, ?, ?, 1, ' . ($i === 0 ? 1 : 0) . ')';
-        array_push($values, $pollId, $id, $slot);
+        array_push($values, $pollId, $id, $slot, 1, $i === 0 ? 1 : 0);
     }
-    $db->run('INSERT INTO quorvex_counts (poll_id, answer_id, slot, votes, voters) VALUES ' . implode(', ', $rows)
-        . ($db->sqlite ? ' ON CONFLICT (poll_id, answer_id, slot) DO UPDATE SET votes = votes + 1,'
-            . ' voters = voters + excluded.voters'
-            : ' ON DUPLICATE KEY UPDATE votes = votes + 1, voters = voters + VALUES(voters)'), $values);
+    $db->insert('INSERT INTO quorvex_counts (poll_id, answer_id, slot, votes, voters)', count($answerIds), 5, $values,
+        $db->sqlite ? 'ON CONFLICT (poll_id, answer_id, slot) DO UPDATE SET votes = votes + 1, voters = voters + excluded.voters'
+            : 'ON DUPLICATE KEY UPDATE votes = votes + 1, voters = voters + VALUES(voters)');
 }
 
 // The poll's answers in order: answer_id, text and, with $counts, votes and voters (summed over the slots).

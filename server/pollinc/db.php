@@ -11,6 +11,11 @@ final class QvUnavailable extends RuntimeException
 {
 }
 
+// The database aborted the transaction under the script; nothing of it was written.
+final class QvTransactionLost extends RuntimeException
+{
+}
+
 final class QvDb
 {
     // 2: vote counts kept in slots (quorvex_counts); the schema file adds the table to older sites.
@@ -20,9 +25,12 @@ final class QvDb
     private const ATTEMPTS = 8;
 
     private bool $causalReads = false;
+    private bool $inTransaction = false;
+    private readonly bool $mariadb;
 
     private function __construct(public readonly PDO $pdo, public readonly bool $sqlite)
     {
+        $this->mariadb = !$sqlite && str_contains((string)$pdo->getAttribute(PDO::ATTR_SERVER_VERSION), 'MariaDB');
     }
 
     public static function connect(array $s): QvDb
@@ -174,6 +182,30 @@ final class QvDb
             $st->bindValue($i++, $p, is_int($p) ? PDO::PARAM_INT : PDO::PARAM_STR);
         }
         $st->execute();
+        // A Galera node can abort the transaction between two statements (for a conflicting write from another
+        // node) without the next statement failing: that statement then runs on its own and commits at once.
+        // The reply's status shows it; stop before anything else runs outside the transaction.
+        if ($this->inTransaction && !$this->sqlite && !$this->pdo->inTransaction()) {
+            throw new QvTransactionLost('transaction aborted under the script');
+        }
+        return $st;
+    }
+
+    // "INSERT INTO t (columns) " . $head, then $rows rows of $columns values, then $tail (ON DUPLICATE ...).
+    // Inside a transaction on MariaDB each row is written only while the transaction is still open
+    // (@@in_transaction), so that an insert can never commit on its own after the cluster aborted the rest
+    // in the instant before it; such an insert writes nothing and the transaction runs again.
+    public function insert(string $head, int $rows, int $columns, array $values, string $tail = ''): PDOStatement
+    {
+        $row = implode(', ', array_fill(0, $columns, '?'));
+        $guarded = $this->inTransaction && $this->mariadb;
+        $source = $guarded
+            ? implode(' UNION ALL ', array_fill(0, $rows, 'SELECT ' . $row . ' FROM DUAL WHERE @@in_transaction = 1'))
+            : 'VALUES ' . implode(', ', array_fill(0, $rows, '(' . $row . ')'));
+        $st = $this->run($head . ' ' . $source . ($tail === '' ? '' : ' ' . $tail), $values);
+        if ($guarded && $rows > 0 && $st->rowCount() === 0) {
+            throw new QvTransactionLost('transaction aborted before an insert');
+        }
         return $st;
     }
 
@@ -208,11 +240,21 @@ final class QvDb
                 $this->pdo->exec('BEGIN IMMEDIATE');
             } else {
                 $this->pdo->beginTransaction();
+                $this->inTransaction = true;
                 if ($serial) {
                     $this->run("UPDATE quorvex_meta SET value = ? WHERE name = 'lock'", [bin2hex(random_bytes(8))]);
                 }
             }
-            $result = $work($this);
+            try {
+                $result = $work($this);
+            } catch (PDOException $e) {
+                // The connection died before the commit was sent: the database rolls back, nothing was written.
+                if (in_array($e->errorInfo[1] ?? null, [2006, 2013], true)) {
+                    throw new QvUnavailable('connection lost before commit: ' . $e->getMessage(), 0, $e);
+                }
+                throw $e;
+            }
+            $this->inTransaction = false;
             $this->sqlite ? $this->pdo->exec('COMMIT') : $this->pdo->commit();
             return $result;
         }, $serial);
@@ -254,6 +296,7 @@ final class QvDb
 
     private function rollbackQuietly(): void
     {
+        $this->inTransaction = false;
         try {
             if ($this->sqlite) {
                 $this->pdo->exec('ROLLBACK');
@@ -267,6 +310,9 @@ final class QvDb
 
     private static function isRetryable(Throwable $e, bool $serial): bool
     {
+        if ($e instanceof QvTransactionLost) {
+            return true;
+        }
         if (!$e instanceof PDOException) {
             return false;
         }

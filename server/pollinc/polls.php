@@ -132,8 +132,8 @@ function qv_poll_create(QvDb $db, array $poll): string
         if ($db->value('SELECT poll_id FROM quorvex_polls WHERE title = ? LIMIT 1', [$poll['title']]) !== null) {
             return 'EXIST RECORD';
         }
-        $db->run('INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ') VALUES ('
-            . implode(', ', array_fill(0, count(QV_POLL_COLUMNS), '?')) . ')', qv_poll_values($poll));
+        $db->insert('INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ')', 1, count(QV_POLL_COLUMNS),
+            qv_poll_values($poll));
         qv_answers_insert($db, (int)$db->pdo->lastInsertId(), $poll['answers']);
         return 'OK';
     }, true);
@@ -168,13 +168,11 @@ function qv_answers_insert(QvDb $db, int $pollId, array $answers): void
     if (!$answers) {
         return;
     }
-    $rows = [];
     $values = [];
     foreach (array_values($answers) as $i => $text) {
-        $rows[] = '(?, ?, ?, 0)';
-        array_push($values, $pollId, $i, $text);
+        array_push($values, $pollId, $i, $text, 0);
     }
-    $db->run('INSERT INTO quorvex_answers (poll_id, position, text, votes) VALUES ' . implode(', ', $rows), $values);
+    $db->insert('INSERT INTO quorvex_answers (poll_id, position, text, votes)', count($answers), 4, $values);
 }
 
 // "all", or ids joined by commas; unknown ids are skipped.

@@ -71,8 +71,8 @@ function qv_theme_create(QvDb $db, array $theme): string
         }
         $id = (int)$db->value('SELECT COALESCE(MAX(theme_id), 0) + 1 FROM quorvex_themes');
         $columns = array_keys($theme);
-        $db->run('INSERT INTO quorvex_themes (theme_id, ' . implode(', ', $columns) . ') VALUES (?'
-            . str_repeat(', ?', count($columns)) . ')', array_merge([$id], array_values($theme)));
+        $db->insert('INSERT INTO quorvex_themes (theme_id, ' . implode(', ', $columns) . ')', 1, count($columns) + 1,
+            array_merge([$id], array_values($theme)));
         return 'OK';
     }, true);
 }

@@ -114,16 +114,13 @@ function qv_cast_vote_once(QvDb $db, int $pollId, array $answerIds, array $keys)
 {
     $db->transaction(static function (QvDb $db) use ($pollId, $answerIds, $keys): void {
         if ($keys) {
-            $rows = [];
             $values = [];
             $now = time();
             foreach ($keys as $kind => $voter) {
-                $rows[] = '(?, ?, ?, ?)';
                 array_push($values, $pollId, $kind, $voter, $now);
             }
             try {
-                $db->run('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at) VALUES ' . implode(', ', $rows),
-                    $values);
+                $db->insert('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at)', count($keys), 4, $values);
             } catch (PDOException $e) {
                 if (QvDb::isDuplicate($e)) {
                     throw new QvAlreadyVoted();
