@@ -8,7 +8,7 @@ $pdo = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_
     $env['DB_PASSWORD'], [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
 $tag = bin2hex(random_bytes(3));
 // On a cluster, reads wait until this node has applied what the others committed.
-if ($pdo->query("SHOW VARIABLES LIKE 'wsrep_on'")->fetch(PDO::FETCH_NUM)[1] ?? '' === 'ON') {
+if (($pdo->query("SHOW VARIABLES LIKE 'wsrep_on'")->fetch(PDO::FETCH_NUM)[1] ?? '') === 'ON') {
     $pdo->exec('SET SESSION wsrep_sync_wait = 1');
 }
 
