@@ -27,7 +27,7 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$poll = QvDb::connect(qv_load_settings())->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
+$poll = QvDb::connect(qv_load_settings(), true)->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;

@@ -33,7 +33,9 @@ final class QvDb
         $this->mariadb = !$sqlite && str_contains((string)$pdo->getAttribute(PDO::ATTR_SERVER_VERSION), 'MariaDB');
     }
 
-    public static function connect(array $s): QvDb
+    // $visitor: the visitor pages keep their connection open between requests (a worker reuses it after a
+    // liveness check) and leave the server's SQL mode alone, as they write nothing a mode could change.
+    public static function connect(array $s, bool $visitor = false): QvDb
     {
         $options = [
             PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
@@ -54,9 +56,13 @@ final class QvDb
             $pdo->exec('PRAGMA busy_timeout = 15000');
             return new QvDb($pdo, true);
         }
-        $init = defined('Pdo\\Mysql::ATTR_INIT_COMMAND') ? constant('Pdo\\Mysql::ATTR_INIT_COMMAND')
-            : PDO::MYSQL_ATTR_INIT_COMMAND;
-        $options[$init] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
+        if ($visitor) {
+            $options[PDO::ATTR_PERSISTENT] = true;
+        } else {
+            $init = defined('Pdo\\Mysql::ATTR_INIT_COMMAND') ? constant('Pdo\\Mysql::ATTR_INIT_COMMAND')
+                : PDO::MYSQL_ATTR_INIT_COMMAND;
+            $options[$init] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
+        }
         $dsn = self::mysqlDsn($host, $s['database']);
         try {
             $pdo = new PDO($dsn, $s['username'], $s['password'], $options);
@@ -265,7 +271,13 @@ final class QvDb
     {
         for ($n = 1; ; ++$n) {
             try {
-                return $attempt();
+                $result = $attempt();
+                if ($this->causalReads) {
+                    // A kept connection must not make every later read wait.
+                    $this->causalReads = false;
+                    $this->pdo->exec('SET SESSION wsrep_sync_wait = 0');
+                }
+                return $result;
             } catch (Throwable $e) {
                 $this->rollbackQuietly();
                 if (!self::isRetryable($e, $serial)) {
@@ -285,9 +297,9 @@ final class QvDb
     {
         usleep(random_int(500, 2000 << min($attempt, 5)));
         if (!$this->sqlite && !$this->causalReads) {
-            $this->causalReads = true;
             try {
                 $this->pdo->exec('SET SESSION wsrep_sync_wait = 7');
+                $this->causalReads = true;
             } catch (PDOException $ignored) {
                 // Not a Galera node.
             }

@@ -8,35 +8,44 @@ if (!defined('QV_ENTRY')) {
 require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/counts.php';
 
-// The poll with its theme and answers (with their counts when $counts), or null; one query for the poll,
-// its theme and the site's salt (key 'salt', null before the first vote), one for the answers.
+// The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
+// its theme, the site's salt (key 'salt', null before the first vote) and, without counts, its answers.
 function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
 {
-    $themeColumns = '';
+    $columns = '';
     foreach (QV_THEME_FIELDS as [$column]) {
-        $themeColumns .= ', t.' . $column . ' AS t_' . $column;
+        $columns .= ', t.' . $column . ' AS t_' . $column;
     }
-    $poll = $db->row('SELECT p.*, t.theme_id AS t_theme_id' . $themeColumns
+    $rows = $db->rows('SELECT p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
-        . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id WHERE p.poll_id = ?', [$pollId]);
-    if ($poll === null) {
+        . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
+        . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
+        . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
+        . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), [$pollId]);
+    if (!$rows) {
         return null;
     }
-    $theme = null;
-    foreach ($poll as $key => $value) {
+    $poll = [];
+    $theme = [];
+    foreach ($rows[0] as $key => $value) {
         if (str_starts_with($key, 't_')) {
             $theme[substr($key, 2)] = $value;
-            unset($poll[$key]);
+        } elseif (!str_starts_with($key, 'qv_')) {
+            $poll[$key] = $value;
         }
     }
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
-    $poll['salt'] = $poll['qv_salt'];
-    unset($poll['qv_salt']);
-    if (!$counts) {
-        $poll['answers'] = qv_poll_answers($db, $pollId, false);
-        return $poll;
+    $poll['salt'] = $rows[0]['qv_salt'];
+    if ($counts) {
+        return qv_poll_add_counts($db, $poll);
     }
-    return qv_poll_add_counts($db, $poll);
+    $poll['answers'] = [];
+    foreach ($rows as $r) {
+        if ($r['qv_answer_id'] !== null) {
+            $poll['answers'][] = ['answer_id' => $r['qv_answer_id'], 'text' => $r['qv_answer_text']];
+        }
+    }
+    return $poll;
 }
 
 // A poll loaded without counts, with its answers' counts and the voters total.

@@ -10,12 +10,17 @@ require_once QV_LIB_DIR . '/counts.php';
 const QV_VOTER_COOKIE = 'quorvex_voter';
 
 // The visitor's token from the cookie; a new one is made (and sent) when there is none.
-function qv_voter_token(): string
+function qv_voter_token(bool $peek = false): string|bool
 {
+    static $made = false;
+    if ($peek) {
+        return $made;
+    }
     $token = $_COOKIE[QV_VOTER_COOKIE] ?? '';
     if (is_string($token) && preg_match('/^[0-9a-f]{32}$/D', $token)) {
         return $token;
     }
+    $made = true;
     $token = bin2hex(random_bytes(16));
     $secure = (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off');
     // Inside another site's frame only SameSite=None cookies travel, and browsers take those only over HTTPS.
@@ -28,6 +33,11 @@ function qv_voter_token(): string
     ]);
     $_COOKIE[QV_VOTER_COOKIE] = $token;
     return $token;
+}
+
+function qv_voter_token_is_new(): bool
+{
+    return qv_voter_token(true);
 }
 
 function qv_cookie_path(): string
@@ -95,49 +105,101 @@ function qv_has_voted(QvDb $db, int $pollId, array $keys): bool
         . ') LIMIT 1', $values) !== null;
 }
 
-// Records a vote for answer ids already checked against the poll: "accepted", "already" (this visitor
-// voted before) or "rejected" (answers replaced or poll closed meanwhile). The voter rows and the counts
-// change in one transaction; the voters' unique key decides races.
-function qv_cast_vote(QvDb $db, int $pollId, array $answerIds, array $keys): string
+const QV_MAX_VOTE_CHOICES = 100;
+
+// The answer ids a vote form sent: one id, or (check boxes) a list; null when missing or malformed.
+function qv_posted_answer_ids(mixed $posted): ?array
 {
-    try {
-        qv_cast_vote_once($db, $pollId, $answerIds, $keys);
-        return 'accepted';
-    } catch (QvAlreadyVoted $e) {
-        return 'already';
-    } catch (QvVoteRejected $e) {
-        return 'rejected';
+    $values = is_array($posted) ? $posted : [$posted];
+    if (count($values) === 0 || count($values) > QV_MAX_VOTE_CHOICES) {
+        return null;
+    }
+    $ids = [];
+    foreach ($values as $value) {
+        $id = qv_parse_id($value);
+        if ($id === null) {
+            return null;
+        }
+        $ids[$id] = $id;
+    }
+    return array_values($ids);
+}
+
+// Records a vote from the form's posted answer: "accepted"; "already" (this visitor voted before);
+// "closed" (poll not active); "invalid" (the choice does not fit the poll); "missing" (no such poll);
+// "rejected" (answers replaced meanwhile). One transaction reads the poll and checks the choice, then
+// writes the voter rows and the counts; the voters' unique key decides races.
+function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): string
+{
+    $ids = qv_posted_answer_ids($posted);
+    if ($ids === null) {
+        return 'invalid';
+    }
+    for ($round = 1; ; ++$round) {
+        try {
+            return $db->transaction(static fn(QvDb $db) => qv_cast_vote_once($db, $pollId, $posted, $ids, $options));
+        } catch (QvAlreadyVoted $e) {
+            return 'already';
+        } catch (QvVoteRejected $e) {
+            return 'rejected';
+        } catch (QvNoSalt $e) {
+            if ($round > 1) {
+                throw $e;
+            }
+            $db->salt();
+        }
     }
 }
 
-function qv_cast_vote_once(QvDb $db, int $pollId, array $answerIds, array $keys): void
+function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, array $options): string
 {
-    $db->transaction(static function (QvDb $db) use ($pollId, $answerIds, $keys): void {
-        if ($keys) {
-            $values = [];
-            $now = time();
-            foreach ($keys as $kind => $voter) {
-                array_push($values, $pollId, $kind, $voter, $now);
-            }
-            try {
-                $db->insert('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at)', count($keys), 4, $values);
-            } catch (PDOException $e) {
-                if (QvDb::isDuplicate($e)) {
-                    throw new QvAlreadyVoted();
-                }
-                throw $e;
-            }
+    $in = implode(', ', array_fill(0, count($ids), '?'));
+    $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
+        . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . ')) AS found'
+        . ' FROM quorvex_polls p WHERE p.poll_id = ?', array_merge($ids, [$pollId]));
+    if ($poll === null) {
+        return 'missing';
+    }
+    if ($poll['active'] !== 'Y') {
+        return 'closed';
+    }
+    // Several answers only for check boxes; every id one of this poll's answers.
+    if (((int)$poll['poll_type'] !== 2 && !is_string($posted)) || (int)$poll['found'] !== count($ids)) {
+        return 'invalid';
+    }
+    if ($poll['salt'] === null && $options['vote_protection'] !== 'none') {
+        throw new QvNoSalt();
+    }
+    $keys = qv_voter_keys($db, $options, (string)$poll['salt']);
+    if ($keys) {
+        $values = [];
+        $now = time();
+        foreach ($keys as $kind => $voter) {
+            array_push($values, $pollId, $kind, $voter, $now);
         }
-        // Answers replaced or poll made inactive since the form was checked: count nothing.
-        $in = implode(', ', array_fill(0, count($answerIds), '?'));
-        $valid = (int)$db->value('SELECT COUNT(*) FROM quorvex_answers a JOIN quorvex_polls p ON p.poll_id = a.poll_id'
-            . " WHERE a.poll_id = ? AND p.active = 'Y' AND a.answer_id IN (" . $in . ')',
-            array_merge([$pollId], $answerIds));
-        if ($valid !== count($answerIds)) {
+        try {
+            $db->insert('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at)', count($keys), 4, $values);
+        } catch (PDOException $e) {
+            if (QvDb::isDuplicate($e)) {
+                throw new QvAlreadyVoted();
+            }
+            throw $e;
+        }
+    }
+    try {
+        qv_count_vote($db, $pollId, $ids);
+    } catch (PDOException $e) {
+        // The answers were replaced after the check above (their key is gone): count nothing.
+        if (QvDb::isDuplicate($e) || ($e->errorInfo[1] ?? null) === 1452) {
             throw new QvVoteRejected();
         }
-        qv_count_vote($db, $pollId, $answerIds);
-    });
+        throw $e;
+    }
+    return 'accepted';
+}
+
+final class QvNoSalt extends RuntimeException
+{
 }
 
 final class QvAlreadyVoted extends RuntimeException
