@@ -279,7 +279,7 @@ DB_NAME=$db_name
 DB_USER=$db_user
 FRONT1=http://127.0.0.1:$(cat "$run/front1.port")
 FRONT2=http://127.0.0.1:$(cat "$run/front2.port")
-NODE_SOCKETS=$(sock 1) $(sock 2) $(sock 3)
+NODE_SOCKETS=$(sock 1),$(sock 2),$(sock 3)
 CLUSTER_SCRIPT=$root/scripts/galera-cluster.sh
 STATE_DIR=$state
 ENV

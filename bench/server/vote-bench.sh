@@ -28,7 +28,7 @@ curl -sS -o /dev/null "$URL/pollresults.php?poll_id=1"
 echo "Seeding 10,000 polls and 1,000,000 votes..."
 db "$DB_NAME" < "$here/seed-bulk.sql" >/dev/null
 if [ -n "$before" ]; then
-    db -e "CREATE DATABASE ${DB_NAME}_before CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;
+    db -e "DROP DATABASE IF EXISTS ${DB_NAME}_before; CREATE DATABASE ${DB_NAME}_before CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;
         GRANT ALL PRIVILEGES ON ${DB_NAME}_before.* TO '$DB_USER'@'localhost';"
     mkdir -p "$WEBROOT/before"
     git -C "$root" archive "$before" server | tar -x --strip-components=1 -C "$WEBROOT/before"

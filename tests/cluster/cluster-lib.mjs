@@ -7,7 +7,7 @@ import { loadEnv, boundary, multipartBody } from '../support/pollserver.mjs';
 
 export const env = loadEnv(process.env.QUORVEX_CLUSTER_ENV);
 export const fronts = [env.FRONT1, env.FRONT2];
-export const sockets = env.NODE_SOCKETS.split(' ');
+export const sockets = env.NODE_SOCKETS.split(',');
 
 const agent = new http.Agent({ keepAlive: false, maxSockets: 64 });
 
