@@ -21,7 +21,8 @@ function qv_count_vote(QvDb $db, int $pollId, array $answerIds): void
         array_push($values, $pollId, $id, $slot, 1, $i === 0 ? 1 : 0);
     }
     $db->insert('INSERT INTO quorvex_counts (poll_id, answer_id, slot, votes, voters)', count($answerIds), 5, $values,
-        $db->sqlite ? 'ON CONFLICT (poll_id, answer_id, slot) DO UPDATE SET votes = votes + 1, voters = voters + excluded.voters'
+        $db->sqlite
+            ? 'ON CONFLICT (poll_id, answer_id, slot) DO UPDATE SET votes = votes + 1, voters = voters + excluded.voters'
             : 'ON DUPLICATE KEY UPDATE votes = votes + 1, voters = voters + VALUES(voters)');
 }
 
@@ -60,6 +61,6 @@ function qv_counts_delete(QvDb $db, array $pollIds): void
 {
     if ($pollIds) {
         $db->run('DELETE FROM quorvex_counts WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
-            . ')', array_values($pollIds));
+            . ')' . $db->stillInTransaction(), array_values($pollIds));
     }
 }

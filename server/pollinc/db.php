@@ -215,6 +215,13 @@ final class QvDb
         return $st;
     }
 
+    // A condition for the WHERE of an UPDATE or DELETE inside a transaction, for the same reason as insert():
+    // on MariaDB the statement changes nothing once the transaction is gone.
+    public function stillInTransaction(): string
+    {
+        return $this->inTransaction && $this->mariadb ? ' AND @@in_transaction = 1' : '';
+    }
+
     public function value(string $sql, array $params = []): mixed
     {
         $v = $this->run($sql, $params)->fetchColumn();

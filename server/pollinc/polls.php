@@ -151,12 +151,12 @@ function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers
         $set = implode(', ', array_map(static fn(string $c) => $c . ' = ?', QV_POLL_COLUMNS));
         $values = qv_poll_values($poll);
         $values[] = $pollId;
-        $db->run('UPDATE quorvex_polls SET ' . $set . ' WHERE poll_id = ?', $values);
+        $db->run('UPDATE quorvex_polls SET ' . $set . ' WHERE poll_id = ?' . $db->stillInTransaction(), $values);
         if ($replaceAnswers) {
             qv_counts_delete($db, [$pollId]);
-            $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?', [$pollId]);
-            $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?', [$pollId]);
-            $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?', [$pollId]);
+            $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+            $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+            $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             qv_answers_insert($db, $pollId, $poll['answers']);
         }
         return 'OK';
@@ -180,10 +180,10 @@ function qv_polls_delete(QvDb $db, string $list): void
 {
     if ($list === 'all') {
         $db->transaction(static function (QvDb $db): void {
-            $db->run('DELETE FROM quorvex_voters');
-            $db->run('DELETE FROM quorvex_counts');
-            $db->run('DELETE FROM quorvex_answers');
-            $db->run('DELETE FROM quorvex_polls');
+            $db->run('DELETE FROM quorvex_voters WHERE 1 = 1' . $db->stillInTransaction());
+            $db->run('DELETE FROM quorvex_counts WHERE 1 = 1' . $db->stillInTransaction());
+            $db->run('DELETE FROM quorvex_answers WHERE 1 = 1' . $db->stillInTransaction());
+            $db->run('DELETE FROM quorvex_polls WHERE 1 = 1' . $db->stillInTransaction());
         });
         return;
     }
@@ -202,7 +202,8 @@ function qv_polls_delete(QvDb $db, string $list): void
         foreach (array_chunk(array_values($ids), 500) as $chunk) {
             $in = implode(', ', array_fill(0, count($chunk), '?'));
             foreach (['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_polls'] as $table) {
-                $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')', $chunk);
+                $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')' . $db->stillInTransaction(),
+                    $chunk);
             }
         }
     });

@@ -137,7 +137,8 @@ function qv_record_signature(QvDb $db, array $signature, int $now): bool
     }
     return $db->retrying(static function () use ($db, $signature): bool {
         try {
-            $db->run('INSERT INTO quorvex_authmacs (mac, stamp) VALUES (?, ?)', [$signature['mac'], $signature['stamp']]);
+            $db->run('INSERT INTO quorvex_authmacs (mac, stamp) VALUES (?, ?)',
+                [$signature['mac'], $signature['stamp']]);
         } catch (PDOException $e) {
             if (QvDb::isDuplicate($e)) {
                 return false;

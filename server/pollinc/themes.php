@@ -85,7 +85,7 @@ function qv_theme_update(QvDb $db, int $themeId, array $theme): string
             return "DON'T EXIST RECORD";
         }
         $set = implode(', ', array_map(static fn(string $c) => $c . ' = ?', array_keys($theme)));
-        $db->run('UPDATE quorvex_themes SET ' . $set . ' WHERE theme_id = ?',
+        $db->run('UPDATE quorvex_themes SET ' . $set . ' WHERE theme_id = ?' . $db->stillInTransaction(),
             array_merge(array_values($theme), [$themeId]));
         return 'OK';
     });

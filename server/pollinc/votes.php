@@ -155,7 +155,8 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
 {
     $in = implode(', ', array_fill(0, count($ids), '?'));
     $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
-        . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . ')) AS found'
+        . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
+        . ' AS found'
         . ' FROM quorvex_polls p WHERE p.poll_id = ?', array_merge($ids, [$pollId]));
     if ($poll === null) {
         return 'missing';
