@@ -86,7 +86,7 @@ start_node() {
         --innodb-autoinc-lock-mode=2 --wsrep-on=ON --wsrep-provider="$provider" \
         --wsrep-cluster-name=quorvex-test --wsrep-cluster-address="$(cluster_address)" \
         --wsrep-node-name="node$n" --wsrep-node-address="127.0.0.1:$(node_var "$n" gport)" \
-        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(node_var "$n" gport);ist.recv_addr=127.0.0.1:$(node_var "$n" ist);gcache.size=64M;gcache.recover=yes;evs.inactive_timeout=PT6S;evs.suspect_timeout=PT3S" \
+        --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(node_var "$n" gport);ist.recv_addr=127.0.0.1:$(node_var "$n" ist);gcache.size=64M;gcache.recover=yes" \
         --wsrep-sst-method=rsync --wsrep-sst-receive-address="127.0.0.1:$(node_var "$n" sst)" \
         --wsrep-slave-threads=2 "${extra[@]}" </dev/null >/dev/null 2>&1 &
     echo $! > "$run/node$n.pid"
