@@ -1,12 +1,14 @@
 // Votes and show-page reads per second, side by side with bare PDO scripts on the same stack, at 4 and 16
-// concurrent visitors. Usage: node vote-bench.mjs SITES.json
+// concurrent visitors, the median of BENCH_ROUNDS (3) rounds of BENCH_REQUESTS (1000) requests each.
+// Usage: node vote-bench.mjs SITES.json
 //   SITES.json: [{ "stack": "php -S", "url": "...", "before": "<url of older scripts on their own database>" }, ...]
 import http from 'node:http';
 import { readFileSync } from 'node:fs';
 import { randomBytes } from 'node:crypto';
 
 const sites = JSON.parse(readFileSync(process.argv[2], 'utf8'));
-const perRun = Number(process.env.BENCH_REQUESTS ?? 2000);
+const perRun = Number(process.env.BENCH_REQUESTS ?? 1000);
+const rounds = Number(process.env.BENCH_ROUNDS ?? 3);
 const slots = 16;
 
 function request(agent, url, { method = 'GET', headers = {}, body = '' } = {}) {
@@ -89,14 +91,18 @@ for (const s of sites) {
     const now = await site(s.url);
     const before = s.before ? await site(s.before) : null;
     for (const c of [4, 16]) {
-        // Interleaved, so that other load on the machine falls on all of them alike.
-        const r = {};
-        r.bareVote = await rate(c, perRun, bareVote(s.url, now.hot), (x) => x.status === 200 && x.body === 'ok');
-        r.vote = await rate(c, perRun, vote(s.url, now.hot), voted);
-        if (before) r.voteBefore = await rate(c, perRun, vote(s.before, before.hot), voted);
-        r.bareRead = await rate(c, perRun, bareRead(s.url, now.ids), page);
-        r.show = await rate(c, perRun, show(s.url, now.ids), page);
-        if (before) r.showBefore = await rate(c, perRun, show(s.before, before.ids), page);
+        // Rounds interleaved, so that other load on the machine falls on all of them alike; the median round.
+        const runs = { bareVote: [], vote: [], voteBefore: [], bareRead: [], show: [], showBefore: [] };
+        for (let round = 0; round < rounds; round += 1) {
+            runs.bareVote.push(await rate(c, perRun, bareVote(s.url, now.hot), (x) => x.status === 200 && x.body === 'ok'));
+            runs.vote.push(await rate(c, perRun, vote(s.url, now.hot), voted));
+            if (before) runs.voteBefore.push(await rate(c, perRun, vote(s.before, before.hot), voted));
+            runs.bareRead.push(await rate(c, perRun, bareRead(s.url, now.ids), page));
+            runs.show.push(await rate(c, perRun, show(s.url, now.ids), page));
+            if (before) runs.showBefore.push(await rate(c, perRun, show(s.before, before.ids), page));
+        }
+        const median = (list) => (list.length ? [...list].sort((a, b) => a.perSecond - b.perSecond)[list.length >> 1] : null);
+        const r = Object.fromEntries(Object.entries(runs).map(([k, v]) => [k, median(v)]));
         rows.push([s.stack, c, r]);
         const f = (x) => (x ? `${x.perSecond}${x.failed ? ` (${x.failed} failed)` : ''}` : '-');
         console.log(`${s.stack}, ${c} concurrent: votes/s bare ${f(r.bareVote)}, now ${f(r.vote)}`
