@@ -6,7 +6,7 @@ require_once QV_LIB_DIR . '/render.php';
 
 // Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
-    $busy = $e instanceof QvUnavailable;
+    $busy = QvDb::nothingWritten($e, true);
     if ($busy) {
         header('Retry-After: 1');
     }

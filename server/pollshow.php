@@ -7,7 +7,7 @@ require_once QV_LIB_DIR . '/votes.php';
 
 // Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
-    $busy = $e instanceof QvUnavailable;
+    $busy = QvDb::nothingWritten($e, ($_SERVER['REQUEST_METHOD'] ?? 'GET') !== 'POST');
     if ($busy) {
         header('Retry-After: 1');
     }
@@ -62,8 +62,9 @@ if ($poll['active'] !== 'Y') {
     qv_render_results($db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll)), 'This poll is closed.');
     exit;
 }
+$returning = qv_has_voter_cookie();
 $keys = qv_voter_keys($db, $options, $poll['salt']);
-if (qv_voter_token_is_new()) {
+if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
 if ($keys && qv_has_voted($db, $pollId, $keys)) {

@@ -344,6 +344,18 @@ final class QvDb
             || str_contains($e->getMessage(), 'There is no active transaction');
     }
 
+    // Whether a failure left nothing written, so that the request may be sent again: the database was not
+    // reached or gave up on the transaction, a cluster node was not ready, or (for a request that only
+    // reads) the connection broke.
+    public static function nothingWritten(?Throwable $e, bool $readOnly): bool
+    {
+        if ($e instanceof QvUnavailable) {
+            return true;
+        }
+        $code = $e instanceof PDOException ? ($e->errorInfo[1] ?? null) : null;
+        return $code === 1047 || ($readOnly && in_array($code, [2006, 2013], true));
+    }
+
     public static function isDuplicate(PDOException $e): bool
     {
         return $e->getCode() === '23000';

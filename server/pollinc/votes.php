@@ -10,17 +10,11 @@ require_once QV_LIB_DIR . '/counts.php';
 const QV_VOTER_COOKIE = 'quorvex_voter';
 
 // The visitor's token from the cookie; a new one is made (and sent) when there is none.
-function qv_voter_token(bool $peek = false): string|bool
+function qv_voter_token(): string
 {
-    static $made = false;
-    if ($peek) {
-        return $made;
+    if (qv_has_voter_cookie()) {
+        return $_COOKIE[QV_VOTER_COOKIE];
     }
-    $token = $_COOKIE[QV_VOTER_COOKIE] ?? '';
-    if (is_string($token) && preg_match('/^[0-9a-f]{32}$/D', $token)) {
-        return $token;
-    }
-    $made = true;
     $token = bin2hex(random_bytes(16));
     $secure = (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off');
     // Inside another site's frame only SameSite=None cookies travel, and browsers take those only over HTTPS.
@@ -35,9 +29,10 @@ function qv_voter_token(bool $peek = false): string|bool
     return $token;
 }
 
-function qv_voter_token_is_new(): bool
+function qv_has_voter_cookie(): bool
 {
-    return qv_voter_token(true);
+    $token = $_COOKIE[QV_VOTER_COOKIE] ?? '';
+    return is_string($token) && preg_match('/^[0-9a-f]{32}$/D', $token) === 1;
 }
 
 function qv_cookie_path(): string
