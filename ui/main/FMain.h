@@ -111,6 +111,8 @@ private:
     void btnResultsClick();
     void bsSkinButton7Click();
     void showPreview(const QString& caption, const QString& address);
+    // Once per new address: the Site URL to use after the scripts answered through a permanent redirect.
+    void tellMovedSite();
     void fillPollList(const QList<TPollRow>& rows);
     // Opens the poll editor on a fetched poll, or on a new one when record is null; true when
     // it closed after a successful save.
@@ -135,6 +137,7 @@ private:
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
     std::unique_ptr<TPollService> m_pollService;
+    QString m_settingsNotice; // why the settings could not be read in full; told once at start-up
     BusyGuard* m_busyGuard = nullptr;
     std::unique_ptr<TNewsService> m_news;
     std::unique_ptr<TLiveUpdate> m_liveUpdate; // holds the updater's lock until the program ends

@@ -132,11 +132,11 @@ foreach (Qvt::pollRecords(Qvt::action($env, 5)) as $r) {
 }
 Qvt::same('OK', Qvt::action($env, 1), 'connection test still passes');
 
-// A database that cannot be reached: a clear page, "ERROR" to the program, nothing about why.
+// A database that cannot be reached: a clear page, the kind of failure to the program, no details.
 $down = ['DB_PASSWORD' => 'not-the-password'];
 $down['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp('localhost:' . $env['DB_SOCKET'], $env['DB_NAME'],
     $env['DB_USER'], $down['DB_PASSWORD']));
-Qvt::same('ERROR', Qvt::action($down, 5), 'database refuses the login: the program gets ERROR');
+Qvt::same('ERROR DATABASE LOGIN', Qvt::action($down, 5), 'database refuses the login: the program is told so');
 foreach (['pollshow.php', 'pollresults.php'] as $page) {
     [$status, , $html] = Qvt::http('GET', $down['URL'] . "/$page?poll_id=1");
     Qvt::same(500, $status, "$page without a database");

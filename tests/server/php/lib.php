@@ -257,14 +257,21 @@ final class Qvt
     }
 
     // A private copy of the scripts with its own settings and options, served by its own PHP server.
-    // Returns the URL. $ini: extra -d settings.
-    public static function startServer(string $sourceDir, string $settingsPhp, ?string $optionsPhp = null,
-                                       array $ini = [], int $workers = 2): string
+    // Returns the URL. $ini: extra -d settings. No settings file when $settingsPhp is null; its mode
+    // is $settingsMode. $prefix: a command the server runs under (another user, say).
+    public static function startServer(string $sourceDir, ?string $settingsPhp, ?string $optionsPhp = null,
+                                       array $ini = [], int $workers = 2, int $settingsMode = 0644,
+                                       array $prefix = []): string
     {
         $dir = sys_get_temp_dir() . '/qvt-www-' . bin2hex(random_bytes(4));
         mkdir($dir);
+        chmod($dir, 0755);
         exec('cp -R ' . escapeshellarg($sourceDir . '/.') . ' ' . escapeshellarg($dir . '/'), $o, $rc);
-        file_put_contents($dir . '/pollsettings.php', $settingsPhp);
+        @unlink($dir . '/pollsettings.php');
+        if ($settingsPhp !== null) {
+            file_put_contents($dir . '/pollsettings.php', $settingsPhp);
+            chmod($dir . '/pollsettings.php', $settingsMode);
+        }
         if ($optionsPhp !== null) {
             file_put_contents($dir . '/polloptions.php', $optionsPhp);
         }
@@ -272,7 +279,7 @@ final class Qvt
         $name = stream_socket_get_name($s, false);
         fclose($s);
         $port = (int)substr($name, strrpos($name, ':') + 1);
-        $args = ['setsid', PHP_BINARY, '-d', 'error_log=' . $dir . '/php-errors.log'];
+        $args = array_merge(['setsid'], $prefix, [PHP_BINARY, '-d', 'error_log=' . $dir . '/php-errors.log']);
         foreach ($ini as $d) {
             array_push($args, '-d', $d);
         }
