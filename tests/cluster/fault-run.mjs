@@ -65,7 +65,7 @@ async function castOne(v) {
     throw new Error(`vote never answered: ${JSON.stringify(v)}`);
 }
 
-// Admin creates alongside the votes: each reply is "OK" or "ERROR"; every "OK" must be stored.
+// Admin creates alongside the votes: each reply is "OK" or an "ERROR"; every "OK" must be stored.
 const admin = { ok: [], error: 0, other: [] };
 let adminStop = false;
 const adminLoop = (async () => {
@@ -73,7 +73,8 @@ const adminLoop = (async () => {
         const title = `Fault admin ${tag} ${n}`;
         const reply = await action(env.URL, n % 2 === 0 ? 2 : 13, n % 2 === 0 ? pollFields(title) : themeFieldsFor(title));
         if (reply === 'OK') admin.ok.push([n % 2 === 0 ? 'poll' : 'theme', title]);
-        else if (reply === 'ERROR' || /^HTTP 50[234]$/.test(reply)) admin.error += 1;
+        // "ERROR", possibly with the kind of problem ("ERROR DATABASE UNREACHABLE"); or the balancer's own 50x.
+        else if (/^ERROR( [A-Z ]+)?$/.test(reply) || /^HTTP 50[234]$/.test(reply)) admin.error += 1;
         else admin.other.push(reply);
         await sleep(150);
     }
