@@ -35,6 +35,11 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_http = new HttpClient(this);
     m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
     m_busyGuard = new BusyGuard(*m_http, this);
+    // A close asked for while the start-up steps wait on the network is kept, not lost.
+    connect(m_busyGuard, &BusyGuard::closeDropped, this, [this](QWidget* window) {
+        if (window == this && m_startupRunning)
+            m_closePending = true;
+    });
 
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -59,6 +64,11 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_ui->lblLink2URL->setUrl(QStringLiteral("https://www.quorvex.example/support/"));
     for (ClickLabel* link : {m_ui->lblLink1URL, m_ui->lblLink2URL})
         link->setCursor(Qt::PointingHandCursor);
+
+    // The main page is laid out only when it first shows (after the welcome page, if any), which
+    // sends the window no resize: place the image buttons and the banner whenever their bars change.
+    m_ui->bsSkinPanel3->installEventFilter(this);
+    m_ui->panBanner->installEventFilter(this);
 
     connectCommands();
     FormCreate();
@@ -171,17 +181,42 @@ void TfrmMain::Timer1Timer()
     }
     m_startupDone = true;
 
+    m_startupRunning = true;
     CheckNewMessage();
     CheckForUpdates(true);
     if (m_pollService->TestConnection())
         ListPolls();
+    m_startupRunning = false;
     Q_EMIT startupTasksDone();
+    if (m_closePending)
+        QMetaObject::invokeMethod(this, &TfrmMain::closeWhenIdle, Qt::QueuedConnection);
+}
+
+void TfrmMain::closeWhenIdle()
+{
+    m_closePending = true;
+    if (m_startupRunning)
+        return; // the end of the start-up steps comes back here
+    if (m_http->isBusy()) {
+        // A command's request is waiting; the busy guard would drop the close.
+        QTimer::singleShot(50, this, &TfrmMain::closeWhenIdle);
+        return;
+    }
+    m_closePending = false;
+    close();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == m_ui->bsSkinPanel3 || watched == m_ui->panBanner))
+        FormResize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::FormResize()
