@@ -14,8 +14,10 @@ TfrmPreview::TfrmPreview(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     m_browser = WebViews::createBrowser(m_ui->panBrowser);
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_browser->setAccessibleName(tr("Page"));
     m_ui->layBrowser->addWidget(m_browser);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmPreview::btnOkClick);
+    m_ui->btnOk->setFocus();
 }
 
 TfrmPreview::~TfrmPreview() = default;

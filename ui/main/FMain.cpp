@@ -7,6 +7,7 @@
 #include "service/PollService.h"
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/WebViews.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "ui_FMain.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_http = new HttpClient(this);
     m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
     m_busyGuard = new BusyGuard(*m_http, this);
+    new WindowPlacement(this);
     // A close asked for while the start-up steps wait on the network is kept, not lost.
     connect(m_busyGuard, &BusyGuard::closeDropped, this, [this](QWidget* window) {
         if (window == this && m_startupRunning)
@@ -148,6 +150,7 @@ void TfrmMain::FormShow()
         // The web view is costly to start, so only a run with a welcome page creates it.
         m_prfWelcome = WebViews::createHtmlView(ui.stsWelcome);
         m_prfWelcome->setObjectName(QStringLiteral("prfWelcome"));
+        m_prfWelcome->setAccessibleName(tr("Welcome page"));
         static_cast<QVBoxLayout*>(ui.stsWelcome->layout())->insertWidget(0, m_prfWelcome, 1);
         WebViews::setDocument(m_prfWelcome, m_welcomeHtml);
         ui.pgcPrinc->setCurrentWidget(ui.stsWelcome);
