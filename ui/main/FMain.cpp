@@ -187,6 +187,12 @@ void TfrmMain::Timer1Timer()
     m_startupRunning = true;
     CheckNewMessage();
     CheckForUpdates(true);
+    // Closing the window ends the silent update check; the closed window asks for nothing more.
+    if (m_closed) {
+        m_startupRunning = false;
+        Q_EMIT startupTasksDone();
+        return;
+    }
     if (m_pollService->TestConnection())
         ListPolls();
     m_startupRunning = false;
@@ -198,6 +204,8 @@ void TfrmMain::Timer1Timer()
 void TfrmMain::closeWhenIdle()
 {
     m_closePending = true;
+    if (m_closed)
+        return;
     if (m_startupRunning)
         return; // the end of the start-up steps comes back here
     if (m_http->isBusy()) {
@@ -246,6 +254,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 {
     // A window closed before its start-up tasks ran never runs them.
     findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    m_closed = true;
     m_http->disconnectFromHost();
     QCoreApplication::processEvents();
     event->accept();

@@ -154,4 +154,5 @@ private:
     bool m_startupDone = false;
     bool m_startupRunning = false;
     bool m_closePending = false;
+    bool m_closed = false;
 };
