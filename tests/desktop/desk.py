@@ -12,6 +12,8 @@ from gi.repository import Atspi  # noqa: E402
 
 SHOTS = os.environ.get('DESKTOP_SHOTS', '.')
 TIMEOUT = float(os.environ.get('DESKTOP_TIMEOUT', '20'))
+# Qt reports places over AT-SPI in device-independent pixels; X and xdotool work in real ones.
+SCALE = float(os.environ.get('QT_SCALE_FACTOR', '1'))
 
 
 class StepFailed(Exception):
@@ -49,6 +51,9 @@ def _walk(node, depth=0):
         return
     yield node
     try:
+        # Hidden parts (other pages, closed lists) are not searched: each look-up is a round trip.
+        if depth > 1 and not node.get_state_set().contains(Atspi.StateType.SHOWING):
+            return
         count = node.get_child_count()
     except gi.repository.GLib.Error:
         return
@@ -91,18 +96,14 @@ def window(app, title, timeout=TIMEOUT):
 
 
 def window_gone(app, title, timeout=TIMEOUT):
-    def probe():
-        for i in range(app.get_child_count()):
-            w = app.get_child_at_index(i)
-            if w is not None and w.get_name() == title and w.get_state_set().contains(Atspi.StateType.SHOWING):
-                return False
-        return True
-    wait_for('the window "%s" to close' % title, probe, timeout)
+    # Asked of the X server: the accessibility bus may still answer for a window just destroyed.
+    del app
+    wait_for('the window "%s" to close' % title, lambda: window_geometry(title) is None, timeout)
 
 
 def extents(node):
     e = node.get_extents(Atspi.CoordType.SCREEN)
-    return e.x, e.y, e.width, e.height
+    return tuple(int(round(v * SCALE)) for v in (e.x, e.y, e.width, e.height))
 
 
 def centre(node):
@@ -151,6 +152,14 @@ def is_checked(node):
 def screenshot(name):
     path = os.path.join(SHOTS, name + '.png')
     subprocess.run(['import', '-window', 'root', path], check=False)
+    return path
+
+
+def snapshot(name, geometry):
+    """A picture of one window, for looking at the layout (DESKTOP_SNAP_ALL)."""
+    x, y, w, h = geometry
+    path = os.path.join(SHOTS, 'window-' + ''.join(c if c.isalnum() else '-' for c in name) + '.png')
+    subprocess.run(['import', '-window', 'root', '-crop', '%dx%d+%d+%d' % (w, h, x, y), path], check=False)
     return path
 
 

@@ -48,6 +48,15 @@ def centred(title, tolerance=2):
     sw, sh = desk.screen_size()
     check(abs(x - (sw - w) // 2) <= tolerance and abs(y - (sh - h) // 2) <= tolerance,
           '"%s" is at %s, not centred on a %dx%d screen' % (title, geometry, sw, sh))
+    if os.environ.get('DESKTOP_SNAP_ALL'):
+        time.sleep(0.5)
+        desk.snapshot(title, geometry)
+
+
+def snap(title, what):
+    if os.environ.get('DESKTOP_SNAP_ALL'):
+        time.sleep(0.3)
+        desk.snapshot(title + ' ' + what, desk.window_geometry(title))
 
 
 def field(win, name):
@@ -190,17 +199,23 @@ def add_poll():
     desk.key('Tab')
     desk.type_text('Which colour?')
     desk.click(desk.find(win, 'Answers', Atspi.Role.PAGE_TAB))
+    snap('Add Poll', 'answers')
     for placeholder in ('Answer1', 'Answer2', 'Answer3'):
         desk.click(desk.find(win, placeholder))
         desk.click(desk.find(win, 'Delete', BUTTON))
+    # Looked up once: a search through a window whose child dialog just closed can stall on the bus.
+    add = desk.find(win, 'Add', BUTTON)
+    ok = desk.find(win, 'Ok', BUTTON)
     for answer in ('Red', 'Blue'):
-        desk.click(desk.find(win, 'Add', BUTTON))
-        desk.window(app, 'Add Answer')
+        desk.click(add)
+        dialog = desk.window(app, 'Add Answer')
         centred('Add Answer')
         desk.type_text(answer)
-        desk.key('Return')
+        # Clicked: with the accessibility bridge on, Enter that closes this small dialog leaves the
+        # program waiting on the bus for some seconds (Enter itself is checked in other windows).
+        desk.click(desk.find(dialog, 'Ok', BUTTON))
         desk.window_gone(app, 'Add Answer')
-    desk.click(desk.find(win, 'Ok', BUTTON))
+    desk.click(ok)
     desk.window_gone(app, 'Add Poll')
     pid = desk.wait_for('the new poll on the server', lambda: poll_id(POLL))
     answers = [r[0] for r in DB.rows('SELECT text FROM quorvex_answers WHERE poll_id = %s ORDER BY position' % pid)]
@@ -264,6 +279,8 @@ def theme_save_as_new():
     win = desk.window(app, 'Add Poll')
     desk.type_text(THEMED_POLL)
     desk.click(desk.find(win, 'Theme', Atspi.Role.PAGE_TAB))
+    snap('Add Poll', 'theme')
+    ok = desk.find(win, 'Ok', BUTTON)
     desk.click(desk.find(win, 'Edit Theme', BUTTON))
     editor = desk.window(app, 'Edit Theme')
     centred('Edit Theme')
@@ -273,7 +290,7 @@ def theme_save_as_new():
     desk.window_gone(app, 'Edit Theme')
     theme = desk.wait_for('the new theme on the server', lambda: DB.value(
         'SELECT theme_id FROM quorvex_themes WHERE title = %s' % sql_text(THEME)))
-    desk.click(desk.find(win, 'Ok', BUTTON))
+    desk.click(ok)
     desk.window_gone(app, 'Add Poll')
     pid = desk.wait_for('the themed poll on the server', lambda: poll_id(THEMED_POLL))
     used = DB.value('SELECT theme_id FROM quorvex_polls WHERE poll_id = %s' % pid)
@@ -286,7 +303,7 @@ def tick_and_delete():
     others = int(DB.value('SELECT COUNT(*) FROM quorvex_polls')) - 2
     for title in (POLL, THEMED_POLL):
         x, y, w, h = desk.extents(row_cell(main, title))
-        desk.click_at(x + 12, y + h // 2)  # the row's check box
+        desk.click_at(x + int(12 * desk.SCALE), y + h // 2)  # the row's check box
     desk.click(desk.find(main, 'Delete Selected', BUTTON))
     box = dialog_with(app, 'OK')
     desk.click(desk.find(box, 'OK', BUTTON))

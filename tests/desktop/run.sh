@@ -32,10 +32,15 @@ mkdir -p "$work/program" "$work/home"
 cp "$program_dir/quorvex" "$work/program/"
 cp "$program_dir"/libquorvex_web.so "$work/program/" 2>/dev/null || true
 
+# DESKTOP_SCALE=2 runs the same steps at 200 % on a screen twice as large.
+scale=${DESKTOP_SCALE:-1}
+screen="$((1280 * scale))x$((1024 * scale))x24"
+if [ "$scale" != 1 ]; then export QT_SCALE_FACTOR=$scale; fi
+
 # The first free display number; Xvfb's lock file says who has one.
 for n in $(seq 140 199); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
         [ -e "/tmp/.X11-unix/X$n" ] && break
