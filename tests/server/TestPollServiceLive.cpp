@@ -1,7 +1,6 @@
 // TPollService against the real scripts on the local MariaDB: every action, the conflict replies, the
 // escape round trip, changes of answers and deletes with votes.
 #include "PollServerEnv.h"
-#include "TestConfig.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
@@ -101,9 +100,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        // The suite also runs against the Apache fixture, which names its own server.env.
-        m_env = PollServerEnv::load(
-            qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
+        m_env = PollServerEnv::load();
         QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
         m_settings.webserver = m_env.url;
         m_settings.dbpassword = m_env.dbPassword;
