@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void failedScriptKeepsDialogOpen();
     void failedSettingsFileIsReported();
     void unreadablePasswordIsKeptAndToldOnce();
+    void installedCopyKeepsItsFilesInTheConfigFolder();
 
 private:
     [[nodiscard]] QString folder() const { return m_dir->path() + u'/'; }
@@ -284,6 +286,48 @@ void TestSettingsDialog::unreadablePasswordIsKeptAndToldOnce()
     QVERIFY(!QFile::exists(scriptPath()) || readAll(scriptPath()).contains("typed again"));
     QCOMPARE(readBack().dbpassword, QStringLiteral("typed again"));
     QCOMPARE(m_window->connectionSettings().keptProtectedPassword, QString());
+}
+
+// A copy under /usr is installed: its settings and the script to upload live in the user's configuration
+// folder, and Ok says where the script went (Cancel says nothing).
+void TestSettingsDialog::installedCopyKeepsItsFilesInTheConfigFolder()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u'/';
+    QVERIFY(QDir().mkpath(config));
+    const auto removeFiles = qScopeGuard([&] {
+        QFile::remove(config + QStringLiteral("pollsettings.dat"));
+        QFile::remove(config + QStringLiteral("pollsettings.php"));
+    });
+    QString error;
+    QVERIFY2(SaveConnectionSettings(config, stored(), &error), qPrintable(error));
+    m_window = std::make_unique<TfrmMain>(QStringLiteral("/usr/lib/quorvex-not-installed/"));
+    QCOMPARE(m_window->dataFolder(), config);
+    QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
+    m_window->show();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(m_window->connectionSettings().webserver, stored().webserver);
+    MsgMain::clearShown();
+
+    GuiTest::whenModal([](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    clickSettings();
+    QVERIFY(MsgMain::shown().isEmpty());
+    QVERIFY(!QFile::exists(config + QStringLiteral("pollsettings.php")));
+
+    GuiTest::whenModal([](QWidget* dialog) {
+        edit(dialog, "edtDatabase")->setText(QStringLiteral("moved"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    clickSettings();
+    QVERIFY(readAll(config + QStringLiteral("pollsettings.php")).contains("$database=\"moved\""));
+    TConnectionSettings saved;
+    QVERIFY2(LoadConnectionSettings(config, saved, &error), qPrintable(error));
+    QCOMPARE(saved.dbdatabase, QStringLiteral("moved"));
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
+    QVERIFY2(MsgMain::lastText().contains(QDir::toNativeSeparators(config + QStringLiteral("pollsettings.php"))),
+             qPrintable(MsgMain::lastText()));
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -9,6 +9,8 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr int kPollIdRole = Qt::UserRole;
@@ -231,12 +233,22 @@ void TfrmMain::showPreview(const QString& caption, const QString& address)
 
 void TfrmMain::bsSkinButton7Click()
 {
+    bool accepted = false;
     {
         TfrmSettings dialog(m_settings, m_dataFolder, m_http, this);
-        dialog.exec();
+        accepted = dialog.exec() == QDialog::Accepted;
     }
     // Whatever the dialog's outcome, the values in effect are stored.
     QString error;
-    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error))
+    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error)) {
         MsgMain::warning(this, error);
+        return;
+    }
+    // An installed copy writes the script to upload into the user's configuration folder, where nobody
+    // would look for it.
+    if (accepted && m_dataFolder != m_programFolder)
+        MsgMain::information(this,
+                             tr("The server settings script was saved as %1. Upload it beside the poll "
+                                "scripts on your site.")
+                                 .arg(QDir::toNativeSeparators(m_dataFolder + QStringLiteral("pollsettings.php"))));
 }
