@@ -422,7 +422,12 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
 
 bool TPollService::TestConnection()
 {
-    return PostAction(1, {}, false) == kOk;
+    const QString reply = PostAction(1, {}, false);
+    if (reply == kOk)
+        return true;
+    if (m_lastError.isEmpty())
+        fail(TFailureCause::BadReply, tr("The server answered: %1").arg(reply.left(200)));
+    return false;
 }
 
 bool TPollService::ListPolls(QList<TPollRow>& rows)

@@ -93,6 +93,9 @@ void TestMainWindow::startupStopsWhenTestFails()
     QCOMPARE(actions(*m_server), QList<QByteArray>{"1"});
     QCOMPARE(list()->topLevelItemCount(), 0);
     QVERIFY(MsgMain::shown().isEmpty());
+    // No box, but the empty list tells why when pointed at.
+    QVERIFY2(list()->toolTip().startsWith(QStringLiteral("The polls could not be loaded at start-up.\n\nThe server ")),
+             qPrintable(list()->toolTip()));
 }
 
 void TestMainWindow::closeBeforeStartupSendsNothing()

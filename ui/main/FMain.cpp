@@ -186,6 +186,8 @@ void TfrmMain::Timer1Timer()
     CheckForUpdates(true);
     if (m_pollService->TestConnection())
         ListPolls();
+    else // no box at start-up; the empty list says why when pointed at
+        m_ui->lvwItems->setToolTip(m_pollService->failureText(tr("The polls could not be loaded at start-up.")));
     Q_EMIT startupTasksDone();
 }
 
