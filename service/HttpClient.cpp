@@ -79,12 +79,16 @@ struct HttpClient::Request
     QByteArray body;
     QList<QByteArray> headers;
     QSaveFile* file = nullptr;
+    HttpLimits limits;
 
     // Filled while running.
     HttpResult result;
     Clock::time_point lastActivity;
     bool writeFailed = false;
+    bool tooLarge = false;
+    qint64 received = 0;
     curl_off_t lastUpload = -1;
+    Clock::time_point deadline;
     long headerStatus = 0; // status line of the reply whose headers are arriving
     QString redirectUrl;
     char curlError[CURL_ERROR_SIZE] = {};
@@ -99,6 +103,12 @@ size_t onBody(char* data, size_t size, size_t count, void* userdata)
     request->lastActivity = Clock::now();
     if (isRedirect(request->headerStatus))
         return n; // a redirect's own page is never the reply
+    const qint64 cap = request->limits.maxBytes;
+    if (cap >= 0 && static_cast<qint64>(n) > cap - request->received) {
+        request->tooLarge = true;
+        return 0;
+    }
+    request->received += static_cast<qint64>(n);
     if (request->file) {
         if (request->file->write(data, static_cast<qint64>(n)) != static_cast<qint64>(n)) {
             request->writeFailed = true;
@@ -170,10 +180,11 @@ HttpClient::HttpClient(QObject* parent)
 
 HttpClient::~HttpClient() = default;
 
-HttpResult HttpClient::get(const QString& url)
+HttpResult HttpClient::get(const QString& url, const HttpLimits& limits)
 {
     Request request;
     request.url = url;
+    request.limits = limits;
     return perform(request);
 }
 
@@ -189,7 +200,7 @@ HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QB
     return perform(request);
 }
 
-HttpResult HttpClient::getToFile(const QString& url, const QString& path)
+HttpResult HttpClient::getToFile(const QString& url, const QString& path, const HttpLimits& limits)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -200,6 +211,7 @@ HttpResult HttpClient::getToFile(const QString& url, const QString& path)
     Request request;
     request.url = url;
     request.file = &file;
+    request.limits = limits;
     HttpResult result = perform(request);
     if (result.ok && !file.commit()) {
         result.ok = false;
@@ -208,6 +220,12 @@ HttpResult HttpClient::getToFile(const QString& url, const QString& path)
     if (!result.ok)
         file.cancelWriting();
     return result;
+}
+
+void HttpClient::abort()
+{
+    if (isAbortable())
+        m_abortRequested = true;
 }
 
 void HttpClient::disconnectFromHost()
@@ -289,6 +307,9 @@ HttpResult HttpClient::perform(Request& request)
         return request.result;
     }
     m_busy = true;
+    m_abortable = request.limits.abortable;
+    m_abortRequested = false;
+    request.deadline = Clock::now() + std::chrono::milliseconds(request.limits.deadlineMs);
     Q_EMIT requestStarted();
 
     // A request that carries a body or headers of its own must not hand them to another site.
@@ -297,8 +318,8 @@ HttpResult HttpClient::perform(Request& request)
     for (int hop = 0;; ++hop) {
         transfer(request);
         HttpResult& result = request.result;
-        if (!isRedirect(result.status) || request.redirectUrl.isEmpty() || request.writeFailed)
-            break;
+        if (!isRedirect(result.status) || request.redirectUrl.isEmpty() || result.failure != HttpFailure::HttpStatus)
+            break; // a reply, or a failure of its own (time-out, abort, deadline ...)
         if (hop == kMaxRedirects) {
             result.error = tr("The server at %1 redirects in a loop.").arg(hostOf(request.url));
             result.failure = HttpFailure::HttpStatus;
@@ -320,6 +341,8 @@ HttpResult HttpClient::perform(Request& request)
         result.location = request.url;
     }
     m_busy = false;
+    m_abortable = false;
+    m_abortRequested = false;
     Q_EMIT requestFinished();
     return result;
 }
@@ -360,11 +383,14 @@ void HttpClient::transfer(Request& request)
 
     curl_multi_add_handle(multi, easy);
     request.lastActivity = Clock::now();
+    const auto deadline = request.deadline; // for the whole exchange, redirects included
     auto lastPump = Clock::now();
     const auto slice = std::chrono::milliseconds(kPumpSliceMs);
     const auto readTimeout = std::chrono::milliseconds(m_readTimeoutMs);
     CURLcode code = CURLE_OK;
     bool timedOut = false;
+    bool pastDeadline = false;
+    bool aborted = false;
     int running = 1;
     while (true) {
         curl_multi_perform(multi, &running);
@@ -375,6 +401,10 @@ void HttpClient::transfer(Request& request)
             timedOut = true;
             break;
         }
+        if (request.limits.deadlineMs > 0 && now >= deadline) {
+            pastDeadline = true;
+            break;
+        }
         long curlWant = -1;
         curl_multi_timeout(multi, &curlWant);
         auto wait = slice - std::chrono::duration_cast<std::chrono::milliseconds>(now - lastPump);
@@ -383,6 +413,8 @@ void HttpClient::transfer(Request& request)
                                                                                         (now - request.lastActivity)));
         if (curlWant >= 0)
             wait = std::min(wait, std::chrono::milliseconds(curlWant));
+        if (request.limits.deadlineMs > 0)
+            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
         wait = std::max(wait, std::chrono::milliseconds(0));
         curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
         if (Clock::now() - lastPump >= slice) {
@@ -390,8 +422,12 @@ void HttpClient::transfer(Request& request)
                 m_pump();
             lastPump = Clock::now();
         }
+        if (m_abortRequested) {
+            aborted = true;
+            break;
+        }
     }
-    if (!timedOut) {
+    if (!timedOut && !pastDeadline && !aborted) {
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
@@ -411,6 +447,18 @@ void HttpClient::transfer(Request& request)
     if (timedOut) {
         result.error = tr("No reply from the server for %1 seconds.").arg(m_readTimeoutMs / 1000.0);
         result.failure = HttpFailure::TimedOut;
+        m_handles->resetConnections();
+    } else if (pastDeadline) {
+        result.error = tr("The download did not finish within %1 seconds.").arg(request.limits.deadlineMs / 1000.0);
+        result.failure = HttpFailure::TimedOut;
+        m_handles->resetConnections();
+    } else if (aborted) {
+        result.error = tr("The request was cancelled.");
+        result.failure = HttpFailure::Other;
+        m_handles->resetConnections();
+    } else if (request.tooLarge) {
+        result.error = tr("The reply is larger than the %1 bytes expected.").arg(request.limits.maxBytes);
+        result.failure = HttpFailure::Other;
         m_handles->resetConnections();
     } else if (request.writeFailed) {
         result.error = request.file

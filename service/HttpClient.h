@@ -37,6 +37,14 @@ struct HttpResult
     qint64 serverDate = 0; // Unix seconds of the last reply's Date header; 0 when it had none
 };
 
+// What one request may take beyond the read time-out; the updater's downloads set all of them.
+struct HttpLimits
+{
+    qint64 maxBytes = -1;   // a body longer than this fails at its first byte beyond; -1: no cap
+    int deadlineMs = 0;     // the whole exchange must end within this; 0: no deadline
+    bool abortable = false; // abort() may end it early (a window closed while it waits)
+};
+
 // The program's one HTTP client: one libcurl handle for the whole run (cookies, keep-alive),
 // driven through a multi handle on the calling thread. While it waits it hands control to the
 // event pump every 250 ms so windows repaint; a reply that arrives ends the wait at once.
@@ -70,16 +78,19 @@ public:
     // https to http. Ports may differ (http to https moves from 80 to 443).
     [[nodiscard]] static bool isSameSite(const QString& from, const QString& to);
 
-    [[nodiscard]] HttpResult get(const QString& url);
+    [[nodiscard]] HttpResult get(const QString& url, const HttpLimits& limits = {});
     [[nodiscard]] HttpResult post(const QString& url, const QByteArray& body, const QByteArray& contentType,
                                   const QList<QByteArray>& extraHeaders = {});
     // Streams the body into a file; on any failure no file is left at the path.
-    [[nodiscard]] HttpResult getToFile(const QString& url, const QString& path);
+    [[nodiscard]] HttpResult getToFile(const QString& url, const QString& path, const HttpLimits& limits = {});
 
     // Drops the kept connection; cookies stay.
     void disconnectFromHost();
 
     [[nodiscard]] bool isBusy() const { return m_busy; }
+    // True while an abortable request waits; abort() then ends it as soon as control comes back.
+    [[nodiscard]] bool isAbortable() const { return m_busy && m_abortable; }
+    void abort();
 
 Q_SIGNALS:
     void requestStarted();
@@ -98,4 +109,6 @@ private:
     int m_readTimeoutMs = kDefaultReadTimeoutMs;
     std::function<void()> m_pump;
     bool m_busy = false;
+    bool m_abortable = false;
+    bool m_abortRequested = false;
 };

@@ -151,4 +151,5 @@ private:
     QMovie* m_gifMovie = nullptr;
     bool m_shownOnce = false;
     bool m_startupDone = false;
+    bool m_closed = false;
 };
