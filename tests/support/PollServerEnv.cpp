@@ -6,8 +6,13 @@
 
 PollServerEnv PollServerEnv::load()
 {
+    return load(QStringLiteral(QUORVEX_POLL_SERVER_ENV));
+}
+
+PollServerEnv PollServerEnv::load(const QString& envFile)
+{
     PollServerEnv env;
-    QFile file(QStringLiteral(QUORVEX_POLL_SERVER_ENV));
+    QFile file(envFile);
     if (!file.open(QIODevice::ReadOnly)) {
         env.error = QStringLiteral("poll server not started: %1").arg(file.fileName());
         return env;
@@ -31,6 +36,10 @@ PollServerEnv PollServerEnv::load()
             env.dbName = value;
         else if (key == u"DB_USER")
             env.dbUser = value;
+        else if (key == u"CA_FILE")
+            env.caFile = value;
+        else if (key == u"HTTP_URL")
+            env.httpUrl = value;
     }
     if (env.url.isEmpty())
         env.error = QStringLiteral("no URL in %1").arg(file.fileName());
