@@ -30,6 +30,7 @@ private Q_SLOTS:
     void ticksAreNotSelection();
     void keyboardAndDoubleClick();
     void busyGuardIgnoresInputWhileWaiting();
+    void permanentRedirectIsToldOnce();
 };
 
 void TestMainWindow::startupLoadsListAfterDelay()
@@ -255,6 +256,25 @@ void TestMainWindow::busyGuardIgnoresInputWhileWaiting()
     m_server->enqueue(200, kListAfterDelete);
     QTest::mouseClick(button("btnRefresh"), Qt::LeftButton);
     QCOMPARE(list()->topLevelItemCount(), 1);
+}
+
+void TestMainWindow::permanentRedirectIsToldOnce()
+{
+    startWindow();
+    m_window->connectionSettings().webserver = m_server->url() + QStringLiteral("/old");
+    const QByteArray moved = "Location: " + m_server->url().toUtf8() + "/new/pollactions.php";
+    for (int i = 0; i < 2; ++i) {
+        m_server->enqueue({301, "", {moved}, 0, false});
+        m_server->enqueue(200, kList);
+        QTest::mouseClick(button("btnRefresh"), Qt::LeftButton);
+    }
+    // Both lists arrived through the redirect as signed POSTs; the new address was told once.
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "5", "5", "5"}));
+    QCOMPARE(m_server->requests().at(1).target, QByteArray("/new/pollactions.php"));
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
+    QVERIFY2(MsgMain::lastText().endsWith(m_server->url() + QStringLiteral("/new")), qPrintable(MsgMain::lastText()));
+    QCOMPARE(list()->topLevelItemCount(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)
