@@ -286,6 +286,11 @@ private Q_SLOTS:
         auto* button = dialog.findChild<QPushButton*>(u"btnTestConnection"_s);
         QVERIFY(button);
         QCOMPARE(button->text(), u"&Test Connection"_s);
+        // On the row of Ok and Cancel, left of them, whole and inside the dialog.
+        auto* ok = dialog.findChild<QPushButton*>(u"btnOk"_s);
+        QCOMPARE(button->y(), ok->y());
+        QVERIFY(button->geometry().right() < ok->x() && button->x() >= 0);
+        QVERIFY(button->width() >= button->sizeHint().width());
         dialog.findChild<QLineEdit*>(u"edtSite"_s)->setText(m_env.url);
         dialog.findChild<QLineEdit*>(u"edtPassword"_s)->setText(m_env.dbPassword);
         MsgMain::clearShown();
