@@ -6,7 +6,8 @@
 
 PollServerEnv PollServerEnv::load()
 {
-    return load(QStringLiteral(QUORVEX_POLL_SERVER_ENV));
+    // The same suites run against another server (the Galera cluster) when the environment names its file.
+    return load(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
 }
 
 PollServerEnv PollServerEnv::load(const QString& envFile)
