@@ -10,7 +10,9 @@ import desk  # noqa: E402
 from desk import Atspi, StepFailed  # noqa: E402
 
 PROGRAM = os.environ['DESKTOP_PROGRAM']
-FOLDER = os.path.dirname(PROGRAM)
+# The program's own folder (bin/quorvex is a link into it): the edition lies there and, the prefix
+# being writable, so do the files the program writes.
+FOLDER = os.path.dirname(os.path.realpath(PROGRAM))
 EDITION_TOOL = os.environ['DESKTOP_EDITION_TOOL']
 ENV = desk.read_env(os.environ['DESKTOP_SERVER_ENV'])
 DB = desk.Database(ENV)
@@ -144,7 +146,7 @@ def last_news_id():
 # ---- the steps ---------------------------------------------------------------------------------
 
 def start_program():
-    state['process'] = subprocess.Popen([PROGRAM], cwd=FOLDER)
+    state['process'] = subprocess.Popen([PROGRAM], cwd=os.environ['HOME'])
     state['app'] = desk.application()
     state['main'] = desk.window(state['app'], MAIN_TITLE)
     centred(MAIN_TITLE)
