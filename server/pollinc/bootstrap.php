@@ -98,10 +98,11 @@ function qv_load_settings(): array
 // Optional owner's file beside the scripts; the program never writes it.
 function qv_load_options(): array
 {
-    $options = ['vote_protection' => 'both'];
+    $options = ['vote_protection' => 'both', 'trusted_proxies' => []];
     $file = QV_BASE_DIR . '/polloptions.php';
     if (is_file($file)) {
         $vote_protection = 'both';
+        $trusted_proxies = [];
         ob_start();
         try {
             include $file;
@@ -112,6 +113,15 @@ function qv_load_options(): array
             $options['vote_protection'] = $vote_protection;
         } else {
             error_log('quorvex: polloptions.php: unknown $vote_protection, using "both"');
+        }
+        if (is_array($trusted_proxies)) {
+            foreach ($trusted_proxies as $ip) {
+                if (is_string($ip) && filter_var($ip, FILTER_VALIDATE_IP) !== false) {
+                    $options['trusted_proxies'][] = inet_ntop(inet_pton($ip));
+                } else {
+                    error_log('quorvex: polloptions.php: $trusted_proxies holds something that is not an address');
+                }
+            }
         }
     }
     return $options;
@@ -129,8 +139,9 @@ function qv_open_database(array $settings): QvDb
 {
     try {
         return QvDb::connect($settings);
-    } catch (PDOException $e) {
-        // MySQL client codes: access denied (1044, 1045, 1698), unknown database (1049).
+    } catch (PDOException | QvUnavailable $e) {
+        // MySQL client codes: access denied (1044, 1045, 1698), unknown database (1049); a server out of
+        // reach comes as QvUnavailable.
         $login = in_array((int)$e->getCode(), [1044, 1045, 1049, 1698], true);
         throw new QvConfigError('database connection failed: ' . $e->getMessage(),
             $login ? 'DATABASE LOGIN' : 'DATABASE UNREACHABLE', $e);

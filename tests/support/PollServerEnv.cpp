@@ -7,7 +7,8 @@
 PollServerEnv PollServerEnv::load()
 {
     PollServerEnv env;
-    QFile file(QStringLiteral(QUORVEX_POLL_SERVER_ENV));
+    // The same suites run against another server (the Galera cluster) when the environment names its file.
+    QFile file(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
     if (!file.open(QIODevice::ReadOnly)) {
         env.error = QStringLiteral("poll server not started: %1").arg(file.fileName());
         return env;

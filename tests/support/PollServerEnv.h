@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Where the local poll server of the `poll_server` fixture listens, and its database password.
+// Where the local poll server of the `poll_server` fixture listens, and its database password; the
+// environment variable QUORVEX_POLL_SERVER_ENV may name another server's file.
 struct PollServerEnv
 {
     QString url; // web folder of the scripts, no trailing slash
