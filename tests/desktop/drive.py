@@ -43,6 +43,17 @@ def poll_id(title):
     return DB.value('SELECT poll_id FROM quorvex_polls WHERE title = %s' % sql_text(title))
 
 
+def votes_for(pid, answer):
+    """An answer's count: its own column plus the count slots of newer scripts, where they exist."""
+    slots = DB.value("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() "
+                     "AND table_name = 'quorvex_counts'") == '1'
+    extra = ' + (SELECT COALESCE(SUM(c.votes), 0) FROM quorvex_counts c WHERE c.answer_id = a.answer_id)' \
+        if slots else ''
+    value = DB.value('SELECT a.votes%s FROM quorvex_answers a WHERE a.poll_id = %s AND a.text = %s'
+                     % (extra, pid, sql_text(answer)))
+    return int(value) if value is not None else None
+
+
 def centred(title, tolerance=2):
     """The window sits at the centre of the screen, as the X server has it."""
     geometry = desk.wait_for('geometry of "%s"' % title, lambda: desk.window_geometry(title))
@@ -255,8 +266,7 @@ def preview_and_vote():
     desk.key('space')
     desk.key('Tab')
     desk.key('Return')
-    desk.wait_for('the vote on the server', lambda: DB.value(
-        'SELECT votes FROM quorvex_answers WHERE poll_id = %s AND text = \'Red\'' % state['poll']) == '1')
+    desk.wait_for('the vote on the server', lambda: votes_for(state['poll'], 'Red') == 1)
     desk.click(desk.find(win, 'Ok', BUTTON))
     desk.window_gone(app, 'Preview Poll')
 
