@@ -1,10 +1,12 @@
 // The main window on a controlled server: start-up, the list, ticks and selection, keys, and the
 // busy guard.
 #include "MainWindowFixture.h"
+#include "service/HttpClient.h"
 #include "ui/widgets/CheckListWidget.h"
 
 #include <QElapsedTimer>
 #include <QStackedWidget>
+#include <QTimer>
 
 using GuiTest::actions;
 
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void startupStopsWhenTestFails_data();
     void startupStopsWhenTestFails();
     void closeBeforeStartupSendsNothing();
+    void closeDuringStartupTakesEffectAfterIt();
     void refreshReplacesRowsAndTicks();
     void refreshFailureKeepsRows_data();
     void refreshFailureKeepsRows();
@@ -107,6 +110,33 @@ void TestMainWindow::closeBeforeStartupSendsNothing()
     QVERIFY(m_window->close());
     QTest::qWait(3 * TfrmMain::kStartupDelayMs);
     QCOMPARE(m_server->requestCount(), 0);
+}
+
+// A close while the start-up's connection test waits cannot go through then (the busy guard), but
+// it is not lost: the window closes once the start-up steps are done.
+void TestMainWindow::closeDuringStartupTakesEffectAfterIt()
+{
+    m_server->enqueue({200, "OK", {}, 800, false});
+    m_server->enqueue(200, kList);
+    m_window = std::make_unique<TfrmMain>(m_dir->path());
+    m_window->connectionSettings().webserver = m_server->url();
+    m_window->connectionSettings().dbpassword = QStringLiteral("secret");
+    QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
+    bool closed = true;
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (m_window->httpClient().isBusy()) {
+            closer.stop();
+            closed = m_window->close();
+        }
+    });
+    closer.start();
+    m_window->show();
+    QVERIFY(done.wait(5000));
+    QVERIFY(!closed);
+    QCOMPARE(GuiTest::actions(*m_server), (QList<QByteArray>{"1", "5"}));
+    QTRY_VERIFY(!m_window->isVisible());
 }
 
 void TestMainWindow::refreshReplacesRowsAndTicks()
