@@ -130,6 +130,8 @@ function qv_load_options(): array
 function qv_connect(array $settings): QvDb
 {
     $db = qv_open_database($settings);
+    // The program reads its own writes (the list after an edit) though each request may reach another node.
+    $db->readOwnWrites();
     $db->ensureSchema();
     return $db;
 }

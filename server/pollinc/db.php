@@ -25,6 +25,7 @@ final class QvDb
     private const ATTEMPTS = 8;
 
     private bool $causalReads = false;
+    private int $syncWait = 0;
     private bool $inTransaction = false;
     private readonly bool $mariadb;
 
@@ -222,6 +223,26 @@ final class QvDb
         return $this->inTransaction && $this->mariadb ? ' AND @@in_transaction = 1' : '';
     }
 
+    // Every read of this connection waits until the node has applied what the cluster committed before it.
+    public function readOwnWrites(): void
+    {
+        if ($this->mariadb) {
+            try {
+                $this->pdo->exec('SET SESSION wsrep_sync_wait = 1');
+                $this->syncWait = 1;
+            } catch (PDOException $ignored) {
+                // A server built without Galera.
+            }
+        }
+    }
+
+    // A read that must see every write the cluster committed before it (read-your-writes across nodes): on a
+    // Galera node it waits until the node has applied them. Elsewhere the read as it is.
+    public function causal(string $sql): string
+    {
+        return $this->mariadb ? 'SET STATEMENT wsrep_sync_wait = 1 FOR ' . $sql : $sql;
+    }
+
     public function value(string $sql, array $params = []): mixed
     {
         $v = $this->run($sql, $params)->fetchColumn();
@@ -282,7 +303,7 @@ final class QvDb
                 if ($this->causalReads) {
                     // A kept connection must not make every later read wait.
                     $this->causalReads = false;
-                    $this->pdo->exec('SET SESSION wsrep_sync_wait = 0');
+                    $this->pdo->exec('SET SESSION wsrep_sync_wait = ' . $this->syncWait);
                 }
                 return $result;
             } catch (Throwable $e) {
