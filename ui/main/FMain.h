@@ -39,6 +39,8 @@ public:
 
     // State shared with the dialogs.
     [[nodiscard]] const QString& programFolder() const { return m_programFolder; }
+    // Where the settings and the server settings script are kept (files/DataFolder.h).
+    [[nodiscard]] const QString& dataFolder() const { return m_dataFolder; }
     [[nodiscard]] TConnectionSettings& connectionSettings() { return m_settings; }
     [[nodiscard]] const TEditionConfig& edition() const { return m_edition; }
     [[nodiscard]] HttpClient& httpClient() { return *m_http; }
@@ -77,6 +79,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Start-up and life cycle (FMain.cpp).
@@ -87,6 +90,9 @@ private:
     void Timer1Timer();
     void placeImageButtons();
     void connectCommands();
+    // Closes the window as the program's own decision: at once when idle, else as soon as the
+    // start-up steps and any waiting request are done.
+    void closeWhenIdle();
 
     // Publisher steps and buttons (FMainPublisher.cpp).
     void CheckNewMessage();
@@ -133,6 +139,7 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     QString m_programFolder;
+    QString m_dataFolder;
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
@@ -151,5 +158,7 @@ private:
     QMovie* m_gifMovie = nullptr;
     bool m_shownOnce = false;
     bool m_startupDone = false;
+    bool m_startupRunning = false;
+    bool m_closePending = false;
     bool m_closed = false;
 };

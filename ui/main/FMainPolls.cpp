@@ -232,11 +232,11 @@ void TfrmMain::showPreview(const QString& caption, const QString& address)
 void TfrmMain::bsSkinButton7Click()
 {
     {
-        TfrmSettings dialog(m_settings, m_programFolder, m_http, this);
+        TfrmSettings dialog(m_settings, m_dataFolder, m_http, this);
         dialog.exec();
     }
     // Whatever the dialog's outcome, the values in effect are stored.
     QString error;
-    if (!SaveConnectionSettings(m_programFolder, m_settings, &error))
+    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error))
         MsgMain::warning(this, error);
 }

@@ -145,8 +145,19 @@ foreach (['pollshow.php', 'pollresults.php'] as $page) {
     Qvt::check(str_contains($html, 'right now. Please try again later.'), "$page without a database: a clear page");
     no_leak($html, "$page without a database");
 }
-[$status, , $body] = Qvt::http('GET', $env['URL'] . '/pollinc/db.php');
-Qvt::same([404, ''], [$status, $body], 'library files do nothing when asked for directly');
+// PHP's own server shows the scripts' guard; Apache (pollinc/.htaccess) and the nginx site refuse before PHP.
+foreach (['db.php', 'schema-mysql.sql'] as $file) {
+    [$status, , $body] = Qvt::http('GET', $env['URL'] . '/pollinc/' . $file);
+    if (($env['WEB'] ?? 'php') === 'php') {
+        if ($file === 'db.php') {
+            Qvt::same([404, ''], [$status, $body], 'library files do nothing when asked for directly');
+        }
+    } else {
+        Qvt::check(in_array($status, [403, 404], true) && !str_contains($body, 'CREATE TABLE'),
+            "pollinc/$file refused by the web server ($status)");
+        no_leak($body, "pollinc/$file");
+    }
+}
 
 // The error log gained no message of the scripts (PHP's own notes on refused request sizes aside).
 $log = is_file($errorLog) ? (string)file_get_contents($errorLog, false, null, $logStart) : '';
