@@ -265,7 +265,7 @@ SQL
         cp -R "$root/server/." "$state/www$n/"
         write_settings "$state/www$n/pollsettings.php" "localhost:$(sock "$n")" "$password"
         # The front ends see every visitor come from HAProxy: its X-Forwarded-For names the visitor.
-        printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n' > "$state/www$n/polloptions.php"
+        printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n$persistent_connections = true;\n' > "$state/www$n/polloptions.php"
         start_front "$n"
     done
     start_haproxy

@@ -34,9 +34,10 @@ final class QvDb
         $this->mariadb = !$sqlite && str_contains((string)$pdo->getAttribute(PDO::ATTR_SERVER_VERSION), 'MariaDB');
     }
 
-    // $visitor: the visitor pages keep their connection open between requests (a worker reuses it after a
-    // liveness check) and leave the server's SQL mode alone, as they write nothing a mode could change.
-    public static function connect(array $s, bool $visitor = false): QvDb
+    // $visitor: the visitor pages leave the server's SQL mode alone, as they write nothing a mode could change.
+    // $keep: keep the connection open between requests (the worker reuses it after a liveness check); each
+    // PHP worker then holds one, so the database must allow more connections than there are workers.
+    public static function connect(array $s, bool $visitor = false, bool $keep = false): QvDb
     {
         $options = [
             PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
@@ -57,9 +58,10 @@ final class QvDb
             $pdo->exec('PRAGMA busy_timeout = 15000');
             return new QvDb($pdo, true);
         }
-        if ($visitor) {
+        if ($keep) {
             $options[PDO::ATTR_PERSISTENT] = true;
-        } else {
+        }
+        if (!$visitor) {
             $init = defined('Pdo\\Mysql::ATTR_INIT_COMMAND') ? constant('Pdo\\Mysql::ATTR_INIT_COMMAND')
                 : PDO::MYSQL_ATTR_INIT_COMMAND;
             $options[$init] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
