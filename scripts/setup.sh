@@ -13,7 +13,7 @@ packages+=(xdotool at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi) # deskt
 packages+=(apache2 libapache2-mod-php nginx-light php8.2-fpm openssl) # the server suites on Apache and nginx + TLS
 packages+=(dpkg-dev file lintian appstream) # building and checking the Debian package (cpack -G DEB)
 packages+=(galera-4 haproxy rsync) # the Galera cluster fixture (tests/cluster)
-packages+=(nginx-light php8.2-fpm apache2-utils) # server benchmarks on nginx + php-fpm (bench/server)
+packages+=(apache2-utils) # server benchmarks (bench/server; nginx + php-fpm come with the line above)
 
 missing=()
 # Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.
