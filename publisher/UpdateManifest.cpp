@@ -48,7 +48,8 @@ bool parseFileLine(const QByteArray& line, TManifestFile& file, QString* error)
     file.executable = parts.at(1) == "x";
     bool ok = false;
     file.size = parts.at(2).toLongLong(&ok);
-    if (!ok || file.size < 0 || parts.at(2).startsWith('+') || parts.at(2).startsWith('-'))
+    // Plain digits in their one written form, so that a signed manifest has one meaning.
+    if (!ok || file.size < 0 || QByteArray::number(file.size) != parts.at(2))
         return fail(error, tr("A file line of the manifest has a bad size."));
     if (parts.at(3).size() != 64 || !isLowerHex(parts.at(3)))
         return fail(error, tr("A file line of the manifest has a bad SHA-256."));
@@ -132,6 +133,10 @@ std::optional<TUpdateManifest> ParseUpdateManifest(const QByteArray& text, QStri
     }
     TUpdateManifest manifest;
     manifest.app = QString::fromUtf8(lines.at(1).mid(4));
+    if (manifest.app.toUtf8() != lines.at(1).mid(4)) {
+        fail(error, tr("The manifest's program name is not valid UTF-8."));
+        return std::nullopt;
+    }
     manifest.version = QString::fromUtf8(lines.at(2).mid(8));
     if (!IsDecimalNumber(manifest.version)) {
         fail(error, tr("The manifest's version is not a number."));

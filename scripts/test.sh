@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build, then the core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a few seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -14,4 +14,6 @@ echo "== tests (full build)"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs" || status=1
 echo "== core tests under ASan and UBSan"
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE nosanitize || status=1
+echo "== fuzz targets, a short bounded run each (scripts/fuzz.sh SECONDS runs longer)"
+"$root/scripts/fuzz.sh" "${QUORVEX_FUZZ_SECONDS:-10}" || status=1
 exit $status

@@ -288,6 +288,8 @@ private Q_SLOTS:
         QTest::newRow("issue date not UTC") << QByteArray(head).replace("00Z", "00+01:00") + line + "a\n" << false;
         QTest::newRow("issue date impossible") << QByteArray(head).replace("12-14", "13-14") + line + "a\n" << false;
         QTest::newRow("windows alias") << head + line + "bin/NUL.txt\n" << false;
+        QTest::newRow("program name not UTF-8") << QByteArray(head).replace("app quorvex", "app q\xF5rvex") + line + "a\n"
+                                                << false;
         QTest::newRow("absolute path") << head + line + "/etc/passwd\n" << false;
         QTest::newRow("parent path") << head + line + "a/../../x\n" << false;
         QTest::newRow("backslash") << head + line + "a\\b\n" << false;
@@ -297,6 +299,7 @@ private Q_SLOTS:
         QTest::newRow("twice, other case") << head + line + "A.txt\n" + line + "a.TXT\n" << false;
         QTest::newRow("file and folder") << head + line + "a\n" + line + "a/b\n" << false;
         QTest::newRow("negative size") << head + "file - -1 " + hash64('a') + " a\n" << false;
+        QTest::newRow("size with a leading zero") << head + "file - 03 " + hash64('a') + " a\n" << false;
         QTest::newRow("short hash") << head + "file - 1 abc a\n" << false;
         QTest::newRow("unknown flag") << head + "file r 1 " + hash64('a') + " a\n" << false;
     }
