@@ -4,8 +4,13 @@ const QV_ENTRY = true;
 require __DIR__ . '/pollinc/bootstrap.php';
 require_once QV_LIB_DIR . '/render.php';
 
-$GLOBALS['qv_fail'] = static function (): void {
-    qv_send_notice(500, 'The results cannot be shown right now. Please try again later.');
+// Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
+$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
+    $busy = QvDb::nothingWritten($e, true);
+    if ($busy) {
+        header('Retry-After: 1');
+    }
+    qv_send_notice($busy ? 503 : 500, 'The results cannot be shown right now. Please try again later.');
 };
 
 // What the poll page reports after a vote; the query only picks one of these fixed texts.
@@ -22,7 +27,7 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$poll = qv_load_poll(qv_connect(qv_load_settings()), $pollId);
+$poll = QvDb::connect(qv_load_settings(), true)->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;

@@ -6,16 +6,28 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+
+// The program's own skin, as the main window loads it. Resources of a static library are
+// registered by name, outside any namespace.
+static void loadBuiltInSkin()
+{
+    Q_INIT_RESOURCE(FMain);
+    QFile skin(u":/skin/default.qss"_s);
+    QVERIFY(skin.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+}
 
 namespace {
 
@@ -202,6 +214,55 @@ private Q_SLOTS:
         // A theme size of 9 is drawn at 6 points.
         ui<QComboBox>("cbxTheme")->setCurrentIndex(2);
         QCOMPARE(ui<QCheckBox>("chkAnswer1")->font().pointSize(), 6);
+    }
+
+    // The built-in skin sets a font and colour on every widget; the preview must still paint the
+    // theme from the first show, not only after the user picks another theme.
+    void previewWinsOverTheSkin_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("new poll") << false;
+        QTest::newRow("edited poll") << true;
+    }
+
+    void previewWinsOverTheSkin()
+    {
+        QFETCH(bool, edit);
+        m_dialog.reset();
+        loadBuiltInSkin();
+        auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        m_dialog = std::make_unique<TfrmPoll>(*m_backend->service, m_themeLines, m_themeIds);
+        if (edit)
+            m_dialog->loadPoll(fetchedPoll()); // theme id 7: the third theme, same look as the first
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        ui<QTabWidget>("pgcMain")->setCurrentIndex(1);
+
+        const QStringList theme = themeValues(u"1"_s, u"Classic"_s);
+        const struct
+        {
+            const char* name;
+            int font; // theme position of the font; size follows, colour precedes
+        } texts[] = {{"lblHeader", 9},   {"lblFooter", 13},  {"lblQuestion", 16},
+                     {"chkAnswer1", 19}, {"chkAnswer2", 19}, {"chkAnswer3", 19}};
+        for (const auto& t : texts) {
+            auto* w = ui<QWidget>(t.name);
+            QCOMPARE(w->font().family(), theme.at(t.font));
+            QCOMPARE(w->font().pointSize(), theme.at(t.font + 1).toInt() - 3);
+            // What is painted, not only what the widget holds: the text in the theme's colour.
+            const QColor expected(theme.at(t.font - 1));
+            const QImage image = w->grab().toImage();
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y) {
+                for (int x = 0; x < image.width() && !found; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    found = std::abs(c.red() - expected.red()) + std::abs(c.green() - expected.green()) +
+                                std::abs(c.blue() - expected.blue()) <
+                            12;
+                }
+            }
+            QVERIFY2(found, t.name);
+        }
     }
 
     void previewStopsAtTheFirstBadValue_data()
@@ -536,6 +597,42 @@ private Q_SLOTS:
         QTest::newRow("edit: OK and a line break") << true << 200 << QByteArray("OK\r\n") << 1 << editTrouble;
     }
 
+    // The server's limits hold while typing; what typing cannot stop is named before sending.
+    void serverLimitsHoldWhileTyping()
+    {
+        auto* title = ui<QLineEdit>("edtPollTitle");
+        QTest::keyClicks(title, QString(300, u't'));
+        QCOMPARE(title->text().size(), 255);
+        auto* description = ui<QPlainTextEdit>("memDescription");
+        description->setFocus();
+        description->insertPlainText(QString(3990, u'd'));
+        QTest::keyClicks(description, u"abcdefghijklmnop"_s);
+        QCOMPARE(description->toPlainText().size(), 4000);
+        QTest::keyClick(description, Qt::Key_Return);
+        QCOMPARE(description->toPlainText().size(), 3999); // a line break is sent as two characters
+
+        auto* answers = ui<QListWidget>("lbxAnswers");
+        answers->clear();
+        for (int i = 0; i < 100; ++i)
+            answers->addItem(QString::number(i));
+        ui<QPushButton>("btnAddAnswer")->click(); // the 101st: refused before any dialog opens
+        QCOMPARE(answers->count(), 100);
+        QVERIFY2(MsgMain::lastText().contains(u"at most 100 answers"_s), qPrintable(MsgMain::lastText()));
+
+        MsgMain::clearShown();
+        ui<QLineEdit>("edtHeaderImage")->setText(u"javascript:alert(1)"_s);
+        ui<QPushButton>("btnOk")->click();
+        QCOMPARE(m_backend->posts().size(), 0);
+        QVERIFY2(MsgMain::lastText().contains(u"The header image is not an address the server accepts"_s),
+                 qPrintable(MsgMain::lastText()));
+
+        // A site-relative image is what owners type, and it goes.
+        ui<QLineEdit>("edtHeaderImage")->setText(u"/images/logo.gif"_s);
+        m_backend->server.setDefaultReply({200, "OK", {}, 0, false});
+        ui<QPushButton>("btnOk")->click();
+        QCOMPARE(m_backend->posts().size(), 1);
+    }
+
     void failuresKeepTheDialogOpen()
     {
         QFETCH(bool, edit);
@@ -554,7 +651,10 @@ private Q_SLOTS:
         QCOMPARE(m_backend->posts().size(), posts);
         QCOMPARE(MsgMain::shown().size(), 1);
         QCOMPARE(MsgMain::shown()[0].kind, MsgMain::Kind::Warning);
-        QCOMPARE(MsgMain::lastText(), message);
+        // A trouble message carries its reason below it.
+        QCOMPARE(MsgMain::lastText().section(u"\n\n"_s, 0, 0), message);
+        if (message.startsWith(u"There is a trouble"))
+            QVERIFY2(MsgMain::lastText().size() > message.size() + 2, qPrintable(MsgMain::lastText()));
         QVERIFY(m_dialog->isVisible());
         QVERIFY(m_dialog->result() != QDialog::Accepted);
         QCOMPARE(ui<QLineEdit>("edtPollTitle")->text(), u"Mine"_s);

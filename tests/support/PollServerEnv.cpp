@@ -7,7 +7,8 @@
 PollServerEnv PollServerEnv::load()
 {
     PollServerEnv env;
-    QFile file(QStringLiteral(QUORVEX_POLL_SERVER_ENV));
+    // The same suites run against another server (the Galera cluster) when the environment names its file.
+    QFile file(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
     if (!file.open(QIODevice::ReadOnly)) {
         env.error = QStringLiteral("poll server not started: %1").arg(file.fileName());
         return env;
@@ -23,6 +24,14 @@ PollServerEnv PollServerEnv::load()
             env.url = value;
         else if (key == u"DB_PASSWORD")
             env.dbPassword = value;
+        else if (key == u"WEBROOT")
+            env.webRoot = value;
+        else if (key == u"DB_SOCKET")
+            env.dbSocket = value;
+        else if (key == u"DB_NAME")
+            env.dbName = value;
+        else if (key == u"DB_USER")
+            env.dbUser = value;
     }
     if (env.url.isEmpty())
         env.error = QStringLiteral("no URL in %1").arg(file.fileName());

@@ -66,6 +66,7 @@ TfrmNews::TfrmNews(const QStringList& newsItems, TNewsService& news, const TEdit
     m_ui->setupUi(this);
     m_prfEditorNews = WebViews::createHtmlView(m_ui->panEditor, WebViews::HtmlSource::Remote);
     m_prfEditorNews->setObjectName(QStringLiteral("prfEditorNews"));
+    m_prfEditorNews->setAccessibleName(tr("News text"));
     m_ui->layEditor->addWidget(m_prfEditorNews);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(682, 411);

@@ -1,12 +1,15 @@
 #include "ui/main/FMain.h"
 
+#include "files/DataFolder.h"
 #include "files/SettingsFile.h"
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/widgets/BusyGuard.h"
+#include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "ui_FMain.h"
 
 #include <QCloseEvent>
@@ -16,6 +19,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -30,11 +35,18 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 {
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder.append(u'/');
+    m_dataFolder = DataFolderFor(m_programFolder);
 
     m_ui->setupUi(this);
     m_http = new HttpClient(this);
     m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
     m_busyGuard = new BusyGuard(*m_http, this);
+    new WindowPlacement(this);
+    // A close asked for while the start-up steps wait on the network is kept, not lost.
+    connect(m_busyGuard, &BusyGuard::closeDropped, this, [this](QWidget* window) {
+        if (window == this && m_startupRunning)
+            m_closePending = true;
+    });
 
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -59,6 +71,11 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_ui->lblLink2URL->setUrl(QStringLiteral("https://www.quorvex.example/support/"));
     for (ClickLabel* link : {m_ui->lblLink1URL, m_ui->lblLink2URL})
         link->setCursor(Qt::PointingHandCursor);
+
+    // The main page is laid out only when it first shows (after the welcome page, if any), which
+    // sends the window no resize: place the image buttons and the banner whenever their bars change.
+    m_ui->bsSkinPanel3->installEventFilter(this);
+    m_ui->panBanner->installEventFilter(this);
 
     connectCommands();
     FormCreate();
@@ -114,10 +131,16 @@ void TfrmMain::FormCreate()
     LoadEdition();
     if (m_welcomeHtml.isEmpty())
         findChild<QTimer*>(QStringLiteral("Timer1"))->start();
-    // A missing or unreadable settings file leaves the values empty; the connection test then
-    // fails quietly and the user can fix it in Settings.
-    QString ignored;
-    (void)LoadConnectionSettings(m_programFolder, m_settings, &ignored);
+    // A missing settings file leaves the values empty; the connection test then fails quietly and
+    // the user can fix it in Settings. One that cannot be read in full is told once at start-up.
+    QString error;
+    if (!LoadConnectionSettings(m_dataFolder, m_settings, &error)) {
+        m_settingsNotice = m_settings.keptProtectedPassword.isEmpty()
+                               ? error
+                               : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to use "
+                                    "it on this computer.")
+                                     .arg(error);
+    }
     m_settings.actionsScript = QStringLiteral("pollactions.php");
     m_settings.showScript = QStringLiteral("pollshow.php");
 }
@@ -138,6 +161,7 @@ void TfrmMain::FormShow()
         // The web view is costly to start, so only a run with a welcome page creates it.
         m_prfWelcome = WebViews::createHtmlView(ui.stsWelcome);
         m_prfWelcome->setObjectName(QStringLiteral("prfWelcome"));
+        m_prfWelcome->setAccessibleName(tr("Welcome page"));
         static_cast<QVBoxLayout*>(ui.stsWelcome->layout())->insertWidget(0, m_prfWelcome, 1);
         WebViews::setDocument(m_prfWelcome, m_welcomeHtml);
         ui.pgcPrinc->setCurrentWidget(ui.stsWelcome);
@@ -171,22 +195,52 @@ void TfrmMain::Timer1Timer()
     }
     m_startupDone = true;
 
+    m_startupRunning = true;
+    if (!m_settingsNotice.isEmpty())
+        MsgMain::information(this, std::exchange(m_settingsNotice, QString()));
     CheckNewMessage();
     CheckForUpdates(true);
     // Closing the window ends the silent update check; the closed window asks for nothing more.
     if (m_closed) {
+        m_startupRunning = false;
         Q_EMIT startupTasksDone();
         return;
     }
     if (m_pollService->TestConnection())
         ListPolls();
+    m_startupRunning = false;
     Q_EMIT startupTasksDone();
+    if (m_closePending)
+        QMetaObject::invokeMethod(this, &TfrmMain::closeWhenIdle, Qt::QueuedConnection);
+}
+
+void TfrmMain::closeWhenIdle()
+{
+    m_closePending = true;
+    if (m_closed)
+        return;
+    if (m_startupRunning)
+        return; // the end of the start-up steps comes back here
+    if (m_http->isBusy()) {
+        // A command's request is waiting; the busy guard would drop the close.
+        QTimer::singleShot(50, this, &TfrmMain::closeWhenIdle);
+        return;
+    }
+    m_closePending = false;
+    close();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == m_ui->bsSkinPanel3 || watched == m_ui->panBanner))
+        FormResize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::FormResize()

@@ -39,6 +39,8 @@ public:
 
     // State shared with the dialogs.
     [[nodiscard]] const QString& programFolder() const { return m_programFolder; }
+    // Where the settings and the server settings script are kept (files/DataFolder.h).
+    [[nodiscard]] const QString& dataFolder() const { return m_dataFolder; }
     [[nodiscard]] TConnectionSettings& connectionSettings() { return m_settings; }
     [[nodiscard]] const TEditionConfig& edition() const { return m_edition; }
     [[nodiscard]] HttpClient& httpClient() { return *m_http; }
@@ -77,6 +79,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Start-up and life cycle (FMain.cpp).
@@ -87,6 +90,9 @@ private:
     void Timer1Timer();
     void placeImageButtons();
     void connectCommands();
+    // Closes the window as the program's own decision: at once when idle, else as soon as the
+    // start-up steps and any waiting request are done.
+    void closeWhenIdle();
 
     // Publisher steps and buttons (FMainPublisher.cpp).
     void CheckNewMessage();
@@ -111,6 +117,8 @@ private:
     void btnResultsClick();
     void bsSkinButton7Click();
     void showPreview(const QString& caption, const QString& address);
+    // Once per new address: the Site URL to use after the scripts answered through a permanent redirect.
+    void tellMovedSite();
     void fillPollList(const QList<TPollRow>& rows);
     // Opens the poll editor on a fetched poll, or on a new one when record is null; true when
     // it closed after a successful save.
@@ -131,10 +139,12 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     QString m_programFolder;
+    QString m_dataFolder;
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
     std::unique_ptr<TPollService> m_pollService;
+    QString m_settingsNotice; // why the settings could not be read in full; told once at start-up
     BusyGuard* m_busyGuard = nullptr;
     std::unique_ptr<TNewsService> m_news;
     std::unique_ptr<TLiveUpdate> m_liveUpdate; // holds the updater's lock until the program ends
@@ -148,5 +158,7 @@ private:
     QMovie* m_gifMovie = nullptr;
     bool m_shownOnce = false;
     bool m_startupDone = false;
+    bool m_startupRunning = false;
+    bool m_closePending = false;
     bool m_closed = false;
 };
