@@ -14,6 +14,7 @@ packages+=(apache2 libapache2-mod-php nginx-light php8.2-fpm openssl) # the serv
 packages+=(dpkg-dev file lintian appstream) # building and checking the Debian package (cpack -G DEB)
 packages+=(galera-4 haproxy rsync) # the Galera cluster fixture (tests/cluster)
 packages+=(apache2-utils) # server benchmarks (bench/server; nginx + php-fpm come with the line above)
+packages+=(clang-14 libclang-rt-14-dev) # libFuzzer targets with ASan/UBSan (scripts/fuzz.sh)
 
 missing=()
 # Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.
