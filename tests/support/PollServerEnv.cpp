@@ -6,7 +6,8 @@
 
 PollServerEnv PollServerEnv::load()
 {
-    // The same suites run against another server (the Galera cluster) when the environment names its file.
+    // The same suites run against another server (the Galera cluster, the Apache fixture) when the
+    // environment names its file.
     return load(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
 }
 
