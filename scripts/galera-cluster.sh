@@ -265,7 +265,7 @@ SQL
         cp -R "$root/server/." "$state/www$n/"
         write_settings "$state/www$n/pollsettings.php" "localhost:$(sock "$n")" "$password"
         # The front ends see every visitor come from HAProxy: its X-Forwarded-For names the visitor.
-        printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n' > "$state/www$n/polloptions.php"
+        printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n$persistent_connections = true;\n' > "$state/www$n/polloptions.php"
         start_front "$n"
     done
     start_haproxy
@@ -316,10 +316,15 @@ case "$command" in
         alive "$pid" && kill -KILL "$pid"
         for _ in $(seq 100); do alive "$pid" || break; sleep 0.05; done
         rm -f "$run/node$arg.pid" ;;
-    start-node) node_arg; start_node "$arg"; wait_synced "$arg" ;;
+    start-node)
+        node_arg
+        alive "$(cat "$run/node$arg.pid" 2>/dev/null || true)" || start_node "$arg"
+        wait_synced "$arg" ;;
     wait-synced) for n in 1 2 3; do [ -f "$run/node$n.pid" ] && wait_synced "$n"; done ;;
     stop-front) case "$arg" in 1|2) stop_front "$arg" ;; *) exit 2 ;; esac ;;
-    start-front) case "$arg" in 1|2) start_front "$arg" ;; *) exit 2 ;; esac ;;
+    start-front)
+        case "$arg" in 1|2) ;; *) exit 2 ;; esac
+        alive "$(cat "$run/front$arg.pgid" 2>/dev/null || true)" || start_front "$arg" ;;
     sql) node_arg; client "$arg" -N -B "$db_name" -e "$sql_text" ;;
     *) echo "usage: $0 start|stop|status|kill-node N|start-node N|wait-synced|stop-front N|start-front N|sql N SQL [--state-dir DIR]" >&2
        exit 2 ;;

@@ -35,7 +35,7 @@ appstreamcli validate --no-net "$work"/extract/usr/share/metainfo/*.metainfo.xml
 7zz l "$build"/quorvex-server-*.zip | grep -q "INSTALL.txt" || fail "server zip lacks its install guide"
 
 echo "== package: install"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install failed"; }
+(cd "$build" && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq ./quorvex_*.deb) >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install failed"; }
 installed=1
 for tool in quorvex quorvex-edition quorvex-sign-release /usr/lib/quorvex/Updater; do
     "$tool" --version | grep -q "2\." || fail "$tool --version"

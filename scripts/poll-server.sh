@@ -46,9 +46,12 @@ os_user=$(id -un)
 # The user PHP runs as on the apache and nginx-tls stacks: another one than the owner of the files when
 # started as root, as on a shared host.
 web_user=""
-if [ "$(id -u)" = 0 ] && id www-data >/dev/null 2>&1; then web_user=www-data; fi
+if [ "$(id -u)" = 0 ] && id www-data >/dev/null 2>&1; then web_user="www-data"; fi
 
 db_socket() { cat "$run/socket" 2>/dev/null || true; }
+
+# Whether the web user can reach a folder (every folder above it searchable), e.g. not under a 0700 home.
+reachable() { [ -z "$web_user" ] || [ "$web" = php ] || runuser -u "$web_user" -- test -x "$1" 2>/dev/null; }
 
 alive() { [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; }
 
@@ -86,6 +89,10 @@ stop_db() {
     fi
     rm -f "$run/mariadb.pid"
     case "$socket" in /tmp/quorvex-db.*) rm -rf "$(dirname "$socket")" ;; esac
+    local webdir
+    webdir=$(cat "$run/webdir" 2>/dev/null || true)
+    case "$webdir" in /tmp/quorvex-web.*) rm -rf "$webdir" ;; esac
+    rm -f "$run/webdir"
     rm -f "$run/socket"
 }
 
@@ -111,7 +118,7 @@ write_settings() {
 start_db() {
     local socket datadir="$state/db"
     socket="$run/mysqld.sock"
-    if [ ${#socket} -gt 90 ]; then
+    if [ ${#socket} -gt 90 ] || ! reachable "$run"; then
         socket="$(mktemp -d /tmp/quorvex-db.XXXXXX)/mysqld.sock"
         # PHP running as the web user must reach the socket (and PHP-FPM's beside it).
         chmod 755 "$(dirname "$socket")"
@@ -163,8 +170,8 @@ launch() {
 
 # Tries free ports until the web server starts; prints the port(s) used.
 start_web() {
-    local try p p2
-    for try in 1 2 3 4 5; do
+    local p p2
+    for _ in 1 2 3 4 5; do
         p=${port:-$(free_port)}
         case "$web" in
             php)
@@ -215,9 +222,9 @@ write_apache_conf() {
         cat <<CONF
 StartServers 8
 MinSpareServers 8
-MaxSpareServers 32
-ServerLimit 64
-MaxRequestWorkers 64
+MaxSpareServers 16
+ServerLimit 32
+MaxRequestWorkers 32
 KeepAlive On
 TypesConfig /etc/mime.types
 DocumentRoot "$www"
@@ -233,7 +240,7 @@ DocumentRoot "$www"
 <FilesMatch "\.php$">
     SetHandler application/x-httpd-php
 </FilesMatch>
-php_admin_value error_log "$logs/php-errors.log"
+php_admin_value error_log "$php_log"
 LogFormat "%h \"%r\" %>s %B" short
 CustomLog "$logs/apache-access.log" short
 CONF
@@ -242,8 +249,12 @@ CONF
 
 # nginx in front of PHP-FPM: https on the first port, a 301 to it on the second.
 write_nginx_conf() {
-    local p=$1 p2=$2 conf="$state/nginx" sockdir
+    local p=$1 p2=$2 conf="$state/nginx" sockdir temp
     sockdir=$(dirname "$(db_socket)")
+    # Where nginx's workers (the web user) buffer large bodies: beside the web folder, which they reach.
+    temp="$(dirname "$www")/nginx-temp"
+    rm -rf "$temp"
+    mkdir -p "$temp"
     rm -rf "$conf"
     mkdir -p "$conf"
     cat > "$conf/php-fpm.conf" <<CONF
@@ -262,7 +273,7 @@ pm.max_children = 32
 pm.start_servers = 4
 pm.min_spare_servers = 2
 pm.max_spare_servers = 8
-php_admin_value[error_log] = $logs/php-errors.log
+php_admin_value[error_log] = $php_log
 php_admin_flag[log_errors] = on
 CONF
     cat > "$conf/nginx.conf" <<CONF
@@ -276,11 +287,11 @@ http {
     default_type application/octet-stream;
     access_log off;
     client_max_body_size 16m;
-    client_body_temp_path $conf/tmp-body;
-    fastcgi_temp_path $conf/tmp-fastcgi;
-    proxy_temp_path $conf/tmp-proxy;
-    uwsgi_temp_path $conf/tmp-uwsgi;
-    scgi_temp_path $conf/tmp-scgi;
+    client_body_temp_path $temp/body;
+    fastcgi_temp_path $temp/fastcgi;
+    proxy_temp_path $temp/proxy;
+    uwsgi_temp_path $temp/uwsgi;
+    scgi_temp_path $temp/scgi;
     server {
         listen 127.0.0.1:$p ssl;
         server_name 127.0.0.1 localhost;
@@ -358,6 +369,18 @@ do_start() {
     password=$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 24)
     setup_db "$password"
     www="$state/www"
+    php_log="$logs/php-errors.log"
+    if ! reachable "$state"; then
+        # The web user cannot reach the state folder: the web folder and PHP's log (beside it, as the
+        # suites expect) go to a folder it can reach.
+        local webdir
+        webdir=$(mktemp -d /tmp/quorvex-web.XXXXXX)
+        chmod 755 "$webdir"
+        echo "$webdir" > "$run/webdir"
+        www="$webdir/www"
+        php_log="$webdir/logs/php-errors.log"
+        mkdir -p "$webdir/logs"
+    fi
     rm -rf "$www"
     mkdir -p "$www"
     cp -R "$root/server/." "$www/"
@@ -369,8 +392,8 @@ do_start() {
     if [ -n "$web_user" ] && [ "$web" != php ]; then
         chgrp "$web_user" "$www/pollsettings.php"
         chmod 640 "$www/pollsettings.php"
-        touch "$logs/php-errors.log"
-        chown "$web_user" "$logs/php-errors.log"
+        touch "$php_log"
+        chown "$web_user" "$php_log"
     elif [ "$web" = php ]; then
         chmod 644 "$www/pollsettings.php"
     fi

@@ -27,7 +27,8 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$poll = QvDb::connect(qv_load_settings(), true)->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
+$poll = QvDb::connect(qv_load_settings(), true, qv_load_options()['persistent_connections'])
+    ->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;

@@ -20,9 +20,9 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$db = QvDb::connect(qv_load_settings(), true);
-$method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
 $options = qv_load_options();
+$db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
+$method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
 if ($method === 'POST') {
     // The vote's own transaction checks the poll and the choice: nothing else is read on the way.
     $outcome = $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));

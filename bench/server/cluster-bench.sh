@@ -16,7 +16,7 @@ cluster="$root/scripts/galera-cluster.sh"
 trap '"$cluster" stop --state-dir "$state" >/dev/null' EXIT
 . "$state/server.env"
 for www in "$state/www1" "$state/www2"; do
-    printf '<?php\n$vote_protection = "cookie";\n$trusted_proxies = ["127.0.0.1"];\n' > "$www/polloptions.php"
+    printf '<?php\n$vote_protection = "cookie";\n$trusted_proxies = ["127.0.0.1"];\n$persistent_connections = true;\n' > "$www/polloptions.php"
     cp "$here/bare-vote.php" "$here/bare-read.php" "$www/"
 done
 curl -sS -o /dev/null "$URL/pollresults.php?poll_id=1"

@@ -2,7 +2,8 @@
 # Votes and show-page reads per second at 4 and 16 concurrent visitors on both stacks (PHP's server with 4
 # workers, nginx + php-fpm with 4 workers), each beside bare PDO scripts on the same stack and database
 # (bare-vote.php, bare-read.php), on 10,000 polls with 1,000,000 recorded votes. All votes go to one poll
-# (its counters are the hot rows). Visitors are told apart by cookie ($vote_protection = "cookie").
+# (its counters are the hot rows). Visitors are told apart by cookie ($vote_protection = "cookie"); the
+# scripts keep their connections ($persistent_connections = true).
 # Usage: bench/server/vote-bench.sh [--before GIT_REF] [STATE_DIR]      (not part of the test run)
 #   --before  also measures the scripts of that revision, on a database of their own, in the same run
 set -euo pipefail
@@ -22,7 +23,7 @@ trap cleanup EXIT
 . "$state/server.env"
 db() { mariadb --no-defaults --socket="$DB_SOCKET" -u "$(id -un)" "$@"; }
 
-printf '<?php\n$vote_protection = "cookie";\n' > "$WEBROOT/polloptions.php"
+printf '<?php\n$vote_protection = "cookie";\n$persistent_connections = true;\n' > "$WEBROOT/polloptions.php"
 cp "$here/bare-vote.php" "$here/bare-read.php" "$WEBROOT/"
 curl -sS -o /dev/null "$URL/pollresults.php?poll_id=1"
 echo "Seeding 10,000 polls and 1,000,000 votes..."

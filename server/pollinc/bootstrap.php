@@ -98,11 +98,12 @@ function qv_load_settings(): array
 // Optional owner's file beside the scripts; the program never writes it.
 function qv_load_options(): array
 {
-    $options = ['vote_protection' => 'both', 'trusted_proxies' => []];
+    $options = ['vote_protection' => 'both', 'trusted_proxies' => [], 'persistent_connections' => false];
     $file = QV_BASE_DIR . '/polloptions.php';
     if (is_file($file)) {
         $vote_protection = 'both';
         $trusted_proxies = [];
+        $persistent_connections = false;
         ob_start();
         try {
             include $file;
@@ -114,6 +115,7 @@ function qv_load_options(): array
         } else {
             error_log('quorvex: polloptions.php: unknown $vote_protection, using "both"');
         }
+        $options['persistent_connections'] = $persistent_connections === true;
         if (is_array($trusted_proxies)) {
             foreach ($trusted_proxies as $ip) {
                 if (is_string($ip) && filter_var($ip, FILTER_VALIDATE_IP) !== false) {
@@ -130,6 +132,8 @@ function qv_load_options(): array
 function qv_connect(array $settings): QvDb
 {
     $db = qv_open_database($settings);
+    // The program reads its own writes (the list after an edit) though each request may reach another node.
+    $db->readOwnWrites();
     $db->ensureSchema();
     return $db;
 }

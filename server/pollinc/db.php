@@ -25,6 +25,7 @@ final class QvDb
     private const ATTEMPTS = 8;
 
     private bool $causalReads = false;
+    private int $syncWait = 0;
     private bool $inTransaction = false;
     private readonly bool $mariadb;
 
@@ -33,9 +34,10 @@ final class QvDb
         $this->mariadb = !$sqlite && str_contains((string)$pdo->getAttribute(PDO::ATTR_SERVER_VERSION), 'MariaDB');
     }
 
-    // $visitor: the visitor pages keep their connection open between requests (a worker reuses it after a
-    // liveness check) and leave the server's SQL mode alone, as they write nothing a mode could change.
-    public static function connect(array $s, bool $visitor = false): QvDb
+    // $visitor: the visitor pages leave the server's SQL mode alone, as they write nothing a mode could change.
+    // $keep: keep the connection open between requests (the worker reuses it after a liveness check); each
+    // PHP worker then holds one, so the database must allow more connections than there are workers.
+    public static function connect(array $s, bool $visitor = false, bool $keep = false): QvDb
     {
         $options = [
             PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
@@ -56,9 +58,10 @@ final class QvDb
             $pdo->exec('PRAGMA busy_timeout = 15000');
             return new QvDb($pdo, true);
         }
-        if ($visitor) {
+        if ($keep) {
             $options[PDO::ATTR_PERSISTENT] = true;
-        } else {
+        }
+        if (!$visitor) {
             $init = defined('Pdo\\Mysql::ATTR_INIT_COMMAND') ? constant('Pdo\\Mysql::ATTR_INIT_COMMAND')
                 : PDO::MYSQL_ATTR_INIT_COMMAND;
             $options[$init] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
@@ -222,6 +225,26 @@ final class QvDb
         return $this->inTransaction && $this->mariadb ? ' AND @@in_transaction = 1' : '';
     }
 
+    // Every read of this connection waits until the node has applied what the cluster committed before it.
+    public function readOwnWrites(): void
+    {
+        if ($this->mariadb) {
+            try {
+                $this->pdo->exec('SET SESSION wsrep_sync_wait = 1');
+                $this->syncWait = 1;
+            } catch (PDOException $ignored) {
+                // A server built without Galera.
+            }
+        }
+    }
+
+    // A read that must see every write the cluster committed before it (read-your-writes across nodes): on a
+    // Galera node it waits until the node has applied them. Elsewhere the read as it is.
+    public function causal(string $sql): string
+    {
+        return $this->mariadb ? 'SET STATEMENT wsrep_sync_wait = 1 FOR ' . $sql : $sql;
+    }
+
     public function value(string $sql, array $params = []): mixed
     {
         $v = $this->run($sql, $params)->fetchColumn();
@@ -282,7 +305,7 @@ final class QvDb
                 if ($this->causalReads) {
                     // A kept connection must not make every later read wait.
                     $this->causalReads = false;
-                    $this->pdo->exec('SET SESSION wsrep_sync_wait = 0');
+                    $this->pdo->exec('SET SESSION wsrep_sync_wait = ' . $this->syncWait);
                 }
                 return $result;
             } catch (Throwable $e) {

@@ -16,7 +16,9 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
     foreach (QV_THEME_FIELDS as [$column]) {
         $columns .= ', t.' . $column . ' AS t_' . $column;
     }
-    $rows = $db->rows('SELECT p.*, t.theme_id AS t_theme_id' . $columns
+    // The results page shows what was just written, even through another node of a cluster.
+    $select = $counts ? $db->causal('SELECT') : 'SELECT';
+    $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'

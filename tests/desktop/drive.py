@@ -10,7 +10,9 @@ import desk  # noqa: E402
 from desk import Atspi, StepFailed  # noqa: E402
 
 PROGRAM = os.environ['DESKTOP_PROGRAM']
-FOLDER = os.path.dirname(PROGRAM)
+# The program's own folder (bin/quorvex is a link into it): the edition lies there and, the prefix
+# being writable, so do the files the program writes.
+FOLDER = os.path.dirname(os.path.realpath(PROGRAM))
 EDITION_TOOL = os.environ['DESKTOP_EDITION_TOOL']
 ENV = desk.read_env(os.environ['DESKTOP_SERVER_ENV'])
 DB = desk.Database(ENV)
@@ -39,6 +41,17 @@ def sql_text(value):
 
 def poll_id(title):
     return DB.value('SELECT poll_id FROM quorvex_polls WHERE title = %s' % sql_text(title))
+
+
+def votes_for(pid, answer):
+    """An answer's count: its own column plus the count slots of newer scripts, where they exist."""
+    slots = DB.value("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() "
+                     "AND table_name = 'quorvex_counts'") == '1'
+    extra = ' + (SELECT COALESCE(SUM(c.votes), 0) FROM quorvex_counts c WHERE c.answer_id = a.answer_id)' \
+        if slots else ''
+    value = DB.value('SELECT a.votes%s FROM quorvex_answers a WHERE a.poll_id = %s AND a.text = %s'
+                     % (extra, pid, sql_text(answer)))
+    return int(value) if value is not None else None
 
 
 def centred(title, tolerance=2):
@@ -144,7 +157,7 @@ def last_news_id():
 # ---- the steps ---------------------------------------------------------------------------------
 
 def start_program():
-    state['process'] = subprocess.Popen([PROGRAM], cwd=FOLDER)
+    state['process'] = subprocess.Popen([PROGRAM], cwd=os.environ['HOME'])
     state['app'] = desk.application()
     state['main'] = desk.window(state['app'], MAIN_TITLE)
     centred(MAIN_TITLE)
@@ -253,8 +266,7 @@ def preview_and_vote():
     desk.key('space')
     desk.key('Tab')
     desk.key('Return')
-    desk.wait_for('the vote on the server', lambda: DB.value(
-        'SELECT votes FROM quorvex_answers WHERE poll_id = %s AND text = \'Red\'' % state['poll']) == '1')
+    desk.wait_for('the vote on the server', lambda: votes_for(state['poll'], 'Red') == 1)
     desk.click(desk.find(win, 'Ok', BUTTON))
     desk.window_gone(app, 'Preview Poll')
 

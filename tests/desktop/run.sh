@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Runs the desktop suite: the program, copied as a portable install into a fresh folder, on a
-# private X display with its own session and accessibility bus, driven by drive.py.
-# Usage: run.sh PROGRAM_FOLDER EDITION_TOOL SERVER_ENV [SHOTS_FOLDER]
-# PROGRAM_FOLDER holds the quorvex binary and its web module (a build's app/ or an install's bin/);
-# EDITION_TOOL is quorvex-edition, which packs the run's edition file; SERVER_ENV describes the
-# local poll server (scripts/poll-server.sh). Screenshots of failed steps go to SHOTS_FOLDER.
+# Runs the desktop suite: the program, installed from a build with `cmake --install` into a fresh
+# prefix and started through its bin/ link as a user starts it, on a private X display with its
+# own session and accessibility bus, driven by drive.py.
+# Usage: run.sh BUILD_FOLDER SERVER_ENV [SHOTS_FOLDER]
+# SERVER_ENV describes the local poll server (scripts/poll-server.sh); screenshots of failed steps
+# go to SHOTS_FOLDER. DESKTOP_SCALE=2 runs at 200 %; DESKTOP_SNAP_ALL=1 keeps a picture of every
+# window as it opens.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program_dir=$1
-edition_tool=$2
-server_env=$3
-shots=${4:-$PWD/desktop-shots}
+build=$1
+server_env=$2
+shots=${3:-$PWD/desktop-shots}
 
 for tool in Xvfb xdotool import dbus-run-session /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "desktop: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -27,10 +27,8 @@ trap cleanup EXIT
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-# A portable copy: the program keeps its files beside itself.
-mkdir -p "$work/program" "$work/home"
-cp "$program_dir/quorvex" "$work/program/"
-cp "$program_dir"/libquorvex_web.so "$work/program/" 2>/dev/null || true
+mkdir -p "$work/home"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
 
 # DESKTOP_SCALE=2 runs the same steps at 200 % on a screen twice as large.
 scale=${DESKTOP_SCALE:-1}
@@ -59,8 +57,8 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
-export DESKTOP_SHOTS="$shots" DESKTOP_PROGRAM="$work/program/quorvex" DESKTOP_SERVER_ENV="$server_env"
-export DESKTOP_EDITION_TOOL="$edition_tool"
+export DESKTOP_SHOTS="$shots" DESKTOP_PROGRAM="$work/prefix/bin/quorvex" DESKTOP_SERVER_ENV="$server_env"
+export DESKTOP_EDITION_TOOL="$work/prefix/bin/quorvex-edition"
 unset QT_QPA_PLATFORM
 
 # Its own session bus: the accessibility bus is started on it by D-Bus activation.

@@ -6,9 +6,15 @@
 
 PollServerEnv PollServerEnv::load()
 {
+    // The same suites run against another server (the Galera cluster, the Apache fixture) when the
+    // environment names its file.
+    return load(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
+}
+
+PollServerEnv PollServerEnv::load(const QString& envFile)
+{
     PollServerEnv env;
-    // The same suites run against another server (the Galera cluster) when the environment names its file.
-    QFile file(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
+    QFile file(envFile);
     if (!file.open(QIODevice::ReadOnly)) {
         env.error = QStringLiteral("poll server not started: %1").arg(file.fileName());
         return env;
@@ -32,6 +38,10 @@ PollServerEnv PollServerEnv::load()
             env.dbName = value;
         else if (key == u"DB_USER")
             env.dbUser = value;
+        else if (key == u"CA_FILE")
+            env.caFile = value;
+        else if (key == u"HTTP_URL")
+            env.httpUrl = value;
     }
     if (env.url.isEmpty())
         env.error = QStringLiteral("no URL in %1").arg(file.fileName());

@@ -12,8 +12,12 @@ struct PollServerEnv
     QString dbSocket; // MariaDB's socket
     QString dbName;
     QString dbUser;
-    QString error; // why loading failed
+    QString caFile;  // TLS stacks: the test CA that signed the server's certificate
+    QString httpUrl; // TLS stacks: plain http address that answers 301 to `url`
+    QString error;   // why loading failed
 
     [[nodiscard]] bool isValid() const { return !url.isEmpty(); }
     [[nodiscard]] static PollServerEnv load();
+    // Another fixture's server.env.
+    [[nodiscard]] static PollServerEnv load(const QString& envFile);
 };

@@ -208,6 +208,8 @@ void TfrmMain::Timer1Timer()
     }
     if (m_pollService->TestConnection())
         ListPolls();
+    else // no box at start-up; the empty list says why when pointed at
+        m_ui->lvwItems->setToolTip(m_pollService->failureText(tr("The polls could not be loaded at start-up.")));
     m_startupRunning = false;
     Q_EMIT startupTasksDone();
     if (m_closePending)

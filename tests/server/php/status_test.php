@@ -47,6 +47,22 @@ $locked['URL'] = $root
     : Qvt::startServer($env['WEBROOT'], $php, null, [], 2, 0000);
 Qvt::same('ERROR SETTINGS UNREADABLE', Qvt::action($locked, 20), 'pollsettings.php not readable by the web server');
 
+// The same on the Apache or nginx fixture, whose PHP runs as another user (WEB_USER): the program's own
+// private mode (0600, owned by who wrote it) is what an upload that keeps modes leaves on such a host.
+if (($env['WEB_USER'] ?? '') !== '' && $root) {
+    $file = $env['WEBROOT'] . '/pollsettings.php';
+    $mode = fileperms($file) & 0777;
+    chmod($file, 0600);
+    clearstatcache();
+    try {
+        Qvt::same('ERROR SETTINGS UNREADABLE', Qvt::action($env, 20), "{$env['WEB']}: a private pollsettings.php");
+        Qvt::same('ERROR SETTINGS UNREADABLE', Qvt::action($env, 5), "{$env['WEB']}: a private pollsettings.php, list");
+    } finally {
+        chmod($file, $mode);
+    }
+    Qvt::same('OK', Qvt::action($env, 1), "{$env['WEB']}: readable again");
+}
+
 // Site-relative addresses are what owners type; other schemes and control characters are not.
 $tag = 'status-' . bin2hex(random_bytes(3));
 $fields = Qvt::pollFields("relative $tag", ['poll_headerimg' => '/images/logo.gif', 'poll_headerurl' => 'about.html',
