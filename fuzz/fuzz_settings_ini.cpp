@@ -1,8 +1,9 @@
-// The settings file's INI reader: any bytes read without fault, and a file written with values
-// Windows-1252 can hold (without line breaks or outer blanks) reads back to those values,
-// whatever the case of the section and key names.
+// The INI readers: the settings file and the update folder's "mainappupdate.inf". Any bytes
+// read without fault, and a file written with values Windows-1252 can hold (without line breaks
+// or outer blanks) reads back to those values, whatever the case of the section and key names.
 #include "FuzzSupport.h"
 #include "files/SettingsFile.h"
+#include "publisher/LiveUpdate.h"
 
 namespace {
 
@@ -18,7 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider in(data, size);
     if (in.ConsumeBool()) {
-        (void)ParseSettingsIni(Fuzz::bytes(in.ConsumeRemainingBytesAsString()));
+        const QByteArray data = Fuzz::bytes(in.ConsumeRemainingBytesAsString());
+        (void)ParseSettingsIni(data);
+        (void)ParseUpdateInfo(data);
+        return 0;
+    }
+    if (in.ConsumeBool()) {
+        const QString name = iniSafe(Fuzz::wireText(in));
+        const QString version = iniSafe(Fuzz::wireText(in));
+        const QByteArray file = "[application]\r\nNAME=" + *Windows1252::encode(name) +
+                                "\r\nversion=" + *Windows1252::encode(version) + "\r\n";
+        const auto info = ParseUpdateInfo(file);
+        FUZZ_CHECK(info && info->name == name && info->version == version);
         return 0;
     }
     const QString values[5] = {iniSafe(Fuzz::wireText(in)), iniSafe(Fuzz::wireText(in)), iniSafe(Fuzz::wireText(in)),

@@ -57,10 +57,14 @@ std::optional<TUpdateInfo> ReadUpdateInfo(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray data = file.readAll();
+    return ParseUpdateInfo(file.readAll());
+}
+
+std::optional<TUpdateInfo> ParseUpdateInfo(QByteArrayView data)
+{
     CSimpleIniA ini; // section and key names compared without case, as Windows does
     ini.SetUnicode(false);
-    if (ini.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0)
+    if (ini.LoadData(data.data(), static_cast<size_t>(data.size())) < 0)
         return std::nullopt;
     TUpdateInfo info;
     info.name = Windows1252::decode(ini.GetValue("APPLICATION", "Name", ""));

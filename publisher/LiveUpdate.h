@@ -33,6 +33,7 @@ struct TUpdateInfo
     QString version;
 };
 [[nodiscard]] std::optional<TUpdateInfo> ReadUpdateInfo(const QString& path);
+[[nodiscard]] std::optional<TUpdateInfo> ParseUpdateInfo(QByteArrayView data);
 
 // The program's side of live update: fetch the information file, compare versions, start the
 // updater. No messages here; CheckForUpdates asks through its prompts.

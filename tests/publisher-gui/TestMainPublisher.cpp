@@ -8,6 +8,7 @@
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FNews.h"
 #include "ui/main/FMain.h"
+#include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -272,6 +273,30 @@ private Q_SLOTS:
         QVERIFY(!m_window->isVisible());
         QVERIFY(!QFile::exists(folder() + u"mainappupdate.inf"_s));
         QVERIFY(MsgMain::shown().isEmpty());
+    }
+
+    // Only the main window's close ends the check; another window closing meanwhile (a message
+    // hint's own timer, say) is held off as during any request.
+    void onlyTheAbortingWindowEndsAnAbortableRequest()
+    {
+        FakeHttpServer::Reply drip{200, QByteArray(8, 'd'), {}, 0, false};
+        drip.dripMs = 100;
+        m_updates->setDefaultReply(drip);
+        HttpClient http;
+        BusyGuard guard(http);
+        QWidget main;
+        QWidget other;
+        guard.setAbortingWindow(&main);
+        main.show();
+        other.show();
+        HttpLimits limits;
+        limits.abortable = true;
+        http.setEventPump([&] { other.close(); });
+        QVERIFY(http.get(m_updates->url(), limits).ok);
+        QVERIFY(other.isVisible());
+        http.setEventPump([&] { main.close(); });
+        QVERIFY(!http.get(m_updates->url(), limits).ok);
+        QVERIFY(!main.isVisible());
     }
 
     void updateButtonWithoutUpdate()

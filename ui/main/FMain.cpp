@@ -41,6 +41,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_http = new HttpClient(this);
     m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
     m_busyGuard = new BusyGuard(*m_http, this);
+    m_busyGuard->setAbortingWindow(this);
     new WindowPlacement(this);
     // A close asked for while the start-up steps wait on the network is kept, not lost.
     connect(m_busyGuard, &BusyGuard::closeDropped, this, [this](QWidget* window) {

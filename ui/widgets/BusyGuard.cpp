@@ -69,9 +69,14 @@ void BusyGuard::end()
     QApplication::restoreOverrideCursor();
 }
 
+void BusyGuard::setAbortingWindow(QWidget* window)
+{
+    m_abortingWindow = window;
+}
+
 bool BusyGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Close && watched->isWidgetType() && m_http && m_http->isAbortable()) {
+    if (event->type() == QEvent::Close && watched == m_abortingWindow && m_http && m_http->isAbortable()) {
         m_http->abort();
         return QObject::eventFilter(watched, event);
     }

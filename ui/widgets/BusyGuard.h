@@ -9,13 +9,17 @@ class QWidget;
 // While the HTTP client waits, every window of the application ignores the user (mouse, keys,
 // wheel, close) but keeps repainting, and the wait cursor shows. Together with the client's own
 // refusal of a second exchange, a user command can never start a request while one is waiting.
-// A request marked abortable is the exception for closing: the close goes through and ends it.
+// A request marked abortable is the exception for closing the window set with setAbortingWindow:
+// that close goes through and ends the request.
 class BusyGuard : public QObject
 {
     Q_OBJECT
 public:
     explicit BusyGuard(HttpClient& http, QObject* parent = nullptr);
     ~BusyGuard() override;
+
+    // The window whose close ends an abortable request (a hint that closes itself never does).
+    void setAbortingWindow(QWidget* window);
 
     [[nodiscard]] bool isActive() const { return m_depth > 0; }
     // How many user events were dropped since construction; for tests.
@@ -33,6 +37,7 @@ private:
     void end();
 
     QPointer<HttpClient> m_http;
+    QPointer<QWidget> m_abortingWindow;
     int m_depth = 0;
     int m_dropped = 0;
 };
