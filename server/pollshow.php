@@ -34,7 +34,9 @@ function qv_vote_choice(array $poll, mixed $posted): ?array
 
 const QV_MAX_VOTE_CHOICES = 100;
 
-header('Cache-Control: no-store');
+// The page depends on the visitor (form, or results after a vote): no cache may keep it.
+header('Cache-Control: private, no-store');
+header('Vary: Cookie');
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
@@ -47,12 +49,32 @@ if ($poll === null) {
     exit;
 }
 $method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
+$schedule = qv_schedule($db, $pollId);
+$showResults = $schedule['results'] !== 'never';
 if ($poll['active'] !== 'Y') {
     if ($method === 'POST') {
         header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
         exit;
     }
-    qv_render_results($poll, 'This poll is closed.');
+    qv_render_results($poll, 'This poll is closed.', false, $showResults);
+    exit;
+}
+// Outside its schedule a poll takes no vote, however it is sent.
+$phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
+if ($phase === 'scheduled') {
+    if ($method === 'POST') {
+        header('Location: pollshow.php?poll_id=' . $pollId, true, 303);
+        exit;
+    }
+    qv_render_notice($poll, qv_opening_note($schedule));
+    exit;
+}
+if ($phase === 'closed') {
+    if ($method === 'POST') {
+        header('Location: pollresults.php?poll_id=' . $pollId . '&vote=ended', true, 303);
+        exit;
+    }
+    qv_render_results($poll, 'Voting has ended.', false, $showResults);
     exit;
 }
 
@@ -61,7 +83,7 @@ if ($method === 'POST') {
     $choice = qv_vote_choice($poll, $_POST['answer'] ?? null);
     if ($choice === null) {
         qv_render_form($poll, (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.'
-            : 'Please choose an answer.', 422);
+            : 'Please choose an answer.', 422, $schedule['results']);
         exit;
     }
     $outcome = qv_cast_vote($db, $pollId, $choice, $keys);
@@ -75,7 +97,7 @@ if ($method !== 'GET' && $method !== 'HEAD') {
     exit;
 }
 if ($keys && qv_has_voted($db, $pollId, $keys)) {
-    qv_render_results($poll, 'You have already voted in this poll.');
+    qv_render_results($poll, 'You have already voted in this poll.', false, $showResults);
     exit;
 }
-qv_render_form($poll);
+qv_render_form($poll, '', 200, $schedule['results']);

@@ -17,6 +17,7 @@ const QV_LIB_DIR = __DIR__;
 
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/db.php';
+require_once QV_LIB_DIR . '/insight.php';
 
 // A problem the site owner must fix (settings, database); shown to nobody.
 final class QvConfigError extends RuntimeException
@@ -85,10 +86,11 @@ function qv_load_settings(): array
 // Optional owner's file beside the scripts; the program never writes it.
 function qv_load_options(): array
 {
-    $options = ['vote_protection' => 'both'];
+    $options = ['vote_protection' => 'both', 'time_zone' => ''];
     $file = QV_BASE_DIR . '/polloptions.php';
     if (is_file($file)) {
         $vote_protection = 'both';
+        $time_zone = '';
         ob_start();
         try {
             include $file;
@@ -100,6 +102,9 @@ function qv_load_options(): array
         } else {
             error_log('quorvex: polloptions.php: unknown $vote_protection, using "both"');
         }
+        if (is_string($time_zone)) {
+            $options['time_zone'] = $time_zone;
+        }
     }
     return $options;
 }
@@ -108,6 +113,7 @@ function qv_connect(array $settings): QvDb
 {
     $db = QvDb::connect($settings);
     $db->ensureSchema();
+    qv_insight_ensure($db);
     return $db;
 }
 

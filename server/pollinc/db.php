@@ -79,7 +79,11 @@ final class QvDb
 
     private function installSchema(): void
     {
-        $file = QV_LIB_DIR . ($this->sqlite ? '/schema-sqlite.sql' : '/schema-mysql.sql');
+        $this->runSqlFile(QV_LIB_DIR . ($this->sqlite ? '/schema-sqlite.sql' : '/schema-mysql.sql'));
+    }
+
+    public function runSqlFile(string $file): void
+    {
         $sql = file_get_contents($file);
         // Statements end with a semicolon at the end of a line; the file has no other.
         foreach (preg_split('/;\s*$/m', $sql) as $statement) {

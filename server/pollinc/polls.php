@@ -154,6 +154,7 @@ function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers
             $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?', [$pollId]);
             $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?', [$pollId]);
             $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?', [$pollId]);
+            $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?', [$pollId]);
             qv_answers_insert($db, $pollId, $poll['answers']);
         }
         return 'OK';
@@ -182,6 +183,7 @@ function qv_polls_delete(QvDb $db, string $list): void
             $db->run('DELETE FROM quorvex_voters');
             $db->run('DELETE FROM quorvex_answers');
             $db->run('DELETE FROM quorvex_polls');
+            qv_forget_insight($db, null);
         });
         return;
     }
@@ -202,6 +204,7 @@ function qv_polls_delete(QvDb $db, string $list): void
             foreach (['quorvex_voters', 'quorvex_answers', 'quorvex_polls'] as $table) {
                 $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')', $chunk);
             }
+            qv_forget_insight($db, $chunk);
         }
     });
 }

@@ -101,6 +101,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, array $answerIds, array $keys)
             throw new QvVoteRejected();
         }
         $db->run('UPDATE quorvex_polls SET voters = voters + 1 WHERE poll_id = ?', [$pollId]);
+        qv_count_ballot($db, $pollId, $now);
     });
 }
 
