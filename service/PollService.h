@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
+#include "service/PollInsight.h"
 #include "service/PollRecords.h"
 #include "service/WireCodec.h"
 
@@ -36,6 +37,14 @@ public:
     [[nodiscard]] TSaveResult EditTheme(const TThemeRecord& theme);
     [[nodiscard]] TSaveResult AddTheme(const TThemeRecord& theme);
 
+    // Newer actions (21 and up). NotSupported when the site's scripts predate them.
+    [[nodiscard]] TInsightStatus GetResults(const QString& pollId, TPollResults& results);
+    [[nodiscard]] TInsightStatus GetSchedule(const QString& pollId, TPollSchedule& schedule);
+    [[nodiscard]] TInsightStatus SetSchedule(const QString& pollId, const TPollSchedule& schedule);
+    // Poll id and phase ("scheduled", "open", "closed") of every poll with a schedule.
+    [[nodiscard]] TInsightStatus ListPhases(QList<QPair<QString, QString>>& phases);
+    [[nodiscard]] TInsightStatus GetAllResults(QList<TResultRow>& rows);
+
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
 
@@ -61,6 +70,8 @@ private:
     [[nodiscard]] QString actionUrl() const;
     [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
     [[nodiscard]] QList<TWireField> encodeThemeFields(const TThemeRecord& theme);
+    // Status of an insight reply that the parser could (ok) or could not read.
+    [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;

@@ -23,6 +23,8 @@ PollServerEnv PollServerEnv::load()
             env.url = value;
         else if (key == u"DB_PASSWORD")
             env.dbPassword = value;
+        else if (key == u"WEBROOT")
+            env.webroot = value;
     }
     if (env.url.isEmpty())
         env.error = QStringLiteral("no URL in %1").arg(file.fileName());

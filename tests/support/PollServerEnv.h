@@ -7,7 +7,8 @@ struct PollServerEnv
 {
     QString url; // web folder of the scripts, no trailing slash
     QString dbPassword;
-    QString error; // why loading failed
+    QString webroot; // the folder the server serves, with its pollsettings.php
+    QString error;   // why loading failed
 
     [[nodiscard]] bool isValid() const { return !url.isEmpty(); }
     [[nodiscard]] static PollServerEnv load();

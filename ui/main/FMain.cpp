@@ -61,6 +61,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
         link->setCursor(Qt::PointingHandCursor);
 
     connectCommands();
+    setupResultsCommands();
     FormCreate();
 }
 

@@ -87,6 +87,8 @@ bool TfrmMain::ListPolls()
     // without any list keeps the old rows.
     if (loaded || rows != before)
         fillPollList(rows);
+    if (loaded)
+        applyPollPhases();
     Q_EMIT pollListLoaded(loaded);
     return loaded;
 }
