@@ -24,7 +24,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Browser-test tools come from npm and drive Debian's chromium.
-if [ -f "$root/tests/browser/package.json" ] && [ ! -d "$root/tests/browser/node_modules/playwright-core" ]; then
+if [ -f "$root/tests/browser/package.json" ] && { [ ! -d "$root/tests/browser/node_modules/playwright-core" ] ||
+    [ ! -d "$root/tests/browser/node_modules/axe-core" ]; }; then
     (cd "$root/tests/browser" && npm install --no-audit --no-fund --loglevel=error)
 fi
 
