@@ -52,7 +52,8 @@ void TestMainWindow::startupLoadsListAfterDelay()
 
     QVERIFY(done.wait(5000));
     QVERIFY2(clock.elapsed() >= TfrmMain::kStartupDelayMs, "the start-up tasks ran before the timer's delay");
-    QCOMPARE(actions(*m_server), (QList<QByteArray>{"1", "5"}));
+    // After a loaded list with active polls, the schedule phases of newer scripts (24).
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"1", "5", "24"}));
 
     const QList<TPollRow> expected = {
         {QStringLiteral("First poll"), QStringLiteral("About things"), QStringLiteral("Active"), QStringLiteral("7")},
@@ -67,7 +68,7 @@ void TestMainWindow::startupLoadsListAfterDelay()
     // The timer runs once per run.
     QTest::qWait(3 * TfrmMain::kStartupDelayMs);
     QCOMPARE(done.count(), 1);
-    QCOMPARE(m_server->requestCount(), 2);
+    QCOMPARE(m_server->requestCount(), 3);
 }
 
 void TestMainWindow::startupStopsWhenTestFails_data()
@@ -242,7 +243,8 @@ void TestMainWindow::busyGuardIgnoresInputWhileWaiting()
     QVERIFY(!closed);
     QVERIFY(!secondLoad);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_server->requestCount(), 2); // the list, then the schedule phases after it
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "24"}));
     QVERIFY(MsgMain::shown().isEmpty());
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(list()->topLevelItemCount(), 3);
