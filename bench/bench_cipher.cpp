@@ -3,7 +3,7 @@
 // benchmark: it stays far below the data size when memory is flat in the file size.
 
 #include "files/AesLib.h"
-#include "util/FileCipher.h"
+#include "files/FileCipher.h"
 
 #include <QBuffer>
 #include <QIODevice>

@@ -1,8 +1,8 @@
 #include "files/AesLib.h"
 #include "files/EditionConfig.h"
+#include "files/FileCipher.h"
 #include "files/SecretStore.h"
 #include "util/AtomicWrite.h"
-#include "util/FileCipher.h"
 #include "util/Windows1252.h"
 
 #include <QBuffer>

@@ -1,7 +1,6 @@
 #include "publisher/LiveUpdate.h"
 
 #include "publisher/VersionNumber.h"
-#include "service/HttpClient.h"
 #include "util/Windows1252.h"
 
 #include <QCoreApplication>
@@ -80,22 +79,31 @@ TLiveUpdate::TLiveUpdate(HttpClient& http, QString programFolder, QString progra
 
 TLiveUpdate::~TLiveUpdate() = default;
 
-bool TLiveUpdate::DownloadFile(const QString& url, const QString& localPath)
+bool TLiveUpdate::DownloadFile(const QString& url, const QString& localPath, const HttpLimits& limits)
 {
     if (QFileInfo::exists(localPath) && !QFile::remove(localPath))
         return false;
     QCoreApplication::processEvents();
     // The body goes to a temporary file beside the target, renamed only once it is complete.
-    const HttpResult result = m_http.getToFile(url, localPath);
+    const HttpResult result = m_http.getToFile(url, localPath, limits);
     m_http.disconnectFromHost();
     return result.ok;
 }
 
-std::optional<QString> TLiveUpdate::NewerVersion()
+HttpLimits TLiveUpdate::updateInfoLimits(bool silent) const
+{
+    HttpLimits limits;
+    limits.maxBytes = LiveUpdateFiles::kUpdateInfoMaxBytes;
+    limits.deadlineMs = silent ? m_silentDeadlineMs : m_interactiveDeadlineMs;
+    limits.abortable = silent;
+    return limits;
+}
+
+std::optional<QString> TLiveUpdate::NewerVersion(bool silent)
 {
     const QString local = m_programFolder + QLatin1String(LiveUpdateFiles::kUpdateInfo);
     const QString remote = m_updateFolderUrl + QLatin1String(LiveUpdateFiles::kUpdateInfo);
-    if (!DownloadFile(remote, local) || !QFileInfo::exists(local))
+    if (!DownloadFile(remote, local, updateInfoLimits(silent)) || !QFileInfo::exists(local))
         return std::nullopt;
     const auto info = ReadUpdateInfo(local);
     if (!info || !IsNewerVersion(info->version, m_programVersion))
@@ -132,7 +140,7 @@ bool TLiveUpdate::StartUpdater(QString* error)
 
 void CheckForUpdates(TLiveUpdate& update, bool silent, const TUpdatePrompts& prompts)
 {
-    const auto version = update.NewerVersion();
+    const auto version = update.NewerVersion(silent);
     if (!version) {
         if (!silent)
             prompts.inform(tr("There's no new updates for this application!"));

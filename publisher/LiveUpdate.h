@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/HttpClient.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-class HttpClient;
 class QLockFile;
 
 // Names shared by the program and the updater.
@@ -16,6 +17,8 @@ inline constexpr char kUpdateInfo[] = "mainappupdate.inf";
 // The program holds this lock from the moment it starts the updater until it exits; the updater
 // waits for it before it touches any file.
 inline constexpr char kRunLock[] = "Updater.lock";
+// An information file is a few lines; anything longer is not one.
+inline constexpr qint64 kUpdateInfoMaxBytes = 64 * 1024;
 } // namespace LiveUpdateFiles
 
 // The maker's update folder (a build setting; its path ends in "/liveupdate/quorvex/").
@@ -36,6 +39,11 @@ struct TUpdateInfo
 class TLiveUpdate
 {
 public:
+    // The silent check runs in the start-up sequence: a slow update folder must not hold up the
+    // poll list for long, and closing the window ends it. The user who asked waits longer.
+    static constexpr int kSilentCheckDeadlineMs = 8000;
+    static constexpr int kInteractiveCheckDeadlineMs = 30000;
+
     using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments,
                                               const QString& workingFolder, QString* error)>;
 
@@ -45,11 +53,12 @@ public:
     ~TLiveUpdate();
 
     // True when the whole body was written to localPath; on any failure no file is left there.
-    [[nodiscard]] bool DownloadFile(const QString& url, const QString& localPath);
+    [[nodiscard]] bool DownloadFile(const QString& url, const QString& localPath, const HttpLimits& limits = {});
 
     // The published version text when it is newer than the program's; nothing when it is not,
-    // or when the information file could not be fetched or read.
-    [[nodiscard]] std::optional<QString> NewerVersion();
+    // or when the information file could not be fetched (within the check's limits) or read.
+    [[nodiscard]] std::optional<QString> NewerVersion(bool silent = false);
+    [[nodiscard]] HttpLimits updateInfoLimits(bool silent) const;
 
     [[nodiscard]] QString UpdaterPath() const;
     [[nodiscard]] QStringList UpdaterArguments() const;
@@ -59,6 +68,12 @@ public:
     [[nodiscard]] bool StartUpdater(QString* error);
 
     void setProcessStarter(ProcessStarter starter) { m_start = std::move(starter); }
+    // Test seam: shorter deadlines for the two kinds of check.
+    void setCheckDeadlinesMs(int silentMs, int interactiveMs)
+    {
+        m_silentDeadlineMs = silentMs;
+        m_interactiveDeadlineMs = interactiveMs;
+    }
     [[nodiscard]] QString updateFolderUrl() const { return m_updateFolderUrl; }
 
 private:
@@ -68,6 +83,8 @@ private:
     QString m_updateFolderUrl;
     ProcessStarter m_start;
     std::unique_ptr<QLockFile> m_runLock;
+    int m_silentDeadlineMs = kSilentCheckDeadlineMs;
+    int m_interactiveDeadlineMs = kInteractiveCheckDeadlineMs;
 };
 
 // How CheckForUpdates talks to the user; the main window backs these with its message boxes.

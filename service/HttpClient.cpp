@@ -69,11 +69,14 @@ struct HttpClient::Request
     QByteArray body;
     QList<QByteArray> headers;
     QSaveFile* file = nullptr;
+    HttpLimits limits;
 
     // Filled while running.
     HttpResult result;
     Clock::time_point lastActivity;
     bool writeFailed = false;
+    bool tooLarge = false;
+    qint64 received = 0;
     curl_off_t lastUpload = -1;
 };
 
@@ -84,6 +87,12 @@ size_t onBody(char* data, size_t size, size_t count, void* userdata)
     auto* request = static_cast<HttpClient::Request*>(userdata);
     const size_t n = size * count;
     request->lastActivity = Clock::now();
+    const qint64 cap = request->limits.maxBytes;
+    if (cap >= 0 && static_cast<qint64>(n) > cap - request->received) {
+        request->tooLarge = true;
+        return 0;
+    }
+    request->received += static_cast<qint64>(n);
     if (request->file) {
         if (request->file->write(data, static_cast<qint64>(n)) != static_cast<qint64>(n)) {
             request->writeFailed = true;
@@ -143,10 +152,11 @@ HttpClient::HttpClient(QObject* parent)
 
 HttpClient::~HttpClient() = default;
 
-HttpResult HttpClient::get(const QString& url)
+HttpResult HttpClient::get(const QString& url, const HttpLimits& limits)
 {
     Request request;
     request.url = url;
+    request.limits = limits;
     return perform(request);
 }
 
@@ -162,7 +172,7 @@ HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QB
     return perform(request);
 }
 
-HttpResult HttpClient::getToFile(const QString& url, const QString& path)
+HttpResult HttpClient::getToFile(const QString& url, const QString& path, const HttpLimits& limits)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -173,6 +183,7 @@ HttpResult HttpClient::getToFile(const QString& url, const QString& path)
     Request request;
     request.url = url;
     request.file = &file;
+    request.limits = limits;
     HttpResult result = perform(request);
     if (result.ok && !file.commit()) {
         result.ok = false;
@@ -181,6 +192,12 @@ HttpResult HttpClient::getToFile(const QString& url, const QString& path)
     if (!result.ok)
         file.cancelWriting();
     return result;
+}
+
+void HttpClient::abort()
+{
+    if (isAbortable())
+        m_abortRequested = true;
 }
 
 void HttpClient::disconnectFromHost()
@@ -228,15 +245,20 @@ HttpResult HttpClient::perform(Request& request)
     }
 
     m_busy = true;
+    m_abortable = request.limits.abortable;
+    m_abortRequested = false;
     Q_EMIT requestStarted();
 
     curl_multi_add_handle(multi, easy);
     request.lastActivity = Clock::now();
+    const auto deadline = Clock::now() + std::chrono::milliseconds(request.limits.deadlineMs);
     auto lastPump = Clock::now();
     const auto slice = std::chrono::milliseconds(kPumpSliceMs);
     const auto readTimeout = std::chrono::milliseconds(m_readTimeoutMs);
     CURLcode code = CURLE_OK;
     bool timedOut = false;
+    bool pastDeadline = false;
+    bool aborted = false;
     int running = 1;
     while (true) {
         curl_multi_perform(multi, &running);
@@ -247,6 +269,10 @@ HttpResult HttpClient::perform(Request& request)
             timedOut = true;
             break;
         }
+        if (request.limits.deadlineMs > 0 && now >= deadline) {
+            pastDeadline = true;
+            break;
+        }
         long curlWant = -1;
         curl_multi_timeout(multi, &curlWant);
         auto wait = slice - std::chrono::duration_cast<std::chrono::milliseconds>(now - lastPump);
@@ -255,6 +281,8 @@ HttpResult HttpClient::perform(Request& request)
                                                                                         (now - request.lastActivity)));
         if (curlWant >= 0)
             wait = std::min(wait, std::chrono::milliseconds(curlWant));
+        if (request.limits.deadlineMs > 0)
+            wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
         wait = std::max(wait, std::chrono::milliseconds(0));
         curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
         if (Clock::now() - lastPump >= slice) {
@@ -262,8 +290,12 @@ HttpResult HttpClient::perform(Request& request)
                 m_pump();
             lastPump = Clock::now();
         }
+        if (m_abortRequested) {
+            aborted = true;
+            break;
+        }
     }
-    if (!timedOut) {
+    if (!timedOut && !pastDeadline && !aborted) {
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
@@ -278,6 +310,15 @@ HttpResult HttpClient::perform(Request& request)
     if (timedOut) {
         result.error = tr("No reply from the server for %1 seconds.").arg(m_readTimeoutMs / 1000.0);
         m_handles->resetConnections();
+    } else if (pastDeadline) {
+        result.error = tr("The download did not finish within %1 seconds.").arg(request.limits.deadlineMs / 1000.0);
+        m_handles->resetConnections();
+    } else if (aborted) {
+        result.error = tr("The request was cancelled.");
+        m_handles->resetConnections();
+    } else if (request.tooLarge) {
+        result.error = tr("The reply is larger than the %1 bytes expected.").arg(request.limits.maxBytes);
+        m_handles->resetConnections();
     } else if (request.writeFailed) {
         result.error = request.file
                            ? tr("Cannot write %1: %2").arg(request.file->fileName(), request.file->errorString())
@@ -291,6 +332,8 @@ HttpResult HttpClient::perform(Request& request)
     }
 
     m_busy = false;
+    m_abortable = false;
+    m_abortRequested = false;
     Q_EMIT requestFinished();
     return result;
 }

@@ -18,6 +18,14 @@ struct HttpResult
     QString error;
 };
 
+// What one request may take beyond the read time-out; the updater's downloads set all of them.
+struct HttpLimits
+{
+    qint64 maxBytes = -1;   // a body longer than this fails at its first byte beyond; -1: no cap
+    int deadlineMs = 0;     // the whole exchange must end within this; 0: no deadline
+    bool abortable = false; // abort() may end it early (a window closed while it waits)
+};
+
 // The program's one HTTP client: one libcurl handle for the whole run (cookies, keep-alive),
 // driven through a multi handle on the calling thread. While it waits it hands control to the
 // event pump every 250 ms so windows repaint; a reply that arrives ends the wait at once.
@@ -38,16 +46,19 @@ public:
     // Called between waiting slices; by default dispatches pending Qt events.
     void setEventPump(std::function<void()> pump) { m_pump = std::move(pump); }
 
-    [[nodiscard]] HttpResult get(const QString& url);
+    [[nodiscard]] HttpResult get(const QString& url, const HttpLimits& limits = {});
     [[nodiscard]] HttpResult post(const QString& url, const QByteArray& body, const QByteArray& contentType,
                                   const QList<QByteArray>& extraHeaders = {});
     // Streams the body into a file; on any failure no file is left at the path.
-    [[nodiscard]] HttpResult getToFile(const QString& url, const QString& path);
+    [[nodiscard]] HttpResult getToFile(const QString& url, const QString& path, const HttpLimits& limits = {});
 
     // Drops the kept connection; cookies stay.
     void disconnectFromHost();
 
     [[nodiscard]] bool isBusy() const { return m_busy; }
+    // True while an abortable request waits; abort() then ends it as soon as control comes back.
+    [[nodiscard]] bool isAbortable() const { return m_busy && m_abortable; }
+    void abort();
 
 Q_SIGNALS:
     void requestStarted();
@@ -65,4 +76,6 @@ private:
     int m_readTimeoutMs = kDefaultReadTimeoutMs;
     std::function<void()> m_pump;
     bool m_busy = false;
+    bool m_abortable = false;
+    bool m_abortRequested = false;
 };

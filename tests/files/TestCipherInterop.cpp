@@ -2,7 +2,7 @@
 
 #include "AesZip.h"
 #include "CipherTestUtil.h"
-#include "util/FileCipher.h"
+#include "files/FileCipher.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "CipherTestUtil.h"
 #include "FileSizeLimit.h"
 #include "files/EditionConfig.h"
-#include "util/FileCipher.h"
+#include "files/FileCipher.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "CipherTestUtil.h"
 #include "TestConfig.h"
 #include "files/EditionConfig.h"
-#include "util/FileCipher.h"
+#include "files/FileCipher.h"
 
 #include <QDir>
 #include <QFile>

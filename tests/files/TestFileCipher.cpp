@@ -1,7 +1,7 @@
 #include "CipherTestUtil.h"
 #include "TestConfig.h"
 #include "files/AesLib.h"
-#include "util/FileCipher.h"
+#include "files/FileCipher.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/FileCipher.h"
+#include "files/FileCipher.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,19 +3,22 @@
 #include "../gui/GuiTestUtil.h"
 #include "FakeHttpServer.h"
 #include "files/EditionConfig.h"
+#include "files/FileCipher.h"
+#include "service/HttpClient.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FNews.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
-#include "util/FileCipher.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -210,6 +213,36 @@ private Q_SLOTS:
         QTRY_VERIFY(args.exists() && args.size() > 0);
         QVERIFY(args.open(QIODevice::ReadOnly));
         QCOMPARE(args.readAll(), m_updates->url().toLatin1() + "/liveupdate/quorvex/ 2.0 A\n");
+    }
+
+    // A dripping update folder at start-up: the user can still close the window, which ends the
+    // check at once and the start-up sequence with it.
+    void closingEndsTheSilentUpdateCheck()
+    {
+        QVERIFY(writeEdition(u"Free"_s));
+        FakeHttpServer::Reply drip{200, "[APPLICATION]\r\nName=Quorvex\r\nVersion=2.1\r\n", {}, 0, false};
+        drip.dripMs = 500;
+        m_updates->setDefaultReply(drip);
+        m_window = std::make_unique<TfrmMain>(m_dir->path());
+        m_window->setUpdateFolderUrl(m_updates->url() + u"/liveupdate/quorvex/"_s);
+        QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
+        QTimer closer;
+        closer.setInterval(50);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (m_updates->requestCount() > 0 && m_window->httpClient().isBusy()) {
+                closer.stop();
+                m_window->close();
+            }
+        });
+        closer.start();
+        QElapsedTimer clock;
+        clock.start();
+        m_window->show();
+        QVERIFY(done.wait(20000));
+        QVERIFY2(clock.elapsed() < 4000, "the close did not end the update check");
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!QFile::exists(folder() + u"mainappupdate.inf"_s));
+        QVERIFY(MsgMain::shown().isEmpty());
     }
 
     void updateButtonWithoutUpdate()

@@ -2,12 +2,12 @@
 // lock while an item is being fetched.
 #include "FakeHttpServer.h"
 #include "files/EditionConfig.h"
+#include "files/FileCipher.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
 #include "ui/dialogs/FNews.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"
-#include "util/FileCipher.h"
 
 #include <QFile>
 #include <QHeaderView>

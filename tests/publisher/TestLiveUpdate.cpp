@@ -219,6 +219,46 @@ private Q_SLOTS:
         QVERIFY(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
     }
 
+    // An update folder that streams without end or drips: the check gives up within its limits,
+    // says "no update" as it does for any failed download, and keeps no partial copy.
+    void hostileUpdateFolderIsCutShort_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("endless, silent") << true << true;
+        QTest::newRow("endless, interactive") << true << false;
+        QTest::newRow("dripping, silent") << false << true;
+        QTest::newRow("dripping, interactive") << false << false;
+    }
+    void hostileUpdateFolderIsCutShort()
+    {
+        QFETCH(bool, endless);
+        QFETCH(bool, silent);
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        FakeHttpServer::Reply reply{200, "[APPLICATION]\r\nVersion=2.1\r\n", {}, 0, false};
+        reply.endless = endless;
+        reply.dripMs = endless ? 0 : 100;
+        server.setDefaultReply(reply);
+        QTemporaryDir program;
+        const QString folder = program.path() + u'/';
+        QVERIFY(writeFile(folder + UpdaterFileName(), "#!/bin/sh\n"));
+        TLiveUpdate update(m_http, folder, u"2.0"_s, server.url() + u"/liveupdate/quorvex/"_s);
+        update.setCheckDeadlinesMs(600, 900);
+        QStringList shown;
+        const TUpdatePrompts ui{[&](const QString& t) {
+                                    shown.append(u"ask:"_s + t);
+                                    return true;
+                                },
+                                [&](const QString& t) { shown.append(u"warn:"_s + t); },
+                                [&](const QString& t) { shown.append(u"inform:"_s + t); }, [] {}};
+        CheckForUpdates(update, silent, ui);
+        QCOMPARE(shown, silent ? QStringList{} : QStringList{kNoUpdate});
+        QVERIFY(!QFileInfo::exists(folder + u"mainappupdate.inf"_s));
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{UpdaterFileName()});
+    }
+
     void unwritableFolderReturnsNormally()
     {
         QVERIFY(writeFile(QDir(updateFolder()).filePath(u"mainappupdate.inf"_s), "[APPLICATION]\r\nVersion=2.1\r\n"));

@@ -4,10 +4,10 @@
 #include "PhpServer.h"
 #include "TestConfig.h"
 #include "files/EditionConfig.h"
+#include "files/FileCipher.h"
 #include "publisher/NewMessageCheck.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
-#include "util/FileCipher.h"
 
 #include <QDir>
 #include <QFile>

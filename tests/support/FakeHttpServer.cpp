@@ -205,12 +205,29 @@ void FakeHttpServer::handle(int socket)
     if (reply.dropConnection || m_stop)
         return;
     QByteArray response = "HTTP/1.0 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    response += "Content-Type: text/html\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    response += "Content-Type: text/html\r\n";
+    if (!reply.endless)
+        response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     for (const QByteArray& h : reply.headers)
         response += h + "\r\n";
     response += "Connection: close\r\n\r\n";
-    response += reply.body;
-    sendAll(socket, response);
+    if (reply.dripMs <= 0 && !reply.endless) {
+        sendAll(socket, response + reply.body);
+        return;
+    }
+    // A client that stops reading must not hold this thread forever.
+    const timeval sendLimit{1, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
+    if (!sendAll(socket, response))
+        return;
+    do {
+        for (qsizetype i = 0; i < reply.body.size() && !m_stop; i += reply.dripMs > 0 ? 1 : reply.body.size()) {
+            if (!sendAll(socket, reply.dripMs > 0 ? reply.body.mid(i, 1) : reply.body))
+                return;
+            if (reply.dripMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(reply.dripMs));
+        }
+    } while (reply.endless && !m_stop && !reply.body.isEmpty());
 }
 
 QList<std::pair<QByteArray, QByteArray>> FakeHttpServer::formFields(const Request& request)

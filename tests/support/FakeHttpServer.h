@@ -21,6 +21,8 @@ public:
         QList<QByteArray> headers;   // extra header lines, e.g. "Set-Cookie: a=b"
         int stallMs = 0;             // wait this long before answering
         bool dropConnection = false; // close without a reply
+        int dripMs = 0;              // send the body one byte at a time, this far apart
+        bool endless = false;        // no length; the body again and again until the client leaves
     };
 
     struct Request

@@ -2,8 +2,8 @@
 
 #include "EditionCheck.h"
 #include "files/AesLib.h"
+#include "files/FileCipher.h"
 #include "util/AtomicWrite.h"
-#include "util/FileCipher.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -174,6 +174,11 @@ void TfrmMain::Timer1Timer()
 
     CheckNewMessage();
     CheckForUpdates(true);
+    // Closing the window ends the silent update check; the closed window asks for nothing more.
+    if (m_closed) {
+        Q_EMIT startupTasksDone();
+        return;
+    }
     if (m_pollService->TestConnection())
         ListPolls();
     Q_EMIT startupTasksDone();
@@ -209,6 +214,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 {
     // A window closed before its start-up tasks ran never runs them.
     findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    m_closed = true;
     m_http->disconnectFromHost();
     QCoreApplication::processEvents();
     event->accept();

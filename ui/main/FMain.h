@@ -163,6 +163,7 @@ private:
     QMovie* m_gifMovie = nullptr;
     bool m_shownOnce = false;
     bool m_startupDone = false;
+    bool m_closed = false;
     QString m_insightMissingFor; // site whose scripts answered "INVALID action" to a newer action
     FileChooser m_chooseFile;
 };

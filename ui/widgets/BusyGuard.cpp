@@ -40,6 +40,7 @@ bool isUserInput(QEvent::Type type)
 
 BusyGuard::BusyGuard(HttpClient& http, QObject* parent)
     : QObject(parent)
+    , m_http(&http)
 {
     connect(&http, &HttpClient::requestStarted, this, &BusyGuard::begin);
     connect(&http, &HttpClient::requestFinished, this, &BusyGuard::end);
@@ -69,6 +70,10 @@ void BusyGuard::end()
 
 bool BusyGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Close && watched->isWidgetType() && m_http && m_http->isAbortable()) {
+        m_http->abort();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Close && watched->isWidgetType()) {
         event->ignore();
         ++m_dropped;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class HttpClient;
 
 // While the HTTP client waits, every window of the application ignores the user (mouse, keys,
 // wheel, close) but keeps repainting, and the wait cursor shows. Together with the client's own
 // refusal of a second exchange, a user command can never start a request while one is waiting.
+// A request marked abortable is the exception for closing: the close goes through and ends it.
 class BusyGuard : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ private:
     void begin();
     void end();
 
+    QPointer<HttpClient> m_http;
     int m_depth = 0;
     int m_dropped = 0;
 };

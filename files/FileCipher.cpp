@@ -1,4 +1,4 @@
-#include "util/FileCipher.h"
+#include "files/FileCipher.h"
 
 #include "files/AesLib.h"
 #include "util/AtomicWrite.h"
