@@ -26,7 +26,8 @@ QString yearReply()
     for (int i = 0; i < 4; ++i)
         reply += QStringLiteral("\"answer\",\"%1\",\"Answer %2\",\"%3\"^").arg(i).arg(i + 1).arg(votes[i]);
     for (int d = 364; d >= 0; --d)
-        reply += QStringLiteral("\"day\",\"%1\",\"%2\"^").arg(today.addDays(-d).toString(Qt::ISODate)).arg(2739 + d % 3);
+        reply +=
+            QStringLiteral("\"day\",\"%1\",\"%2\"^").arg(today.addDays(-d).toString(Qt::ISODate)).arg(2739 + d % 3);
     return reply + QStringLiteral("OK");
 }
 

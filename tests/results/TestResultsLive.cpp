@@ -6,14 +6,20 @@
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "service/ResultsCsv.h"
+#include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FResults.h"
+#include "ui/dialogs/FSchedule.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -278,6 +284,73 @@ private Q_SLOTS:
         // Refresh of the list: no schedule now, so the status is the Part's again.
         QVERIFY(window->ListPolls());
         QCOMPARE(statusOf(*window, m_pollId), u"Active"_s);
+    }
+
+    // The poll editor's schedule: set while adding (sent after the create, the new poll found by its title),
+    // then fetched only when asked for and changed while editing.
+    void pollEditorSetsTheSchedule()
+    {
+        QStringList themeLines;
+        QStringList themeIds;
+        m_service->ListThemes(themeLines);
+        QVERIFY(!themeLines.isEmpty());
+        const QString title = unique(u"Scheduled, in the editor"_s);
+        const QDateTime opens(QDate(2031, 3, 30), QTime(2, 30), Qt::UTC);
+
+        const auto onSchedule = [this](std::function<void(QWidget*)> change) {
+            QTimer::singleShot(0, this, [change] {
+                auto* dialog = qobject_cast<TfrmSchedule*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                change(dialog);
+                dialog->findChild<QPushButton*>(u"btnOk"_s)->click();
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+        };
+        {
+            TfrmPoll editor(*m_service, themeLines, themeIds);
+            editor.findChild<QLineEdit*>(u"edtPollTitle"_s)->setText(title);
+            onSchedule([&](QWidget* d) {
+                d->findChild<QCheckBox*>(u"chkOpens"_s)->setChecked(true);
+                d->findChild<QDateTimeEdit*>(u"dtpOpens"_s)->setDateTime(opens);
+                d->findChild<QComboBox*>(u"cbxResults"_s)->setCurrentIndex(2);
+            });
+            editor.findChild<QPushButton*>(u"btnSchedule"_s)->click();
+            QCOMPARE(editor.findChild<QLabel*>(u"lblSchedule"_s)->text(),
+                     u"Opens 2031-03-30 02:30; results never shown"_s);
+            MsgMain::clearShown();
+            editor.findChild<QPushButton*>(u"btnOk"_s)->click();
+            QCOMPARE(editor.result(), int(QDialog::Accepted));
+            QVERIFY(MsgMain::shown().isEmpty());
+        }
+        const QString id = idOf(title);
+        QVERIFY(!id.isEmpty());
+        TPollSchedule s;
+        QCOMPARE(m_service->GetSchedule(id, s), TInsightStatus::Ok);
+        QCOMPARE(s.opens, u"2031-03-30 02:30:00"_s);
+        QVERIFY(s.closes.isEmpty());
+        QCOMPARE(s.results, u"never"_s);
+
+        TPollRecord record;
+        QVERIFY(m_service->GetPoll(id, record));
+        {
+            TfrmPoll editor(*m_service, themeLines, themeIds);
+            editor.loadPoll(record);
+            QString shownOpens;
+            onSchedule([&](QWidget* d) {
+                shownOpens = d->findChild<QDateTimeEdit*>(u"dtpOpens"_s)->dateTime().toString(u"yyyy-MM-dd HH:mm"_s);
+                d->findChild<QCheckBox*>(u"chkOpens"_s)->setChecked(false);
+                d->findChild<QComboBox*>(u"cbxResults"_s)->setCurrentIndex(1);
+            });
+            editor.findChild<QPushButton*>(u"btnSchedule"_s)->click();
+            QCOMPARE(shownOpens, u"2031-03-30 02:30"_s);
+            editor.findChild<QPushButton*>(u"btnOk"_s)->click();
+            QCOMPARE(editor.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(m_service->GetSchedule(id, s), TInsightStatus::Ok);
+        QVERIFY(s.opens.isEmpty());
+        QCOMPARE(s.results, u"always"_s);
+        QVERIFY(m_service->DeletePolls(id));
     }
 
     // Older scripts answer "INVALID action": the client says so, the program offers what it had.

@@ -55,7 +55,7 @@ void TfrmTheme::updateContrastWarning()
 {
     const QString warning = contrastWarning();
     m_lblContrast->setText(warning);
-    if (m_lblContrast->isVisible() == !warning.isEmpty())
+    if (m_lblContrast->isHidden() == warning.isEmpty())
         return;
     m_lblContrast->setVisible(!warning.isEmpty());
     setFixedSize(width(), sizeHint().height());
