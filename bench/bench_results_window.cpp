@@ -1,6 +1,6 @@
 // The Results window from a reply in hand to its charts drawn, for a poll with 1,000,000 votes over 365 days:
 // the reply parsed, the window built and filled, shown, and painted once (grabbed, which draws every chart).
-// Usage: QT_QPA_PLATFORM=offscreen bench_results_window [RUNS]
+// Usage: QT_QPA_PLATFORM=offscreen bench_results_window [RUNS [PNG]]   (PNG: saves the last window drawn)
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FResults.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +56,12 @@ int main(int argc, char** argv)
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         if (drawn.isNull())
             return 1;
+        if (argc > 2 && i == runs - 1) {
+            const QString file = QString::fromLocal8Bit(argv[2]);
+            drawn.save(file);
+            window.findChild<QTabWidget*>()->setCurrentIndex(1);
+            window.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-days.png")));
+        }
     }
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());

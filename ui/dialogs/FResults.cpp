@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QLocale>
@@ -83,6 +84,8 @@ TfrmResults::TfrmResults(TPollService& service, HttpClient& http, const TPollRes
     m_ui->lblStatus->setStyleSheet(QStringLiteral("color: #B00020;"));
     m_ui->lblStatus->hide();
     m_ui->lvwAnswers->setMinimumWidth(260);
+    m_ui->lvwAnswers->header()->setStretchLastSection(false);
+    m_ui->lvwAnswers->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_ui->panAnswersChart->setMinimumWidth(320);
     m_answersView = makeView(m_ui->panAnswersChart, tr("Chart of the votes per answer"));
     m_daysView = makeView(m_ui->panDaysChart, tr("Chart of the votes per day"));
@@ -111,8 +114,8 @@ QString TfrmResults::Caption(const TPollResults& results)
 QString TfrmResults::Summary(const TPollResults& r)
 {
     QStringList parts;
-    parts.append(tr("Total votes: %1").arg(r.totalVotes()));
-    parts.append(tr("Voters: %1").arg(r.voters));
+    parts.append(tr("Total votes: %1").arg(QLocale().toString(r.totalVotes())));
+    parts.append(tr("Voters: %1").arg(QLocale().toString(r.voters)));
     const QString zone = r.schedule.timeZone.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.schedule.timeZone);
     if (!r.active)
         parts.append(tr("Not active"));
@@ -189,6 +192,9 @@ void TfrmResults::fillAnswersChart()
     for (const TAnswerCount& a : m_results.answers)
         top = std::max(top, a.votes);
     counts->setRange(0, static_cast<qreal>(std::max<qint64>(top, 1)) * 1.1);
+    // Few ticks: the bars carry their counts, and long numbers must not run into each other.
+    counts->setTickCount(3);
+    counts->applyNiceNumbers();
     counts->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(counts, Qt::AlignBottom);
     series->attachAxis(counts);
@@ -223,6 +229,8 @@ void TfrmResults::fillDaysChart()
     series->attachAxis(time);
     auto* counts = new QValueAxis();
     counts->setRange(0, static_cast<qreal>(std::max<qint64>(top, 1)) * 1.1);
+    counts->setTickCount(5);
+    counts->applyNiceNumbers();
     counts->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(counts, Qt::AlignLeft);
     series->attachAxis(counts);
