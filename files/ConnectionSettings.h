@@ -12,4 +12,7 @@ struct TConnectionSettings
     QString dbpassword;
     QString actionsScript = QStringLiteral("pollactions.php");
     QString showScript = QStringLiteral("pollshow.php");
+    // The stored protected password while it cannot be unprotected (key store not answering, key
+    // file gone): saved back unchanged until the user types a new password, never erased.
+    QString keptProtectedPassword;
 };

@@ -77,10 +77,15 @@ using TTagTrace = std::function<void(const TTagRead&)>;
 // file of another pass phrase reads as empty, a damaged one as far as it deciphers.
 [[nodiscard]] bool ReadEdition(const QString& programFolder, TEditionConfig& config);
 
-// The stored LastNewsId, or empty when the file or the tag is absent.
+// The stored LastNewsId, or empty when the file or the tag is absent. An installed copy
+// (files/DataFolder.h) reads "lastnewsid.txt" in its data folder first, once one was written.
 [[nodiscard]] QString ReadLastNewsId(const QString& programFolder);
+[[nodiscard]] QString ReadLastNewsId(const QString& programFolder, const QString& dataFolder);
 
 // Stores the identifier; without an edition file it does nothing and succeeds. The file is
 // replaced atomically and only when it deciphered intact, so a failure leaves it as it was.
-// An identifier with markup characters (<, >, %) or a line break is refused.
+// An identifier with markup characters (<, >, %) or a line break is refused. An installed copy
+// never writes its read-only edition file: it writes "lastnewsid.txt" in its data folder.
 bool WriteLastNewsId(const QString& programFolder, const QString& id, QString* error = nullptr);
+bool WriteLastNewsId(const QString& programFolder, const QString& dataFolder, const QString& id,
+                     QString* error = nullptr);

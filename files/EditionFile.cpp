@@ -1,4 +1,5 @@
 #include "files/AesLib.h"
+#include "files/DataFolder.h"
 #include "files/EditionConfig.h"
 #include "files/FileCipher.h"
 #include "files/SecretStore.h"
@@ -16,6 +17,12 @@ namespace {
 QString editionPath(const QString& programFolder)
 {
     return programFolder + QStringLiteral("dbsettings.dat");
+}
+
+// Where an installed copy keeps the last news read: the edition file beside it is read-only.
+QString lastNewsIdPath(const QString& dataFolder)
+{
+    return dataFolder + QStringLiteral("lastnewsid.txt");
 }
 
 bool setError(QString* error, const QString& text)
@@ -97,6 +104,16 @@ bool ReadEdition(const QString& programFolder, TEditionConfig& config)
 
 QString ReadLastNewsId(const QString& programFolder)
 {
+    return ReadLastNewsId(programFolder, DataFolderFor(programFolder));
+}
+
+QString ReadLastNewsId(const QString& programFolder, const QString& dataFolder)
+{
+    if (dataFolder != programFolder) {
+        QFile own(lastNewsIdPath(dataFolder));
+        if (own.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(own.readAll()).trimmed();
+    }
     QString text;
     if (!readEditionText(programFolder, text))
         return {};
@@ -106,11 +123,25 @@ QString ReadLastNewsId(const QString& programFolder)
 
 bool WriteLastNewsId(const QString& programFolder, const QString& id, QString* error)
 {
+    return WriteLastNewsId(programFolder, DataFolderFor(programFolder), id, error);
+}
+
+bool WriteLastNewsId(const QString& programFolder, const QString& dataFolder, const QString& id, QString* error)
+{
     const QString path = editionPath(programFolder);
     if (!QFileInfo::exists(path))
         return true;
     if (!isMarkupFree(id) || !Windows1252::canEncode(id))
         return setError(error, QStringLiteral("The news identifier \"%1\" cannot be stored").arg(id));
+
+    if (dataFolder != programFolder) {
+        QSaveFile own(lastNewsIdPath(dataFolder));
+        QString why;
+        if (!own.open(QIODevice::WriteOnly) || own.write(id.toUtf8()) < 0 || !CommitWhole(own, &why))
+            return setError(error, QStringLiteral("Unable to write to %1: %2")
+                                       .arg(own.fileName(), why.isEmpty() ? own.errorString() : why));
+        return true;
+    }
 
     QByteArray plain;
     TCrypt::Status status = TCrypt::Status::Ok;

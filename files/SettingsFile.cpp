@@ -126,7 +126,9 @@ bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s
         return true;
     }
     QString reason;
+    s.keptProtectedPassword.clear();
     if (!store.unprotect(stored, &s.dbpassword, &reason)) {
+        s.keptProtectedPassword = stored;
         return setError(error, QStringLiteral("Unable to read the database password from %1: %2").arg(path, reason));
     }
     return true;
@@ -167,6 +169,8 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
         password = store.protect(s.dbpassword, &reason);
         if (password.isEmpty())
             return setError(error, QStringLiteral("Unable to protect the database password: %1").arg(reason));
+    } else if (SecretStore::isProtected(s.keptProtectedPassword)) {
+        password = s.keptProtectedPassword;
     }
     for (const Field& f : fields) {
         const QByteArray bytes = f.value == &s.dbpassword ? password.toLatin1() : *Windows1252::encode(*f.value);

@@ -13,7 +13,8 @@ class SecretStore;
 
 // A missing file leaves the five values as they are. Either way the script names are set.
 // False when the file cannot be read or the stored password cannot be unprotected; the other
-// values are filled all the same and the password is left empty.
+// values are filled all the same and the password is left empty, its stored form kept in
+// keptProtectedPassword for the next save.
 [[nodiscard]] bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s,
                                           QString* error = nullptr);
 [[nodiscard]] bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s, SecretStore& store,

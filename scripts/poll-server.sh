@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# A local poll server for development and tests: MariaDB in a private folder and a multi-worker
-# PHP server on 127.0.0.1 serving a copy of server/ with a generated pollsettings.php.
+# A local poll server for development and tests: MariaDB in a private folder and a web server on
+# 127.0.0.1 serving a copy of server/ with a generated pollsettings.php.
 #
 # Usage: scripts/poll-server.sh start|stop|status [--state-dir DIR] [--port N] [--seed] [--fresh]
+#                                                 [--web php|apache|nginx-tls]
 #   start   starts both (stopping what an earlier start in DIR left behind) and writes DIR/server.env
 #   --seed  adds a few sample polls with votes (skipped for titles that exist)
 #   --fresh drops the polls database first
-#   stop    stops what start started: the PHP workers' process group and MariaDB
+#   --web   php: PHP's multi-worker server (the default);
+#           apache: Apache 2.4 with mod_php (prefork), as shared hosts run it;
+#           nginx-tls: nginx + PHP-FPM behind TLS (a test CA in DIR/tls) with an http listener that
+#           answers 301 to the https address (HTTP_URL and CA_FILE in server.env)
+#           Started as root, Apache and PHP-FPM run PHP as www-data (WEB_USER in server.env), like a host
+#           where PHP is another user than the one who uploaded the files.
+#   stop    stops what start started: every web server process group and MariaDB
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -14,6 +21,7 @@ command=${1:-}
 shift || true
 state="$root/.run/poll-server"
 port=""
+web=php
 seed=0
 fresh=0
 while [ $# -gt 0 ]; do
@@ -22,9 +30,11 @@ while [ $# -gt 0 ]; do
         --port) port=$2; shift 2 ;;
         --seed) seed=1; shift ;;
         --fresh) fresh=1; shift ;;
+        --web) web=$2; shift 2 ;;
         *) echo "poll-server: unknown option $1" >&2; exit 2 ;;
     esac
 done
+case "$web" in php | apache | nginx-tls) ;; *) echo "poll-server: --web takes php, apache or nginx-tls" >&2; exit 2 ;; esac
 mkdir -p "$state"
 state=$(cd "$state" && pwd)
 run="$state/run"
@@ -33,14 +43,20 @@ db_name=quorvex
 db_user=quorvex
 os_user=$(id -un)
 
+# The user PHP runs as on the apache and nginx-tls stacks: another one than the owner of the files when
+# started as root, as on a shared host.
+web_user=""
+if [ "$(id -u)" = 0 ] && id www-data >/dev/null 2>&1; then web_user=www-data; fi
+
 db_socket() { cat "$run/socket" 2>/dev/null || true; }
 
 alive() { [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; }
 
-stop_php() {
-    local pgid
-    pgid=$(cat "$run/php.pgid" 2>/dev/null || true)
-    if alive "$pgid"; then
+# Each web server runs in a process group of its own, recorded in run/NAME.pgid.
+stop_group() {
+    local name=$1 pgid
+    pgid=$(cat "$run/$name.pgid" 2>/dev/null || true)
+    if [ -n "$pgid" ] && kill -0 -- "-$pgid" 2>/dev/null; then
         kill -TERM -- "-$pgid" 2>/dev/null || true
         for _ in $(seq 50); do
             kill -0 -- "-$pgid" 2>/dev/null || break
@@ -48,7 +64,12 @@ stop_php() {
         done
         kill -KILL -- "-$pgid" 2>/dev/null || true
     fi
-    rm -f "$run/php.pgid"
+    rm -f "$run/$name.pgid"
+}
+
+stop_web() {
+    local name
+    for name in php apache nginx php-fpm; do stop_group "$name"; done
 }
 
 stop_db() {
@@ -69,7 +90,7 @@ stop_db() {
 }
 
 do_stop() {
-    stop_php
+    stop_web
     stop_db
     rm -f "$state/server.env"
 }
@@ -90,8 +111,10 @@ write_settings() {
 start_db() {
     local socket datadir="$state/db"
     socket="$run/mysqld.sock"
-    if [ ${#socket} -gt 100 ]; then
+    if [ ${#socket} -gt 90 ]; then
         socket="$(mktemp -d /tmp/quorvex-db.XXXXXX)/mysqld.sock"
+        # PHP running as the web user must reach the socket (and PHP-FPM's beside it).
+        chmod 755 "$(dirname "$socket")"
     fi
     echo "$socket" > "$run/socket"
     if [ ! -d "$datadir/mysql" ]; then
@@ -122,65 +145,270 @@ setup_db() {
     } | mariadb --no-defaults --socket="$socket" -u "$os_user"
 }
 
-start_php() {
-    local www=$1 try p pgid
-    for try in 1 2 3 4 5; do
-        p=${port:-$(free_port)}
-        PHP_CLI_SERVER_WORKERS=4 setsid php -d opcache.enable_cli=1 -d error_log="$logs/php-errors.log" \
-            -S "127.0.0.1:$p" -t "$www" </dev/null >>"$logs/php.log" 2>&1 &
-        pgid=$!
-        echo "$pgid" > "$run/php.pgid"
-        for _ in $(seq 50); do
-            if ! alive "$pgid"; then break; fi
-            if curl -fsS -o /dev/null "http://127.0.0.1:$p/pollactions.php" 2>/dev/null; then
-                echo "$p"
-                return 0
-            fi
-            sleep 0.1
-        done
-        stop_php
-        [ -n "$port" ] && break
+# Starts "$@" in a process group of its own recorded as NAME and waits until URL answers.
+# Prints nothing; returns 1 when the server ended or did not answer within 5 s.
+launch() {
+    local name=$1 url=$2 pgid
+    shift 2
+    setsid "$@" </dev/null >>"$logs/$name.log" 2>&1 &
+    pgid=$!
+    echo "$pgid" > "$run/$name.pgid"
+    for _ in $(seq 50); do
+        alive "$pgid" || return 1
+        curl -fsS -o /dev/null ${ca_file:+--cacert "$ca_file"} "$url" 2>/dev/null && return 0
+        sleep 0.1
     done
-    echo "poll-server: the PHP server did not start, see $logs/php.log" >&2
     return 1
 }
 
+# Tries free ports until the web server starts; prints the port(s) used.
+start_web() {
+    local try p p2
+    for try in 1 2 3 4 5; do
+        p=${port:-$(free_port)}
+        case "$web" in
+            php)
+                if launch php "http://127.0.0.1:$p/pollactions.php" env PHP_CLI_SERVER_WORKERS=4 php \
+                    -d opcache.enable_cli=1 -d error_log="$logs/php-errors.log" -S "127.0.0.1:$p" -t "$www"; then
+                    echo "$p"; return 0
+                fi ;;
+            apache)
+                write_apache_conf "$p"
+                if launch apache "http://127.0.0.1:$p/pollactions.php" apache2 -d "$state/apache" \
+                    -f "$state/apache/apache2.conf" -DFOREGROUND; then
+                    echo "$p"; return 0
+                fi ;;
+            nginx-tls)
+                p2=$(free_port)
+                write_nginx_conf "$p" "$p2"
+                if launch_fpm && launch nginx "https://127.0.0.1:$p/pollactions.php" \
+                    nginx -p "$state/nginx" -c "$state/nginx/nginx.conf" -e "$logs/nginx-error.log" -g 'daemon off;'; then
+                    echo "$p $p2"; return 0
+                fi ;;
+        esac
+        stop_web
+        [ -n "$port" ] && break
+    done
+    echo "poll-server: the $web server did not start, see $logs" >&2
+    return 1
+}
+
+# Apache 2.4 with mod_php in the prefork MPM, .htaccess files honoured as on shared hosts.
+write_apache_conf() {
+    local p=$1 conf="$state/apache" mods=/usr/lib/apache2/modules
+    rm -rf "$conf"
+    mkdir -p "$conf/run"
+    {
+        echo "ServerRoot \"$conf\""
+        echo "Listen 127.0.0.1:$p"
+        echo "ServerName 127.0.0.1"
+        echo "PidFile \"$conf/run/apache2.pid\""
+        echo "DefaultRuntimeDir \"$conf/run\""
+        echo "Mutex file:$conf/run default"
+        echo "ErrorLog \"$logs/apache-error.log\""
+        echo "LogLevel warn"
+        for m in mpm_prefork:mod_mpm_prefork authz_core:mod_authz_core authz_host:mod_authz_host dir:mod_dir \
+            mime:mod_mime rewrite:mod_rewrite headers:mod_headers alias:mod_alias php:libphp8.2; do
+            echo "LoadModule ${m%%:*}_module $mods/${m#*:}.so"
+        done
+        if [ -n "$web_user" ]; then echo "User $web_user"; echo "Group $web_user"; fi
+        cat <<CONF
+StartServers 8
+MinSpareServers 8
+MaxSpareServers 32
+ServerLimit 64
+MaxRequestWorkers 64
+KeepAlive On
+TypesConfig /etc/mime.types
+DocumentRoot "$www"
+<Directory />
+    AllowOverride None
+    Require all denied
+</Directory>
+<Directory "$www">
+    AllowOverride All
+    Require all granted
+    DirectoryIndex index.html index.php
+</Directory>
+<FilesMatch "\.php$">
+    SetHandler application/x-httpd-php
+</FilesMatch>
+php_admin_value error_log "$logs/php-errors.log"
+LogFormat "%h \"%r\" %>s %B" short
+CustomLog "$logs/apache-access.log" short
+CONF
+    } > "$conf/apache2.conf"
+}
+
+# nginx in front of PHP-FPM: https on the first port, a 301 to it on the second.
+write_nginx_conf() {
+    local p=$1 p2=$2 conf="$state/nginx" sockdir
+    sockdir=$(dirname "$(db_socket)")
+    rm -rf "$conf"
+    mkdir -p "$conf"
+    cat > "$conf/php-fpm.conf" <<CONF
+[global]
+pid = $run/php-fpm.pid
+error_log = $logs/php-fpm.log
+daemonize = no
+
+[www]
+${web_user:+user = $web_user}
+${web_user:+group = $web_user}
+listen = $sockdir/php-fpm.sock
+listen.mode = 0666
+pm = dynamic
+pm.max_children = 32
+pm.start_servers = 4
+pm.min_spare_servers = 2
+pm.max_spare_servers = 8
+php_admin_value[error_log] = $logs/php-errors.log
+php_admin_flag[log_errors] = on
+CONF
+    cat > "$conf/nginx.conf" <<CONF
+${web_user:+user $web_user;}
+worker_processes 2;
+pid $run/nginx.pid;
+error_log $logs/nginx-error.log;
+events { worker_connections 512; }
+http {
+    include /etc/nginx/mime.types;
+    default_type application/octet-stream;
+    access_log off;
+    client_max_body_size 16m;
+    client_body_temp_path $conf/tmp-body;
+    fastcgi_temp_path $conf/tmp-fastcgi;
+    proxy_temp_path $conf/tmp-proxy;
+    uwsgi_temp_path $conf/tmp-uwsgi;
+    scgi_temp_path $conf/tmp-scgi;
+    server {
+        listen 127.0.0.1:$p ssl;
+        server_name 127.0.0.1 localhost;
+        ssl_certificate $tls/server-chain.pem;
+        ssl_certificate_key $tls/server.key;
+        root $www;
+        index index.html index.php;
+        location ^~ /pollinc/ { return 404; }
+        location ~ \.php\$ {
+            try_files \$uri =404;
+            include /etc/nginx/fastcgi_params;
+            fastcgi_param SCRIPT_FILENAME \$document_root\$fastcgi_script_name;
+            fastcgi_pass unix:$sockdir/php-fpm.sock;
+        }
+    }
+    server {
+        listen 127.0.0.1:$p2;
+        server_name 127.0.0.1 localhost;
+        return 301 https://127.0.0.1:$p\$request_uri;
+    }
+}
+CONF
+}
+
+launch_fpm() {
+    stop_group php-fpm
+    local sock
+    sock="$(dirname "$(db_socket)")/php-fpm.sock"
+    setsid php-fpm8.2 --nodaemonize --fpm-config "$state/nginx/php-fpm.conf" ${web_user:+--allow-to-run-as-root} \
+        </dev/null >>"$logs/php-fpm.log" 2>&1 &
+    echo "$!" > "$run/php-fpm.pgid"
+    for _ in $(seq 50); do
+        [ -S "$sock" ] && return 0
+        alive "$(cat "$run/php-fpm.pgid")" || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# A test CA and a server certificate for 127.0.0.1 and localhost, made once per state folder.
+make_tls() {
+    [ -f "$tls/server-chain.pem" ] && [ -f "$tls/ca.pem" ] && return 0
+    rm -rf "$tls"
+    mkdir -p "$tls"
+    (
+        cd "$tls"
+        openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 3650 -sha256 \
+            -subj "/CN=Quorvex Test CA" -addext "basicConstraints=critical,CA:TRUE" \
+            -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+        openssl req -newkey rsa:2048 -nodes -keyout server.key -out server.csr -subj "/CN=127.0.0.1" 2>/dev/null
+        printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' > server.ext
+        openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 825 \
+            -sha256 -extfile server.ext 2>/dev/null
+        cat server.pem ca.pem > server-chain.pem
+        rm -f server.csr server.ext ca.srl
+        chmod 600 ca.key server.key
+    )
+}
+
 do_start() {
-    for tool in mariadbd mariadb-install-db mariadb php curl setsid; do
+    local tools=(mariadbd mariadb-install-db mariadb php curl setsid)
+    case "$web" in
+        apache) tools+=(apache2) ;;
+        nginx-tls) tools+=(nginx php-fpm8.2 openssl) ;;
+    esac
+    for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null || { echo "poll-server: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
     done
+    [ "$web" = apache ] && [ ! -f /usr/lib/apache2/modules/libphp8.2.so ] && {
+        echo "poll-server: mod_php is missing (scripts/setup.sh installs libapache2-mod-php)" >&2; exit 1; }
     do_stop
     mkdir -p "$run" "$logs"
     start_db
     local password
     password=$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 24)
     setup_db "$password"
-    local www="$state/www"
+    www="$state/www"
     rm -rf "$www"
     mkdir -p "$www"
     cp -R "$root/server/." "$www/"
-    write_settings "$www/pollsettings.php" "localhost:$(db_socket)" "$password"
-    local p
-    p=$(start_php "$www")
+    # Private as the program writes it; readable to the web user so that the suites pass. A test makes
+    # it unreadable again with chgrp root (or chmod 600) to see what a host with that problem shows.
+    (umask 077 && write_settings "$www/pollsettings.php" "localhost:$(db_socket)" "$password")
+    ca_file=""
+    tls="$state/tls"
+    if [ -n "$web_user" ] && [ "$web" != php ]; then
+        chgrp "$web_user" "$www/pollsettings.php"
+        chmod 640 "$www/pollsettings.php"
+        touch "$logs/php-errors.log"
+        chown "$web_user" "$logs/php-errors.log"
+    elif [ "$web" = php ]; then
+        chmod 644 "$www/pollsettings.php"
+    fi
+    if [ "$web" = nginx-tls ]; then
+        make_tls
+        ca_file="$tls/ca.pem"
+    fi
+    local ports p p2=""
+    ports=$(start_web)
+    read -r p p2 <<<"$ports"
+    local url="http://127.0.0.1:$p"
+    [ "$web" = nginx-tls ] && url="https://127.0.0.1:$p"
     umask 077
-    cat > "$state/server.env.tmp" <<ENV
-URL=http://127.0.0.1:$p
-DB_PASSWORD=$password
-WEBROOT=$www
-DB_SOCKET=$(db_socket)
-DB_NAME=$db_name
-DB_USER=$db_user
-ENV
+    {
+        echo "URL=$url"
+        echo "DB_PASSWORD=$password"
+        echo "WEBROOT=$www"
+        echo "DB_SOCKET=$(db_socket)"
+        echo "DB_NAME=$db_name"
+        echo "DB_USER=$db_user"
+        echo "WEB=$web"
+        [ -n "$web_user" ] && [ "$web" != php ] && echo "WEB_USER=$web_user"
+        [ -n "$ca_file" ] && echo "CA_FILE=$ca_file"
+        [ -n "$p2" ] && echo "HTTP_URL=http://127.0.0.1:$p2"
+    } > "$state/server.env.tmp"
     mv "$state/server.env.tmp" "$state/server.env"
     if [ "$seed" = 1 ]; then
         php "$root/scripts/poll-seed.php" "$www"
     fi
-    echo "Poll server: http://127.0.0.1:$p (state in $state)"
+    echo "Poll server ($web): $url (state in $state)"
 }
 
 do_status() {
-    local ok=0
-    if alive "$(cat "$run/php.pgid" 2>/dev/null || true)"; then echo "php: running"; else echo "php: stopped"; ok=3; fi
+    local ok=0 name running=0
+    for name in php apache nginx php-fpm; do
+        if alive "$(cat "$run/$name.pgid" 2>/dev/null || true)"; then echo "$name: running"; running=1; fi
+    done
+    [ "$running" = 1 ] || { echo "web server: stopped"; ok=3; }
     if alive "$(cat "$run/mariadb.pid" 2>/dev/null || true)"; then echo "mariadb: running"; else echo "mariadb: stopped"; ok=3; fi
     [ -f "$state/server.env" ] && grep '^URL=' "$state/server.env"
     return $ok
@@ -190,5 +418,5 @@ case "$command" in
     start) do_start ;;
     stop) do_stop; echo "Poll server stopped." ;;
     status) do_status ;;
-    *) echo "usage: $0 start|stop|status [--state-dir DIR] [--port N] [--seed] [--fresh]" >&2; exit 2 ;;
+    *) echo "usage: $0 start|stop|status [--state-dir DIR] [--port N] [--seed] [--fresh] [--web php|apache|nginx-tls]" >&2; exit 2 ;;
 esac

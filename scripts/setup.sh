@@ -9,7 +9,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-webengine-dev libqt6
     php-cli php-mysql php-sqlite3 mariadb-server mariadb-client xvfb xauth x11-utils imagemagick 7zip chromium
     fonts-dejavu-core fonts-liberation curl)
 packages+=(qt6-charts-dev) # the Results window's charts
-packages+=(nginx) # a whole-site page cache in front of the poll pages (tests/server/php/cache_test.php)
+packages+=(apache2 libapache2-mod-php nginx-light php8.2-fpm openssl) # the server suites on Apache and nginx + TLS
+packages+=(dpkg-dev file lintian appstream) # building and checking the Debian package (cpack -G DEB)
 
 missing=()
 # Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build, then the core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Debian package (built, installed, run, removed).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -14,4 +14,6 @@ echo "== tests (full build)"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs" || status=1
 echo "== core tests under ASan and UBSan"
 ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs" -LE nosanitize || status=1
+echo "== Debian package: build, install, run, remove"
+"$root/scripts/package-check.sh" "$root/build" || status=1
 exit $status

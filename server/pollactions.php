@@ -6,10 +6,11 @@ require_once QV_LIB_DIR . '/request.php';
 require_once QV_LIB_DIR . '/polls.php';
 require_once QV_LIB_DIR . '/themes.php';
 
-$GLOBALS['qv_fail'] = static function (): void {
+// "ERROR", with the kind of a problem the site owner must fix so the program can name it.
+$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
     header('Content-Type: text/plain; charset=windows-1252');
     header('Cache-Control: no-store');
-    echo 'ERROR';
+    echo ($e instanceof QvConfigError && $e->kind !== '') ? 'ERROR ' . $e->kind : 'ERROR';
 };
 
 function qv_reply(string $bytes): void
@@ -44,6 +45,32 @@ function qv_action(QvDb $db, array $f): string
         '25' => qv_all_results_reply($db),
         default => throw new QvInvalidField('action'),
     };
+}
+
+// Action 20, the program's connection test: script version, whether the database answers ("Y",
+// "UNREACHABLE" or "LOGIN") and whether the tables are ready. It answers even when the database
+// does not, so the signature is recorded against replay only when the tables exist; it changes
+// nothing and reveals no value.
+function qv_action_status(array $settings, array $signature, int $now): string
+{
+    $database = 'Y';
+    $tables = 'N';
+    try {
+        $db = qv_open_database($settings);
+        try {
+            $db->ensureSchema();
+            $tables = 'Y';
+        } catch (PDOException $e) {
+            error_log('quorvex: tables not ready: ' . $e->getMessage());
+        }
+        if ($tables === 'Y' && !qv_record_signature($db, $signature, $now)) {
+            return 'DENIED';
+        }
+    } catch (QvConfigError $e) {
+        error_log('quorvex: ' . $e->getMessage());
+        $database = substr($e->kind, strlen('DATABASE '));
+    }
+    return '"' . qv_wire_value(QV_SCRIPTS_VERSION) . '","' . $database . '","' . $tables . '"^OK';
 }
 
 function qv_id_field(array $f, string $name): int
@@ -102,13 +129,18 @@ if ($signature === null) {
     qv_reply('DENIED');
     exit;
 }
+$fields = qv_field_map($request[1]);
+if (($fields['action'] ?? null) === '20' && array_key_exists('end', $fields)) {
+    qv_reply(qv_action_status($settings, $signature, $now));
+    exit;
+}
 $db = qv_connect($settings);
 if (!qv_record_signature($db, $signature, $now)) {
     qv_reply('DENIED');
     exit;
 }
 try {
-    qv_reply(qv_action($db, qv_field_map($request[1])));
+    qv_reply(qv_action($db, $fields));
 } catch (QvInvalidField $e) {
     qv_reply('INVALID ' . $e->field);
 }

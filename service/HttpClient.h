@@ -8,6 +8,19 @@
 #include <functional>
 #include <memory>
 
+// Why an exchange failed, for callers that put the cause into their own words.
+enum class HttpFailure {
+    None,
+    HostNotFound,
+    Refused,
+    TimedOut,
+    Certificate,    // the server's certificate was refused; error says which problem
+    SecureChannel,  // TLS could not be set up for another reason
+    HttpStatus,     // a final status outside 2xx
+    MovedElsewhere, // a redirect to another host (or from https to http) was not followed
+    Other,
+};
+
 // Outcome of one HTTP exchange. ok is true only for a complete reply whose final status
 // (after redirects) is 2xx.
 struct HttpResult
@@ -15,7 +28,13 @@ struct HttpResult
     bool ok = false;
     long status = 0;
     QByteArray body;
-    QString error;
+    QString error; // plain words, naming the host or address
+    HttpFailure failure = HttpFailure::None;
+    // MovedElsewhere: the address the server pointed to. After a followed permanent redirect
+    // (301, 308): the address that finally answered, so the caller can suggest it.
+    QString location;
+    bool movedPermanently = false;
+    qint64 serverDate = 0; // Unix seconds of the last reply's Date header; 0 when it had none
 };
 
 // What one request may take beyond the read time-out; the updater's downloads set all of them.
@@ -29,6 +48,11 @@ struct HttpLimits
 // The program's one HTTP client: one libcurl handle for the whole run (cookies, keep-alive),
 // driven through a multi handle on the calling thread. While it waits it hands control to the
 // event pump every 250 ms so windows repaint; a reply that arrives ends the wait at once.
+//
+// Redirects are followed here, not by libcurl: a POST, or a request with headers of its own,
+// follows only redirects that stay on the same site (same host give or take "www.", http may
+// become https) and keeps its method, body and headers; anything else is reported, not
+// followed. HTTPS certificates are always verified against the system's trust store.
 class HttpClient : public QObject
 {
     Q_OBJECT
@@ -45,6 +69,14 @@ public:
 
     // Called between waiting slices; by default dispatches pending Qt events.
     void setEventPump(std::function<void()> pump) { m_pump = std::move(pump); }
+
+    // Test seam: trust the certificate authorities in this PEM file instead of the system's.
+    // Verification itself cannot be switched off.
+    void setTrustedCaFileForTests(const QString& pemPath);
+
+    // Same site for a redirect: same host apart from a leading "www.", and no step down from
+    // https to http. Ports may differ (http to https moves from 80 to 443).
+    [[nodiscard]] static bool isSameSite(const QString& from, const QString& to);
 
     [[nodiscard]] HttpResult get(const QString& url, const HttpLimits& limits = {});
     [[nodiscard]] HttpResult post(const QString& url, const QByteArray& body, const QByteArray& contentType,
@@ -70,6 +102,7 @@ public:
 
 private:
     HttpResult perform(Request& request);
+    void transfer(Request& request);
 
     struct Handles;
     std::unique_ptr<Handles> m_handles;

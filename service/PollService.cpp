@@ -1,11 +1,15 @@
 #include "service/PollService.h"
 
+#include "service/FieldLimits.h"
 #include "service/HttpClient.h"
 #include "util/TextFields.h"
 #include "util/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -140,6 +144,35 @@ constexpr FieldLabel kPollLabels[] = {
     {"poll_footerimg", QT_TRANSLATE_NOOP("TPollService", "footer image")},
     {"theme_id", QT_TRANSLATE_NOOP("TPollService", "theme")},
     {"poll_id", QT_TRANSLATE_NOOP("TPollService", "poll id")},
+    {"poll_width", QT_TRANSLATE_NOOP("TPollService", "width")},
+    {"poll_unit", QT_TRANSLATE_NOOP("TPollService", "width unit")},
+    {"poll_status", QT_TRANSLATE_NOOP("TPollService", "status")},
+    {"poll_headervisible", QT_TRANSLATE_NOOP("TPollService", "header visibility")},
+    {"poll_footervisible", QT_TRANSLATE_NOOP("TPollService", "footer visibility")},
+    {"poll_type", QT_TRANSLATE_NOOP("TPollService", "question type")},
+    {"pollanswers", QT_TRANSLATE_NOOP("TPollService", "answers (at most 100, each up to 255 characters)")},
+    {"changeanswer", QT_TRANSLATE_NOOP("TPollService", "answer change flag")},
+    {"polldeleteids", QT_TRANSLATE_NOOP("TPollService", "list of polls to delete")},
+    {"theme_desc", QT_TRANSLATE_NOOP("TPollService", "theme title")},
+    {"theme_pollborderwidth", QT_TRANSLATE_NOOP("TPollService", "border width")},
+    {"theme_pollbordercolor", QT_TRANSLATE_NOOP("TPollService", "border colour")},
+    {"theme_pollbgcolor", QT_TRANSLATE_NOOP("TPollService", "background colour")},
+    {"theme_resultscolor", QT_TRANSLATE_NOOP("TPollService", "results bar colour")},
+    {"theme_btntext", QT_TRANSLATE_NOOP("TPollService", "button text")},
+    {"theme_headerbgcolor", QT_TRANSLATE_NOOP("TPollService", "header background colour")},
+    {"theme_headerforecolor", QT_TRANSLATE_NOOP("TPollService", "header text colour")},
+    {"theme_headerfont", QT_TRANSLATE_NOOP("TPollService", "header font")},
+    {"theme_headerfontsize", QT_TRANSLATE_NOOP("TPollService", "header font size")},
+    {"theme_footerbgcolor", QT_TRANSLATE_NOOP("TPollService", "footer background colour")},
+    {"theme_footerforecolor", QT_TRANSLATE_NOOP("TPollService", "footer text colour")},
+    {"theme_footerfont", QT_TRANSLATE_NOOP("TPollService", "footer font")},
+    {"theme_footerfontsize", QT_TRANSLATE_NOOP("TPollService", "footer font size")},
+    {"theme_questforecolor", QT_TRANSLATE_NOOP("TPollService", "question colour")},
+    {"theme_questfont", QT_TRANSLATE_NOOP("TPollService", "question font")},
+    {"theme_questfontsize", QT_TRANSLATE_NOOP("TPollService", "question font size")},
+    {"theme_answforecolor", QT_TRANSLATE_NOOP("TPollService", "answer colour")},
+    {"theme_answfont", QT_TRANSLATE_NOOP("TPollService", "answer font")},
+    {"theme_answfontsize", QT_TRANSLATE_NOOP("TPollService", "answer font size")},
 };
 
 QString labelOf(const char* key)
@@ -187,9 +220,163 @@ QString TPollService::actionUrl() const
     return m_settings.webserver + u'/' + m_settings.actionsScript;
 }
 
+QString TPollService::fail(TFailureCause cause, const QString& text)
+{
+    m_lastCause = cause;
+    m_lastError = text;
+    return kBad;
+}
+
+QString TPollService::failureText(const QString& message) const
+{
+    return m_lastError.isEmpty() ? message : message + QStringLiteral("\n\n") + m_lastError;
+}
+
+QString TPollService::takeMovedSiteUrl()
+{
+    if (m_movedSiteUrl.isEmpty() || m_movedSiteUrl == m_movedSiteUrlTold)
+        return {};
+    m_movedSiteUrlTold = m_movedSiteUrl;
+    return m_movedSiteUrl;
+}
+
+QString TPollService::FieldLabel(const QString& wireName)
+{
+    return labelOf(wireName.toLatin1().constData());
+}
+
+QString TPollService::siteUrlOf(const QString& scriptUrl) const
+{
+    const QString tail = u'/' + m_settings.actionsScript;
+    return scriptUrl.endsWith(tail) ? scriptUrl.chopped(tail.size()) : scriptUrl;
+}
+
+void TPollService::explainHttpFailure(const HttpResult& reply)
+{
+    using F = HttpFailure;
+    switch (reply.failure) {
+    case F::HostNotFound:
+        fail(TFailureCause::HostNotFound,
+             tr("%1 Check the Site URL in Settings and your internet connection.").arg(reply.error));
+        return;
+    case F::Refused:
+        fail(TFailureCause::Refused, tr("%1 Check the Site URL (and its port) in Settings, and that the web server "
+                                        "is running.")
+                                         .arg(reply.error));
+        return;
+    case F::TimedOut:
+        fail(TFailureCause::TimedOut,
+             tr("%1 The server or your internet connection may be down; try again later.").arg(reply.error));
+        return;
+    case F::Certificate:
+    case F::SecureChannel:
+        fail(TFailureCause::Certificate,
+             tr("%1 The site's HTTPS certificate must be valid for its address; ask your host to renew or fix it, or "
+                "check the Site URL in Settings.")
+                 .arg(reply.error));
+        return;
+    case F::MovedElsewhere:
+        fail(TFailureCause::MovedElsewhere,
+             tr("The site sends the poll scripts' address on to another server: %1\nIf the scripts really live "
+                "there now, put %2 as the Site URL in Settings.")
+                 .arg(reply.location, siteUrlOf(reply.location)));
+        return;
+    case F::HttpStatus:
+        if (reply.status == 404) {
+            fail(TFailureCause::ScriptsNotFound,
+                 tr("The poll scripts were not found at %1 (HTTP status 404). The Site URL in Settings must be the "
+                    "web folder where you uploaded %2.")
+                     .arg(actionUrl(), m_settings.actionsScript));
+            return;
+        }
+        fail(TFailureCause::HttpError, tr("%1 The web server could not run the poll scripts; its error log tells why "
+                                          "(they need PHP 8 with PDO).")
+                                           .arg(reply.error));
+        return;
+    case F::None:
+    case F::Other:
+        break;
+    }
+    fail(TFailureCause::HttpError, reply.error);
+}
+
+QString TPollService::CauseText(TFailureCause cause)
+{
+    switch (cause) {
+    case TFailureCause::SettingsMissing:
+        return tr("The server has no pollsettings.php beside the poll scripts. Press Ok in Settings to write it into "
+                  "the program's folder, then upload it to the site's poll folder.");
+    case TFailureCause::SettingsUnreadable:
+        return tr("The web server cannot read pollsettings.php on the site: the file is private to another user. "
+                  "Let the web server read it (for example with mode 644, or your host's file manager).");
+    case TFailureCause::DatabaseUnreachable:
+        return tr("The poll scripts cannot reach the database server. Check the MySQL Host in Settings, upload the "
+                  "new pollsettings.php, and make sure the database server is running.");
+    case TFailureCause::DatabaseLogin:
+        return tr("The database server refused the poll scripts' login. Check Polls Database, Database User and "
+                  "User Password in Settings, then upload the new pollsettings.php.");
+    case TFailureCause::ScriptsOutdated:
+        return tr("The poll scripts on the server are older than this program. Upload the scripts that came with "
+                  "this version to get its newer features.");
+    default:
+        return {};
+    }
+}
+
+void TPollService::explainReply(int action, const QString& reply, qint64 serverDate, qint64 signedAtMicros)
+{
+    if (reply == u"DENIED") {
+        const qint64 skew = serverDate > 0 ? signedAtMicros / 1000000 - serverDate : 0;
+        if (m_settings.dbpassword.isEmpty()) {
+            fail(TFailureCause::NoPassword, tr("The server refused the request: no database password is set in "
+                                               "Settings. Enter the one in the server's pollsettings.php."));
+        } else if (std::abs(skew) > 300) {
+            const qint64 minutes = (std::abs(skew) + 30) / 60;
+            fail(TFailureCause::ClockOff,
+                 (skew > 0 ? tr("The server refused the request: this computer's clock is %1 minutes ahead of the "
+                                "server's.")
+                           : tr("The server refused the request: this computer's clock is %1 minutes behind the "
+                                "server's."))
+                         .arg(minutes) +
+                     u' ' + tr("Set the correct date, time and time zone, then try again."));
+        } else {
+            fail(TFailureCause::PasswordDiffers,
+                 tr("The server refused the request: the database password in Settings does not match the one in "
+                    "the server's pollsettings.php."));
+        }
+        return;
+    }
+    const std::pair<const char*, TFailureCause> kinds[] = {
+        {"ERROR SETTINGS MISSING", TFailureCause::SettingsMissing},
+        {"ERROR SETTINGS UNREADABLE", TFailureCause::SettingsUnreadable},
+        {"ERROR DATABASE UNREACHABLE", TFailureCause::DatabaseUnreachable},
+        {"ERROR DATABASE LOGIN", TFailureCause::DatabaseLogin},
+    };
+    for (const auto& [word, cause] : kinds) {
+        if (reply == QLatin1String(word)) {
+            fail(cause, CauseText(cause));
+            return;
+        }
+    }
+    if (reply.startsWith(u"ERROR")) {
+        fail(TFailureCause::ServerError, tr("The poll scripts failed on the server (reply \"%1\"). The web server's "
+                                            "error log tells why.")
+                                             .arg(reply.left(60)));
+    } else if (reply == u"INVALID action" && action >= 20) {
+        fail(TFailureCause::ScriptsOutdated, CauseText(TFailureCause::ScriptsOutdated));
+    } else if (reply.startsWith(u"INVALID ")) {
+        fail(TFailureCause::FieldRefused,
+             tr("The server refused the %1. Correct it and try again.").arg(FieldLabel(reply.mid(8, 40).trimmed())));
+    } else if (reply.isEmpty()) {
+        fail(TFailureCause::BadReply, tr("The server sent an empty reply. Check that the Site URL in Settings is "
+                                         "the folder of the poll scripts."));
+    }
+}
+
 QString TPollService::PostAction(int action, const QList<TWireField>& fields, bool preliminaryGet)
 {
     m_lastError.clear();
+    m_lastCause = TFailureCause::None;
     m_http.setReadTimeoutMs(m_readTimeoutMs);
 
     QList<TWireField> all;
@@ -202,16 +389,18 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
     const QByteArray body = BuildMultipartBody(all, boundary);
 
     const auto key = Windows1252::encode(m_settings.dbpassword);
-    if (!key) {
-        m_lastError = tr("The database password contains characters that cannot be used. Change it in Settings.");
-        return kBad;
-    }
+    if (!key)
+        return fail(TFailureCause::Unsendable,
+                    tr("The database password contains characters that cannot be used. Change it in Settings."));
+    if (m_settings.webserver.trimmed().isEmpty())
+        return fail(TFailureCause::NoSiteUrl, tr("No Site URL is set. Enter the address of the web folder that holds "
+                                                 "the poll scripts in Settings."));
 
     const QString url = actionUrl();
     if (preliminaryGet) {
         const HttpResult probe = m_http.get(url);
         if (!probe.ok) {
-            m_lastError = probe.error;
+            explainHttpFailure(probe);
             return kBad;
         }
     }
@@ -222,13 +411,12 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
     const HttpResult reply =
         m_http.post(url, body, "multipart/form-data; boundary=" + boundary, {"X-Quorvex-Auth: " + auth});
     if (!reply.ok) {
-        m_lastError = reply.error;
+        explainHttpFailure(reply);
         return kBad;
     }
+    m_movedSiteUrl = reply.movedPermanently ? siteUrlOf(reply.location) : QString();
     const QString text = Windows1252::decode(reply.body);
-    if (text == u"DENIED")
-        m_lastError = tr("The server refused the request: the database password in Settings does not match "
-                         "the one in the server's pollsettings.php.");
+    explainReply(action, text, reply.serverDate, m_lastSignedAt);
     return text;
 }
 
@@ -242,7 +430,7 @@ bool TPollService::ListPolls(QList<TPollRow>& rows)
     const QString reply = PostAction(5, {}, false);
     const bool ok = ParsePollList(reply, rows);
     if (!ok && m_lastError.isEmpty())
-        m_lastError = tr("The server's poll list could not be read.");
+        fail(TFailureCause::BadReply, tr("The server's poll list could not be read."));
     return ok;
 }
 
@@ -273,13 +461,13 @@ bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
 {
     const auto id = Windows1252::encode(pollId);
     if (!id) {
-        m_lastError = unsendableMessage(labelOf("poll_id"), pollId);
+        fail(TFailureCause::Unsendable, unsendableMessage(labelOf("poll_id"), pollId));
         return false;
     }
     const QString reply = PostAction(9, {{QByteArrayLiteral("poll_id"), *id}}, false);
     const bool ok = ParsePoll(reply, record);
     if (!ok && m_lastError.isEmpty())
-        m_lastError = tr("The poll could not be read from the server.");
+        fail(TFailureCause::BadReply, tr("The poll could not be read from the server."));
     return ok;
 }
 
@@ -350,7 +538,7 @@ QString TPollService::CheckPollText(const TPollRecord& record)
         if (!Windows1252::canEncode(answer))
             return unsendableMessage(label, answer);
     }
-    return {};
+    return FieldLimits::CheckPoll(record);
 }
 
 QList<TWireField> TPollService::PollFields(const TPollRecord& record, bool* ok)
@@ -387,7 +575,7 @@ TSaveResult TPollService::saveResult(const QString& reply, const char* conflictR
     if (reply == QLatin1String(conflictReply))
         return srRecordConflict;
     if (m_lastError.isEmpty())
-        m_lastError = tr("The server answered: %1").arg(reply.left(200));
+        fail(TFailureCause::BadReply, tr("The server answered: %1").arg(reply.left(200)));
     return srFailed;
 }
 
@@ -396,7 +584,7 @@ TSaveResult TPollService::AddPoll(const TPollRecord& record)
     bool ok = false;
     const QList<TWireField> fields = PollFields(record, &ok);
     if (!ok) {
-        m_lastError = CheckPollText(record);
+        fail(TFailureCause::Unsendable, CheckPollText(record));
         return srFailed;
     }
     return saveResult(PostAction(2, fields, true), "EXIST RECORD");
@@ -407,7 +595,7 @@ TSaveResult TPollService::EditPoll(const TPollRecord& record, bool answersChange
     bool ok = false;
     QList<TWireField> fields = PollFields(record, &ok);
     if (!ok) {
-        m_lastError = CheckPollText(record);
+        fail(TFailureCause::Unsendable, CheckPollText(record));
         return srFailed;
     }
     fields.append({QByteArrayLiteral("changeanswer"), flag(answersChanged)});
@@ -418,20 +606,48 @@ bool TPollService::DeletePolls(const QString& deletionList)
 {
     const auto list = Windows1252::encode(deletionList);
     if (!list) {
-        m_lastError = unsendableMessage(labelOf("poll_id"), deletionList);
+        fail(TFailureCause::Unsendable, unsendableMessage(labelOf("poll_id"), deletionList));
         return false;
     }
     const QString reply = PostAction(4, {{QByteArrayLiteral("polldeleteids"), *list}}, false);
     if (reply == kOk)
         return true;
     if (m_lastError.isEmpty())
-        m_lastError = tr("The server answered: %1").arg(reply.left(200));
+        fail(TFailureCause::BadReply, tr("The server answered: %1").arg(reply.left(200)));
     return false;
 }
 
 bool TPollService::ListThemes(QStringList& themeLines)
 {
-    return ParseThemeList(PostAction(11, {}, false), themeLines);
+    const bool ok = ParseThemeList(PostAction(11, {}, false), themeLines);
+    if (!ok && m_lastError.isEmpty())
+        fail(TFailureCause::BadReply, tr("The server's theme list could not be read."));
+    return ok;
+}
+
+bool TPollService::ServerStatus(TServerStatus& status)
+{
+    const QString reply = PostAction(20, {}, false);
+    if (ParseServerStatus(reply, status))
+        return true;
+    if (m_lastError.isEmpty())
+        fail(TFailureCause::BadReply,
+             tr("The server's answer to the connection test could not be read: %1").arg(reply.left(80)));
+    return false;
+}
+
+bool TPollService::ParseServerStatus(const QString& reply, TServerStatus& status)
+{
+    if (!reply.endsWith(u"^OK"))
+        return false;
+    const QString body = listBody(reply);
+    QStringView f[3];
+    if (body.contains(u'\n') || firstFields(body, f, 3) < 3)
+        return false;
+    status.version = DecodeWireValue(withoutQuotes(f[0]));
+    status.database = withoutQuotes(f[1]);
+    status.tablesReady = withoutQuotes(f[2]) == u"Y";
+    return true;
 }
 
 bool TPollService::ParseThemeList(const QString& reply, QStringList& themeLines)
@@ -454,9 +670,9 @@ QString TPollService::CheckThemeText(const TThemeRecord& theme)
 {
     for (std::size_t i = 0; i < theme.values.size(); ++i) {
         if (!Windows1252::canEncode(theme.values[i]))
-            return unsendableMessage(QString::fromLatin1(TThemeRecord::kFieldNames[i]), theme.values[i]);
+            return unsendableMessage(labelOf(TThemeRecord::kFieldNames[i]), theme.values[i]);
     }
-    return {};
+    return FieldLimits::CheckTheme(theme);
 }
 
 QList<TWireField> TPollService::encodeThemeFields(const TThemeRecord& theme)
@@ -471,16 +687,18 @@ QList<TWireField> TPollService::encodeThemeFields(const TThemeRecord& theme)
 
 TSaveResult TPollService::EditTheme(const TThemeRecord& theme)
 {
-    m_lastError = CheckThemeText(theme);
-    if (!m_lastError.isEmpty())
+    if (const QString refusal = CheckThemeText(theme); !refusal.isEmpty()) {
+        fail(TFailureCause::Unsendable, refusal);
         return srFailed;
+    }
     return saveResult(PostAction(12, encodeThemeFields(theme), false), "DON'T EXIST RECORD");
 }
 
 TSaveResult TPollService::AddTheme(const TThemeRecord& theme)
 {
-    m_lastError = CheckThemeText(theme);
-    if (!m_lastError.isEmpty())
+    if (const QString refusal = CheckThemeText(theme); !refusal.isEmpty()) {
+        fail(TFailureCause::Unsendable, refusal);
         return srFailed;
+    }
     return saveResult(PostAction(13, encodeThemeFields(theme), true), "EXIST RECORD");
 }

@@ -12,6 +12,41 @@
 #include <functional>
 
 class HttpClient;
+struct HttpResult;
+
+// Why the last operation failed. Each has its own words in lastError(), saying what to do.
+enum class TFailureCause {
+    None,
+    NoSiteUrl,
+    HostNotFound,
+    Refused,
+    TimedOut,
+    Certificate, // includes a secure connection that could not be set up
+    ScriptsNotFound,
+    MovedElsewhere,
+    HttpError,
+    SettingsMissing,
+    SettingsUnreadable,
+    DatabaseUnreachable,
+    DatabaseLogin,
+    NoPassword,
+    PasswordDiffers,
+    ClockOff,
+    FieldRefused,
+    ScriptsOutdated,
+    ServerError,
+    BadReply,
+    Unsendable,
+};
+
+// The status action's reply: the scripts' version, whether the database answers ("Y", or
+// "UNREACHABLE" / "LOGIN") and whether the tables are ready.
+struct TServerStatus
+{
+    QString version;
+    QString database;
+    bool tablesReady = false;
+};
 
 // Client of the server's actions script. Every operation is one multipart POST; none raises:
 // failures come back as "BAD", false or srFailed, with lastError() telling why.
@@ -37,6 +72,8 @@ public:
     [[nodiscard]] TSaveResult EditTheme(const TThemeRecord& theme);
     [[nodiscard]] TSaveResult AddTheme(const TThemeRecord& theme);
 
+    // Action 20 of newer scripts. False with ScriptsOutdated when they answer "INVALID action".
+    [[nodiscard]] bool ServerStatus(TServerStatus& status);
     // Newer actions (21 and up). NotSupported when the site's scripts predate them.
     [[nodiscard]] TInsightStatus GetResults(const QString& pollId, TPollResults& results);
     [[nodiscard]] TInsightStatus GetSchedule(const QString& pollId, TPollSchedule& schedule);
@@ -47,9 +84,17 @@ public:
 
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
+    [[nodiscard]] TFailureCause lastCause() const { return m_lastCause; }
+    // A failure box's text: the message, then the reason when one is known.
+    [[nodiscard]] QString failureText(const QString& message) const;
+    // After the scripts answered through a permanent redirect on the same site: the Site URL to
+    // put in Settings. Empty otherwise; each new address is handed out once.
+    [[nodiscard]] QString takeMovedSiteUrl();
+    // The same, from the last request, whether told before or not.
+    [[nodiscard]] QString movedSiteUrl() const { return m_movedSiteUrl; }
 
-    // The first field of the record that cannot travel (not Windows-1252, or an answer that
-    // holds the separator), as a message naming it; empty when all can.
+    // The first field of the record that cannot travel (not Windows-1252, an answer that holds
+    // the separator, or beyond what the server accepts), as a message naming it; empty when all can.
     [[nodiscard]] static QString CheckPollText(const TPollRecord& record);
     [[nodiscard]] static QString CheckThemeText(const TThemeRecord& theme);
     // The message for a field whose text cannot travel, or empty when it can; `field` is the
@@ -65,9 +110,18 @@ public:
     [[nodiscard]] static bool ParsePoll(const QString& reply, TPollRecord& record);
     static bool ParseThemeList(const QString& reply, QStringList& themeLines);
     [[nodiscard]] static QList<TWireField> PollFields(const TPollRecord& record, bool* ok = nullptr);
+    [[nodiscard]] static bool ParseServerStatus(const QString& reply, TServerStatus& status);
+    // The fixed words for a cause the scripts report (settings file, database, old scripts).
+    [[nodiscard]] static QString CauseText(TFailureCause cause);
+    // The name the user knows a wire field by ("poll_title" is the title).
+    [[nodiscard]] static QString FieldLabel(const QString& wireName);
 
 private:
     [[nodiscard]] QString actionUrl() const;
+    QString fail(TFailureCause cause, const QString& text);
+    void explainHttpFailure(const HttpResult& reply);
+    void explainReply(int action, const QString& reply, qint64 serverDate, qint64 signedAtMicros);
+    [[nodiscard]] QString siteUrlOf(const QString& scriptUrl) const;
     [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
     [[nodiscard]] QList<TWireField> encodeThemeFields(const TThemeRecord& theme);
     // Status of an insight reply that the parser could (ok) or could not read.
@@ -79,4 +133,7 @@ private:
     int m_readTimeoutMs = 60000;
     qint64 m_lastSignedAt = 0;
     QString m_lastError;
+    TFailureCause m_lastCause = TFailureCause::None;
+    QString m_movedSiteUrl;
+    QString m_movedSiteUrlTold;
 };

@@ -14,14 +14,21 @@ error_reporting(E_ALL);
 
 const QV_BASE_DIR = __DIR__ . '/..';
 const QV_LIB_DIR = __DIR__;
+// Reported by the status action, so the program can tell scripts older than itself.
+const QV_SCRIPTS_VERSION = '2.1';
 
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/db.php';
 require_once QV_LIB_DIR . '/insight.php';
 
-// A problem the site owner must fix (settings, database); shown to nobody.
+// A problem the site owner must fix (settings, database). The details go to the log only; the
+// actions script may name the kind ("SETTINGS MISSING", "DATABASE LOGIN" ...), never a value.
 final class QvConfigError extends RuntimeException
 {
+    public function __construct(string $message, public readonly string $kind = '', ?Throwable $previous = null)
+    {
+        parent::__construct($message, 0, $previous);
+    }
 }
 
 // Each entry script sets how a failure reaches its client.
@@ -46,7 +53,7 @@ function qv_fail_with(Throwable $e): void
     if (!headers_sent()) {
         header_remove();
     }
-    ($GLOBALS['qv_fail'])();
+    ($GLOBALS['qv_fail'])($e);
 }
 
 set_exception_handler('qv_fail_with');
@@ -66,12 +73,18 @@ function qv_load_settings(): array
 {
     $file = QV_BASE_DIR . '/pollsettings.php';
     if (!is_file($file)) {
-        throw new QvConfigError('pollsettings.php is missing');
+        throw new QvConfigError('pollsettings.php is missing', 'SETTINGS MISSING');
+    }
+    // Uploaded with its private mode kept, the file may belong to a user PHP does not run as.
+    if (!is_readable($file)) {
+        throw new QvConfigError('pollsettings.php cannot be read by the web server', 'SETTINGS UNREADABLE');
     }
     $hostname = $database = $username = $password = '';
     ob_start();
     try {
         include $file;
+    } catch (ErrorException $e) {
+        throw new QvConfigError('pollsettings.php could not be read: ' . $e->getMessage(), 'SETTINGS UNREADABLE', $e);
     } finally {
         ob_end_clean();
     }
@@ -111,10 +124,23 @@ function qv_load_options(): array
 
 function qv_connect(array $settings): QvDb
 {
-    $db = QvDb::connect($settings);
+    $db = qv_open_database($settings);
     $db->ensureSchema();
     qv_insight_ensure($db);
     return $db;
+}
+
+// Connects; a refused login and a database server out of reach are told apart.
+function qv_open_database(array $settings): QvDb
+{
+    try {
+        return QvDb::connect($settings);
+    } catch (PDOException $e) {
+        // MySQL client codes: access denied (1044, 1045, 1698), unknown database (1049).
+        $login = in_array((int)$e->getCode(), [1044, 1045, 1049, 1698], true);
+        throw new QvConfigError('database connection failed: ' . $e->getMessage(),
+            $login ? 'DATABASE LOGIN' : 'DATABASE UNREACHABLE', $e);
+    }
 }
 
 // A poll or theme id as the wire or a query carries it: digits only, no sign, in range.

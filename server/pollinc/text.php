@@ -87,14 +87,21 @@ function qv_html_lines(string $text): string
     return str_replace("\n", "<br>\n", qv_html($text));
 }
 
-// Only absolute http and https addresses may become links or images.
+// Links and images: absolute http and https addresses, and site-relative ones ("/images/logo.gif",
+// "images/logo.gif"); never another scheme (javascript:, data: ...) or a control character.
 function qv_is_web_url(string $url): bool
 {
     if ($url === '' || strlen($url) > 2048 || preg_match('/[\x00-\x20\x7F"<>\\\\`]/', $url)) {
         return false;
     }
-    if (!preg_match('~^https?://[^/?#]+~i', $url)) {
+    if (!preg_match('~^[A-Za-z][A-Za-z0-9+.\-]*:~', $url) && !str_starts_with($url, '//')) {
+        return true; // a path on this site: no scheme of its own to abuse
+    }
+    if (!preg_match('~^(https?:)?//[^/?#]+~i', $url)) {
         return false;
+    }
+    if (str_starts_with($url, '//')) {
+        $url = 'https:' . $url;
     }
     $parts = parse_url($url);
     return is_array($parts) && isset($parts['host']) && $parts['host'] !== ''

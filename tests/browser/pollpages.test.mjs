@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
-import { loadEnv, createPoll, answersValue, uniqueTag, action } from '../support/pollserver.mjs';
+import { loadEnv, createPoll, answersValue, uniqueTag, action, caSpkiHash } from '../support/pollserver.mjs';
 
 const env = loadEnv();
 const tag = uniqueTag();
@@ -13,7 +13,8 @@ before(async () => {
     browser = await chromium.launch({
         executablePath: '/usr/bin/chromium',
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-            '--disable-component-update', '--disable-sync', '--no-first-run'],
+            '--disable-component-update', '--disable-sync', '--no-first-run',
+            ...(env.CA_FILE ? [`--ignore-certificate-errors-spki-list=${caSpkiHash(env)}`] : [])],
     });
 });
 

@@ -536,6 +536,42 @@ private Q_SLOTS:
         QTest::newRow("edit: OK and a line break") << true << 200 << QByteArray("OK\r\n") << 1 << editTrouble;
     }
 
+    // The server's limits hold while typing; what typing cannot stop is named before sending.
+    void serverLimitsHoldWhileTyping()
+    {
+        auto* title = ui<QLineEdit>("edtPollTitle");
+        QTest::keyClicks(title, QString(300, u't'));
+        QCOMPARE(title->text().size(), 255);
+        auto* description = ui<QPlainTextEdit>("memDescription");
+        description->setFocus();
+        description->insertPlainText(QString(3990, u'd'));
+        QTest::keyClicks(description, u"abcdefghijklmnop"_s);
+        QCOMPARE(description->toPlainText().size(), 4000);
+        QTest::keyClick(description, Qt::Key_Return);
+        QCOMPARE(description->toPlainText().size(), 3999); // a line break is sent as two characters
+
+        auto* answers = ui<QListWidget>("lbxAnswers");
+        answers->clear();
+        for (int i = 0; i < 100; ++i)
+            answers->addItem(QString::number(i));
+        ui<QPushButton>("btnAddAnswer")->click(); // the 101st: refused before any dialog opens
+        QCOMPARE(answers->count(), 100);
+        QVERIFY2(MsgMain::lastText().contains(u"at most 100 answers"_s), qPrintable(MsgMain::lastText()));
+
+        MsgMain::clearShown();
+        ui<QLineEdit>("edtHeaderImage")->setText(u"javascript:alert(1)"_s);
+        ui<QPushButton>("btnOk")->click();
+        QCOMPARE(m_backend->posts().size(), 0);
+        QVERIFY2(MsgMain::lastText().contains(u"The header image is not an address the server accepts"_s),
+                 qPrintable(MsgMain::lastText()));
+
+        // A site-relative image is what owners type, and it goes.
+        ui<QLineEdit>("edtHeaderImage")->setText(u"/images/logo.gif"_s);
+        m_backend->server.setDefaultReply({200, "OK", {}, 0, false});
+        ui<QPushButton>("btnOk")->click();
+        QCOMPARE(m_backend->posts().size(), 1);
+    }
+
     void failuresKeepTheDialogOpen()
     {
         QFETCH(bool, edit);
@@ -554,7 +590,10 @@ private Q_SLOTS:
         QCOMPARE(m_backend->posts().size(), posts);
         QCOMPARE(MsgMain::shown().size(), 1);
         QCOMPARE(MsgMain::shown()[0].kind, MsgMain::Kind::Warning);
-        QCOMPARE(MsgMain::lastText(), message);
+        // A trouble message carries its reason below it.
+        QCOMPARE(MsgMain::lastText().section(u"\n\n"_s, 0, 0), message);
+        if (message.startsWith(u"There is a trouble"))
+            QVERIFY2(MsgMain::lastText().size() > message.size() + 2, qPrintable(MsgMain::lastText()));
         QVERIFY(m_dialog->isVisible());
         QVERIFY(m_dialog->result() != QDialog::Accepted);
         QCOMPARE(ui<QLineEdit>("edtPollTitle")->text(), u"Mine"_s);

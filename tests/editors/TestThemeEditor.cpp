@@ -298,8 +298,10 @@ private Q_SLOTS:
         });
         ui<QPushButton>(m_poll.get(), "bsSkinButton1")->click();
 
-        QCOMPARE(MsgMain::lastText(), u"The theme was saved, but the list of themes could not be reloaded. Close the "
-                                      u"poll editor and open it again to use the new theme."_s);
+        QVERIFY2(MsgMain::lastText().startsWith(u"The theme was saved, but the list of themes could not be reloaded. "
+                                                u"Close the poll editor and open it again to use the new theme.\n\n"
+                                                u"The server answered with HTTP status 500."_s),
+                 qPrintable(MsgMain::lastText()));
         QCOMPARE(themeBox()->count(), 3);
         QCOMPARE(themeBox()->currentIndex(), 2);
         QCOMPARE(m_themeIds.size(), 3);
@@ -345,7 +347,10 @@ private Q_SLOTS:
         QCOMPARE(m_backend->posts().size(), posts);
         QCOMPARE(MsgMain::shown().size(), 1);
         QCOMPARE(MsgMain::shown()[0].kind, MsgMain::Kind::Warning);
-        QCOMPARE(MsgMain::lastText(), message);
+        // A trouble message carries its reason below it.
+        QCOMPARE(MsgMain::lastText().section(u"\n\n"_s, 0, 0), message);
+        if (message.startsWith(u"There is a trouble"))
+            QVERIFY2(MsgMain::lastText().size() > message.size() + 2, qPrintable(MsgMain::lastText()));
         QVERIFY(theme.isVisible());
         QVERIFY(theme.result() != QDialog::Accepted);
         QCOMPARE(ui<QLineEdit>(&theme, "edtThemeTitle")->text(), u"Mine"_s);

@@ -245,6 +245,27 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(simPath()).isDir());
     }
 
+    // An installed copy never writes its read-only edition file: the last news read goes to its data
+    // folder, and the edition's own LastNewsId counts until one was written there.
+    void lastNewsIdOfInstalledCopy()
+    {
+        QVERIFY(writeEdition(tag("ApplicationName", "App") + "\r\n" + tag("LastNewsId", "7")));
+        const QByteArray before = readFile(datPath());
+        const QString data = m_dir.filePath(u"config-of-installed/"_s);
+        QVERIFY(QDir().mkpath(data));
+        QCOMPARE(ReadLastNewsId(m_folder, data), u"7"_s);
+        QString error;
+        QVERIFY2(WriteLastNewsId(m_folder, data, u"9"_s, &error), qPrintable(error));
+        QCOMPARE(readFile(datPath()), before);
+        QCOMPARE(folderEntries(), QStringList{u"dbsettings.dat"_s});
+        QCOMPARE(ReadLastNewsId(m_folder, data), u"9"_s);
+        QVERIFY(!WriteLastNewsId(m_folder, data, u"<%%x"_s, &error));
+        QCOMPARE(ReadLastNewsId(m_folder, data), u"9"_s);
+        QVERIFY(QFile::remove(datPath()));
+        QVERIFY(WriteLastNewsId(m_folder, data, u"10"_s));
+        QCOMPARE(ReadLastNewsId(m_folder, data), u"9"_s); // without an edition nothing is recorded
+    }
+
     void unreadableFiles()
     {
         const QByteArray plain = tag("ApplicationName", "App") + "\r\n" + tag("AboutText", "About this edition");

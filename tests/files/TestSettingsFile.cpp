@@ -182,6 +182,34 @@ private Q_SLOTS:
         QCOMPARE(s.actionsScript, u"pollactions.php"_s);
     }
 
+    // A password that cannot be read now (key store away, key file gone) is kept as stored through
+    // later saves, until a new one is typed.
+    void unreadablePasswordIsNeverErased()
+    {
+        QString error;
+        QVERIFY(SaveConnectionSettings(m_folder, sample(), *m_store, &error));
+        const QByteArray before = readFile(datPath());
+        SecretStore keyGone(m_dir.filePath(u"missing-key"_s));
+        TConnectionSettings s;
+        QVERIFY(!LoadConnectionSettings(m_folder, s, keyGone, &error));
+        QCOMPARE(s.dbpassword, QString());
+        QVERIFY(SecretStore::isProtected(s.keptProtectedPassword));
+
+        s.webserver = u"http://other"_s; // a save for another reason, e.g. the dialog cancelled
+        QVERIFY(SaveConnectionSettings(m_folder, s, keyGone, &error));
+        TConnectionSettings back;
+        QVERIFY(LoadConnectionSettings(m_folder, back, *m_store, &error));
+        QCOMPARE(back.dbpassword, sample().dbpassword);
+        QCOMPARE(back.webserver, u"http://other"_s);
+        QVERIFY(readFile(datPath()) != before);
+
+        s.dbpassword = u"typed again"_s;
+        s.keptProtectedPassword.clear();
+        QVERIFY(SaveConnectionSettings(m_folder, s, *m_store, &error));
+        QVERIFY(LoadConnectionSettings(m_folder, back, *m_store, &error));
+        QCOMPARE(back.dbpassword, u"typed again"_s);
+    }
+
     // A refused value or a failed write changes no file.
     void refusedValues_data()
     {

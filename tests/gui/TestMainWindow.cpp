@@ -142,8 +142,9 @@ void TestMainWindow::refreshFailureKeepsRows()
     QCOMPARE(list()->topLevelItemCount(), rowsAfter);
     if (rowsAfter == 3)
         QCOMPARE(list()->topLevelItem(1)->checkState(0), Qt::Checked);
-    QCOMPARE(MsgMain::lastText(), QStringLiteral("There is a trouble loading polls, please check your settings and "
-                                                 "your internet connection."));
+    const QString trouble =
+        QStringLiteral("There is a trouble loading polls, please check your settings and your internet connection.");
+    QVERIFY2(MsgMain::lastText().startsWith(trouble + u"\n\n"), qPrintable(MsgMain::lastText()));
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Warning);
 }
 

@@ -63,12 +63,16 @@ void TestPollCommands::editPoll()
     startWindow();
     list()->setCurrentItem(list()->topLevelItem(0));
 
-    // A failed fetch: silence, and no theme request.
-    m_server->enqueue(200, "BAD");
+    // A failed fetch: its reason, and no theme request.
+    m_server->enqueue(200, "ERROR DATABASE UNREACHABLE");
     QTest::mouseClick(button("bsSkinButton6"), Qt::LeftButton);
     QCOMPARE(actions(*m_server), QList<QByteArray>{"9"});
     QCOMPARE(GuiTest::field(m_server->requests().first(), "poll_id"), QByteArray("7"));
-    QVERIFY(MsgMain::shown().isEmpty());
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QVERIFY2(MsgMain::lastText().startsWith(u"The poll could not be loaded for editing.\n\nThe poll scripts cannot "
+                                            u"reach the database server."),
+             qPrintable(MsgMain::lastText()));
+    MsgMain::clearShown();
 
     // Fetched, but the site has no themes.
     m_server->clearRequests();
@@ -76,7 +80,7 @@ void TestPollCommands::editPoll()
     m_server->enqueue(200, "OK");
     QTest::mouseClick(button("bsSkinButton6"), Qt::LeftButton);
     QCOMPARE(actions(*m_server), (QList<QByteArray>{"9", "11"}));
-    QCOMPARE(MsgMain::lastText(),
+    QCOMPARE(MsgMain::lastText().section(QStringLiteral("\n\n"), 0, 0),
              QStringLiteral("There are no themes! Check your connection or install again your product!"));
     QVERIFY(m_window->themeLines().isEmpty());
 }
@@ -90,7 +94,9 @@ void TestPollCommands::addPollWithoutThemes()
     QTest::mouseClick(button("bsSkinButton5"), Qt::LeftButton);
     QCOMPARE(MsgMain::shown().size(), 1);
     QCOMPARE(MsgMain::lastText(), QStringLiteral("There are no themes to create a poll! Check your connection or "
-                                                 "install again your product!"));
+                                                 "install again your product!\n\nThe server 127.0.0.1 refused the "
+                                                 "connection. Check the Site URL (and its port) in Settings, and "
+                                                 "that the web server is running."));
 }
 
 void TestPollCommands::deleteSelectedSendsTickedIdsInListOrder_data()
@@ -192,7 +198,7 @@ void TestPollCommands::deleteFailureShowsMessage()
     m_server->enqueue(status, reply);
     QTest::mouseClick(m_window->findChild<QPushButton*>(command), Qt::LeftButton);
     QCOMPARE(MsgMain::shown().size(), 2);
-    QCOMPARE(MsgMain::lastText(), kDeleteTrouble);
+    QVERIFY2(MsgMain::lastText().startsWith(kDeleteTrouble + u"\n\n"), qPrintable(MsgMain::lastText()));
     QCOMPARE(actions(*m_server), QList<QByteArray>{"4"}); // no reload
     QCOMPARE(list()->topLevelItemCount(), 3);
     QCOMPARE(m_window->tickedPollIds(), QStringLiteral("7"));

@@ -1,5 +1,6 @@
 // The Settings command: what the dialog shows, and which files Ok, Cancel and failures write.
 #include "GuiTestUtil.h"
+#include "files/SecretStore.h"
 #include "files/SettingsFile.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void cancelKeepsValuesButStoresThem();
     void failedScriptKeepsDialogOpen();
     void failedSettingsFileIsReported();
+    void unreadablePasswordIsKeptAndToldOnce();
 
 private:
     [[nodiscard]] QString folder() const { return m_dir->path() + u'/'; }
@@ -238,6 +240,50 @@ void TestSettingsDialog::failedSettingsFileIsReported()
     // The confirmed values stay in effect for the run.
     QCOMPARE(m_window->connectionSettings().webserver, QStringLiteral("http://confirmed.example.com"));
     QVERIFY(QFile::exists(scriptPath()));
+}
+
+void TestSettingsDialog::unreadablePasswordIsKeptAndToldOnce()
+{
+    // Protected under a key this run cannot have, as when the key store does not answer.
+    SecretStore away(m_dir->filePath(QStringLiteral("key-elsewhere")));
+    QString error;
+    QVERIFY2(SaveConnectionSettings(folder(), stored(), away, &error), qPrintable(error));
+    m_window = std::make_unique<TfrmMain>(folder());
+    QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
+    m_window->show();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
+    QVERIFY2(MsgMain::lastText().contains(QStringLiteral("Type it again in Settings")),
+             qPrintable(MsgMain::lastText()));
+    MsgMain::clearShown();
+
+    // Cancel stores the settings; the protected password stays as it was.
+    GuiTest::whenModal([](QWidget* dialog) {
+        QCOMPARE(edit(dialog, "edtPassword")->text(), QString());
+        QVERIFY(!edit(dialog, "edtPassword")->placeholderText().isEmpty());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    clickSettings();
+    TConnectionSettings back;
+    QVERIFY(LoadConnectionSettings(folder(), back, away, &error));
+    QCOMPARE(back.dbpassword, stored().dbpassword);
+
+    // Ok with the box still empty is refused, naming the field; typed again, it is taken.
+    bool stayedOpen = false;
+    GuiTest::whenModal([&](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        stayedOpen = dialog->isVisible();
+        edit(dialog, "edtPassword")->setText(QStringLiteral("typed again"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    clickSettings();
+    QVERIFY(stayedOpen);
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QVERIFY2(MsgMain::lastText().contains(QStringLiteral("User Password")), qPrintable(MsgMain::lastText()));
+    QVERIFY(!QFile::exists(scriptPath()) || readAll(scriptPath()).contains("typed again"));
+    QCOMPARE(readBack().dbpassword, QStringLiteral("typed again"));
+    QCOMPARE(m_window->connectionSettings().keptProtectedPassword, QString());
 }
 
 QTEST_MAIN(TestSettingsDialog)

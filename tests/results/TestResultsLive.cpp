@@ -356,9 +356,9 @@ private Q_SLOTS:
     // Older scripts answer "INVALID action": the client says so, the program offers what it had.
     void olderScriptsFallBack()
     {
-        QVERIFY(!m_env.webroot.isEmpty());
+        QVERIFY(!m_env.webRoot.isEmpty());
         QTemporaryDir root;
-        QVERIFY(copyAsOlderScripts(m_env.webroot, root.path()));
+        QVERIFY(copyAsOlderScripts(m_env.webRoot, root.path()));
         PhpServer older(root.path());
         QString error;
         QVERIFY2(older.start(&error), qPrintable(error));

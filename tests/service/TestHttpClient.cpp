@@ -1,8 +1,10 @@
 #include "FakeHttpServer.h"
+#include "TlsTestServer.h"
 #include "service/HttpClient.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,20 +49,152 @@ private Q_SLOTS:
         QCOMPARE(pumps, 0);
     }
 
-    void redirectTurnsPostIntoGet()
+    // A POST that meets a redirect on the same site arrives again as the same POST.
+    void sameSiteRedirectKeepsThePost_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("permanent");
+        for (int status : {301, 302, 303, 307, 308})
+            QTest::addRow("%d", status) << status << (status == 301 || status == 308);
+    }
+    void sameSiteRedirectKeepsThePost()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, permanent);
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.enqueue({status, "moved", {"Location: /moved/pollactions.php"}, 0, false});
+        server.enqueue(200, "OK");
+        HttpClient http;
+        const HttpResult result =
+            http.post(server.url() + u"/pollactions.php"_s, "the body", "text/plain", {"X-Test: 1"});
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.body, QByteArray("OK"));
+        QCOMPARE(result.movedPermanently, permanent);
+        QCOMPARE(result.location, permanent ? server.url() + u"/moved/pollactions.php"_s : QString());
+        const auto requests = server.requests();
+        QCOMPARE(requests.size(), 2);
+        const FakeHttpServer::Request& again = requests.at(1);
+        QCOMPARE(again.method, QByteArray("POST"));
+        QCOMPARE(again.target, QByteArray("/moved/pollactions.php"));
+        QCOMPARE(again.body, QByteArray("the body"));
+        QCOMPARE(again.header("X-Test"), QByteArray("1"));
+        QCOMPARE(again.header("Content-Type"), QByteArray("text/plain"));
+    }
+
+    // Another host gets neither the body nor the headers; the caller learns where it pointed.
+    void redirectToAnotherHostIsReported()
     {
         FakeHttpServer server;
         QVERIFY(server.start());
-        server.enqueue({302, "", {"Location: /moved/pollactions.php"}, 0, false});
-        server.enqueue(200, "OK");
+        const QString elsewhere = u"http://localhost:%1/pollactions.php"_s.arg(server.port());
+        server.enqueue({301, "", {"Location: " + elsewhere.toUtf8()}, 0, false});
         HttpClient http;
-        const HttpResult result = http.post(server.url() + u"/pollactions.php"_s, "body", "text/plain", {"X-Test: 1"});
-        QVERIFY(result.ok);
-        QCOMPARE(result.body, QByteArray("OK"));
-        const auto requests = server.requests();
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(1).method, QByteArray("GET"));
-        QCOMPARE(requests.at(1).target, QByteArray("/moved/pollactions.php"));
+        const HttpResult result = http.post(server.url() + u"/pollactions.php"_s, "body", "text/plain", {"X-A: 1"});
+        QVERIFY(!result.ok);
+        QCOMPARE(result.failure, HttpFailure::MovedElsewhere);
+        QCOMPARE(result.location, elsewhere);
+        QVERIFY2(result.error.contains(elsewhere), qPrintable(result.error));
+        QCOMPARE(server.requestCount(), 1);
+
+        // A plain download may still follow it (news and update files live on other hosts).
+        server.enqueue({302, "", {"Location: " + elsewhere.toUtf8()}, 0, false});
+        server.enqueue(200, "file");
+        const HttpResult download = http.get(server.url() + u"/news.txt"_s);
+        QVERIFY2(download.ok, qPrintable(download.error));
+        QCOMPARE(download.body, QByteArray("file"));
+    }
+
+    void redirectLoopEnds()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply({302, "", {"Location: /again"}, 0, false});
+        HttpClient http;
+        const HttpResult result = http.post(server.url() + u"/again"_s, "b", "text/plain");
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(u"loop"), qPrintable(result.error));
+        QVERIFY(server.requestCount() <= 12);
+    }
+
+    void sameSite_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("to https") << u"http://example.com/p/a.php"_s << u"https://example.com/p/a.php"_s << true;
+        QTest::newRow("other port") << u"http://example.com:8080/a"_s << u"https://example.com/a"_s << true;
+        QTest::newRow("adds www") << u"http://example.com/a"_s << u"https://www.example.com/a"_s << true;
+        QTest::newRow("drops www") << u"https://www.Example.com/a"_s << u"https://example.com/b"_s << true;
+        QTest::newRow("down to http") << u"https://example.com/a"_s << u"http://example.com/a"_s << false;
+        QTest::newRow("other host") << u"https://example.com/a"_s << u"https://example.net/a"_s << false;
+        QTest::newRow("sub-domain") << u"https://example.com/a"_s << u"https://evil.example.com/a"_s << false;
+        QTest::newRow("suffix trick") << u"https://example.com/a"_s << u"https://example.com.evil.net/a"_s << false;
+        QTest::newRow("other scheme") << u"https://example.com/a"_s << u"ftp://example.com/a"_s << false;
+    }
+    void sameSite()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, same);
+        QCOMPARE(HttpClient::isSameSite(from, to), same);
+    }
+
+    // Each way a request can fail comes back as its own kind, with words naming the host.
+    void failuresAreNamed()
+    {
+        HttpClient http;
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        HttpResult r = http.get(u"http://127.0.0.1:%1/pollactions.php"_s.arg(port));
+        QCOMPARE(r.failure, HttpFailure::Refused);
+        QVERIFY2(r.error.contains(u"refused"), qPrintable(r.error));
+
+        r = http.get(u"http://quorvex-no-such-host.invalid/pollactions.php"_s);
+        QCOMPARE(r.failure, HttpFailure::HostNotFound);
+        QVERIFY2(r.error.contains(u"quorvex-no-such-host.invalid"), qPrintable(r.error));
+
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.enqueue({404, "no", {"Date: Tue, 15 Nov 1994 08:12:31 GMT"}, 0, false});
+        r = http.get(server.url() + u"/x/pollactions.php"_s);
+        QCOMPARE(r.failure, HttpFailure::HttpStatus);
+        QCOMPARE(r.status, 404L);
+        QCOMPARE(r.serverDate, Q_INT64_C(784887151));
+    }
+
+    // Certificates are checked against the trust store; only a test can name another one.
+    void certificatesAreVerified_data()
+    {
+        QTest::addColumn<int>("certificate");
+        QTest::addColumn<bool>("trustTestCa");
+        QTest::addColumn<QString>("problem"); // empty: the handshake succeeds
+        using C = TlsTestServer::Certificate;
+        QTest::newRow("self-signed") << int(C::SelfSigned) << true << u"self-signed"_s;
+        QTest::newRow("unknown authority") << int(C::SignedForLoopback) << false << u"not issued by an authority"_s;
+        QTest::newRow("other host name") << int(C::SignedForOtherName) << true << u"another host name"_s;
+        QTest::newRow("trusted") << int(C::SignedForLoopback) << true << QString();
+    }
+    void certificatesAreVerified()
+    {
+        QFETCH(int, certificate);
+        QFETCH(bool, trustTestCa);
+        QFETCH(QString, problem);
+        TlsTestServer server;
+        QVERIFY2(server.start(TlsTestServer::Certificate(certificate)), qPrintable(server.error()));
+        HttpClient http;
+        if (trustTestCa)
+            http.setTrustedCaFileForTests(server.caFile());
+        const HttpResult result = http.get(server.url() + u"/"_s);
+        if (problem.isEmpty()) {
+            QVERIFY2(result.ok, qPrintable(result.error));
+            return;
+        }
+        QVERIFY(!result.ok);
+        QCOMPARE(result.failure, HttpFailure::Certificate);
+        QVERIFY2(result.error.contains(problem), qPrintable(result.error));
     }
 
     void cookiesAreKeptForTheRun()

@@ -2,6 +2,7 @@
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -303,7 +304,7 @@ private Q_SLOTS:
         t.at(TThemeRecord::BtnText) = u"Голосовать"_s;
         QCOMPARE(m_service->AddTheme(t), srFailed);
         QCOMPARE(m_server->requestCount(), 0);
-        QVERIFY(m_service->lastError().contains(u"theme_btntext"_s));
+        QVERIFY2(m_service->lastError().contains(u"The button text contains"_s), qPrintable(m_service->lastError()));
     }
 
     void failuresBecomeBad_data()
@@ -357,6 +358,53 @@ private Q_SLOTS:
         m_server->setDefaultReply({200, "DENIED", {}, 0, false});
         QVERIFY(!m_service->TestConnection());
         QVERIFY(m_service->lastError().contains(u"password"_s));
+    }
+
+    // Each reply that names a cause becomes that cause and its words; the reply itself is unchanged.
+    void repliesNameTheirCause_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("date"); // the reply's Date header, if any
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("words");
+        using C = TFailureCause;
+        const QByteArray now =
+            QDateTime::currentDateTimeUtc().toString(u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s).toLatin1();
+        const QByteArray late =
+            QDateTime::currentDateTimeUtc().addSecs(-47 * 60).toString(u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s).toLatin1();
+        QTest::newRow("denied, clocks agree")
+            << 1 << QByteArray("DENIED") << now << int(C::PasswordDiffers) << u"does not match"_s;
+        QTest::newRow("denied, server 47 minutes behind")
+            << 5 << QByteArray("DENIED") << late << int(C::ClockOff) << u"clock is 47 minutes ahead"_s;
+        QTest::newRow("settings missing")
+            << 5 << QByteArray("ERROR SETTINGS MISSING") << now << int(C::SettingsMissing) << u"no pollsettings.php"_s;
+        QTest::newRow("settings unreadable") << 5 << QByteArray("ERROR SETTINGS UNREADABLE") << now
+                                             << int(C::SettingsUnreadable) << u"cannot read pollsettings.php"_s;
+        QTest::newRow("database login") << 5 << QByteArray("ERROR DATABASE LOGIN") << now << int(C::DatabaseLogin)
+                                        << u"refused the poll scripts' login"_s;
+        QTest::newRow("other error") << 5 << QByteArray("ERROR") << now << int(C::ServerError) << u"error log"_s;
+        QTest::newRow("field refused") << 3 << QByteArray("INVALID poll_headerimg") << now << int(C::FieldRefused)
+                                       << u"The server refused the header image."_s;
+        QTest::newRow("theme field refused")
+            << 13 << QByteArray("INVALID theme_btntext") << now << int(C::FieldRefused) << u"refused the button text"_s;
+        QTest::newRow("older scripts") << 20 << QByteArray("INVALID action") << now << int(C::ScriptsOutdated)
+                                       << u"older than this program"_s;
+        QTest::newRow("empty reply") << 5 << QByteArray() << now << int(C::BadReply) << u"empty reply"_s;
+    }
+    void repliesNameTheirCause()
+    {
+        QFETCH(int, action);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, date);
+        QFETCH(int, cause);
+        QFETCH(QString, words);
+        m_server->setDefaultReply({200, reply, {"Date: " + date}, 0, false});
+        m_service->setClock([] { return QDateTime::currentMSecsSinceEpoch() * 1000; });
+        QCOMPARE(m_service->PostAction(action, {}, false), QString::fromLatin1(reply));
+        QCOMPARE(int(m_service->lastCause()), cause);
+        QVERIFY2(m_service->lastError().contains(words), qPrintable(m_service->lastError()));
+        QVERIFY(m_service->failureText(u"Trouble."_s).startsWith(u"Trouble.\n\n"_s));
     }
 };
 

@@ -24,7 +24,13 @@ PollServerEnv PollServerEnv::load()
         else if (key == u"DB_PASSWORD")
             env.dbPassword = value;
         else if (key == u"WEBROOT")
-            env.webroot = value;
+            env.webRoot = value;
+        else if (key == u"DB_SOCKET")
+            env.dbSocket = value;
+        else if (key == u"DB_NAME")
+            env.dbName = value;
+        else if (key == u"DB_USER")
+            env.dbUser = value;
     }
     if (env.url.isEmpty())
         env.error = QStringLiteral("no URL in %1").arg(file.fileName());

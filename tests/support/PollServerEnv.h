@@ -7,8 +7,11 @@ struct PollServerEnv
 {
     QString url; // web folder of the scripts, no trailing slash
     QString dbPassword;
-    QString webroot; // the folder the server serves, with its pollsettings.php
-    QString error;   // why loading failed
+    QString webRoot;  // the served copy of the scripts
+    QString dbSocket; // MariaDB's socket
+    QString dbName;
+    QString dbUser;
+    QString error; // why loading failed
 
     [[nodiscard]] bool isValid() const { return !url.isEmpty(); }
     [[nodiscard]] static PollServerEnv load();

@@ -1,7 +1,7 @@
 // Node helpers for tests of the poll server: the fixture's address and signed action requests,
 // written the way the desktop program writes them (Windows-1252 multipart body, X-Quorvex-Auth).
 import { readFileSync } from 'node:fs';
-import { createHmac, randomBytes } from 'node:crypto';
+import { X509Certificate, createHash, createHmac, randomBytes } from 'node:crypto';
 
 export function loadEnv(path = process.env.QUORVEX_POLL_SERVER_ENV) {
     if (!path) throw new Error('QUORVEX_POLL_SERVER_ENV is not set');
@@ -11,6 +11,10 @@ export function loadEnv(path = process.env.QUORVEX_POLL_SERVER_ENV) {
         if (eq > 0) env[line.slice(0, eq)] = line.slice(eq + 1).trim();
     }
     if (!env.URL) throw new Error(`no URL in ${path}`);
+    // Node reads extra trusted certificates only at start, so an https fixture's test CA comes in that way.
+    if (env.CA_FILE && process.env.NODE_EXTRA_CA_CERTS !== env.CA_FILE) {
+        throw new Error(`the poll server speaks https: run with NODE_EXTRA_CA_CERTS=${env.CA_FILE}`);
+    }
     return env;
 }
 
@@ -77,3 +81,11 @@ export async function createPoll(env, title, over = {}) {
 }
 
 export const uniqueTag = () => randomBytes(3).toString('hex');
+
+// Public-key hash of the test CA, for Chromium's --ignore-certificate-errors-spki-list: the browser then
+// accepts the fixture's chain (which carries the CA) and nothing else beyond its usual trust.
+export function caSpkiHash(env) {
+    if (!env.CA_FILE) return null;
+    const cert = new X509Certificate(readFileSync(env.CA_FILE));
+    return createHash('sha256').update(cert.publicKey.export({ type: 'spki', format: 'der' })).digest('base64');
+}

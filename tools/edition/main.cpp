@@ -36,6 +36,7 @@ Commands:
 
 Options:
   -h, --help                       show this help and exit
+  -v, --version                    show the version and exit
 
 Exit codes:
   0  done; for check, nothing to warn of
@@ -160,6 +161,10 @@ int main(int argc, char* argv[])
         return usage(QStringLiteral("no command given"));
     if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
         out() << kHelp;
+        return kDone;
+    }
+    if (args == QStringList{QStringLiteral("--version")} || args == QStringList{QStringLiteral("-v")}) {
+        out() << "quorvex-edition " << QUORVEX_VERSION << '\n';
         return kDone;
     }
     const QString command = args.takeFirst();

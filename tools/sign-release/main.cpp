@@ -194,6 +194,11 @@ int verify(const QString& publicHex, const QString& updateDir)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // "--version" takes the release's number; alone it asks for the tool's own.
+    if (QCoreApplication::arguments().mid(1) == QStringList{QStringLiteral("--version")}) {
+        std::printf("quorvex-sign-release %s\n", QUORVEX_VERSION);
+        return 0;
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Signs a release folder into a live-update folder."));
     parser.addHelpOption();

@@ -63,6 +63,22 @@ void applyTestOverrides(TUpdaterOptions& options)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // Answered on the terminal, before the log in the program folder is touched.
+    const QStringList asked = QCoreApplication::arguments().mid(1);
+    if (asked == QStringList{QStringLiteral("--help")} || asked == QStringList{QStringLiteral("-h")}) {
+        std::fputs("Usage: Updater UPDATE-FOLDER-URL VERSION A\n\n"
+                   "Installs a newer Quorvex from the maker's live-update folder into its own folder, after\n"
+                   "checking the update's signature. Quorvex starts it when the user accepts an update;\n"
+                   "it reports to Updater.log beside itself.\n\n"
+                   "Options:\n  -h, --help       show this help and exit\n"
+                   "  -v, --version    show the version and exit\n",
+                   stdout);
+        return 0;
+    }
+    if (asked == QStringList{QStringLiteral("--version")} || asked == QStringList{QStringLiteral("-v")}) {
+        std::printf("Updater (Quorvex) %s\n", QUORVEX_VERSION);
+        return 0;
+    }
     const QString folder = QCoreApplication::applicationDirPath();
     Log log(QDir(folder).filePath(QStringLiteral("Updater.log")));
 

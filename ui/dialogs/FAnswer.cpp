@@ -1,5 +1,6 @@
 #include "ui/dialogs/FAnswer.h"
 
+#include "service/FieldLimits.h"
 #include "ui_FAnswer.h"
 
 TfrmAnswer::TfrmAnswer(QWidget* parent)
@@ -8,6 +9,7 @@ TfrmAnswer::TfrmAnswer(QWidget* parent)
 {
     m_ui->setupUi(this);
     setFixedSize(size().expandedTo(minimumSizeHint()));
+    m_ui->edtAnswer->setMaxLength(FieldLimits::kAnswer);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmAnswer::btnOkClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TfrmAnswer::btnCancelClick);
 }

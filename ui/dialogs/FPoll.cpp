@@ -1,5 +1,6 @@
 #include "ui/dialogs/FPoll.h"
 
+#include "service/FieldLimits.h"
 #include "service/PollService.h"
 #include "service/WireCodec.h"
 #include "ui/dialogs/FAnswer.h"
@@ -33,8 +34,34 @@ TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& 
     connect(m_ui->btnEditAnswer, &QPushButton::clicked, this, &TfrmPoll::btnEditAnswerClick);
     connect(m_ui->btnDelAnswer, &QPushButton::clicked, this, &TfrmPoll::btnDelAnswerClick);
     connect(m_ui->lbxAnswers, &QListWidget::itemDoubleClicked, this, &TfrmPoll::btnEditAnswerClick);
+    applyServerLimits();
 
     FormCreate();
+}
+
+void TfrmPoll::applyServerLimits()
+{
+    // What the server refuses cannot be typed in the first place.
+    m_ui->edtPollTitle->setMaxLength(FieldLimits::kPollTitle);
+    m_ui->edtQuestion->setMaxLength(FieldLimits::kQuestion);
+    m_ui->edtHeaderTitle->setMaxLength(FieldLimits::kBarText);
+    m_ui->edtFooterTitle->setMaxLength(FieldLimits::kBarText);
+    for (QLineEdit* address : {m_ui->edtHeaderURL, m_ui->edtHeaderImage, m_ui->edtFooterURL, m_ui->edtFooterImage})
+        address->setMaxLength(FieldLimits::kAddress);
+    connect(m_ui->memDescription, &QPlainTextEdit::textChanged, this, &TfrmPoll::limitDescription);
+}
+
+void TfrmPoll::limitDescription()
+{
+    // Sent with each line break as two characters; the excess just typed or pasted goes again.
+    const QString text = m_ui->memDescription->toPlainText();
+    const qsizetype excess = text.size() + text.count(u'\n') - FieldLimits::kDescription;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = m_ui->memDescription->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
+                        int(std::min<qsizetype>(excess, cursor.position())));
+    cursor.removeSelectedText();
 }
 
 TfrmPoll::~TfrmPoll() = default;
@@ -214,10 +241,10 @@ void TfrmPoll::btnOkClick()
     case srFailed:
         break;
     }
-    MsgMain::warning(this, edit ? tr("There is a trouble editing this poll, please check your settings and your "
-                                     "internet connection.")
-                                : tr("There is a trouble adding this poll, please check your settings and your "
-                                     "internet connection."));
+    MsgMain::warning(this, m_service.failureText(edit ? tr("There is a trouble editing this poll, please check your "
+                                                           "settings and your internet connection.")
+                                                      : tr("There is a trouble adding this poll, please check your "
+                                                           "settings and your internet connection.")));
 }
 
 void TfrmPoll::btnCancelClick()
@@ -278,6 +305,10 @@ bool TfrmPoll::themeAdded(const QString& title)
 
 void TfrmPoll::btnAddAnswerClick()
 {
+    if (m_ui->lbxAnswers->count() >= FieldLimits::kAnswerCount) {
+        MsgMain::warning(this, tr("A poll can have at most %1 answers.").arg(FieldLimits::kAnswerCount));
+        return;
+    }
     TfrmAnswer dialog(this);
     if (dialog.exec() == QDialog::Accepted)
         m_ui->lbxAnswers->addItem(dialog.answer());

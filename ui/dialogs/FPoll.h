@@ -65,6 +65,8 @@ private:
     void bsSkinButton1Click();
     void cbxThemeChange();
     void btnAddAnswerClick();
+    void applyServerLimits();
+    void limitDescription();
     void btnEditAnswerClick();
     void btnDelAnswerClick();
 

@@ -4,30 +4,46 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+
+class HttpClient;
+class QPushButton;
 
 namespace Ui {
 class TfrmSettings;
 }
 
 // The site address and the database values. Ok writes the server settings script and hands
-// the values to the settings it was opened on; a failed write keeps the dialog open.
+// the values to the settings it was opened on; a failed write keeps the dialog open. "Test
+// Connection" checks the values as typed, before anything is written.
 class TfrmSettings : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmSettings(TConnectionSettings& settings, const QString& programFolder, QWidget* parent = nullptr);
+    // Without an HTTP client there is no connection test.
+    TfrmSettings(TConnectionSettings& settings, const QString& programFolder, HttpClient* http = nullptr,
+                 QWidget* parent = nullptr);
     ~TfrmSettings() override;
 
     // Writes pollsettings.php from the edit boxes, then takes the values over; false (after
     // telling the user why) when the file could not be written.
     bool ApplySettings();
 
+    // Test seam: the clock that signs the connection test's request (Unix microseconds).
+    void setClockForTests(std::function<qint64()> unixMicroseconds) { m_clock = std::move(unixMicroseconds); }
+
 private:
     void btnOkClick();
     void btnCancelClick();
+    void btnTestConnectionClick();
+    [[nodiscard]] TConnectionSettings typedSettings() const;
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
+    QPushButton* m_btnTestConnection = nullptr;
     TConnectionSettings& m_settings;
     QString m_programFolder;
+    HttpClient* m_http = nullptr;
+    std::function<qint64()> m_clock;
+    bool m_testing = false;
 };

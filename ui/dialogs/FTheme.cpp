@@ -1,5 +1,6 @@
 #include "ui/dialogs/FTheme.h"
 
+#include "service/FieldLimits.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/widgets/MsgMain.h"
@@ -30,6 +31,8 @@ TfrmTheme::TfrmTheme(TPollService& service, TfrmPoll& pollEditor, QWidget* paren
 {
     m_ui->setupUi(this);
     setFixedSize(size().expandedTo(minimumSizeHint()));
+    m_ui->edtThemeTitle->setMaxLength(FieldLimits::kThemeTitle);
+    m_ui->edtButtonText->setMaxLength(FieldLimits::kButtonText);
 
     m_ui->cbxBgColor->setColorValue(kCreamYellow);
     m_ui->cbxResColor->setColorValue(kMaroon);
@@ -196,7 +199,7 @@ void TfrmTheme::btnOkClick()
         MsgMain::warning(this, tr("This theme don't exists. Please close the edit windows and try again."));
         return;
     case srFailed:
-        MsgMain::warning(this, troubleText());
+        MsgMain::warning(this, m_service.failureText(troubleText()));
         return;
     }
 }
@@ -217,14 +220,16 @@ void TfrmTheme::bsSkinButton1Click()
     case srOk:
         accept();
         if (!m_pollEditor.themeAdded(theme.at(TThemeRecord::Desc)))
-            MsgMain::warning(this, tr("The theme was saved, but the list of themes could not be reloaded. "
-                                      "Close the poll editor and open it again to use the new theme."));
+            MsgMain::warning(this,
+                             m_service.failureText(tr("The theme was saved, but the list of themes could not be "
+                                                      "reloaded. Close the poll editor and open it again to use the "
+                                                      "new theme.")));
         return;
     case srRecordConflict:
         MsgMain::warning(this, tr("This theme already exists. Please enter other theme title."));
         return;
     case srFailed:
-        MsgMain::warning(this, troubleText());
+        MsgMain::warning(this, m_service.failureText(troubleText()));
         return;
     }
 }

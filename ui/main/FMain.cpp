@@ -1,11 +1,13 @@
 #include "ui/main/FMain.h"
 
+#include "files/DataFolder.h"
 #include "files/SettingsFile.h"
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/widgets/BusyGuard.h"
+#include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"
 #include "ui_FMain.h"
 
@@ -16,6 +18,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -30,6 +34,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 {
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder.append(u'/');
+    m_dataFolder = DataFolderFor(m_programFolder);
 
     m_ui->setupUi(this);
     m_http = new HttpClient(this);
@@ -115,10 +120,16 @@ void TfrmMain::FormCreate()
     LoadEdition();
     if (m_welcomeHtml.isEmpty())
         findChild<QTimer*>(QStringLiteral("Timer1"))->start();
-    // A missing or unreadable settings file leaves the values empty; the connection test then
-    // fails quietly and the user can fix it in Settings.
-    QString ignored;
-    (void)LoadConnectionSettings(m_programFolder, m_settings, &ignored);
+    // A missing settings file leaves the values empty; the connection test then fails quietly and
+    // the user can fix it in Settings. One that cannot be read in full is told once at start-up.
+    QString error;
+    if (!LoadConnectionSettings(m_dataFolder, m_settings, &error)) {
+        m_settingsNotice = m_settings.keptProtectedPassword.isEmpty()
+                               ? error
+                               : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to use "
+                                    "it on this computer.")
+                                     .arg(error);
+    }
     m_settings.actionsScript = QStringLiteral("pollactions.php");
     m_settings.showScript = QStringLiteral("pollshow.php");
 }
@@ -172,6 +183,8 @@ void TfrmMain::Timer1Timer()
     }
     m_startupDone = true;
 
+    if (!m_settingsNotice.isEmpty())
+        MsgMain::information(this, std::exchange(m_settingsNotice, QString()));
     CheckNewMessage();
     CheckForUpdates(true);
     // Closing the window ends the silent update check; the closed window asks for nothing more.

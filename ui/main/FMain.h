@@ -41,6 +41,8 @@ public:
 
     // State shared with the dialogs.
     [[nodiscard]] const QString& programFolder() const { return m_programFolder; }
+    // Where the settings and the server settings script are kept (files/DataFolder.h).
+    [[nodiscard]] const QString& dataFolder() const { return m_dataFolder; }
     [[nodiscard]] TConnectionSettings& connectionSettings() { return m_settings; }
     [[nodiscard]] const TEditionConfig& edition() const { return m_edition; }
     [[nodiscard]] HttpClient& httpClient() { return *m_http; }
@@ -118,6 +120,8 @@ private:
     void btnResultsClick();
     void bsSkinButton7Click();
     void showPreview(const QString& caption, const QString& address);
+    // Once per new address: the Site URL to use after the scripts answered through a permanent redirect.
+    void tellMovedSite();
     void fillPollList(const QList<TPollRow>& rows);
     // Opens the poll editor on a fetched poll, or on a new one when record is null; true when
     // it closed after a successful save.
@@ -146,10 +150,12 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     QString m_programFolder;
+    QString m_dataFolder;
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
     std::unique_ptr<TPollService> m_pollService;
+    QString m_settingsNotice; // why the settings could not be read in full; told once at start-up
     BusyGuard* m_busyGuard = nullptr;
     std::unique_ptr<TNewsService> m_news;
     std::unique_ptr<TLiveUpdate> m_liveUpdate; // holds the updater's lock until the program ends

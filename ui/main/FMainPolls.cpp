@@ -90,14 +90,24 @@ bool TfrmMain::ListPolls()
     if (loaded)
         applyPollPhases();
     Q_EMIT pollListLoaded(loaded);
+    tellMovedSite();
     return loaded;
+}
+
+void TfrmMain::tellMovedSite()
+{
+    const QString site = m_pollService->takeMovedSiteUrl();
+    if (!site.isEmpty())
+        MsgMain::information(this, tr("Your site answers from a new address. Put this address as the Site URL in "
+                                      "Settings, so that the program goes there directly:\n%1")
+                                       .arg(site));
 }
 
 void TfrmMain::btnRefreshClick()
 {
     if (!ListPolls())
-        MsgMain::warning(this, tr("There is a trouble loading polls, please check your settings and your internet "
-                                  "connection."));
+        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble loading polls, please check your "
+                                                             "settings and your internet connection.")));
 }
 
 void TfrmMain::btnSelectAllClick()
@@ -118,8 +128,8 @@ void TfrmMain::bsSkinButton5Click()
 {
     m_pollService->ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(
-            this, tr("There are no themes to create a poll! Check your connection or install again your product!"));
+        MsgMain::warning(this, m_pollService->failureText(tr("There are no themes to create a poll! Check your "
+                                                             "connection or install again your product!")));
         return;
     }
     if (openPollEditor(nullptr))
@@ -133,11 +143,15 @@ void TfrmMain::bsSkinButton6Click()
         return;
     }
     TPollRecord record;
-    if (!m_pollService->GetPoll(selectedPollId(), record))
+    if (!m_pollService->GetPoll(selectedPollId(), record)) {
+        // Silence here left the user guessing; the reason is what they need.
+        MsgMain::warning(this, m_pollService->failureText(tr("The poll could not be loaded for editing.")));
         return;
+    }
     m_pollService->ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(this, tr("There are no themes! Check your connection or install again your product!"));
+        MsgMain::warning(this, m_pollService->failureText(tr("There are no themes! Check your connection or install "
+                                                             "again your product!")));
         return;
     }
     if (openPollEditor(&record))
@@ -163,8 +177,8 @@ void TfrmMain::bsSkinButton3Click()
     if (m_pollService->DeletePolls(ids))
         ListPolls();
     else
-        MsgMain::warning(this, tr("There is a trouble deleting polls, please check your settings and your internet "
-                                  "connection."));
+        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
+                                                             "settings and your internet connection.")));
 }
 
 void TfrmMain::bsSkinButton4Click()
@@ -177,8 +191,8 @@ void TfrmMain::bsSkinButton4Click()
     if (m_pollService->DeletePolls(QStringLiteral("all")))
         ListPolls();
     else
-        MsgMain::warning(this, tr("There is a trouble deleting polls, please check your settings and your internet "
-                                  "connection."));
+        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
+                                                             "settings and your internet connection.")));
 }
 
 void TfrmMain::btnLoadClick()
@@ -220,11 +234,11 @@ void TfrmMain::showPreview(const QString& caption, const QString& address)
 void TfrmMain::bsSkinButton7Click()
 {
     {
-        TfrmSettings dialog(m_settings, m_programFolder, this);
+        TfrmSettings dialog(m_settings, m_dataFolder, m_http, this);
         dialog.exec();
     }
     // Whatever the dialog's outcome, the values in effect are stored.
     QString error;
-    if (!SaveConnectionSettings(m_programFolder, m_settings, &error))
+    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error))
         MsgMain::warning(this, error);
 }

@@ -3,6 +3,7 @@
 //  - 200 parallel votes from one visitor with protection on: exactly one is counted.
 import assert from 'node:assert/strict';
 import http from 'node:http';
+import https from 'node:https';
 import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,10 +15,14 @@ import { loadEnv, createPoll, answersValue, uniqueTag, action } from '../../supp
 const env = loadEnv();
 const tag = uniqueTag();
 const agent = new http.Agent({ keepAlive: false, maxSockets: 64 });
+const tlsAgent = new https.Agent({ keepAlive: false, maxSockets: 64 });
 
 function request(url, { method = 'GET', headers = {}, body = '' } = {}) {
     return new Promise((resolve, reject) => {
-        const req = http.request(url, { method, headers: { ...headers, 'Content-Length': Buffer.byteLength(body) }, agent },
+        const tls = url.startsWith('https:');
+        const options = { method, headers: { ...headers, 'Content-Length': Buffer.byteLength(body) },
+            agent: tls ? tlsAgent : agent };
+        const req = (tls ? https : http).request(url, options,
             (res) => {
                 let data = '';
                 res.setEncoding('utf8');
@@ -129,4 +134,5 @@ try {
     cookieOnly.stop();
     if (ids.length) await action(env, 4, [['polldeleteids', ids.join(',')]]);
     agent.destroy();
+    tlsAgent.destroy();
 }

@@ -132,19 +132,30 @@ foreach (Qvt::pollRecords(Qvt::action($env, 5)) as $r) {
 }
 Qvt::same('OK', Qvt::action($env, 1), 'connection test still passes');
 
-// A database that cannot be reached: a clear page, "ERROR" to the program, nothing about why.
+// A database that cannot be reached: a clear page, the kind of failure to the program, no details.
 $down = ['DB_PASSWORD' => 'not-the-password'];
 $down['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp('localhost:' . $env['DB_SOCKET'], $env['DB_NAME'],
     $env['DB_USER'], $down['DB_PASSWORD']));
-Qvt::same('ERROR', Qvt::action($down, 5), 'database refuses the login: the program gets ERROR');
+Qvt::same('ERROR DATABASE LOGIN', Qvt::action($down, 5), 'database refuses the login: the program is told so');
 foreach (['pollshow.php', 'pollresults.php'] as $page) {
     [$status, , $html] = Qvt::http('GET', $down['URL'] . "/$page?poll_id=1");
     Qvt::same(500, $status, "$page without a database");
     Qvt::check(str_contains($html, 'right now. Please try again later.'), "$page without a database: a clear page");
     no_leak($html, "$page without a database");
 }
-[$status, , $body] = Qvt::http('GET', $env['URL'] . '/pollinc/db.php');
-Qvt::same([404, ''], [$status, $body], 'library files do nothing when asked for directly');
+// PHP's own server shows the scripts' guard; Apache (pollinc/.htaccess) and the nginx site refuse before PHP.
+foreach (['db.php', 'schema-mysql.sql'] as $file) {
+    [$status, , $body] = Qvt::http('GET', $env['URL'] . '/pollinc/' . $file);
+    if (($env['WEB'] ?? 'php') === 'php') {
+        if ($file === 'db.php') {
+            Qvt::same([404, ''], [$status, $body], 'library files do nothing when asked for directly');
+        }
+    } else {
+        Qvt::check(in_array($status, [403, 404], true) && !str_contains($body, 'CREATE TABLE'),
+            "pollinc/$file refused by the web server ($status)");
+        no_leak($body, "pollinc/$file");
+    }
+}
 
 // The error log gained no message of the scripts (PHP's own notes on refused request sizes aside).
 $log = is_file($errorLog) ? (string)file_get_contents($errorLog, false, null, $logStart) : '';

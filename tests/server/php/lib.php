@@ -12,6 +12,7 @@ final class Qvt
 {
     public static int $failures = 0;
     public static int $checks = 0;
+    public static ?string $caFile = null;
     private static array $servers = [];
 
     // KEY=VALUE lines of the fixture's server.env.
@@ -26,6 +27,7 @@ final class Qvt
             [$k, $v] = explode('=', $line, 2) + [1 => ''];
             $env[$k] = $v;
         }
+        self::$caFile = ($env['CA_FILE'] ?? '') !== '' ? $env['CA_FILE'] : null;
         return $env;
     }
 
@@ -87,14 +89,23 @@ final class Qvt
         return $stamp . ':' . hash_hmac('sha256', $stamp . "\n" . $body, $key);
     }
 
-    // One HTTP/1.0 exchange: [status, headers (lower-case name => value), body].
+    // One HTTP/1.0 exchange: [status, headers (lower-case name => value), body]. An https address is
+    // verified against the fixture's test CA (CA_FILE, read by env()).
     public static function http(string $method, string $url, array $headers = [], string $body = ''): array
     {
         $u = parse_url($url);
-        $fp = stream_socket_client('tcp://' . $u['host'] . ':' . $u['port'], $errno, $errstr, 10);
+        $tls = ($u['scheme'] ?? 'http') === 'https';
+        $port = $u['port'] ?? ($tls ? 443 : 80);
+        $ssl = ['verify_peer' => true, 'verify_peer_name' => true, 'peer_name' => $u['host']];
+        if (self::$caFile !== null) {
+            $ssl['cafile'] = self::$caFile;
+        }
+        $context = stream_context_create(['ssl' => $ssl]);
+        $fp = stream_socket_client(($tls ? 'tls://' : 'tcp://') . $u['host'] . ':' . $port, $errno, $errstr, 10,
+            STREAM_CLIENT_CONNECT, $context);
         stream_set_timeout($fp, 60);
         $target = ($u['path'] ?? '/') . (isset($u['query']) ? '?' . $u['query'] : '');
-        $req = "$method $target HTTP/1.0\r\nHost: {$u['host']}:{$u['port']}\r\nConnection: keep-alive\r\n";
+        $req = "$method $target HTTP/1.0\r\nHost: {$u['host']}:$port\r\nConnection: keep-alive\r\n";
         foreach ($headers as $h) {
             $req .= $h . "\r\n";
         }
@@ -102,17 +113,41 @@ final class Qvt
             $req .= 'Content-Length: ' . strlen($body) . "\r\n";
         }
         fwrite($fp, $req . "\r\n" . $body);
-        $raw = stream_get_contents($fp);
-        fclose($fp);
-        [$head, $content] = explode("\r\n\r\n", $raw, 2) + [1 => ''];
-        $lines = explode("\r\n", $head);
+        // The program asks for keep-alive, which servers other than PHP's own grant: the reply ends at its
+        // Content-Length then, not when the connection closes.
+        $head = '';
+        while (!str_contains($head, "\r\n\r\n") && !feof($fp)) {
+            $line = fgets($fp);
+            if ($line === false) {
+                break;
+            }
+            $head .= $line;
+        }
+        $lines = explode("\r\n", rtrim($head, "\r\n"));
         preg_match('~^HTTP/\S+ (\d+)~', $lines[0], $m);
         $hs = [];
         foreach (array_slice($lines, 1) as $l) {
             [$k, $v] = explode(':', $l, 2) + [1 => ''];
             $hs[strtolower(trim($k))][] = trim($v);
         }
-        return [(int)($m[1] ?? 0), $hs, $content];
+        $status = (int)($m[1] ?? 0);
+        if ($method === 'HEAD' || $status === 204 || $status === 304) {
+            $content = '';
+        } elseif (isset($hs['content-length'][0])) {
+            $content = '';
+            $want = (int)$hs['content-length'][0];
+            while (strlen($content) < $want && !feof($fp)) {
+                $chunk = fread($fp, $want - strlen($content));
+                if ($chunk === false || ($chunk === '' && stream_get_meta_data($fp)['timed_out'])) {
+                    break;
+                }
+                $content .= $chunk;
+            }
+        } else {
+            $content = (string)stream_get_contents($fp);
+        }
+        fclose($fp);
+        return [$status, $hs, $content];
     }
 
     // A time stamp never used before in this run, as the program makes them: two equal bodies in one
@@ -257,14 +292,21 @@ final class Qvt
     }
 
     // A private copy of the scripts with its own settings and options, served by its own PHP server.
-    // Returns the URL. $ini: extra -d settings.
-    public static function startServer(string $sourceDir, string $settingsPhp, ?string $optionsPhp = null,
-                                       array $ini = [], int $workers = 2): string
+    // Returns the URL. $ini: extra -d settings. No settings file when $settingsPhp is null; its mode
+    // is $settingsMode. $prefix: a command the server runs under (another user, say).
+    public static function startServer(string $sourceDir, ?string $settingsPhp, ?string $optionsPhp = null,
+                                       array $ini = [], int $workers = 2, int $settingsMode = 0644,
+                                       array $prefix = []): string
     {
         $dir = sys_get_temp_dir() . '/qvt-www-' . bin2hex(random_bytes(4));
         mkdir($dir);
+        chmod($dir, 0755);
         exec('cp -R ' . escapeshellarg($sourceDir . '/.') . ' ' . escapeshellarg($dir . '/'), $o, $rc);
-        file_put_contents($dir . '/pollsettings.php', $settingsPhp);
+        @unlink($dir . '/pollsettings.php');
+        if ($settingsPhp !== null) {
+            file_put_contents($dir . '/pollsettings.php', $settingsPhp);
+            chmod($dir . '/pollsettings.php', $settingsMode);
+        }
         if ($optionsPhp !== null) {
             file_put_contents($dir . '/polloptions.php', $optionsPhp);
         }
@@ -272,7 +314,7 @@ final class Qvt
         $name = stream_socket_get_name($s, false);
         fclose($s);
         $port = (int)substr($name, strrpos($name, ':') + 1);
-        $args = ['setsid', PHP_BINARY, '-d', 'error_log=' . $dir . '/php-errors.log'];
+        $args = array_merge(['setsid'], $prefix, [PHP_BINARY, '-d', 'error_log=' . $dir . '/php-errors.log']);
         foreach ($ini as $d) {
             array_push($args, '-d', $d);
         }

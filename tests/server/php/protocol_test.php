@@ -66,7 +66,7 @@ function protocol_cases(array $env, PDO $pdo, string $label): void
         ['2', Qvt::pollFields("new $tag", ['poll_headerurl' => 'javascript:alert(1)']), 'poll_headerurl'],
         ['2', Qvt::pollFields("new $tag", ['poll_headerimg' => 'data:image/png;base64,AAAA']), 'poll_headerimg'],
         ['2', Qvt::pollFields("new $tag", ['poll_footerurl' => 'ftp://example.org/']), 'poll_footerurl'],
-        ['2', Qvt::pollFields("new $tag", ['poll_footerimg' => '//example.org/x.png']), 'poll_footerimg'],
+        ['2', Qvt::pollFields("new $tag", ['poll_footerimg' => 'https:x.png']), 'poll_footerimg'],
         ['2', Qvt::pollFields("new $tag", ['pollanswers' => str_repeat("\xA5x", 101) . "\xA5"]), 'pollanswers'],
         ['3', $upd(['poll_id' => 'abc']), 'poll_id'],
         ['3', $upd(['poll_id' => '']), 'poll_id'],

@@ -1,0 +1,311 @@
+// The connection test against the real scripts, each failure provoked for real: a wrong or empty
+// password, a skewed clock, missing scripts, a refused port, a bad certificate, no settings file,
+// a database that is not running or refuses the login, older scripts, a site that moved.
+#include "FakeHttpServer.h"
+#include "PollServerEnv.h"
+#include "TlsTestServer.h"
+#include "files/SettingsFile.h"
+#include "service/ConnectionCheck.h"
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "ui/dialogs/FSettings.h"
+#include "ui/widgets/MsgMain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+}
+
+// A private copy of the scripts served by its own PHP server, for failures the shared site must
+// not suffer (its settings file gone, its database elsewhere, older scripts).
+class PrivateSite
+{
+public:
+    ~PrivateSite()
+    {
+        if (m_php.state() != QProcess::NotRunning) {
+            m_php.kill();
+            m_php.waitForFinished(5000);
+        }
+    }
+
+    // settingsPhp empty: no settings file at all.
+    bool start(const QString& webRoot, const QByteArray& settingsPhp, bool oldScripts = false)
+    {
+        if (QProcess::execute(u"cp"_s, {u"-R"_s, webRoot + u"/."_s, m_dir.path()}) != 0)
+            return false;
+        QFile::remove(m_dir.filePath(u"pollsettings.php"_s));
+        if (!settingsPhp.isEmpty()) {
+            QFile f(m_dir.filePath(u"pollsettings.php"_s));
+            if (!f.open(QIODevice::WriteOnly) || f.write(settingsPhp) != settingsPhp.size())
+                return false;
+        }
+        if (oldScripts) {
+            // Scripts from before the status action: it falls to "INVALID action" like any unknown one.
+            QFile f(m_dir.filePath(u"pollactions.php"_s));
+            if (!f.open(QIODevice::ReadWrite))
+                return false;
+            QByteArray text = f.readAll();
+            text.replace("=== '20'", "=== 'not known yet'");
+            f.resize(0);
+            f.write(text);
+        }
+        m_port = freePort();
+        m_php.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_php.setStandardOutputFile(QProcess::nullDevice());
+        m_php.start(u"php"_s, {u"-S"_s, u"127.0.0.1:%1"_s.arg(m_port), u"-t"_s, m_dir.path()});
+        if (!m_php.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, m_port);
+            if (socket.waitForConnected(100))
+                return true;
+            QThread::msleep(30);
+        }
+        return false;
+    }
+    [[nodiscard]] QString url() const { return u"http://127.0.0.1:%1"_s.arg(m_port); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_php;
+    quint16 m_port = 0;
+};
+
+QByteArray settingsScript(const QString& host, const QString& db, const QString& user, const QString& password)
+{
+    return ServerSettingsScript(host, db, user, password);
+}
+
+} // namespace
+
+class TestConnectionCheckLive : public QObject
+{
+    Q_OBJECT
+
+private:
+    PollServerEnv m_env;
+
+    [[nodiscard]] TConnectionSettings settings(const QString& url, const QString& password) const
+    {
+        TConnectionSettings s;
+        s.webserver = url;
+        s.dbpassword = password;
+        return s;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_env = PollServerEnv::load();
+        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
+        QVERIFY(!m_env.webRoot.isEmpty() && !m_env.dbSocket.isEmpty());
+        MsgMain::setAutoAnswer(true);
+    }
+
+    void workingSitePassesEveryStep()
+    {
+        HttpClient http;
+        const TConnectionSettings s = settings(m_env.url, m_env.dbPassword);
+        TPollService service(http, s);
+        const TConnectionReport report = RunConnectionCheck(service, s);
+        QVERIFY2(report.ok, qPrintable(report.text()));
+        QCOMPARE(report.status.version, u"2.1"_s);
+        QCOMPARE(report.status.database, u"Y"_s);
+        QVERIFY(report.status.tablesReady);
+        for (const TCheckStep& step : report.steps)
+            QCOMPARE(step.state, TCheckStep::Passed);
+    }
+
+    // Each cause, provoked for real, fails the step it belongs to with words that name it; the
+    // same cause reaches the failure box of an ordinary command (the poll list) too.
+    void eachCauseIsNamed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("words");
+        using C = TFailureCause;
+        QTest::newRow("wrong password") << u"password"_s << int(C::PasswordDiffers) << u"Database password"_s
+                                        << u"does not match the one in the server's pollsettings.php"_s;
+        QTest::newRow("no password") << u"no password"_s << int(C::NoPassword) << u"Database password"_s
+                                     << u"no database password is set"_s;
+        QTest::newRow("clock ahead") << u"clock"_s << int(C::ClockOff) << u"Computer clock"_s
+                                     << u"clock is 20 minutes ahead of the server's"_s;
+        QTest::newRow("scripts not there (404)")
+            << u"404"_s << int(C::ScriptsNotFound) << u"Poll scripts found"_s << u"were not found at"_s;
+        QTest::newRow("refused port") << u"refused"_s << int(C::Refused) << u"Server reachable"_s
+                                      << u"refused the connection"_s;
+        QTest::newRow("self-signed certificate")
+            << u"certificate"_s << int(C::Certificate) << u"Secure connection (HTTPS)"_s << u"self-signed"_s;
+        QTest::newRow("no settings file") << u"no settings"_s << int(C::SettingsMissing)
+                                          << u"pollsettings.php on the server"_s << u"has no pollsettings.php"_s;
+        QTest::newRow("database stopped") << u"database stopped"_s << int(C::DatabaseUnreachable)
+                                          << u"Database answers"_s << u"cannot reach the database server"_s;
+        QTest::newRow("database login refused") << u"database login"_s << int(C::DatabaseLogin) << u"Database answers"_s
+                                                << u"refused the poll scripts' login"_s;
+        QTest::newRow("older scripts") << u"old scripts"_s << int(C::ScriptsOutdated) << u"Poll scripts up to date"_s
+                                       << u"older than this program"_s;
+        QTest::newRow("moved to another host")
+            << u"moved"_s << int(C::MovedElsewhere) << u"Poll scripts found"_s << u"put http://localhost:"_s;
+        QTest::newRow("no scheme in the Site URL")
+            << u"bad url"_s << int(C::NoSiteUrl) << u"Site URL"_s << u"starting with https:// or http://"_s;
+    }
+    void eachCauseIsNamed()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, cause);
+        QFETCH(QString, step);
+        QFETCH(QString, words);
+
+        HttpClient http;
+        http.setReadTimeoutMs(20000);
+        TConnectionSettings s = settings(m_env.url, m_env.dbPassword);
+        PrivateSite site;
+        TlsTestServer tls;
+        FakeHttpServer fake;
+        const QString socketHost = u"localhost:"_s + m_env.dbSocket;
+        if (how == u"password") {
+            s.dbpassword = u"not the password"_s;
+        } else if (how == u"no password") {
+            s.dbpassword.clear();
+        } else if (how == u"404") {
+            s.webserver = m_env.url + u"/no-polls-here"_s;
+        } else if (how == u"refused") {
+            s.webserver = u"http://127.0.0.1:%1/polls"_s.arg(freePort());
+        } else if (how == u"certificate") {
+            QVERIFY2(tls.start(TlsTestServer::Certificate::SelfSigned), qPrintable(tls.error()));
+            s.webserver = tls.url() + u"/polls"_s;
+        } else if (how == u"no settings") {
+            QVERIFY(site.start(m_env.webRoot, {}));
+            s.webserver = site.url();
+        } else if (how == u"database stopped") {
+            // Nothing listens on this socket: the database server is not running.
+            const QString dead = QDir::tempPath() + u"/quorvex-stopped-db.sock"_s;
+            QVERIFY(site.start(m_env.webRoot,
+                               settingsScript(u"localhost:"_s + dead, m_env.dbName, m_env.dbUser, m_env.dbPassword)));
+            s.webserver = site.url();
+        } else if (how == u"database login") {
+            QVERIFY(site.start(m_env.webRoot,
+                               settingsScript(socketHost, m_env.dbName, u"nobody_here"_s, m_env.dbPassword)));
+            s.webserver = site.url();
+        } else if (how == u"old scripts") {
+            QVERIFY(site.start(m_env.webRoot, settingsScript(socketHost, m_env.dbName, m_env.dbUser, m_env.dbPassword),
+                               true));
+            s.webserver = site.url();
+        } else if (how == u"moved") {
+            QVERIFY(fake.start());
+            const QByteArray elsewhere = u"http://localhost:%1/polls/pollactions.php"_s.arg(fake.port()).toUtf8();
+            fake.setDefaultReply({301, "", {"Location: " + elsewhere}, 0, false});
+            s.webserver = fake.url() + u"/polls"_s;
+        } else if (how == u"bad url") {
+            s.webserver = u"www.example.com/polls"_s;
+        }
+        TPollService service(http, s);
+        if (how == u"clock")
+            service.setClock([] { return (QDateTime::currentSecsSinceEpoch() + 20 * 60) * 1000000; });
+
+        const TConnectionReport report = RunConnectionCheck(service, s);
+        QVERIFY(!report.ok);
+        QCOMPARE(int(report.cause), cause);
+        bool before = true;
+        for (const TCheckStep& each : report.steps) {
+            if (each.name == step) {
+                QCOMPARE(each.state, TCheckStep::Failed);
+                QVERIFY2(each.detail.contains(words), qPrintable(each.detail));
+                before = false;
+            } else if (before) {
+                QCOMPARE(each.state, TCheckStep::Passed);
+            } else if (how != u"old scripts") {
+                QCOMPARE(each.state, TCheckStep::NotChecked);
+            }
+        }
+        QVERIFY2(!before, "the failed step is missing");
+
+        // An ordinary command meets the same cause (older scripts still list polls).
+        if (how == u"bad url" || how == u"old scripts")
+            return;
+        QList<TPollRow> rows;
+        QVERIFY(!service.ListPolls(rows));
+        QCOMPARE(int(service.lastCause()), cause);
+        QVERIFY2(service.lastError().contains(words), qPrintable(service.lastError()));
+    }
+
+    // The site answers http:// with a permanent redirect on the same host: every action still
+    // arrives as its signed POST, and the user learns the address to put in Settings once.
+    void permanentRedirectOnTheSameHost()
+    {
+        FakeHttpServer front;
+        QVERIFY(front.start());
+        // 127.0.0.1 on another port: the same host, as http on 80 and https on 443 are.
+        front.setDefaultReply({301, "", {"Location: " + m_env.url.toUtf8() + "/pollactions.php"}, 0, false});
+        HttpClient http;
+        const TConnectionSettings s = settings(front.url(), m_env.dbPassword);
+        TPollService service(http, s);
+        QList<TPollRow> rows;
+        QVERIFY2(service.ListPolls(rows), qPrintable(service.lastError()));
+        TThemeRecord dummy;
+        QStringList themes;
+        QVERIFY(service.ListThemes(themes));
+        QVERIFY(!themes.isEmpty());
+        QCOMPARE(service.takeMovedSiteUrl(), m_env.url);
+        QCOMPARE(service.takeMovedSiteUrl(), QString()); // told once
+
+        const TConnectionReport report = RunConnectionCheck(service, s);
+        QVERIFY2(report.ok, qPrintable(report.text()));
+        QVERIFY2(report.text().contains(u"put "_s + m_env.url + u" as the Site URL"_s), qPrintable(report.text()));
+    }
+
+    // The dialog's button tests the values as typed, before anything is written.
+    void settingsDialogButton()
+    {
+        QTemporaryDir folder;
+        TConnectionSettings stored;
+        HttpClient http;
+        TfrmSettings dialog(stored, folder.path() + u'/', &http);
+        auto* button = dialog.findChild<QPushButton*>(u"btnTestConnection"_s);
+        QVERIFY(button);
+        QCOMPARE(button->text(), u"&Test Connection"_s);
+        dialog.findChild<QLineEdit*>(u"edtSite"_s)->setText(m_env.url);
+        dialog.findChild<QLineEdit*>(u"edtPassword"_s)->setText(m_env.dbPassword);
+        MsgMain::clearShown();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(MsgMain::shown().size(), 1);
+        QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
+        QVERIFY2(MsgMain::lastText().startsWith(u"The connection works."_s), qPrintable(MsgMain::lastText()));
+        QVERIFY(MsgMain::lastText().contains(u"Poll tables ready: passed"_s));
+
+        dialog.setClockForTests([] { return (QDateTime::currentSecsSinceEpoch() - 2 * 3600) * 1000000; });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(MsgMain::shown().last().kind, MsgMain::Kind::Warning);
+        QVERIFY2(MsgMain::lastText().contains(u"Computer clock: FAILED\n    The server refused the request: this "
+                                              u"computer's clock is 120 minutes behind"_s),
+                 qPrintable(MsgMain::lastText()));
+        // Nothing was written or taken over.
+        QVERIFY(!QFile::exists(folder.filePath(u"pollsettings.php"_s)));
+        QCOMPARE(stored.webserver, QString());
+    }
+};
+
+QTEST_MAIN(TestConnectionCheckLive)
+#include "TestConnectionCheckLive.moc"
