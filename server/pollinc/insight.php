@@ -199,14 +199,15 @@ function qv_results_reply(QvDb $db, int $pollId, int $now): string
     return qv_to_wire($reply . 'OK');
 }
 
-// Action 22: one record of the poll's schedule and visibility, then "^OK".
-function qv_schedule_reply(QvDb $db, int $pollId, int $now): string
+// Action 22: one record of the poll's schedule and visibility, then "^OK". Without a poll (a poll not yet
+// created) the defaults, so that the program can show the site's time zone and clock.
+function qv_schedule_reply(QvDb $db, ?int $pollId, int $now): string
 {
-    if ($db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?', [$pollId]) === null) {
+    if ($pollId !== null && $db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?', [$pollId]) === null) {
         return "DON'T EXIST RECORD";
     }
-    $s = qv_schedule($db, $pollId);
-    return qv_to_wire(qv_quoted([$pollId, qv_local_text($s['opens_at']), qv_local_text($s['closes_at']),
+    $s = $pollId === null ? ['opens_at' => null, 'closes_at' => null, 'results' => 'after'] : qv_schedule($db, $pollId);
+    return qv_to_wire(qv_quoted([$pollId ?? '', qv_local_text($s['opens_at']), qv_local_text($s['closes_at']),
         $s['results'], qv_site_zone()->getName(), qv_local_text($now)]) . '^OK');
 }
 

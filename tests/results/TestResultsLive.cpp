@@ -310,12 +310,17 @@ private Q_SLOTS:
         {
             TfrmPoll editor(*m_service, themeLines, themeIds);
             editor.findChild<QLineEdit*>(u"edtPollTitle"_s)->setText(title);
+            QString zone;
             onSchedule([&](QWidget* d) {
+                zone = d->findChild<QLabel*>(u"lblTimeZone"_s)->text();
                 d->findChild<QCheckBox*>(u"chkOpens"_s)->setChecked(true);
                 d->findChild<QDateTimeEdit*>(u"dtpOpens"_s)->setDateTime(opens);
                 d->findChild<QComboBox*>(u"cbxResults"_s)->setCurrentIndex(2);
             });
             editor.findChild<QPushButton*>(u"btnSchedule"_s)->click();
+            // A new poll too is shown in the site's named time zone.
+            QVERIFY2(QRegularExpression(u"^Times are in the site's time zone \\(\\S+\\)\\.$"_s).match(zone).hasMatch(),
+                     qPrintable(zone));
             QCOMPARE(editor.findChild<QLabel*>(u"lblSchedule"_s)->text(),
                      u"Opens 2031-03-30 02:30; results never shown"_s);
             MsgMain::clearShown();

@@ -29,10 +29,11 @@ void TfrmPoll::setupSchedule()
 
 void TfrmPoll::btnScheduleClick()
 {
-    // An existing poll's schedule is fetched on first use only, so opening the editor asks nothing more.
-    if (!m_schedule && isEditMode()) {
+    // Fetched on first use only, so opening the editor asks nothing more; a new poll gets the defaults with the
+    // site's time zone and clock.
+    if (!m_schedule) {
         TPollSchedule fetched;
-        const TInsightStatus status = m_service.GetSchedule(m_pollId, fetched);
+        const TInsightStatus status = m_service.GetSchedule(isEditMode() ? m_pollId : QString(), fetched);
         if (status == TInsightStatus::NotSupported) {
             MsgMain::information(this, m_service.lastError());
             return;

@@ -54,6 +54,7 @@ foreach ([
     [21, [['poll_id', 'x']], 'INVALID poll_id'],
     [21, [], 'INVALID poll_id'],
     [22, [['poll_id', '0']], 'INVALID poll_id'],
+    [22, [], 'INVALID poll_id'],
     [23, $schedule('1', '2026-02-30 10:00:00', ''), 'INVALID poll_opens'],
     [23, $schedule('1', '', 'tomorrow'), 'INVALID poll_closes'],
     [23, $schedule('1', '2026-05-01 10:00:00', '2026-05-01 10:00:00'), 'INVALID poll_closes'],
@@ -65,6 +66,10 @@ foreach ([
 ] as [$action, $fields, $reply]) {
     Qvt::same($reply, Qvt::action($site, $action, $fields), "action $action refuses " . json_encode($fields));
 }
+
+// Without a poll, the defaults with the site's zone and clock (for a poll not yet created).
+Qvt::check((bool)preg_match('/^"","","","after","Europe\/Berlin","\d{4}-\d\d-\d\d \d\d:\d\d:\d\d"\^OK$/D',
+    Qvt::action($site, 22, [['poll_id', '']])), 'schedule defaults without a poll');
 
 // A poll with the characters that delimit replies, and three ballots.
 $title = "Lunch, \"today\" ^ Caf\xE9 $tag";
