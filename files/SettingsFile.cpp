@@ -97,7 +97,27 @@ QString escapePhp(const QString& value)
     return out;
 }
 
+void readValues(const CSimpleIniA& ini, TConnectionSettings& s)
+{
+    s.webserver = iniValue(ini, "webserver");
+    s.dbhostname = iniValue(ini, "dbhostname");
+    s.dbdatabase = iniValue(ini, "dbdatabase");
+    s.dbusername = iniValue(ini, "dbusername");
+    s.dbpassword = iniValue(ini, "dbpassword");
+}
+
 } // namespace
+
+std::optional<TConnectionSettings> ParseSettingsIni(QByteArrayView data)
+{
+    CSimpleIniA ini;
+    ini.SetSpaces(false);
+    if (ini.LoadData(data.data(), size_t(data.size())) < 0)
+        return std::nullopt;
+    TConnectionSettings s;
+    readValues(ini, s);
+    return s;
+}
 
 bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s, QString* error)
 {
@@ -115,11 +135,8 @@ bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s
     if (!loadIni(path, ini, error))
         return false;
 
-    s.webserver = iniValue(ini, "webserver");
-    s.dbhostname = iniValue(ini, "dbhostname");
-    s.dbdatabase = iniValue(ini, "dbdatabase");
-    s.dbusername = iniValue(ini, "dbusername");
-    QString stored = iniValue(ini, "dbpassword");
+    readValues(ini, s);
+    QString stored = s.dbpassword;
     s.dbpassword.clear();
     if (!SecretStore::isProtected(stored)) {
         s.dbpassword = stored; // written before protection existed; protected at the next save

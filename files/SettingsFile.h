@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class SecretStore;
 
 // "pollsettings.dat" in the program folder (which ends with a separator): an INI file with
@@ -19,6 +21,10 @@ class SecretStore;
                                           QString* error = nullptr);
 [[nodiscard]] bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s, SecretStore& store,
                                           QString* error = nullptr);
+
+// The five values of the settings section as the bytes of the file store them (the password in
+// its stored form), decoded from Windows-1252; absent keys read as empty.
+[[nodiscard]] std::optional<TConnectionSettings> ParseSettingsIni(QByteArrayView data);
 
 // Writes the five values, replacing the file atomically; on failure the file is as it was and
 // the error names the file and the reason. A value Windows-1252 cannot hold, or one with a line

@@ -19,6 +19,7 @@ QString TNewsService::Request(const TNewsChannel& channel, TNewsRequest request,
     const QByteArray body = BuildMultipartBody(*fields, boundary);
     const HttpResult reply =
         m_http.post(channel.scriptUrl(NewsScriptName(request)), body, "multipart/form-data; boundary=" + boundary);
+    m_transportError = reply.ok ? QString() : reply.error;
     if (!reply.ok)
         return {};
     return TrimNewsReply(Windows1252::decode(reply.body));
@@ -26,7 +27,10 @@ QString TNewsService::Request(const TNewsChannel& channel, TNewsRequest request,
 
 void TNewsService::warnFor(const QString& trimmedReply, TNewsRequest request)
 {
-    const QString message = NewsErrorMessage(trimmedReply, request);
+    QString message = NewsErrorMessage(trimmedReply, request);
+    // The fixed sentence, then why the site could not be reached, when that is known.
+    if (!message.isEmpty() && trimmedReply.isEmpty() && !m_transportError.isEmpty())
+        message += QStringLiteral("\n\n") + m_transportError;
     if (!message.isEmpty() && m_warn)
         m_warn(message);
 }

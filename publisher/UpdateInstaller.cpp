@@ -1,5 +1,6 @@
 #include "publisher/UpdateInstaller.h"
 
+#include "publisher/VersionNumber.h"
 #include "service/HttpClient.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 
@@ -86,6 +88,29 @@ struct TUpdateInstaller::Entry
 
 namespace {
 
+QByteArray recordText(const TInstalledRelease& release)
+{
+    return "version " + release.version.toUtf8() + "\nissued " + release.issued.toUtf8() + '\n';
+}
+
+std::optional<TInstalledRelease> parseRecord(const QByteArray& text)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() != 3 || !lines.at(2).isEmpty() || !lines.at(0).startsWith("version ") ||
+        !lines.at(1).startsWith("issued "))
+        return std::nullopt;
+    TInstalledRelease release{QString::fromUtf8(lines.at(0).mid(8)), QString::fromUtf8(lines.at(1).mid(7))};
+    if (!IsDecimalNumber(release.version) || !IsIssueDate(release.issued))
+        return std::nullopt;
+    return release;
+}
+
+bool matchesManifest(const QString& path, const TManifestFile& file)
+{
+    const auto hash = sha256Of(path);
+    return QFileInfo(path).size() == file.size && hash && *hash == file.sha256;
+}
+
 QByteArray journalText(const QList<TUpdateInstaller::Entry>& entries)
 {
     static const char* const kWords[] = {"dir ", "old ", "new "};
@@ -109,7 +134,7 @@ std::optional<QList<TUpdateInstaller::Entry>> parseJournal(const QByteArray& tex
             e.kind = TUpdateInstaller::Entry::New;
         else if (word != "dir ")
             return std::nullopt;
-        if (!ManifestPathError(e.path).isEmpty())
+        if (e.path != QLatin1String(TUpdateInstaller::kInstalledRecord) && !ManifestPathError(e.path).isEmpty())
             return std::nullopt;
         entries.append(e);
     }
@@ -131,6 +156,34 @@ QString TUpdateInstaller::stagingFolder() const
 QString TUpdateInstaller::backupFolder() const
 {
     return m_root + kBackup + u'/';
+}
+
+QString TUpdateInstaller::linkOnPath(const QString& path) const
+{
+    QString prefix;
+    for (const QString& part : path.split(u'/')) {
+        prefix += (prefix.isEmpty() ? QString() : QStringLiteral("/")) + part;
+        const QFileInfo info(m_root + prefix);
+        if (info.isSymLink() || info.isJunction())
+            return prefix;
+    }
+    return {};
+}
+
+bool TUpdateInstaller::ReadInstalled(TInstalledRelease& release, QString* error) const
+{
+    release = {};
+    const QString path = m_root + QLatin1String(kInstalledRecord);
+    if (!present(path))
+        return true;
+    QFile file(path);
+    const auto parsed = file.open(QIODevice::ReadOnly) ? parseRecord(file.read(4096)) : std::nullopt;
+    if (!parsed)
+        return fail(error, tr("The record of the installed version, %1, is damaged; updates are refused until it is "
+                              "removed.")
+                               .arg(QDir::toNativeSeparators(path)));
+    release = *parsed;
+    return true;
 }
 
 void TUpdateInstaller::DiscardStaging()
@@ -171,18 +224,24 @@ bool TUpdateInstaller::Stage(HttpClient& http, const QString& updateFolderUrl, c
 {
     DiscardStaging();
     for (const TManifestFile& file : manifest.files) {
+        const QString link = linkOnPath(file.path);
+        if (!link.isEmpty())
+            return fail(error, tr("%1 is a link in the installation; the update does not follow it.")
+                                   .arg(QDir::toNativeSeparators(m_root + link)));
         const QString staged = stagingFolder() + file.path;
         if (!ensureParent(staged)) {
             DiscardStaging();
             return fail(error, tr("The folder for %1 cannot be created.").arg(QDir::toNativeSeparators(staged)));
         }
-        const HttpResult result = http.getToFile(ReleaseFileUrl(updateFolderUrl, file.path), staged);
+        HttpLimits limits;
+        limits.maxBytes = file.size;
+        limits.deadlineMs = UpdateFolder::ReleaseFileDeadlineMs(file.size);
+        const HttpResult result = http.getToFile(ReleaseFileUrl(updateFolderUrl, file.path), staged, limits);
         if (!result.ok) {
             DiscardStaging();
             return fail(error, tr("%1 could not be downloaded: %2").arg(file.path, result.error));
         }
-        const auto hash = sha256Of(staged);
-        if (QFileInfo(staged).size() != file.size || !hash || *hash != file.sha256) {
+        if (!matchesManifest(staged, file)) {
             DiscardStaging();
             return fail(error, tr("%1 does not match the signed manifest.").arg(file.path));
         }
@@ -190,6 +249,12 @@ bool TUpdateInstaller::Stage(HttpClient& http, const QString& updateFolderUrl, c
             DiscardStaging();
             return fail(error, tr("The permissions of %1 cannot be set.").arg(file.path));
         }
+    }
+    QSaveFile record(stagingFolder() + QLatin1String(kInstalledRecord));
+    if (!record.open(QIODevice::WriteOnly) || record.write(recordText({manifest.version, manifest.issued})) < 0 ||
+        !record.commit()) {
+        DiscardStaging();
+        return fail(error, tr("The record of the new version cannot be written."));
     }
     return true;
 }
@@ -199,7 +264,15 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
     // Plan every step first and record it, so that a crash at any later point can be undone.
     QList<Entry> entries;
     QSet<QString> plannedDirs;
+    QHash<QString, const TManifestFile*> signedFiles;
     for (const TManifestFile& file : manifest.files) {
+        signedFiles.insert(file.path, &file);
+        const QString link = linkOnPath(file.path);
+        if (!link.isEmpty()) {
+            fail(error, tr("%1 is a link in the installation; the update does not follow it.")
+                            .arg(QDir::toNativeSeparators(m_root + link)));
+            return ApplyResult::RolledBack;
+        }
         const QStringList parts = file.path.split(u'/');
         QString prefix;
         for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
@@ -217,6 +290,12 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
         }
         entries.append({present(target.filePath()) ? Entry::Old : Entry::New, file.path});
     }
+    const QString record = QLatin1String(kInstalledRecord);
+    if (QFileInfo(m_root + record).isDir()) {
+        fail(error, tr("%1 is a folder.").arg(QDir::toNativeSeparators(m_root + record)));
+        return ApplyResult::RolledBack;
+    }
+    entries.append({present(m_root + record) ? Entry::Old : Entry::New, record});
 
     if (QFileInfo::exists(backupFolder() + kJournal)) {
         fail(error, tr("An interrupted update has not been undone yet."));
@@ -250,7 +329,12 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
                     countMove();
                 }
             }
-            if (ok && !QFile::rename(staged, target)) {
+            // The staged copy was checked after its download; check it again right before it goes live.
+            const TManifestFile* signedFile = signedFiles.value(e.path);
+            if (ok && signedFile && !matchesManifest(staged, *signedFile)) {
+                stepError = tr("%1 changed after it was checked.").arg(QDir::toNativeSeparators(staged));
+                ok = false;
+            } else if (ok && !QFile::rename(staged, target)) {
                 stepError = tr("%1 cannot be put in place.").arg(QDir::toNativeSeparators(target));
                 ok = false;
             } else if (ok) {

@@ -35,12 +35,16 @@ std::optional<TUpdateManifest> fetchManifest(HttpClient& http, const TUpdaterOpt
         log(tr("This updater was built without the maker's update key, so it cannot check any update."));
         return std::nullopt;
     }
-    const HttpResult manifestReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kManifest));
+    HttpLimits limits;
+    limits.maxBytes = UpdateFolder::kMaxManifestBytes;
+    limits.deadlineMs = options.manifestDeadlineMs;
+    const HttpResult manifestReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kManifest), limits);
     if (!manifestReply.ok) {
         log(tr("The update manifest could not be downloaded: %1").arg(manifestReply.error));
         return std::nullopt;
     }
-    const HttpResult signatureReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kSignature));
+    limits.maxBytes = UpdateFolder::kSignatureFileBytes;
+    const HttpResult signatureReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kSignature), limits);
     if (!signatureReply.ok) {
         log(tr("The manifest's signature could not be downloaded: %1").arg(signatureReply.error));
         return std::nullopt;
@@ -85,39 +89,48 @@ void restartProgram(const TUpdaterOptions& options, const std::function<void(con
 TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
                            const std::function<void(const QString&)>& log)
 {
+    // Nothing in the installation is touched, not even to undo an interrupted update, until the
+    // program has closed: the program holds this lock from starting us until it ends.
+    log(tr("Waiting for the program to close."));
+    QLockFile lock(QDir(options.installFolder).filePath(QLatin1String(LiveUpdateFiles::kRunLock)));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(options.waitForExitMs)) {
+        log(tr("The program did not close. Nothing was changed."));
+        return TUpdaterOutcome::Refused;
+    }
+
     TUpdateInstaller installer(options.installFolder);
     installer.setCrashAfterMoves(options.crashAfterMoves);
-    QString error;
-    const bool recovered = installer.RecoverInterrupted(&error);
-    if (!recovered)
-        log(error);
-
     TUpdaterOutcome outcome = TUpdaterOutcome::Refused;
+    QString error;
+    TInstalledRelease installed;
     std::optional<TUpdateManifest> manifest;
-    if (recovered)
+    if (!installer.RecoverInterrupted(&error) || !installer.ReadInstalled(installed, &error))
+        log(error);
+    else
         manifest = fetchManifest(http, options, log);
+
     bool staged = false;
     if (manifest) {
-        if (!IsNewerVersion(manifest->version, options.currentVersion)) {
-            log(tr("Version %1 is already installed; the update folder holds %2.")
-                    .arg(options.currentVersion, manifest->version));
+        // The version argument is what the running program was built as; the record is what we
+        // last installed. A signed release must be newer than both, and not issued before the
+        // installed one, so that an old signed release cannot be replayed over a newer one.
+        const QString newest = !installed.version.isEmpty() && IsNewerVersion(installed.version, options.currentVersion)
+                                   ? installed.version
+                                   : options.currentVersion;
+        if (!IsNewerVersion(manifest->version, newest)) {
+            log(tr("Version %1 is already installed; the update folder holds %2.").arg(newest, manifest->version));
             outcome = TUpdaterOutcome::UpToDate;
+        } else if (!installed.issued.isEmpty() && manifest->issued < installed.issued) {
+            log(tr("The update folder's release (issued %1) is older than the installed one (issued %2). Nothing was "
+                   "changed.")
+                    .arg(manifest->issued, installed.issued));
         } else {
             log(tr("Downloading version %1 (%2 files).").arg(manifest->version).arg(manifest->files.size()));
             staged = installer.Stage(http, options.updateFolderUrl, *manifest, &error);
             if (!staged)
                 log(error + u' ' + tr("Nothing was changed."));
         }
-    }
-
-    // The program closes itself once it has started us; its lock goes with it.
-    log(tr("Waiting for the program to close."));
-    QLockFile lock(QDir(options.installFolder).filePath(QLatin1String(LiveUpdateFiles::kRunLock)));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(options.waitForExitMs)) {
-        installer.DiscardStaging();
-        log(tr("The program did not close. Nothing was changed."));
-        return TUpdaterOutcome::Refused;
     }
 
     if (staged) {

@@ -16,7 +16,8 @@ struct TUpdaterOptions
     QByteArray publicKey;    // 32 raw bytes of the maker's key; anything else refuses every update
     QString programFile;     // bare file name of the program to start again
     int waitForExitMs = 120000;
-    int crashAfterMoves = -1; // test builds only
+    int manifestDeadlineMs = 60000; // for the manifest and for its signature
+    int crashAfterMoves = -1;       // test builds only
 };
 
 enum class TUpdaterOutcome {
@@ -27,9 +28,10 @@ enum class TUpdaterOutcome {
     RollbackFailed, // replacing failed and some old files could not be put back
 };
 
-// Recovers an interrupted earlier run, downloads and verifies the signed manifest and every
-// file, waits for the program to exit, replaces the files (rolling back on any failure) and
-// starts the program again. log receives one line per step for the user.
+// Waits for the program to exit, recovers an interrupted earlier run, downloads and verifies the
+// signed manifest (newer than both the argument and the last installed release) and every file,
+// replaces the files (rolling back on any failure) and starts the program again. log receives
+// one line per step for the user.
 [[nodiscard]] TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
                                          const std::function<void(const QString&)>& log);
 

@@ -9,8 +9,13 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-webengine-dev libqt6
     php-cli php-mysql php-sqlite3 mariadb-server mariadb-client xvfb xauth x11-utils imagemagick 7zip chromium
     fonts-dejavu-core fonts-liberation curl)
 packages+=(qt6-charts-dev) # the Results window's charts
+packages+=(openssl ca-certificates) # HTTPS: the system trust store; TLS tests make a throw-away CA with openssl
+packages+=(xdotool at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi) # desktop suite: real input under Xvfb, controls found over AT-SPI
 packages+=(apache2 libapache2-mod-php nginx-light php8.2-fpm openssl) # the server suites on Apache and nginx + TLS
 packages+=(dpkg-dev file lintian appstream) # building and checking the Debian package (cpack -G DEB)
+packages+=(galera-4 haproxy rsync) # the Galera cluster fixture (tests/cluster)
+packages+=(apache2-utils) # server benchmarks (bench/server; nginx + php-fpm come with the line above)
+packages+=(clang-14 libclang-rt-14-dev) # libFuzzer targets with ASan/UBSan (scripts/fuzz.sh)
 
 missing=()
 # Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.

@@ -4,8 +4,13 @@ const QV_ENTRY = true;
 require __DIR__ . '/pollinc/bootstrap.php';
 require_once QV_LIB_DIR . '/render.php';
 
-$GLOBALS['qv_fail'] = static function (): void {
-    qv_send_notice(500, 'The results cannot be shown right now. Please try again later.');
+// Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
+$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
+    $busy = QvDb::nothingWritten($e, true);
+    if ($busy) {
+        header('Retry-After: 1');
+    }
+    qv_send_notice($busy ? 503 : 500, 'The results cannot be shown right now. Please try again later.');
 };
 
 // What the poll page reports after a vote; the query only picks one of these fixed texts.
@@ -25,13 +30,13 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$db = qv_connect(qv_load_settings());
-$poll = qv_load_poll($db, $pollId);
+$db = QvDb::connect(qv_load_settings(), true, qv_load_options()['persistent_connections']);
+$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$schedule = qv_schedule($db, $pollId);
+$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 $vote = $_GET['vote'] ?? '';
 $note = is_string($vote) ? (QV_VOTE_NOTES[$vote] ?? '') : '';

@@ -5,34 +5,14 @@ require __DIR__ . '/pollinc/bootstrap.php';
 require_once QV_LIB_DIR . '/render.php';
 require_once QV_LIB_DIR . '/votes.php';
 
-$GLOBALS['qv_fail'] = static function (): void {
-    qv_send_notice(500, 'The poll cannot be shown right now. Please try again later.');
+// Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
+$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
+    $busy = QvDb::nothingWritten($e, ($_SERVER['REQUEST_METHOD'] ?? 'GET') !== 'POST');
+    if ($busy) {
+        header('Retry-After: 1');
+    }
+    qv_send_notice($busy ? 503 : 500, 'The poll cannot be shown right now. Please try again later.');
 };
-
-// The answer ids of a vote, each one of this poll's; null when the choice is missing or does not fit the poll.
-function qv_vote_choice(array $poll, mixed $posted): ?array
-{
-    $type = (int)$poll['poll_type'];
-    $values = is_array($posted) ? $posted : [$posted];
-    if (($type !== 2 && !is_string($posted)) || count($values) === 0 || count($values) > QV_MAX_VOTE_CHOICES) {
-        return null;
-    }
-    $valid = [];
-    foreach ($poll['answers'] as $a) {
-        $valid[(int)$a['answer_id']] = true;
-    }
-    $ids = [];
-    foreach ($values as $value) {
-        $id = qv_parse_id($value);
-        if ($id === null || !isset($valid[$id])) {
-            return null;
-        }
-        $ids[$id] = $id;
-    }
-    return array_values($ids);
-}
-
-const QV_MAX_VOTE_CHOICES = 100;
 
 // The page depends on the visitor (form, or results after a vote): no cache may keep it.
 header('Cache-Control: private, no-store');
@@ -42,52 +22,36 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$db = qv_connect(qv_load_settings());
-$poll = qv_load_poll($db, $pollId);
-if ($poll === null) {
-    qv_send_notice(404, 'This poll does not exist.');
-    exit;
-}
+$options = qv_load_options();
+$db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
 $method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
-$schedule = qv_schedule($db, $pollId);
-$showResults = $schedule['results'] !== 'never';
-if ($poll['active'] !== 'Y') {
-    if ($method === 'POST') {
-        header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
+if ($method === 'POST') {
+    // The vote's own transaction checks the poll and the choice: nothing else is read on the way.
+    $outcome = $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
+    if ($outcome === 'missing') {
+        qv_send_notice(404, 'This poll does not exist.');
         exit;
     }
-    qv_render_results($poll, 'This poll is closed.', false, $showResults);
-    exit;
-}
-// Outside its schedule a poll takes no vote, however it is sent.
-$phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
-if ($phase === 'scheduled') {
-    if ($method === 'POST') {
+    if ($outcome === 'early') {
         header('Location: pollshow.php?poll_id=' . $pollId, true, 303);
         exit;
     }
-    qv_render_notice($poll, qv_opening_note($schedule));
-    exit;
-}
-if ($phase === 'closed') {
-    if ($method === 'POST') {
-        header('Location: pollresults.php?poll_id=' . $pollId . '&vote=ended', true, 303);
-        exit;
-    }
-    qv_render_results($poll, 'Voting has ended.', false, $showResults);
-    exit;
-}
-
-$keys = qv_voter_keys($db, qv_load_options()['vote_protection']);
-if ($method === 'POST') {
-    $choice = qv_vote_choice($poll, $_POST['answer'] ?? null);
-    if ($choice === null) {
+    if ($outcome === 'invalid') {
+        $poll = qv_load_poll($db, $pollId, false);
+        if ($poll === null) {
+            qv_send_notice(404, 'This poll does not exist.');
+            exit;
+        }
+        if ($poll['active'] !== 'Y') {
+            header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
+            exit;
+        }
         qv_render_form($poll, (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.'
-            : 'Please choose an answer.', 422, $schedule['results']);
+            : 'Please choose an answer.', 422, qv_schedule($db, $pollId)['results']);
         exit;
     }
-    $outcome = qv_cast_vote($db, $pollId, $choice, $keys);
-    $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed'][$outcome];
+    $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',
+        'ended' => 'ended'][$outcome];
     header('Location: pollresults.php?poll_id=' . $pollId . '&vote=' . $vote, true, 303);
     exit;
 }
@@ -96,8 +60,34 @@ if ($method !== 'GET' && $method !== 'HEAD') {
     header('Allow: GET, HEAD, POST');
     exit;
 }
-if ($keys && qv_has_voted($db, $pollId, $keys)) {
-    qv_render_results($poll, 'You have already voted in this poll.', false, $showResults);
+$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
+if ($poll === null) {
+    qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-qv_render_form($poll, '', 200, $schedule['results']);
+$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
+$showResults = $schedule['results'] !== 'never';
+$withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
+if ($poll['active'] !== 'Y') {
+    qv_render_results($withCounts($poll), 'This poll is closed.', false, $showResults);
+    exit;
+}
+$phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
+if ($phase === 'scheduled') {
+    qv_render_notice($poll, qv_opening_note($schedule));
+    exit;
+}
+if ($phase === 'closed') {
+    qv_render_results($withCounts($poll), 'Voting has ended.', false, $showResults);
+    exit;
+}
+$returning = qv_has_voter_cookie();
+$keys = qv_voter_keys($db, $options, $poll['salt']);
+if (!$returning) {
+    unset($keys['c']); // a token made just now is in no row yet
+}
+if ($keys && qv_has_voted($db, $pollId, $keys)) {
+    qv_render_results($withCounts($poll), 'You have already voted in this poll.', false, $showResults);
+    exit;
+}
+qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results']);

@@ -80,7 +80,6 @@ struct HttpClient::Request
     QList<QByteArray> headers;
     QSaveFile* file = nullptr;
     HttpLimits limits;
-    Clock::time_point deadline;
 
     // Filled while running.
     HttpResult result;
@@ -89,6 +88,7 @@ struct HttpClient::Request
     bool tooLarge = false;
     qint64 received = 0;
     curl_off_t lastUpload = -1;
+    Clock::time_point deadline;
     long headerStatus = 0; // status line of the reply whose headers are arriving
     QString redirectUrl;
     char curlError[CURL_ERROR_SIZE] = {};
@@ -318,9 +318,8 @@ HttpResult HttpClient::perform(Request& request)
     for (int hop = 0;; ++hop) {
         transfer(request);
         HttpResult& result = request.result;
-        if (result.failure != HttpFailure::HttpStatus || !isRedirect(result.status) ||
-            request.redirectUrl.isEmpty() || request.writeFailed)
-            break;
+        if (!isRedirect(result.status) || request.redirectUrl.isEmpty() || result.failure != HttpFailure::HttpStatus)
+            break; // a reply, or a failure of its own (time-out, abort, deadline ...)
         if (hop == kMaxRedirects) {
             result.error = tr("The server at %1 redirects in a loop.").arg(hostOf(request.url));
             result.failure = HttpFailure::HttpStatus;
@@ -384,7 +383,7 @@ void HttpClient::transfer(Request& request)
 
     curl_multi_add_handle(multi, easy);
     request.lastActivity = Clock::now();
-    const auto deadline = request.deadline; // one deadline for the whole exchange, redirects included
+    const auto deadline = request.deadline; // for the whole exchange, redirects included
     auto lastPump = Clock::now();
     const auto slice = std::chrono::milliseconds(kPumpSliceMs);
     const auto readTimeout = std::chrono::milliseconds(m_readTimeoutMs);

@@ -7,9 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QUrl>
-
-#include <cmath>
 
 namespace {
 
@@ -126,64 +123,6 @@ QString withoutQuotes(QStringView value)
     return out;
 }
 
-struct FieldLabel
-{
-    const char* key;
-    const char* label;
-};
-
-constexpr FieldLabel kPollLabels[] = {
-    {"poll_title", QT_TRANSLATE_NOOP("TPollService", "title")},
-    {"poll_question", QT_TRANSLATE_NOOP("TPollService", "question")},
-    {"poll_desc", QT_TRANSLATE_NOOP("TPollService", "description")},
-    {"poll_headertitle", QT_TRANSLATE_NOOP("TPollService", "header text")},
-    {"poll_headerurl", QT_TRANSLATE_NOOP("TPollService", "header link")},
-    {"poll_headerimg", QT_TRANSLATE_NOOP("TPollService", "header image")},
-    {"poll_footertitle", QT_TRANSLATE_NOOP("TPollService", "footer text")},
-    {"poll_footerurl", QT_TRANSLATE_NOOP("TPollService", "footer link")},
-    {"poll_footerimg", QT_TRANSLATE_NOOP("TPollService", "footer image")},
-    {"theme_id", QT_TRANSLATE_NOOP("TPollService", "theme")},
-    {"poll_id", QT_TRANSLATE_NOOP("TPollService", "poll id")},
-    {"poll_width", QT_TRANSLATE_NOOP("TPollService", "width")},
-    {"poll_unit", QT_TRANSLATE_NOOP("TPollService", "width unit")},
-    {"poll_status", QT_TRANSLATE_NOOP("TPollService", "status")},
-    {"poll_headervisible", QT_TRANSLATE_NOOP("TPollService", "header visibility")},
-    {"poll_footervisible", QT_TRANSLATE_NOOP("TPollService", "footer visibility")},
-    {"poll_type", QT_TRANSLATE_NOOP("TPollService", "question type")},
-    {"pollanswers", QT_TRANSLATE_NOOP("TPollService", "answers (at most 100, each up to 255 characters)")},
-    {"changeanswer", QT_TRANSLATE_NOOP("TPollService", "answer change flag")},
-    {"polldeleteids", QT_TRANSLATE_NOOP("TPollService", "list of polls to delete")},
-    {"theme_desc", QT_TRANSLATE_NOOP("TPollService", "theme title")},
-    {"theme_pollborderwidth", QT_TRANSLATE_NOOP("TPollService", "border width")},
-    {"theme_pollbordercolor", QT_TRANSLATE_NOOP("TPollService", "border colour")},
-    {"theme_pollbgcolor", QT_TRANSLATE_NOOP("TPollService", "background colour")},
-    {"theme_resultscolor", QT_TRANSLATE_NOOP("TPollService", "results bar colour")},
-    {"theme_btntext", QT_TRANSLATE_NOOP("TPollService", "button text")},
-    {"theme_headerbgcolor", QT_TRANSLATE_NOOP("TPollService", "header background colour")},
-    {"theme_headerforecolor", QT_TRANSLATE_NOOP("TPollService", "header text colour")},
-    {"theme_headerfont", QT_TRANSLATE_NOOP("TPollService", "header font")},
-    {"theme_headerfontsize", QT_TRANSLATE_NOOP("TPollService", "header font size")},
-    {"theme_footerbgcolor", QT_TRANSLATE_NOOP("TPollService", "footer background colour")},
-    {"theme_footerforecolor", QT_TRANSLATE_NOOP("TPollService", "footer text colour")},
-    {"theme_footerfont", QT_TRANSLATE_NOOP("TPollService", "footer font")},
-    {"theme_footerfontsize", QT_TRANSLATE_NOOP("TPollService", "footer font size")},
-    {"theme_questforecolor", QT_TRANSLATE_NOOP("TPollService", "question colour")},
-    {"theme_questfont", QT_TRANSLATE_NOOP("TPollService", "question font")},
-    {"theme_questfontsize", QT_TRANSLATE_NOOP("TPollService", "question font size")},
-    {"theme_answforecolor", QT_TRANSLATE_NOOP("TPollService", "answer colour")},
-    {"theme_answfont", QT_TRANSLATE_NOOP("TPollService", "answer font")},
-    {"theme_answfontsize", QT_TRANSLATE_NOOP("TPollService", "answer font size")},
-};
-
-QString labelOf(const char* key)
-{
-    for (const auto& l : kPollLabels) {
-        if (qstrcmp(l.key, key) == 0)
-            return tr(l.label);
-    }
-    return QString::fromLatin1(key);
-}
-
 QChar firstUnsendable(const QString& text)
 {
     for (QChar c : text) {
@@ -218,159 +157,6 @@ TPollService::TPollService(HttpClient& http, const TConnectionSettings& settings
 QString TPollService::actionUrl() const
 {
     return m_settings.webserver + u'/' + m_settings.actionsScript;
-}
-
-QString TPollService::fail(TFailureCause cause, const QString& text)
-{
-    m_lastCause = cause;
-    m_lastError = text;
-    return kBad;
-}
-
-QString TPollService::failureText(const QString& message) const
-{
-    return m_lastError.isEmpty() ? message : message + QStringLiteral("\n\n") + m_lastError;
-}
-
-QString TPollService::takeMovedSiteUrl()
-{
-    if (m_movedSiteUrl.isEmpty() || m_movedSiteUrl == m_movedSiteUrlTold)
-        return {};
-    m_movedSiteUrlTold = m_movedSiteUrl;
-    return m_movedSiteUrl;
-}
-
-QString TPollService::FieldLabel(const QString& wireName)
-{
-    return labelOf(wireName.toLatin1().constData());
-}
-
-QString TPollService::siteUrlOf(const QString& scriptUrl) const
-{
-    const QString tail = u'/' + m_settings.actionsScript;
-    return scriptUrl.endsWith(tail) ? scriptUrl.chopped(tail.size()) : scriptUrl;
-}
-
-void TPollService::explainHttpFailure(const HttpResult& reply)
-{
-    using F = HttpFailure;
-    switch (reply.failure) {
-    case F::HostNotFound:
-        fail(TFailureCause::HostNotFound,
-             tr("%1 Check the Site URL in Settings and your internet connection.").arg(reply.error));
-        return;
-    case F::Refused:
-        fail(TFailureCause::Refused, tr("%1 Check the Site URL (and its port) in Settings, and that the web server "
-                                        "is running.")
-                                         .arg(reply.error));
-        return;
-    case F::TimedOut:
-        fail(TFailureCause::TimedOut,
-             tr("%1 The server or your internet connection may be down; try again later.").arg(reply.error));
-        return;
-    case F::Certificate:
-    case F::SecureChannel:
-        fail(TFailureCause::Certificate,
-             tr("%1 The site's HTTPS certificate must be valid for its address; ask your host to renew or fix it, or "
-                "check the Site URL in Settings.")
-                 .arg(reply.error));
-        return;
-    case F::MovedElsewhere:
-        fail(TFailureCause::MovedElsewhere,
-             tr("The site sends the poll scripts' address on to another server: %1\nIf the scripts really live "
-                "there now, put %2 as the Site URL in Settings.")
-                 .arg(reply.location, siteUrlOf(reply.location)));
-        return;
-    case F::HttpStatus:
-        if (reply.status == 404) {
-            fail(TFailureCause::ScriptsNotFound,
-                 tr("The poll scripts were not found at %1 (HTTP status 404). The Site URL in Settings must be the "
-                    "web folder where you uploaded %2.")
-                     .arg(actionUrl(), m_settings.actionsScript));
-            return;
-        }
-        fail(TFailureCause::HttpError, tr("%1 The web server could not run the poll scripts; its error log tells why "
-                                          "(they need PHP 8 with PDO).")
-                                           .arg(reply.error));
-        return;
-    case F::None:
-    case F::Other:
-        break;
-    }
-    fail(TFailureCause::HttpError, reply.error);
-}
-
-QString TPollService::CauseText(TFailureCause cause)
-{
-    switch (cause) {
-    case TFailureCause::SettingsMissing:
-        return tr("The server has no pollsettings.php beside the poll scripts. Press Ok in Settings to write it into "
-                  "the program's folder, then upload it to the site's poll folder.");
-    case TFailureCause::SettingsUnreadable:
-        return tr("The web server cannot read pollsettings.php on the site: the file is private to another user. "
-                  "Let the web server read it (for example with mode 644, or your host's file manager).");
-    case TFailureCause::DatabaseUnreachable:
-        return tr("The poll scripts cannot reach the database server. Check the MySQL Host in Settings, upload the "
-                  "new pollsettings.php, and make sure the database server is running.");
-    case TFailureCause::DatabaseLogin:
-        return tr("The database server refused the poll scripts' login. Check Polls Database, Database User and "
-                  "User Password in Settings, then upload the new pollsettings.php.");
-    case TFailureCause::ScriptsOutdated:
-        return tr("The poll scripts on the server are older than this program. Upload the scripts that came with "
-                  "this version to get its newer features.");
-    default:
-        return {};
-    }
-}
-
-void TPollService::explainReply(int action, const QString& reply, qint64 serverDate, qint64 signedAtMicros)
-{
-    if (reply == u"DENIED") {
-        const qint64 skew = serverDate > 0 ? signedAtMicros / 1000000 - serverDate : 0;
-        if (m_settings.dbpassword.isEmpty()) {
-            fail(TFailureCause::NoPassword, tr("The server refused the request: no database password is set in "
-                                               "Settings. Enter the one in the server's pollsettings.php."));
-        } else if (std::abs(skew) > 300) {
-            const qint64 minutes = (std::abs(skew) + 30) / 60;
-            fail(TFailureCause::ClockOff,
-                 (skew > 0 ? tr("The server refused the request: this computer's clock is %1 minutes ahead of the "
-                                "server's.")
-                           : tr("The server refused the request: this computer's clock is %1 minutes behind the "
-                                "server's."))
-                         .arg(minutes) +
-                     u' ' + tr("Set the correct date, time and time zone, then try again."));
-        } else {
-            fail(TFailureCause::PasswordDiffers,
-                 tr("The server refused the request: the database password in Settings does not match the one in "
-                    "the server's pollsettings.php."));
-        }
-        return;
-    }
-    const std::pair<const char*, TFailureCause> kinds[] = {
-        {"ERROR SETTINGS MISSING", TFailureCause::SettingsMissing},
-        {"ERROR SETTINGS UNREADABLE", TFailureCause::SettingsUnreadable},
-        {"ERROR DATABASE UNREACHABLE", TFailureCause::DatabaseUnreachable},
-        {"ERROR DATABASE LOGIN", TFailureCause::DatabaseLogin},
-    };
-    for (const auto& [word, cause] : kinds) {
-        if (reply == QLatin1String(word)) {
-            fail(cause, CauseText(cause));
-            return;
-        }
-    }
-    if (reply.startsWith(u"ERROR")) {
-        fail(TFailureCause::ServerError, tr("The poll scripts failed on the server (reply \"%1\"). The web server's "
-                                            "error log tells why.")
-                                             .arg(reply.left(60)));
-    } else if (reply == u"INVALID action" && action >= 20) {
-        fail(TFailureCause::ScriptsOutdated, CauseText(TFailureCause::ScriptsOutdated));
-    } else if (reply.startsWith(u"INVALID ")) {
-        fail(TFailureCause::FieldRefused,
-             tr("The server refused the %1. Correct it and try again.").arg(FieldLabel(reply.mid(8, 40).trimmed())));
-    } else if (reply.isEmpty()) {
-        fail(TFailureCause::BadReply, tr("The server sent an empty reply. Check that the Site URL in Settings is "
-                                         "the folder of the poll scripts."));
-    }
 }
 
 QString TPollService::PostAction(int action, const QList<TWireField>& fields, bool preliminaryGet)
@@ -422,7 +208,12 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
 
 bool TPollService::TestConnection()
 {
-    return PostAction(1, {}, false) == kOk;
+    const QString reply = PostAction(1, {}, false);
+    if (reply == kOk)
+        return true;
+    if (m_lastError.isEmpty())
+        fail(TFailureCause::BadReply, tr("The server answered: %1").arg(reply.left(200)));
+    return false;
 }
 
 bool TPollService::ListPolls(QList<TPollRow>& rows)
@@ -461,7 +252,7 @@ bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
 {
     const auto id = Windows1252::encode(pollId);
     if (!id) {
-        fail(TFailureCause::Unsendable, unsendableMessage(labelOf("poll_id"), pollId));
+        fail(TFailureCause::Unsendable, unsendableMessage(FieldLabel(QStringLiteral("poll_id")), pollId));
         return false;
     }
     const QString reply = PostAction(9, {{QByteArrayLiteral("poll_id"), *id}}, false);
@@ -526,7 +317,7 @@ QString TPollService::CheckPollText(const TPollRecord& record)
     };
     for (const auto& [key, text] : texts) {
         if (!Windows1252::canEncode(*text))
-            return unsendableMessage(labelOf(key), *text);
+            return unsendableMessage(FieldLabel(QString::fromLatin1(key)), *text);
     }
     for (qsizetype i = 0; i < record.pollanswers.size(); ++i) {
         const QString& answer = record.pollanswers.at(i);
@@ -606,7 +397,7 @@ bool TPollService::DeletePolls(const QString& deletionList)
 {
     const auto list = Windows1252::encode(deletionList);
     if (!list) {
-        fail(TFailureCause::Unsendable, unsendableMessage(labelOf("poll_id"), deletionList));
+        fail(TFailureCause::Unsendable, unsendableMessage(FieldLabel(QStringLiteral("poll_id")), deletionList));
         return false;
     }
     const QString reply = PostAction(4, {{QByteArrayLiteral("polldeleteids"), *list}}, false);
@@ -670,7 +461,7 @@ QString TPollService::CheckThemeText(const TThemeRecord& theme)
 {
     for (std::size_t i = 0; i < theme.values.size(); ++i) {
         if (!Windows1252::canEncode(theme.values[i]))
-            return unsendableMessage(labelOf(TThemeRecord::kFieldNames[i]), theme.values[i]);
+            return unsendableMessage(FieldLabel(QString::fromLatin1(TThemeRecord::kFieldNames[i])), theme.values[i]);
     }
     return FieldLimits::CheckTheme(theme);
 }

@@ -2,6 +2,7 @@
 -- written straight into the tables with MariaDB's sequence engine.
 SET SESSION sql_log_bin = 0;
 DELETE FROM quorvex_voters;
+DELETE FROM quorvex_counts;
 DELETE FROM quorvex_answers;
 DELETE FROM quorvex_polls;
 

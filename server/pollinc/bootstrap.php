@@ -99,10 +99,13 @@ function qv_load_settings(): array
 // Optional owner's file beside the scripts; the program never writes it.
 function qv_load_options(): array
 {
-    $options = ['vote_protection' => 'both', 'time_zone' => ''];
+    $options = ['vote_protection' => 'both', 'trusted_proxies' => [], 'persistent_connections' => false,
+        'time_zone' => ''];
     $file = QV_BASE_DIR . '/polloptions.php';
     if (is_file($file)) {
         $vote_protection = 'both';
+        $trusted_proxies = [];
+        $persistent_connections = false;
         $time_zone = '';
         ob_start();
         try {
@@ -115,6 +118,16 @@ function qv_load_options(): array
         } else {
             error_log('quorvex: polloptions.php: unknown $vote_protection, using "both"');
         }
+        $options['persistent_connections'] = $persistent_connections === true;
+        if (is_array($trusted_proxies)) {
+            foreach ($trusted_proxies as $ip) {
+                if (is_string($ip) && filter_var($ip, FILTER_VALIDATE_IP) !== false) {
+                    $options['trusted_proxies'][] = inet_ntop(inet_pton($ip));
+                } else {
+                    error_log('quorvex: polloptions.php: $trusted_proxies holds something that is not an address');
+                }
+            }
+        }
         if (is_string($time_zone)) {
             $options['time_zone'] = $time_zone;
         }
@@ -125,8 +138,9 @@ function qv_load_options(): array
 function qv_connect(array $settings): QvDb
 {
     $db = qv_open_database($settings);
+    // The program reads its own writes (the list after an edit) though each request may reach another node.
+    $db->readOwnWrites();
     $db->ensureSchema();
-    qv_insight_ensure($db);
     return $db;
 }
 
@@ -135,8 +149,9 @@ function qv_open_database(array $settings): QvDb
 {
     try {
         return QvDb::connect($settings);
-    } catch (PDOException $e) {
-        // MySQL client codes: access denied (1044, 1045, 1698), unknown database (1049).
+    } catch (PDOException | QvUnavailable $e) {
+        // MySQL client codes: access denied (1044, 1045, 1698), unknown database (1049); a server out of
+        // reach comes as QvUnavailable.
         $login = in_array((int)$e->getCode(), [1044, 1045, 1049, 1698], true);
         throw new QvConfigError('database connection failed: ' . $e->getMessage(),
             $login ? 'DATABASE LOGIN' : 'DATABASE UNREACHABLE', $e);

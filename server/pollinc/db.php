@@ -5,15 +5,39 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+// The database cannot take the request now and nothing was written: it was not reached, or it aborted the
+// transaction every time it was tried. Safe to send again.
+final class QvUnavailable extends RuntimeException
+{
+}
+
+// The database aborted the transaction under the script; nothing of it was written.
+final class QvTransactionLost extends RuntimeException
+{
+}
+
 final class QvDb
 {
-    private const SCHEMA_VERSION = '1';
+    // 2: vote counts kept in slots (quorvex_counts); the schema file adds the table to older sites.
+    private const SCHEMA_VERSION = '2';
+
+    // A whole transaction is tried this many times when the database (or a cluster) aborts it.
+    private const ATTEMPTS = 8;
+
+    private bool $causalReads = false;
+    private int $syncWait = 0;
+    private bool $inTransaction = false;
+    private readonly bool $mariadb;
 
     private function __construct(public readonly PDO $pdo, public readonly bool $sqlite)
     {
+        $this->mariadb = !$sqlite && str_contains((string)$pdo->getAttribute(PDO::ATTR_SERVER_VERSION), 'MariaDB');
     }
 
-    public static function connect(array $s): QvDb
+    // $visitor: the visitor pages leave the server's SQL mode alone, as they write nothing a mode could change.
+    // $keep: keep the connection open between requests (the worker reuses it after a liveness check); each
+    // PHP worker then holds one, so the database must allow more connections than there are workers.
+    public static function connect(array $s, bool $visitor = false, bool $keep = false): QvDb
     {
         $options = [
             PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
@@ -34,10 +58,25 @@ final class QvDb
             $pdo->exec('PRAGMA busy_timeout = 15000');
             return new QvDb($pdo, true);
         }
-        $init = defined('Pdo\\Mysql::ATTR_INIT_COMMAND') ? constant('Pdo\\Mysql::ATTR_INIT_COMMAND')
-            : PDO::MYSQL_ATTR_INIT_COMMAND;
-        $options[$init] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
-        $pdo = new PDO(self::mysqlDsn($host, $s['database']), $s['username'], $s['password'], $options);
+        if ($keep) {
+            $options[PDO::ATTR_PERSISTENT] = true;
+        }
+        if (!$visitor) {
+            $init = defined('Pdo\\Mysql::ATTR_INIT_COMMAND') ? constant('Pdo\\Mysql::ATTR_INIT_COMMAND')
+                : PDO::MYSQL_ATTR_INIT_COMMAND;
+            $options[$init] = "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'";
+        }
+        $dsn = self::mysqlDsn($host, $s['database']);
+        try {
+            $pdo = new PDO($dsn, $s['username'], $s['password'], $options);
+        } catch (PDOException $e) {
+            // Server down or starting, too many connections, node not ready: worth another try. A refused
+            // login or an unknown database is the owner's to fix.
+            if (in_array($e->errorInfo[1] ?? $e->getCode(), [2002, 2003, 2006, 2013, 1040, 1047, 1053], true)) {
+                throw new QvUnavailable('cannot connect: ' . $e->getMessage(), 0, $e);
+            }
+            throw $e;
+        }
         return new QvDb($pdo, false);
     }
 
@@ -64,7 +103,8 @@ final class QvDb
         return $dsn . ';dbname=' . $database . ';charset=utf8mb4';
     }
 
-    // Tables and ready themes on first use; a hand-run schema file is found as installed.
+    // Tables and ready themes on first use; a hand-run schema file is found as installed. Every statement
+    // of the schema file is idempotent, so an older site's schema is brought up to date by running it again.
     public function ensureSchema(): void
     {
         try {
@@ -75,8 +115,35 @@ final class QvDb
         if ($version !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
+        // Schedules and votes per day have their own tables and version (insight.php).
+        qv_insight_ensure($this);
     }
 
+    // Visitor pages skip the schema check on every request: their work runs as it is, and only when the
+    // database says a table or column is missing is the schema installed and the work run once more.
+    public function withSchema(callable $work): mixed
+    {
+        try {
+            return $work($this);
+        } catch (PDOException $e) {
+            if (!self::isMissingSchema($e)) {
+                throw $e;
+            }
+            $this->rollbackQuietly();
+        }
+        $this->ensureSchema();
+        return $work($this);
+    }
+
+    private static function isMissingSchema(PDOException $e): bool
+    {
+        $code = $e->errorInfo[1] ?? null;
+        // MySQL: no such table, no such column; SQLite reports both as a general error.
+        return in_array($code, [1146, 1054], true) || in_array($e->getCode(), ['42S02', '42S22'], true)
+            || preg_match('/no such (table|column)/', $e->getMessage()) === 1;
+    }
+
+    // Two nodes of a cluster may install at once: each statement is retried when the cluster aborts it.
     private function installSchema(): void
     {
         $this->runSqlFile(QV_LIB_DIR . ($this->sqlite ? '/schema-sqlite.sql' : '/schema-mysql.sql'));
@@ -89,9 +156,22 @@ final class QvDb
         foreach (preg_split('/;\s*$/m', $sql) as $statement) {
             $statement = trim(preg_replace('/^--.*$/m', '', $statement));
             if ($statement !== '') {
-                $this->pdo->exec($statement);
+                $this->retrying(fn() => $this->pdo->exec($statement));
             }
         }
+    }
+
+    // Whether a front end may take requests: always without a cluster; on Galera only while the node is synced.
+    public function clusterNodeReady(): bool
+    {
+        $status = [];
+        foreach ($this->rows("SHOW STATUS WHERE Variable_name IN ('wsrep_ready', 'wsrep_local_state')") as $r) {
+            $status[strtolower((string)$r['Variable_name'])] = (string)$r['Value'];
+        }
+        if (!isset($status['wsrep_local_state'])) {
+            return true;
+        }
+        return ($status['wsrep_ready'] ?? 'ON') === 'ON' && $status['wsrep_local_state'] === '4';
     }
 
     // Secret per-site salt for visitor hashes, made once.
@@ -99,10 +179,12 @@ final class QvDb
     {
         $salt = $this->value("SELECT value FROM quorvex_meta WHERE name = 'salt'");
         if ($salt === null) {
-            $this->run($this->sqlite
-                ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('salt', ?)"
-                : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('salt', ?)", [bin2hex(random_bytes(32))]);
-            $salt = $this->value("SELECT value FROM quorvex_meta WHERE name = 'salt'");
+            $salt = $this->retrying(function (): mixed {
+                $this->run($this->sqlite
+                    ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('salt', ?)"
+                    : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('salt', ?)", [bin2hex(random_bytes(32))]);
+                return $this->value("SELECT value FROM quorvex_meta WHERE name = 'salt'");
+            });
         }
         return (string)$salt;
     }
@@ -115,7 +197,58 @@ final class QvDb
             $st->bindValue($i++, $p, is_int($p) ? PDO::PARAM_INT : PDO::PARAM_STR);
         }
         $st->execute();
+        // A Galera node can abort the transaction between two statements (for a conflicting write from another
+        // node) without the next statement failing: that statement then runs on its own and commits at once.
+        // The reply's status shows it; stop before anything else runs outside the transaction.
+        if ($this->inTransaction && !$this->sqlite && !$this->pdo->inTransaction()) {
+            throw new QvTransactionLost('transaction aborted under the script');
+        }
         return $st;
+    }
+
+    // "INSERT INTO t (columns) " . $head, then $rows rows of $columns values, then $tail (ON DUPLICATE ...).
+    // Inside a transaction on MariaDB each row is written only while the transaction is still open
+    // (@@in_transaction), so that an insert can never commit on its own after the cluster aborted the rest
+    // in the instant before it; such an insert writes nothing and the transaction runs again.
+    public function insert(string $head, int $rows, int $columns, array $values, string $tail = ''): PDOStatement
+    {
+        $row = implode(', ', array_fill(0, $columns, '?'));
+        $guarded = $this->inTransaction && $this->mariadb;
+        $source = $guarded
+            ? implode(' UNION ALL ', array_fill(0, $rows, 'SELECT ' . $row . ' FROM DUAL WHERE @@in_transaction = 1'))
+            : 'VALUES ' . implode(', ', array_fill(0, $rows, '(' . $row . ')'));
+        $st = $this->run($head . ' ' . $source . ($tail === '' ? '' : ' ' . $tail), $values);
+        if ($guarded && $rows > 0 && $st->rowCount() === 0) {
+            throw new QvTransactionLost('transaction aborted before an insert');
+        }
+        return $st;
+    }
+
+    // A condition for the WHERE of an UPDATE or DELETE inside a transaction, for the same reason as insert():
+    // on MariaDB the statement changes nothing once the transaction is gone.
+    public function stillInTransaction(): string
+    {
+        return $this->inTransaction && $this->mariadb ? ' AND @@in_transaction = 1' : '';
+    }
+
+    // Every read of this connection waits until the node has applied what the cluster committed before it.
+    public function readOwnWrites(): void
+    {
+        if ($this->mariadb) {
+            try {
+                $this->pdo->exec('SET SESSION wsrep_sync_wait = 1');
+                $this->syncWait = 1;
+            } catch (PDOException $ignored) {
+                // A server built without Galera.
+            }
+        }
+    }
+
+    // A read that must see every write the cluster committed before it (read-your-writes across nodes): on a
+    // Galera node it waits until the node has applied them. Elsewhere the read as it is.
+    public function causal(string $sql): string
+    {
+        return $this->mariadb ? 'SET STATEMENT wsrep_sync_wait = 1 FOR ' . $sql : $sql;
     }
 
     public function value(string $sql, array $params = []): mixed
@@ -135,37 +268,83 @@ final class QvDb
         return $this->run($sql, $params)->fetchAll();
     }
 
-    // Runs $work in a transaction and retries it when the database picked it as a deadlock victim.
-    // $serial: creates that must see every other create (title checks, gap-free theme ids).
+    // Runs $work in a transaction. When the database aborts it (a deadlock; on a Galera cluster a conflict
+    // with another node, reported as a deadlock at commit or as the transaction vanishing under the script),
+    // the whole transaction runs again after a short random pause, a bounded number of times.
+    // $serial: creates that must see every other create (title checks, gap-free theme ids). On a cluster a
+    // row lock is local to one node, so the lock row is written: two serial transactions on different
+    // nodes then conflict at commit and one of them runs again, seeing the other's rows.
     public function transaction(callable $work, bool $serial = false): mixed
     {
-        for ($attempt = 1; ; ++$attempt) {
-            try {
-                if ($this->sqlite) {
-                    // Every transaction here writes: take the write lock first, so none has to upgrade.
-                    $this->pdo->exec('BEGIN IMMEDIATE');
-                } else {
-                    $this->pdo->beginTransaction();
-                    if ($serial) {
-                        $this->run("SELECT value FROM quorvex_meta WHERE name = 'lock' FOR UPDATE");
-                    }
+        return $this->retrying(function () use ($work, $serial): mixed {
+            if ($this->sqlite) {
+                // Every transaction here writes: take the write lock first, so none has to upgrade.
+                $this->pdo->exec('BEGIN IMMEDIATE');
+            } else {
+                $this->pdo->beginTransaction();
+                $this->inTransaction = true;
+                if ($serial) {
+                    $this->run("UPDATE quorvex_meta SET value = ? WHERE name = 'lock'", [bin2hex(random_bytes(8))]);
                 }
+            }
+            try {
                 $result = $work($this);
-                $this->sqlite ? $this->pdo->exec('COMMIT') : $this->pdo->commit();
+            } catch (PDOException $e) {
+                // The connection died before the commit was sent: the database rolls back, nothing was written.
+                if (in_array($e->errorInfo[1] ?? null, [2006, 2013], true)) {
+                    throw new QvUnavailable('connection lost before commit: ' . $e->getMessage(), 0, $e);
+                }
+                throw $e;
+            }
+            $this->inTransaction = false;
+            $this->sqlite ? $this->pdo->exec('COMMIT') : $this->pdo->commit();
+            return $result;
+        }, $serial);
+    }
+
+    // Runs $attempt again (after rolling back what it left open) while the database reports a conflict.
+    public function retrying(callable $attempt, bool $serial = false): mixed
+    {
+        for ($n = 1; ; ++$n) {
+            try {
+                $result = $attempt();
+                if ($this->causalReads) {
+                    // A kept connection must not make every later read wait.
+                    $this->causalReads = false;
+                    $this->pdo->exec('SET SESSION wsrep_sync_wait = ' . $this->syncWait);
+                }
                 return $result;
             } catch (Throwable $e) {
                 $this->rollbackQuietly();
-                if ($attempt < 5 && $e instanceof PDOException && self::isRetryable($e)) {
-                    usleep(random_int(1000, 20000) * $attempt);
-                    continue;
+                if (!self::isRetryable($e, $serial)) {
+                    throw $e;
                 }
-                throw $e;
+                if ($n === self::ATTEMPTS) {
+                    throw new QvUnavailable('still conflicting after ' . $n . ' attempts: ' . $e->getMessage(), 0, $e);
+                }
+                $this->afterConflict($n);
+            }
+        }
+    }
+
+    // A random pause that grows with each attempt, so that two conflicting requests drift apart. On a
+    // cluster, later attempts also wait until this node has applied what the others committed before.
+    private function afterConflict(int $attempt): void
+    {
+        usleep(random_int(500, 2000 << min($attempt, 5)));
+        if (!$this->sqlite && !$this->causalReads) {
+            try {
+                $this->pdo->exec('SET SESSION wsrep_sync_wait = 7');
+                $this->causalReads = true;
+            } catch (PDOException $ignored) {
+                // Not a Galera node.
             }
         }
     }
 
     private function rollbackQuietly(): void
     {
+        $this->inTransaction = false;
         try {
             if ($this->sqlite) {
                 $this->pdo->exec('ROLLBACK');
@@ -177,11 +356,33 @@ final class QvDb
         }
     }
 
-    private static function isRetryable(PDOException $e): bool
+    private static function isRetryable(Throwable $e, bool $serial): bool
     {
+        if ($e instanceof QvTransactionLost) {
+            return true;
+        }
+        if (!$e instanceof PDOException) {
+            return false;
+        }
         $code = $e->errorInfo[1] ?? null;
-        // MySQL deadlock and lock wait time-out; SQLite busy and locked.
-        return $e->getCode() === '40001' || in_array($code, [1213, 1205, 5, 6], true);
+        // MySQL deadlock and lock wait time-out; Galera's node not ready (1047) and commit refused (1180);
+        // SQLite busy and locked. A transaction aborted under the script leaves PDO without one to commit.
+        // In a serial create a duplicate id means another node's create came first.
+        return $e->getCode() === '40001' || in_array($code, [1213, 1205, 1047, 1180, 5, 6], true)
+            || ($serial && self::isDuplicate($e))
+            || str_contains($e->getMessage(), 'There is no active transaction');
+    }
+
+    // Whether a failure left nothing written, so that the request may be sent again: the database was not
+    // reached or gave up on the transaction, a cluster node was not ready, or (for a request that only
+    // reads) the connection broke.
+    public static function nothingWritten(?Throwable $e, bool $readOnly): bool
+    {
+        if ($e instanceof QvUnavailable) {
+            return true;
+        }
+        $code = $e instanceof PDOException ? ($e->errorInfo[1] ?? null) : null;
+        return $code === 1047 || ($readOnly && in_array($code, [2006, 2013], true));
     }
 
     public static function isDuplicate(PDOException $e): bool

@@ -6,6 +6,8 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/counts.php';
+
 const QV_INSIGHT_VERSION = '1';
 const QV_DAY_SLOTS = 8;
 const QV_RESULTS_MODES = ['after', 'always', 'never'];
@@ -107,31 +109,23 @@ function qv_insight_upgrade(QvDb $db): void
                 $day = qv_day_key($q * 900, $zone);
                 $days[$day] = ($days[$day] ?? 0) + $n;
             }
-            $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?', [$pollId]);
+            $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             foreach ($days as $day => $n) {
-                $db->run('INSERT INTO quorvex_daily (poll_id, day, slot, votes) VALUES (?, ?, 0, ?)',
-                    [$pollId, $day, $n]);
+                $db->insert('INSERT INTO quorvex_daily (poll_id, day, slot, votes)', 1, 4, [$pollId, $day, 0, $n]);
             }
         }
-        $db->run('DELETE FROM quorvex_meta WHERE name = ?', ['insight']);
-        $db->run('INSERT INTO quorvex_meta (name, value) VALUES (?, ?)', ['insight', QV_INSIGHT_VERSION]);
+        $db->run('DELETE FROM quorvex_meta WHERE name = ?' . $db->stillInTransaction(), ['insight']);
+        $db->insert('INSERT INTO quorvex_meta (name, value)', 1, 2, ['insight', QV_INSIGHT_VERSION]);
     }, true);
 }
 
 // Counts one ballot on today's row of the poll, inside the vote's transaction.
 function qv_count_ballot(QvDb $db, int $pollId, int $now): void
 {
-    $sql = 'INSERT INTO quorvex_daily (poll_id, day, slot, votes) VALUES (?, ?, ?, 1) '
-        . ($db->sqlite ? 'ON CONFLICT (poll_id, day, slot) DO UPDATE SET votes = votes + 1'
+    $db->insert('INSERT INTO quorvex_daily (poll_id, day, slot, votes)', 1, 4,
+        [$pollId, qv_day_key($now), random_int(0, QV_DAY_SLOTS - 1), 1],
+        $db->sqlite ? 'ON CONFLICT (poll_id, day, slot) DO UPDATE SET votes = votes + 1'
             : 'ON DUPLICATE KEY UPDATE votes = votes + 1');
-    $db->run($sql, [$pollId, qv_day_key($now), random_int(0, QV_DAY_SLOTS - 1)]);
-}
-
-// The answers of a poll with their counts, in order: [answer_id, position, text, votes].
-function qv_answer_counts(QvDb $db, int $pollId): array
-{
-    return $db->rows('SELECT answer_id, position, text, votes FROM quorvex_answers WHERE poll_id = ? ORDER BY position',
-        [$pollId]);
 }
 
 // Ballots per day, day YYYYMMDD => count, ascending.
@@ -160,10 +154,10 @@ function qv_forget_insight(QvDb $db, ?array $pollIds): void
 {
     foreach (['quorvex_daily', 'quorvex_schedules'] as $table) {
         if ($pollIds === null) {
-            $db->run('DELETE FROM ' . $table);
+            $db->run('DELETE FROM ' . $table . ' WHERE 1 = 1' . $db->stillInTransaction());
         } elseif ($pollIds) {
             $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
-                . ')', array_values($pollIds));
+                . ')' . $db->stillInTransaction(), array_values($pollIds));
         }
     }
 }
@@ -187,11 +181,13 @@ function qv_results_reply(QvDb $db, int $pollId, int $now): string
         return "DON'T EXIST RECORD";
     }
     $s = qv_schedule($db, $pollId);
-    $reply = qv_quoted(['poll', $p['poll_id'], $p['title'], $p['question'], $p['poll_type'], $p['voters'],
+    $answers = qv_poll_answers($db, $pollId);
+    $voters = (int)$p['voters'] + array_sum(array_column($answers, 'voters'));
+    $reply = qv_quoted(['poll', $p['poll_id'], $p['title'], $p['question'], $p['poll_type'], $voters,
         $p['active'], qv_local_text($s['opens_at']), qv_local_text($s['closes_at']), $s['results'],
         qv_poll_phase($s['opens_at'], $s['closes_at'], $now), qv_local_text($now), qv_site_zone()->getName()]) . '^';
-    foreach (qv_answer_counts($db, $pollId) as $a) {
-        $reply .= qv_quoted(['answer', $a['position'], $a['text'], $a['votes']]) . '^';
+    foreach ($answers as $position => $a) {
+        $reply .= qv_quoted(['answer', $position, $a['text'], $a['votes']]) . '^';
     }
     foreach (qv_daily_counts($db, $pollId) as $day => $n) {
         $reply .= '"day","' . qv_day_text($day) . '","' . $n . '"^';
@@ -230,8 +226,8 @@ function qv_schedule_update(QvDb $db, int $pollId, array $f): string
         if ($db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?', [$pollId]) === null) {
             return "DON'T EXIST RECORD";
         }
-        $db->run('DELETE FROM quorvex_schedules WHERE poll_id = ?', [$pollId]);
-        $db->run('INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results) VALUES (?, ?, ?, ?)',
+        $db->run('DELETE FROM quorvex_schedules WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+        $db->insert('INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)', 1, 4,
             [$pollId, $opens, $closes, $results]);
         return 'OK';
     });
@@ -254,16 +250,15 @@ function qv_phases_reply(QvDb $db, int $now): string
 function qv_all_results_reply(QvDb $db): string
 {
     $reply = '';
-    $polls = $db->rows('SELECT poll_id, title, question, poll_type, voters FROM quorvex_polls ORDER BY poll_id');
-    $answers = [];
-    $st = $db->run('SELECT poll_id, position, text, votes FROM quorvex_answers ORDER BY poll_id, position');
-    while (($a = $st->fetch(PDO::FETCH_NUM)) !== false) {
-        $answers[(int)$a[0]][] = $a;
-    }
-    foreach ($polls as $p) {
-        $head = [$p['poll_id'], $p['title'], $p['question'], $p['poll_type'], $p['voters']];
-        foreach ($answers[(int)$p['poll_id']] ?? [[null, '', '', '']] as $a) {
-            $reply .= qv_quoted(array_merge($head, [$a[1], $a[2], $a[3]])) . '^';
+    foreach ($db->rows('SELECT poll_id, title, question, poll_type, voters FROM quorvex_polls ORDER BY poll_id') as $p) {
+        $answers = qv_poll_answers($db, (int)$p['poll_id']);
+        $voters = (int)$p['voters'] + array_sum(array_column($answers, 'voters'));
+        $head = [$p['poll_id'], $p['title'], $p['question'], $p['poll_type'], $voters];
+        if (!$answers) {
+            $reply .= qv_quoted(array_merge($head, ['', '', ''])) . '^';
+        }
+        foreach ($answers as $position => $a) {
+            $reply .= qv_quoted(array_merge($head, [$position, $a['text'], $a['votes']])) . '^';
         }
     }
     return qv_to_wire($reply . 'OK');

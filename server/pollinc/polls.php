@@ -5,6 +5,8 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/counts.php';
+
 // Thrown for a field the program sent wrong; the reply names the field.
 final class QvInvalidField extends RuntimeException
 {
@@ -130,8 +132,8 @@ function qv_poll_create(QvDb $db, array $poll): string
         if ($db->value('SELECT poll_id FROM quorvex_polls WHERE title = ? LIMIT 1', [$poll['title']]) !== null) {
             return 'EXIST RECORD';
         }
-        $db->run('INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ') VALUES ('
-            . implode(', ', array_fill(0, count(QV_POLL_COLUMNS), '?')) . ')', qv_poll_values($poll));
+        $db->insert('INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ')', 1, count(QV_POLL_COLUMNS),
+            qv_poll_values($poll));
         qv_answers_insert($db, (int)$db->pdo->lastInsertId(), $poll['answers']);
         return 'OK';
     }, true);
@@ -149,12 +151,13 @@ function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers
         $set = implode(', ', array_map(static fn(string $c) => $c . ' = ?', QV_POLL_COLUMNS));
         $values = qv_poll_values($poll);
         $values[] = $pollId;
-        $db->run('UPDATE quorvex_polls SET ' . $set . ' WHERE poll_id = ?', $values);
+        $db->run('UPDATE quorvex_polls SET ' . $set . ' WHERE poll_id = ?' . $db->stillInTransaction(), $values);
         if ($replaceAnswers) {
-            $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?', [$pollId]);
-            $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?', [$pollId]);
-            $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?', [$pollId]);
-            $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?', [$pollId]);
+            qv_counts_delete($db, [$pollId]);
+            $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+            $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+            $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+            $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             qv_answers_insert($db, $pollId, $poll['answers']);
         }
         return 'OK';
@@ -166,13 +169,11 @@ function qv_answers_insert(QvDb $db, int $pollId, array $answers): void
     if (!$answers) {
         return;
     }
-    $rows = [];
     $values = [];
     foreach (array_values($answers) as $i => $text) {
-        $rows[] = '(?, ?, ?, 0)';
-        array_push($values, $pollId, $i, $text);
+        array_push($values, $pollId, $i, $text, 0);
     }
-    $db->run('INSERT INTO quorvex_answers (poll_id, position, text, votes) VALUES ' . implode(', ', $rows), $values);
+    $db->insert('INSERT INTO quorvex_answers (poll_id, position, text, votes)', count($answers), 4, $values);
 }
 
 // "all", or ids joined by commas; unknown ids are skipped.
@@ -180,9 +181,10 @@ function qv_polls_delete(QvDb $db, string $list): void
 {
     if ($list === 'all') {
         $db->transaction(static function (QvDb $db): void {
-            $db->run('DELETE FROM quorvex_voters');
-            $db->run('DELETE FROM quorvex_answers');
-            $db->run('DELETE FROM quorvex_polls');
+            $db->run('DELETE FROM quorvex_voters WHERE 1 = 1' . $db->stillInTransaction());
+            $db->run('DELETE FROM quorvex_counts WHERE 1 = 1' . $db->stillInTransaction());
+            $db->run('DELETE FROM quorvex_answers WHERE 1 = 1' . $db->stillInTransaction());
+            $db->run('DELETE FROM quorvex_polls WHERE 1 = 1' . $db->stillInTransaction());
             qv_forget_insight($db, null);
         });
         return;
@@ -201,8 +203,9 @@ function qv_polls_delete(QvDb $db, string $list): void
     $db->transaction(static function (QvDb $db) use ($ids): void {
         foreach (array_chunk(array_values($ids), 500) as $chunk) {
             $in = implode(', ', array_fill(0, count($chunk), '?'));
-            foreach (['quorvex_voters', 'quorvex_answers', 'quorvex_polls'] as $table) {
-                $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')', $chunk);
+            foreach (['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_polls'] as $table) {
+                $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')' . $db->stillInTransaction(),
+                    $chunk);
             }
             qv_forget_insight($db, $chunk);
         }

@@ -6,18 +6,55 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/themes.php';
+require_once QV_LIB_DIR . '/counts.php';
 
-// The poll with its theme, or null.
-function qv_load_poll(QvDb $db, int $pollId): ?array
+// The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
+// its theme, the site's salt (key 'salt', null before the first vote) and, without counts, its answers.
+function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
 {
-    $poll = $db->row('SELECT * FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
-    if ($poll === null) {
+    $columns = '';
+    foreach (QV_THEME_FIELDS as [$column]) {
+        $columns .= ', t.' . $column . ' AS t_' . $column;
+    }
+    // The results page shows what was just written, even through another node of a cluster.
+    $select = $counts ? $db->causal('SELECT') : 'SELECT';
+    $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
+        . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
+        . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
+        . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
+        . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), [$pollId]);
+    if (!$rows) {
         return null;
     }
-    $theme = $db->row('SELECT * FROM quorvex_themes WHERE theme_id = ?', [(int)$poll['theme_id']]);
-    $poll['theme'] = qv_theme_for_page($theme);
-    $poll['answers'] = $db->rows('SELECT answer_id, text, votes FROM quorvex_answers WHERE poll_id = ? ORDER BY position',
-        [$pollId]);
+    $poll = [];
+    $theme = [];
+    foreach ($rows[0] as $key => $value) {
+        if (str_starts_with($key, 't_')) {
+            $theme[substr($key, 2)] = $value;
+        } elseif (!str_starts_with($key, 'qv_')) {
+            $poll[$key] = $value;
+        }
+    }
+    $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
+    $poll['salt'] = $rows[0]['qv_salt'];
+    if ($counts) {
+        return qv_poll_add_counts($db, $poll);
+    }
+    $poll['answers'] = [];
+    foreach ($rows as $r) {
+        if ($r['qv_answer_id'] !== null) {
+            $poll['answers'][] = ['answer_id' => $r['qv_answer_id'], 'text' => $r['qv_answer_text']];
+        }
+    }
+    return $poll;
+}
+
+// A poll loaded without counts, with its answers' counts and the voters total.
+function qv_poll_add_counts(QvDb $db, array $poll): array
+{
+    $poll['answers'] = qv_poll_answers($db, (int)$poll['poll_id']);
+    $poll['voters'] = (int)$poll['voters'] + array_sum(array_column($poll['answers'], 'voters'));
     return $poll;
 }
 

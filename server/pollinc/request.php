@@ -123,17 +123,28 @@ function qv_verify_signature(string $key, string $header, string $body, int $now
     return hash_equals($expected, $m[3]) ? ['mac' => $m[3], 'stamp' => $stamp] : null;
 }
 
-// Records a verified MAC; false when it was used before. Old ones go, as their time stamps no longer pass.
+// Records a verified MAC; false when it was used before. On a cluster the same request may reach two
+// nodes at once: both inserts conflict at commit, the loser runs again and then finds the winner's row.
+// Old MACs go now and then (their time stamps no longer pass); a purge that meets a conflict waits for the next.
 function qv_record_signature(QvDb $db, array $signature, int $now): bool
 {
-    $db->run('DELETE FROM quorvex_authmacs WHERE stamp < ?', [$now - 330]);
-    try {
-        $db->run('INSERT INTO quorvex_authmacs (mac, stamp) VALUES (?, ?)', [$signature['mac'], $signature['stamp']]);
-    } catch (PDOException $e) {
-        if (QvDb::isDuplicate($e)) {
-            return false;
+    if (random_int(0, 15) === 0) {
+        try {
+            $db->run('DELETE FROM quorvex_authmacs WHERE stamp < ?', [$now - 330]);
+        } catch (PDOException $e) {
+            error_log('quorvex: purge of old signatures skipped: ' . $e->getMessage());
         }
-        throw $e;
     }
-    return true;
+    return $db->retrying(static function () use ($db, $signature): bool {
+        try {
+            $db->run('INSERT INTO quorvex_authmacs (mac, stamp) VALUES (?, ?)',
+                [$signature['mac'], $signature['stamp']]);
+        } catch (PDOException $e) {
+            if (QvDb::isDuplicate($e)) {
+                return false;
+            }
+            throw $e;
+        }
+        return true;
+    });
 }

@@ -71,6 +71,20 @@ CREATE TABLE IF NOT EXISTS quorvex_voters (
     PRIMARY KEY (poll_id, kind, voter)
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
 
+-- Votes since schema 2, spread over a few slots per answer so that concurrent votes on one poll seldom
+-- wait for the same row; an answer's count is its own votes column plus the sum of its slots. The key on
+-- the answer makes a vote and a replacement of the poll's answers conflict on every node of a cluster.
+CREATE TABLE IF NOT EXISTS quorvex_counts (
+    poll_id INT UNSIGNED NOT NULL,
+    answer_id INT UNSIGNED NOT NULL,
+    slot TINYINT UNSIGNED NOT NULL,
+    votes INT UNSIGNED NOT NULL DEFAULT 0,
+    voters INT UNSIGNED NOT NULL DEFAULT 0,
+    PRIMARY KEY (poll_id, answer_id, slot),
+    KEY answer (answer_id),
+    CONSTRAINT quorvex_counts_answer FOREIGN KEY (answer_id) REFERENCES quorvex_answers (answer_id) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
+
 -- Signatures of accepted action requests, kept while their time stamp is fresh, so none is used twice.
 CREATE TABLE IF NOT EXISTS quorvex_authmacs (
     mac CHAR(64) NOT NULL PRIMARY KEY,
@@ -94,4 +108,4 @@ INSERT IGNORE INTO quorvex_themes VALUES
 
 INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('lock', '');
 
-INSERT INTO quorvex_meta (name, value) VALUES ('schema', '1') ON DUPLICATE KEY UPDATE value = '1';
+INSERT INTO quorvex_meta (name, value) VALUES ('schema', '2') ON DUPLICATE KEY UPDATE value = '2';

@@ -71,6 +71,17 @@ CREATE TABLE IF NOT EXISTS quorvex_voters (
     PRIMARY KEY (poll_id, kind, voter)
 );
 
+-- Votes since schema 2, spread over a few slots per answer; an answer's count is its own votes column
+-- plus the sum of its slots.
+CREATE TABLE IF NOT EXISTS quorvex_counts (
+    poll_id INT UNSIGNED NOT NULL,
+    answer_id INT UNSIGNED NOT NULL REFERENCES quorvex_answers (answer_id) ON DELETE CASCADE,
+    slot TINYINT UNSIGNED NOT NULL,
+    votes INT UNSIGNED NOT NULL DEFAULT 0,
+    voters INT UNSIGNED NOT NULL DEFAULT 0,
+    PRIMARY KEY (poll_id, answer_id, slot)
+);
+
 -- Signatures of accepted action requests, kept while their time stamp is fresh, so none is used twice.
 CREATE TABLE IF NOT EXISTS quorvex_authmacs (
     mac CHAR(64) NOT NULL PRIMARY KEY,
@@ -94,4 +105,4 @@ INSERT OR IGNORE INTO quorvex_themes VALUES
 
 INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('lock', '');
 
-INSERT INTO quorvex_meta (name, value) VALUES ('schema', '1') ON CONFLICT (name) DO UPDATE SET value = excluded.value;
+INSERT INTO quorvex_meta (name, value) VALUES ('schema', '2') ON CONFLICT (name) DO UPDATE SET value = excluded.value;

@@ -71,8 +71,8 @@ function qv_theme_create(QvDb $db, array $theme): string
         }
         $id = (int)$db->value('SELECT COALESCE(MAX(theme_id), 0) + 1 FROM quorvex_themes');
         $columns = array_keys($theme);
-        $db->run('INSERT INTO quorvex_themes (theme_id, ' . implode(', ', $columns) . ') VALUES (?'
-            . str_repeat(', ?', count($columns)) . ')', array_merge([$id], array_values($theme)));
+        $db->insert('INSERT INTO quorvex_themes (theme_id, ' . implode(', ', $columns) . ')', 1, count($columns) + 1,
+            array_merge([$id], array_values($theme)));
         return 'OK';
     }, true);
 }
@@ -85,7 +85,7 @@ function qv_theme_update(QvDb $db, int $themeId, array $theme): string
             return "DON'T EXIST RECORD";
         }
         $set = implode(', ', array_map(static fn(string $c) => $c . ' = ?', array_keys($theme)));
-        $db->run('UPDATE quorvex_themes SET ' . $set . ' WHERE theme_id = ?',
+        $db->run('UPDATE quorvex_themes SET ' . $set . ' WHERE theme_id = ?' . $db->stillInTransaction(),
             array_merge(array_values($theme), [$themeId]));
         return 'OK';
     });

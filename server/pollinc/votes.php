@@ -5,14 +5,15 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/counts.php';
+
 const QV_VOTER_COOKIE = 'quorvex_voter';
 
 // The visitor's token from the cookie; a new one is made (and sent) when there is none.
 function qv_voter_token(): string
 {
-    $token = $_COOKIE[QV_VOTER_COOKIE] ?? '';
-    if (is_string($token) && preg_match('/^[0-9a-f]{32}$/D', $token)) {
-        return $token;
+    if (qv_has_voter_cookie()) {
+        return $_COOKIE[QV_VOTER_COOKIE];
     }
     $token = bin2hex(random_bytes(16));
     $secure = (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off');
@@ -28,6 +29,12 @@ function qv_voter_token(): string
     return $token;
 }
 
+function qv_has_voter_cookie(): bool
+{
+    $token = $_COOKIE[QV_VOTER_COOKIE] ?? '';
+    return is_string($token) && preg_match('/^[0-9a-f]{32}$/D', $token) === 1;
+}
+
 function qv_cookie_path(): string
 {
     $dir = dirname((string)($_SERVER['SCRIPT_NAME'] ?? '/'));
@@ -35,17 +42,47 @@ function qv_cookie_path(): string
     return ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir)) ? '/' : rtrim($dir, '/') . '/';
 }
 
-// The voter keys this visitor is checked by, kind => hash. Only the connection's own address counts:
-// forwarding headers are the sender's to invent.
-function qv_voter_keys(QvDb $db, string $mode): array
+// The visitor's address: the connection's own. Forwarding headers are the sender's to invent, so one is
+// read only when the connection comes from a load balancer the owner named in $trusted_proxies: then the
+// address is the last one in X-Forwarded-For that is not such a balancer.
+function qv_visitor_address(array $trustedProxies): string
 {
+    $address = (string)($_SERVER['REMOTE_ADDR'] ?? '');
+    if (!$trustedProxies || !in_array(qv_normal_ip($address), $trustedProxies, true)) {
+        return $address;
+    }
+    $forwarded = $_SERVER['HTTP_X_FORWARDED_FOR'] ?? '';
+    foreach (array_reverse(explode(',', is_string($forwarded) ? $forwarded : '')) as $hop) {
+        $ip = qv_normal_ip(trim($hop));
+        if ($ip === null) {
+            break;
+        }
+        if (!in_array($ip, $trustedProxies, true)) {
+            return $ip;
+        }
+    }
+    return $address;
+}
+
+function qv_normal_ip(string $ip): ?string
+{
+    return filter_var($ip, FILTER_VALIDATE_IP) !== false ? inet_ntop(inet_pton($ip)) : null;
+}
+
+// The voter keys this visitor is checked by, kind => hash. $salt: the site's salt when read with the poll.
+function qv_voter_keys(QvDb $db, array $options, ?string $salt = null): array
+{
+    $mode = $options['vote_protection'];
     $keys = [];
-    $salt = ($mode === 'none') ? '' : $db->salt();
+    if ($mode === 'none') {
+        return $keys;
+    }
+    $salt ??= $db->salt();
     if ($mode === 'cookie' || $mode === 'both') {
         $keys['c'] = substr(hash_hmac('sha256', 'cookie:' . qv_voter_token(), $salt), 0, 32);
     }
     if ($mode === 'address' || $mode === 'both') {
-        $address = (string)($_SERVER['REMOTE_ADDR'] ?? '');
+        $address = qv_visitor_address($options['trusted_proxies']);
         $keys['a'] = substr(hash_hmac('sha256', 'address:' . $address, $salt), 0, 32);
     }
     return $keys;
@@ -53,56 +90,121 @@ function qv_voter_keys(QvDb $db, string $mode): array
 
 function qv_has_voted(QvDb $db, int $pollId, array $keys): bool
 {
+    $match = [];
+    $values = [$pollId];
     foreach ($keys as $kind => $voter) {
-        if ($db->value('SELECT 1 FROM quorvex_voters WHERE poll_id = ? AND kind = ? AND voter = ?',
-                [$pollId, $kind, $voter]) !== null) {
-            return true;
+        $match[] = '(kind = ? AND voter = ?)';
+        array_push($values, $kind, $voter);
+    }
+    return $match && $db->value('SELECT 1 FROM quorvex_voters WHERE poll_id = ? AND (' . implode(' OR ', $match)
+        . ') LIMIT 1', $values) !== null;
+}
+
+const QV_MAX_VOTE_CHOICES = 100;
+
+// The answer ids a vote form sent: one id, or (check boxes) a list; null when missing or malformed.
+function qv_posted_answer_ids(mixed $posted): ?array
+{
+    $values = is_array($posted) ? $posted : [$posted];
+    if (count($values) === 0 || count($values) > QV_MAX_VOTE_CHOICES) {
+        return null;
+    }
+    $ids = [];
+    foreach ($values as $value) {
+        $id = qv_parse_id($value);
+        if ($id === null) {
+            return null;
         }
+        $ids[$id] = $id;
     }
-    return false;
+    return array_values($ids);
 }
 
-// Records a vote for answer ids already checked against the poll: "accepted", "already" (this visitor
-// voted before) or "rejected" (answers replaced or poll closed meanwhile). The voter rows and the counts
-// change in one transaction; the voters' unique key decides races.
-function qv_cast_vote(QvDb $db, int $pollId, array $answerIds, array $keys): string
+// Records a vote from the form's posted answer: "accepted"; "already" (this visitor voted before);
+// "closed" (poll not active); "early" or "ended" (before the poll's opening, from its closing);
+// "invalid" (the choice does not fit the poll); "missing" (no such poll);
+// "rejected" (answers replaced meanwhile). One transaction reads the poll and checks the choice, then
+// writes the voter rows and the counts; the voters' unique key decides races.
+function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): string
 {
-    try {
-        qv_cast_vote_once($db, $pollId, $answerIds, $keys);
-        return 'accepted';
-    } catch (QvAlreadyVoted $e) {
-        return 'already';
-    } catch (QvVoteRejected $e) {
-        return 'rejected';
+    $ids = qv_posted_answer_ids($posted);
+    if ($ids === null) {
+        return 'invalid';
     }
-}
-
-function qv_cast_vote_once(QvDb $db, int $pollId, array $answerIds, array $keys): void
-{
-    $db->transaction(static function (QvDb $db) use ($pollId, $answerIds, $keys): void {
-        $now = time();
-        foreach ($keys as $kind => $voter) {
-            try {
-                $db->run('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at) VALUES (?, ?, ?, ?)',
-                    [$pollId, $kind, $voter, $now]);
-            } catch (PDOException $e) {
-                if (QvDb::isDuplicate($e)) {
-                    throw new QvAlreadyVoted();
-                }
+    for ($round = 1; ; ++$round) {
+        try {
+            return $db->transaction(static fn(QvDb $db) => qv_cast_vote_once($db, $pollId, $posted, $ids, $options));
+        } catch (QvAlreadyVoted $e) {
+            return 'already';
+        } catch (QvVoteRejected $e) {
+            return 'rejected';
+        } catch (QvNoSalt $e) {
+            if ($round > 1) {
                 throw $e;
             }
+            $db->salt();
         }
-        $in = implode(', ', array_fill(0, count($answerIds), '?'));
-        $changed = $db->run('UPDATE quorvex_answers SET votes = votes + 1 WHERE poll_id = ? AND answer_id IN (' . $in
-            . ')', array_merge([$pollId], $answerIds))->rowCount();
-        // Answers replaced or poll made inactive since the form was checked: count nothing.
-        $active = $db->value('SELECT active FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
-        if ($changed !== count($answerIds) || $active !== 'Y') {
+    }
+}
+
+function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, array $options): string
+{
+    $in = implode(', ', array_fill(0, count($ids), '?'));
+    $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
+        . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
+        . ' AS found, s.opens_at, s.closes_at'
+        . ' FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id WHERE p.poll_id = ?',
+        array_merge($ids, [$pollId]));
+    if ($poll === null) {
+        return 'missing';
+    }
+    if ($poll['active'] !== 'Y') {
+        return 'closed';
+    }
+    // Outside its schedule a poll takes no vote, however it was sent.
+    $phase = qv_poll_phase(isset($poll['opens_at']) ? (int)$poll['opens_at'] : null,
+        isset($poll['closes_at']) ? (int)$poll['closes_at'] : null, time());
+    if ($phase !== 'open') {
+        return $phase === 'scheduled' ? 'early' : 'ended';
+    }
+    // Several answers only for check boxes; every id one of this poll's answers.
+    if (((int)$poll['poll_type'] !== 2 && !is_string($posted)) || (int)$poll['found'] !== count($ids)) {
+        return 'invalid';
+    }
+    if ($poll['salt'] === null && $options['vote_protection'] !== 'none') {
+        throw new QvNoSalt();
+    }
+    $keys = qv_voter_keys($db, $options, (string)$poll['salt']);
+    if ($keys) {
+        $values = [];
+        $now = time();
+        foreach ($keys as $kind => $voter) {
+            array_push($values, $pollId, $kind, $voter, $now);
+        }
+        try {
+            $db->insert('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at)', count($keys), 4, $values);
+        } catch (PDOException $e) {
+            if (QvDb::isDuplicate($e)) {
+                throw new QvAlreadyVoted();
+            }
+            throw $e;
+        }
+    }
+    try {
+        qv_count_vote($db, $pollId, $ids);
+        qv_count_ballot($db, $pollId, time());
+    } catch (PDOException $e) {
+        // The answers were replaced after the check above (their key is gone): count nothing.
+        if (QvDb::isDuplicate($e) || ($e->errorInfo[1] ?? null) === 1452) {
             throw new QvVoteRejected();
         }
-        $db->run('UPDATE quorvex_polls SET voters = voters + 1 WHERE poll_id = ?', [$pollId]);
-        qv_count_ballot($db, $pollId, $now);
-    });
+        throw $e;
+    }
+    return 'accepted';
+}
+
+final class QvNoSalt extends RuntimeException
+{
 }
 
 final class QvAlreadyVoted extends RuntimeException

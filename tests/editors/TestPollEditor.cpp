@@ -6,16 +6,28 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+
+// The program's own skin, as the main window loads it. Resources of a static library are
+// registered by name, outside any namespace.
+static void loadBuiltInSkin()
+{
+    Q_INIT_RESOURCE(FMain);
+    QFile skin(u":/skin/default.qss"_s);
+    QVERIFY(skin.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+}
 
 namespace {
 
@@ -202,6 +214,55 @@ private Q_SLOTS:
         // A theme size of 9 is drawn at 6 points.
         ui<QComboBox>("cbxTheme")->setCurrentIndex(2);
         QCOMPARE(ui<QCheckBox>("chkAnswer1")->font().pointSize(), 6);
+    }
+
+    // The built-in skin sets a font and colour on every widget; the preview must still paint the
+    // theme from the first show, not only after the user picks another theme.
+    void previewWinsOverTheSkin_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("new poll") << false;
+        QTest::newRow("edited poll") << true;
+    }
+
+    void previewWinsOverTheSkin()
+    {
+        QFETCH(bool, edit);
+        m_dialog.reset();
+        loadBuiltInSkin();
+        auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        m_dialog = std::make_unique<TfrmPoll>(*m_backend->service, m_themeLines, m_themeIds);
+        if (edit)
+            m_dialog->loadPoll(fetchedPoll()); // theme id 7: the third theme, same look as the first
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        ui<QTabWidget>("pgcMain")->setCurrentIndex(1);
+
+        const QStringList theme = themeValues(u"1"_s, u"Classic"_s);
+        const struct
+        {
+            const char* name;
+            int font; // theme position of the font; size follows, colour precedes
+        } texts[] = {{"lblHeader", 9},   {"lblFooter", 13},  {"lblQuestion", 16},
+                     {"chkAnswer1", 19}, {"chkAnswer2", 19}, {"chkAnswer3", 19}};
+        for (const auto& t : texts) {
+            auto* w = ui<QWidget>(t.name);
+            QCOMPARE(w->font().family(), theme.at(t.font));
+            QCOMPARE(w->font().pointSize(), theme.at(t.font + 1).toInt() - 3);
+            // What is painted, not only what the widget holds: the text in the theme's colour.
+            const QColor expected(theme.at(t.font - 1));
+            const QImage image = w->grab().toImage();
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y) {
+                for (int x = 0; x < image.width() && !found; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    found = std::abs(c.red() - expected.red()) + std::abs(c.green() - expected.green()) +
+                                std::abs(c.blue() - expected.blue()) <
+                            12;
+                }
+            }
+            QVERIFY2(found, t.name);
+        }
     }
 
     void previewStopsAtTheFirstBadValue_data()

@@ -135,8 +135,8 @@ private Q_SLOTS:
             QCOMPARE(ui<QSpinBox>(&theme, size)->minimum(), 9);
             QCOMPARE(ui<QSpinBox>(&theme, size)->maximum(), 30);
         }
-        QCOMPARE(ui<QPushButton>(&theme, "btnOk")->text(), u"Save Changes"_s);
-        QCOMPARE(ui<QPushButton>(&theme, "bsSkinButton1")->text(), u"Save as New"_s);
+        QCOMPARE(ui<QPushButton>(&theme, "btnOk")->text(), u"&Save Changes"_s);
+        QCOMPARE(ui<QPushButton>(&theme, "bsSkinButton1")->text(), u"Save as &New"_s);
         QCOMPARE(ui<QPushButton>(&theme, "btnCancel")->text(), u"Cancel"_s);
     }
 

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void newsButton();
     void welcomePageHoldsStartupBack();
     void closingOnWelcomePageSendsNothing();
+    void mainPageLaidOutAfterWelcomePage();
     void oneOfSeveralPagesAndBanners();
     void banner_data();
     void banner();
@@ -216,6 +217,37 @@ void TestBranding::closingOnWelcomePageSendsNothing()
     QVERIFY(m_window->close());
     QTest::qWait(4 * TfrmMain::kStartupDelayMs);
     QCOMPARE(server.requestCount(), 0);
+}
+
+// The main page is hidden while the welcome page shows, so its bars only get their width when the
+// user leaves the welcome page: the image buttons and the banner must be placed on that width.
+void TestBranding::mainPageLaidOutAfterWelcomePage()
+{
+    EditionMaker edition;
+    edition.welcomePages = {QStringLiteral("<p>Hello</p>")};
+    edition.banners = {QStringLiteral("wide.bmp^https://b.example.com/")};
+    QVERIFY(edition.write(folder()));
+    QVERIFY(writeBytes(folder() + QStringLiteral("banner1.dat"), imageBytes({701, 41}, "bmp")));
+    makeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTest::mouseClick(child<QPushButton>("bsSkinButton1"), Qt::LeftButton);
+    auto* bar = child<QWidget>("bsSkinPanel3");
+    QTRY_COMPARE(bar->width(), m_window->width());
+    QCoreApplication::processEvents();
+
+    const int designLefts[] = {701, 744, 787};
+    const char* names[] = {"btnNews", "bsSkinSpeedButton1", "bsSkinSpeedButton2"};
+    const QRect lastText = child<QPushButton>("btnAbout")->geometry();
+    for (int i = 0; i < 3; ++i) {
+        const QRect button = child<QToolButton>(names[i])->geometry();
+        QCOMPARE(button.x(), bar->width() - (840 - designLefts[i]));
+        QVERIFY2(button.left() > lastText.right(), names[i]);
+    }
+    auto* panel = child<QWidget>("panBanner");
+    auto* image = child<QWidget>("imgBanner");
+    QCOMPARE(panel->width(), m_window->width());
+    QCOMPARE(image->x(), panel->width() / 2 - 701 / 2);
+    QVERIFY(image->x() >= 0);
 }
 
 void TestBranding::oneOfSeveralPagesAndBanners()

@@ -1,10 +1,12 @@
 // The main window on a controlled server: start-up, the list, ticks and selection, keys, and the
 // busy guard.
 #include "MainWindowFixture.h"
+#include "service/HttpClient.h"
 #include "ui/widgets/CheckListWidget.h"
 
 #include <QElapsedTimer>
 #include <QStackedWidget>
+#include <QTimer>
 
 using GuiTest::actions;
 
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void startupStopsWhenTestFails_data();
     void startupStopsWhenTestFails();
     void closeBeforeStartupSendsNothing();
+    void closeDuringStartupTakesEffectAfterIt();
     void refreshReplacesRowsAndTicks();
     void refreshFailureKeepsRows_data();
     void refreshFailureKeepsRows();
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void ticksAreNotSelection();
     void keyboardAndDoubleClick();
     void busyGuardIgnoresInputWhileWaiting();
+    void permanentRedirectIsToldOnce();
 };
 
 void TestMainWindow::startupLoadsListAfterDelay()
@@ -94,6 +98,9 @@ void TestMainWindow::startupStopsWhenTestFails()
     QCOMPARE(actions(*m_server), QList<QByteArray>{"1"});
     QCOMPARE(list()->topLevelItemCount(), 0);
     QVERIFY(MsgMain::shown().isEmpty());
+    // No box, but the empty list tells why when pointed at.
+    QVERIFY2(list()->toolTip().startsWith(QStringLiteral("The polls could not be loaded at start-up.\n\nThe server ")),
+             qPrintable(list()->toolTip()));
 }
 
 void TestMainWindow::closeBeforeStartupSendsNothing()
@@ -104,6 +111,33 @@ void TestMainWindow::closeBeforeStartupSendsNothing()
     QVERIFY(m_window->close());
     QTest::qWait(3 * TfrmMain::kStartupDelayMs);
     QCOMPARE(m_server->requestCount(), 0);
+}
+
+// A close while the start-up's connection test waits cannot go through then (the busy guard), but
+// it is not lost: the window closes once the start-up steps are done.
+void TestMainWindow::closeDuringStartupTakesEffectAfterIt()
+{
+    m_server->enqueue({200, "OK", {}, 800, false});
+    m_server->enqueue(200, kList);
+    m_window = std::make_unique<TfrmMain>(m_dir->path());
+    m_window->connectionSettings().webserver = m_server->url();
+    m_window->connectionSettings().dbpassword = QStringLiteral("secret");
+    QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
+    bool closed = true;
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (m_window->httpClient().isBusy()) {
+            closer.stop();
+            closed = m_window->close();
+        }
+    });
+    closer.start();
+    m_window->show();
+    QVERIFY(done.wait(5000));
+    QVERIFY(!closed);
+    QCOMPARE(GuiTest::actions(*m_server), (QList<QByteArray>{"1", "5"}));
+    QTRY_VERIFY(!m_window->isVisible());
 }
 
 void TestMainWindow::refreshReplacesRowsAndTicks()
@@ -254,6 +288,25 @@ void TestMainWindow::busyGuardIgnoresInputWhileWaiting()
     m_server->enqueue(200, kListAfterDelete);
     QTest::mouseClick(button("btnRefresh"), Qt::LeftButton);
     QCOMPARE(list()->topLevelItemCount(), 1);
+}
+
+void TestMainWindow::permanentRedirectIsToldOnce()
+{
+    startWindow();
+    m_window->connectionSettings().webserver = m_server->url() + QStringLiteral("/old");
+    const QByteArray moved = "Location: " + m_server->url().toUtf8() + "/new/pollactions.php";
+    for (int i = 0; i < 2; ++i) {
+        m_server->enqueue({301, "", {moved}, 0, false});
+        m_server->enqueue(200, kList);
+        QTest::mouseClick(button("btnRefresh"), Qt::LeftButton);
+    }
+    // Both lists arrived through the redirect as signed POSTs; the new address was told once.
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "5", "5", "5"}));
+    QCOMPARE(m_server->requests().at(1).target, QByteArray("/new/pollactions.php"));
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
+    QVERIFY2(MsgMain::lastText().endsWith(m_server->url() + QStringLiteral("/new")), qPrintable(MsgMain::lastText()));
+    QCOMPARE(list()->topLevelItemCount(), 3);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -215,6 +215,35 @@ private Q_SLOTS:
         QCOMPARE(args.readAll(), m_updates->url().toLatin1() + "/liveupdate/quorvex/ 2.0 A\n");
     }
 
+    // Accepted at start-up, the update closes the program once the later start-up steps are done,
+    // even though the close was asked for while their requests waited on the network.
+    void updateAcceptedAtStartupClosesAfterTheSteps()
+    {
+        QVERIFY(writeEdition(u"Gold"_s));
+        const QString updater = folder() + u"Updater"_s;
+        QVERIFY(writeFile(updater, "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/updater-args.txt\"\n"));
+        QVERIFY(QFile::setPermissions(updater, QFile::permissions(updater) | QFile::ExeOwner));
+        m_updates->setDefaultReply({200, "[APPLICATION]\r\nName=Quorvex\r\nVersion=2.1\r\n", {}, 0, false});
+        // The connection test waits long enough for the client to pump events a few times.
+        FakeHttpServer site;
+        QVERIFY(site.start());
+        site.enqueue({200, "OK", {}, 800, false});
+        site.setDefaultReply({200, "OK", {}, 0, false});
+
+        m_window = std::make_unique<TfrmMain>(m_dir->path());
+        m_window->setUpdateFolderUrl(m_updates->url() + u"/liveupdate/quorvex/"_s);
+        m_window->connectionSettings().webserver = site.url();
+        m_window->connectionSettings().dbpassword = u"secret"_s;
+        QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
+        m_window->show();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(MsgMain::shown().size(), 2);
+        // The connection test and the list request still ran, then the window closed.
+        QCOMPARE(GuiTest::actions(site), (QList<QByteArray>{"1", "5"}));
+        QTRY_VERIFY(!m_window->isVisible());
+        QTRY_VERIFY(QFile::exists(folder() + u"updater-args.txt"_s));
+    }
+
     // A dripping update folder at start-up: the user can still close the window, which ends the
     // check at once and the start-up sequence with it.
     void closingEndsTheSilentUpdateCheck()

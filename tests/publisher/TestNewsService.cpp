@@ -195,7 +195,8 @@ private Q_SLOTS:
         QTest::newRow("INVALIDUSER with line breaks") << 200 << QByteArray("\r\nINVALIDUSER\r\n") << user << user;
         QTest::newRow("INVALIDNEWS") << 200 << QByteArray("INVALIDNEWS") << QString() << news;
         QTest::newRow("blank reply") << 200 << QByteArray(" \r\n") << kAccess << kAccess;
-        QTest::newRow("HTTP 500 with OK in its body") << 500 << QByteArray("OK") << kAccess << kAccess;
+        const QString status500 = kAccess + u"\n\nThe server answered with HTTP status 500."_s;
+        QTest::newRow("HTTP 500 with OK in its body") << 500 << QByteArray("OK") << status500 << status500;
         QTest::newRow("unknown word") << 200 << QByteArray("MAINTENANCE") << QString() << QString();
     }
     void failedReplies()
@@ -233,7 +234,7 @@ private Q_SLOTS:
         QStringList items;
         // Nothing listens on port 1 of the loopback address.
         QVERIFY(!m_news.FetchNewsList({u"BM"_s, u"p"_s, u"http://127.0.0.1:1"_s, u"C"_s}, items));
-        QCOMPARE(m_warnings, QStringList{kAccess});
+        QCOMPARE(m_warnings, QStringList{kAccess + u"\n\nThe server 127.0.0.1 refused the connection."_s});
         QCOMPARE(m_http.readTimeoutMs(), 4321); // the news requests set none of their own
         m_http.setReadTimeoutMs(HttpClient::kDefaultReadTimeoutMs);
     }

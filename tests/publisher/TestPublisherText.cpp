@@ -275,16 +275,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("valid");
-        const QByteArray head = "quorvex-update-manifest 1\napp quorvex\nversion 2.1\n";
+        const QByteArray head = "quorvex-update-manifest 1\napp quorvex\nversion 2.1\nissued 2026-12-14T09:30:00Z\n";
         const QByteArray line = "file - 3 " + hash64('a') + " ";
         QTest::newRow("good") << head + line + "a.txt\n" + "file x 0 " + hash64('b') + " bin/Up dater\n" << true;
         QTest::newRow("no files") << head << false;
         QTest::newRow("no final LF") << head + line + "a.txt" << false;
         QTest::newRow("CR LF") << QByteArray(head + line + "a.txt\n").replace("\n", "\r\n") << false;
-        QTest::newRow("wrong header") << "quorvex-update-manifest 2\napp quorvex\nversion 2.1\n" + line + "a\n"
-                                      << false;
-        QTest::newRow("version a word") << "quorvex-update-manifest 1\napp quorvex\nversion new\n" + line + "a\n"
-                                        << false;
+        QTest::newRow("wrong header") << QByteArray(head).replace("manifest 1", "manifest 2") + line + "a\n" << false;
+        QTest::newRow("version a word") << QByteArray(head).replace("2.1", "new") + line + "a\n" << false;
+        QTest::newRow("no issue date") << "quorvex-update-manifest 1\napp quorvex\nversion 2.1\n" + line + "a\n"
+                                       << false;
+        QTest::newRow("issue date not UTC") << QByteArray(head).replace("00Z", "00+01:00") + line + "a\n" << false;
+        QTest::newRow("issue date impossible") << QByteArray(head).replace("12-14", "13-14") + line + "a\n" << false;
+        QTest::newRow("windows alias") << head + line + "bin/NUL.txt\n" << false;
+        QTest::newRow("program name not UTF-8") << QByteArray(head).replace("app quorvex", "app q\xF5rvex") + line + "a\n"
+                                                << false;
         QTest::newRow("absolute path") << head + line + "/etc/passwd\n" << false;
         QTest::newRow("parent path") << head + line + "a/../../x\n" << false;
         QTest::newRow("backslash") << head + line + "a\\b\n" << false;
@@ -294,6 +299,7 @@ private Q_SLOTS:
         QTest::newRow("twice, other case") << head + line + "A.txt\n" + line + "a.TXT\n" << false;
         QTest::newRow("file and folder") << head + line + "a\n" + line + "a/b\n" << false;
         QTest::newRow("negative size") << head + "file - -1 " + hash64('a') + " a\n" << false;
+        QTest::newRow("size with a leading zero") << head + "file - 03 " + hash64('a') + " a\n" << false;
         QTest::newRow("short hash") << head + "file - 1 abc a\n" << false;
         QTest::newRow("unknown flag") << head + "file r 1 " + hash64('a') + " a\n" << false;
     }
@@ -312,6 +318,55 @@ private Q_SLOTS:
         QCOMPARE(manifest->files.at(1).path, u"bin/Up dater"_s);
         QVERIFY(manifest->files.at(1).executable);
         QCOMPARE(SerializeUpdateManifest(*manifest), text);
+    }
+
+    // Names that are harmless here but another file, or a device, on Windows.
+    void windowsAliases_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("trailing dot") << u"readme.txt."_s << false;
+        QTest::newRow("trailing blank") << u"lib /data.bin"_s << false;
+        QTest::newRow("device") << u"CON"_s << false;
+        QTest::newRow("device, lower case, in a folder") << u"docs/nul"_s << false;
+        QTest::newRow("device with extension") << u"aux.txt"_s << false;
+        QTest::newRow("device, blank before extension") << u"com1 .log"_s << false;
+        QTest::newRow("printer port") << u"LPT9"_s << false;
+        QTest::newRow("superscript port") << u"COM¹"_s << false;
+        QTest::newRow("console") << u"conin$"_s << false;
+        QTest::newRow("short name") << u"PROGRA~1/quorvex"_s << false;
+        QTest::newRow("short name with extension") << u"README~2.TXT"_s << false;
+        QTest::newRow("question mark") << u"what?.txt"_s << false;
+        QTest::newRow("pipe") << u"a|b"_s << false;
+        QTest::newRow("word holding a device name") << u"icon.txt"_s << true;
+        QTest::newRow("longer port number") << u"COM10.txt"_s << true;
+        QTest::newRow("tilde without digit") << u"notes~old.txt"_s << true;
+        QTest::newRow("dot inside") << u"lib/v2.1/data.bin"_s << true;
+    }
+    void windowsAliases()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, allowed);
+        QCOMPARE(ManifestPathError(path).isEmpty(), allowed);
+    }
+
+    void issueDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("UTC") << u"2026-12-14T09:30:00Z"_s << true;
+        QTest::newRow("no zone") << u"2026-12-14T09:30:00"_s << false;
+        QTest::newRow("fraction") << u"2026-12-14T09:30:00.5Z"_s << false;
+        QTest::newRow("February 30") << u"2026-02-30T09:30:00Z"_s << false;
+        QTest::newRow("hour 24") << u"2026-12-14T24:00:00Z"_s << false;
+        QTest::newRow("trailing line feed") << u"2026-12-14T09:30:00Z\n"_s << false;
+        QTest::newRow("other digits") << u"٢026-12-14T09:30:00Z"_s << false;
+    }
+    void issueDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(IsIssueDate(text), valid);
     }
 
     void releaseUrls()

@@ -1,11 +1,16 @@
 // The updater end to end: a temporary installation, a release signed with a key made here and
 // served by PHP, and the test build of the updater (the only build that takes a key from the
 // environment).
+#include "FakeHttpServer.h"
 #include "PhpServer.h"
+#include "publisher/UpdateInstaller.h"
+#include "publisher/UpdateManifest.h"
+#include "service/HttpClient.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -38,7 +43,7 @@ QByteArray readFile(const QString& path)
 }
 
 // Every file below the folder (work folders included) with its hash and executable flag; the
-// updater's log and the restart marker are not part of the installation.
+// updater's log, the restart marker and the program's lock are not part of the installation.
 Snapshot snapshot(const QString& folder)
 {
     Snapshot files;
@@ -46,7 +51,7 @@ Snapshot snapshot(const QString& folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString rel = QDir(folder).relativeFilePath(path);
-        if (rel == u"Updater.log" || rel == u"started.txt")
+        if (rel == u"Updater.log" || rel == u"started.txt" || rel == u"Updater.lock")
             continue;
         files.insert(rel, QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex() +
                               (QFileInfo(path).isExecutable() ? " x" : " -"));
@@ -95,7 +100,7 @@ class TestUpdater : public QObject
     }
 
     // A release of version 2.1 with a new program, changed and new files, signed with key.
-    bool publish(const QString& key, const QString& version = u"2.1"_s)
+    bool publish(const QString& key, const QString& version = u"2.1"_s, const QString& issued = {})
     {
         const QString release = m_work.filePath(u"release"_s);
         QDir(release).removeRecursively();
@@ -106,10 +111,11 @@ class TestUpdater : public QObject
             !writeFile(release + u"/lib/new/extra.txt"_s, "extra"))
             return false;
         // Relative folders, as a maker would type them.
-        const Run run =
-            runTool(QStringLiteral(SIGN_RELEASE_EXE),
-                    {u"sign"_s, u"--key"_s, key, u"--version"_s, version, u"release"_s, u"site/liveupdate/quorvex"_s},
-                    m_work.path());
+        QStringList args{u"sign"_s, u"--key"_s, key, u"--version"_s, version};
+        if (!issued.isEmpty())
+            args << u"--issued"_s << issued;
+        const Run run = runTool(QStringLiteral(SIGN_RELEASE_EXE), args << u"release"_s << u"site/liveupdate/quorvex"_s,
+                                m_work.path());
         if (run.exitCode != 0)
             qWarning("%s", qPrintable(run.output));
         return run.exitCode == 0;
@@ -127,6 +133,7 @@ class TestUpdater : public QObject
     QProcessEnvironment updaterEnvironment(int waitMs = 10000, int crashAfter = -1) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QUORVEX_UPDATER_TEST_DEADLINE_MS"_s, u"3000"_s);
         env.insert(u"QUORVEX_UPDATER_TEST_PUBLIC_KEY"_s, m_publicKey);
         env.insert(u"QUORVEX_UPDATER_TEST_WAIT_MS"_s, QString::number(waitMs));
         if (crashAfter >= 0)
@@ -134,12 +141,14 @@ class TestUpdater : public QObject
         return env;
     }
 
-    Run runUpdater(const QString& folder, const QProcessEnvironment& env, const QStringList& args = {})
+    Run runUpdater(const QString& folder, const QProcessEnvironment& env, const QStringList& args = {},
+                   const QString& url = {})
     {
         QProcess p;
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(folder + u"/Updater"_s, args.isEmpty() ? QStringList{updateUrl(), u"2.0"_s, u"A"_s} : args);
+        p.start(folder + u"/Updater"_s,
+                args.isEmpty() ? QStringList{url.isEmpty() ? updateUrl() : url, u"2.0"_s, u"A"_s} : args);
         Run run;
         if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit)
             run.exitCode = p.exitCode();
@@ -148,6 +157,11 @@ class TestUpdater : public QObject
     }
 
     static QString started(const QString& folder) { return QString::fromUtf8(readFile(folder + u"/started.txt"_s)); }
+    // The program each run starts again writes into the folder; let it finish before the folder goes.
+    static void waitForRestarts(const QString& folder, int times)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(started(folder).count(u'\n'), times, 10000);
+    }
 
     void verifyNewVersion(const QString& folder)
     {
@@ -168,6 +182,9 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         m_publicKey = run.output.trimmed();
         QCOMPARE(m_publicKey.size(), 64);
+        // The private key is the owner's alone, whatever the umask.
+        QCOMPARE(QFile::permissions(keyPath()) & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
         run = runTool(QStringLiteral(SIGN_RELEASE_EXE), {u"genkey"_s, otherKeyPath()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         m_otherPublicKey = run.output.trimmed();
@@ -294,6 +311,7 @@ private Q_SLOTS:
         run = runUpdater(folder.path(), updaterEnvironment());
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         verifyNewVersion(folder.path());
+        waitForRestarts(folder.path(), 2);
     }
 
     void waitsForTheProgramToClose()
@@ -309,16 +327,174 @@ private Q_SLOTS:
         updater.setProcessEnvironment(updaterEnvironment(30000));
         updater.start(folder.path() + u"/Updater"_s, {updateUrl(), u"2.0"_s, u"A"_s});
         QVERIFY(updater.waitForStarted());
-        // Downloaded and checked, but nothing replaced while the program runs.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder.path() + u"/.update-staging/lib/new/extra.txt"_s), 20000);
-        QVERIFY(!updater.waitForFinished(1000));
-        QCOMPARE(readFile(folder.path() + u"/readme.txt"_s), QByteArray("old readme\n"));
+        // Nothing in the installation is touched while the program runs, not even a staging folder.
+        QVERIFY(!updater.waitForFinished(1500));
+        QCOMPARE(snapshot(folder.path()), before);
 
         running.reset();
         QVERIFY(updater.waitForFinished(30000));
         QCOMPARE(updater.exitCode(), 0);
         verifyNewVersion(folder.path());
-        Q_UNUSED(before);
+        waitForRestarts(folder.path(), 1);
+    }
+
+    // An interrupted update is undone only once the program has closed: the program may be
+    // running from the very files recovery would move.
+    void recoveryWaitsForTheProgramToClose()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        QCOMPARE(runUpdater(folder.path(), updaterEnvironment(10000, 3)).exitCode, 86);
+        const Snapshot interrupted = snapshot(folder.path());
+        QVERIFY(interrupted != before);
+
+        QLockFile running(folder.path() + u"/Updater.lock"_s);
+        QVERIFY(running.tryLock(0));
+        Run run = runUpdater(folder.path(), updaterEnvironment(300));
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), interrupted);
+        running.unlock();
+
+        QFile::remove(updateFolder() + u"/update-manifest.sig"_s);
+        run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+        waitForRestarts(folder.path(), 1);
+    }
+
+    // A validly signed older release never replaces what the updater installed, whatever version
+    // the program says it is; nor does a newer version issued before the installed release.
+    void rollbackAndReplayAreRefused()
+    {
+        QVERIFY(publish(keyPath(), u"3.0"_s, u"2026-06-01T12:00:00Z"_s));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(readFile(folder.path() + u"/.update-installed"_s),
+                 QByteArray("version 3.0\nissued 2026-06-01T12:00:00Z\n"));
+        const Snapshot installed = snapshot(folder.path());
+
+        QVERIFY(publish(keyPath(), u"2.5"_s, u"2026-07-01T12:00:00Z"_s));
+        run = runUpdater(folder.path(), updaterEnvironment()); // the program still says 2.0
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(u"Version 3.0 is already installed"_s), qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), installed);
+
+        QVERIFY(publish(keyPath(), u"3.1"_s, u"2026-05-01T12:00:00Z"_s));
+        run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), installed);
+
+        QVERIFY(publish(keyPath(), u"3.1"_s, u"2026-06-01T12:00:00Z"_s));
+        run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(readFile(folder.path() + u"/.update-installed"_s),
+                 QByteArray("version 3.1\nissued 2026-06-01T12:00:00Z\n"));
+        waitForRestarts(folder.path(), 4);
+    }
+
+    // A staged file that changes after its check (another process, a bad disk) never goes live.
+    void stagedFileIsCheckedAgainBeforeItsMove()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        QString error;
+        const auto manifest = ParseUpdateManifest(readFile(updateFolder() + u"/update-manifest.txt"_s), &error);
+        QVERIFY2(manifest, qPrintable(error));
+        HttpClient http;
+        TUpdateInstaller installer(folder.path());
+        QVERIFY2(installer.Stage(http, updateUrl(), *manifest, &error), qPrintable(error));
+        QVERIFY(writeFile(installer.stagingFolder() + u"readme.txt"_s, "evil readme"));
+        QCOMPARE(installer.Apply(*manifest, &error), TUpdateInstaller::ApplyResult::RolledBack);
+        QVERIFY2(error.contains(u"changed after it was checked"_s), qPrintable(error));
+        QCOMPARE(snapshot(folder.path()), before);
+    }
+
+    void damagedRecordRefusesUpdates()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        QVERIFY(writeFile(folder.path() + u"/.update-installed"_s, "version x\n"));
+        const Snapshot before = snapshot(folder.path());
+        const Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QVERIFY2(run.output.contains(u".update-installed"_s), qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+        waitForRestarts(folder.path(), 1);
+    }
+
+    // A link inside the installation would carry the update's files elsewhere.
+    void linkInTheInstallationIsNotFollowed()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QTemporaryDir outside;
+        QVERIFY(install(folder.path()));
+        QVERIFY(QFile::remove(folder.path() + u"/lib/data.bin"_s) && QDir(folder.path()).rmdir(u"lib"_s));
+        QVERIFY(QFile::link(outside.path(), folder.path() + u"/lib"_s));
+        const Snapshot before = snapshot(outside.path());
+        const Run run = runUpdater(folder.path(), updaterEnvironment());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QVERIFY2(run.output.contains(u"is a link"_s), qPrintable(run.output));
+        QCOMPARE(snapshot(outside.path()), before);
+        QCOMPARE(readFile(folder.path() + u"/readme.txt"_s), QByteArray("old readme\n"));
+        waitForRestarts(folder.path(), 1);
+    }
+
+    // Update folders that send without end or drip: each download stops at its cap or deadline
+    // and nothing is changed.
+    void hostileUpdateFolder_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::newRow("endless manifest") << u"manifest"_s;
+        QTest::newRow("dripping manifest") << u"drip"_s;
+        QTest::newRow("endless signature") << u"signature"_s;
+        QTest::newRow("release file beyond its signed size") << u"file"_s;
+    }
+    void hostileUpdateFolder()
+    {
+        QFETCH(QString, attack);
+        QVERIFY(publish(keyPath()));
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        FakeHttpServer::Reply endless{200, QByteArray(4096, 'a'), {}, 0, false};
+        endless.endless = true;
+        const QByteArray manifest = readFile(updateFolder() + u"/update-manifest.txt"_s);
+        if (attack == u"manifest") {
+            server.setDefaultReply(endless);
+        } else if (attack == u"drip") {
+            FakeHttpServer::Reply drip{200, manifest, {}, 0, false};
+            drip.dripMs = 200;
+            server.setDefaultReply(drip);
+        } else {
+            server.enqueue(200, manifest);
+            if (attack == u"signature") {
+                server.setDefaultReply(endless);
+            } else {
+                server.enqueue(200, readFile(updateFolder() + u"/update-manifest.sig"_s));
+                // The first file in the manifest is "lib/data.bin" of 70000 bytes: the same bytes, then more.
+                endless.body = QByteArray(70000, '\x07');
+                server.setDefaultReply(endless);
+            }
+        }
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = runUpdater(folder.path(), updaterEnvironment(), {}, server.url() + u"/liveupdate/quorvex/"_s);
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QVERIFY2(clock.elapsed() < 30000, "a download ran past its limits");
+        QCOMPARE(snapshot(folder.path()), before);
+        if (attack == u"file")
+            QVERIFY2(server.requestCount() == 3, "the updater went on after a file beyond its size");
+        waitForRestarts(folder.path(), 1);
     }
 
     void programThatStaysOpenBlocksTheUpdate()

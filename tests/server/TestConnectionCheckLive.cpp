@@ -156,6 +156,10 @@ private Q_SLOTS:
             << u"404"_s << int(C::ScriptsNotFound) << u"Poll scripts found"_s << u"were not found at"_s;
         QTest::newRow("refused port") << u"refused"_s << int(C::Refused) << u"Server reachable"_s
                                       << u"refused the connection"_s;
+        QTest::newRow("host not found") << u"no host"_s << int(C::HostNotFound) << u"Server reachable"_s
+                                        << u"was not found"_s;
+        QTest::newRow("no answer in time")
+            << u"silent"_s << int(C::TimedOut) << u"Server reachable"_s << u"No reply from the server"_s;
         QTest::newRow("self-signed certificate")
             << u"certificate"_s << int(C::Certificate) << u"Secure connection (HTTPS)"_s << u"self-signed"_s;
         QTest::newRow("no settings file") << u"no settings"_s << int(C::SettingsMissing)
@@ -193,6 +197,12 @@ private Q_SLOTS:
             s.webserver = m_env.url + u"/no-polls-here"_s;
         } else if (how == u"refused") {
             s.webserver = u"http://127.0.0.1:%1/polls"_s.arg(freePort());
+        } else if (how == u"no host") {
+            s.webserver = u"http://quorvex-no-such-host.invalid/polls"_s;
+        } else if (how == u"silent") {
+            QVERIFY(fake.start());
+            fake.setDefaultReply({200, "OK", {}, 3000, false});
+            s.webserver = fake.url();
         } else if (how == u"certificate") {
             QVERIFY2(tls.start(TlsTestServer::Certificate::SelfSigned), qPrintable(tls.error()));
             s.webserver = tls.url() + u"/polls"_s;
@@ -222,6 +232,8 @@ private Q_SLOTS:
             s.webserver = u"www.example.com/polls"_s;
         }
         TPollService service(http, s);
+        if (how == u"silent")
+            service.setReadTimeoutMs(400);
         if (how == u"clock")
             service.setClock([] { return (QDateTime::currentSecsSinceEpoch() + 20 * 60) * 1000000; });
 
@@ -286,6 +298,11 @@ private Q_SLOTS:
         auto* button = dialog.findChild<QPushButton*>(u"btnTestConnection"_s);
         QVERIFY(button);
         QCOMPARE(button->text(), u"&Test Connection"_s);
+        // On the row of Ok and Cancel, left of them, whole and inside the dialog.
+        auto* ok = dialog.findChild<QPushButton*>(u"btnOk"_s);
+        QCOMPARE(button->y(), ok->y());
+        QVERIFY(button->geometry().right() < ok->x() && button->x() >= 0);
+        QVERIFY(button->width() >= button->sizeHint().width());
         dialog.findChild<QLineEdit*>(u"edtSite"_s)->setText(m_env.url);
         dialog.findChild<QLineEdit*>(u"edtPassword"_s)->setText(m_env.dbPassword);
         MsgMain::clearShown();

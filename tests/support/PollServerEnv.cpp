@@ -6,8 +6,14 @@
 
 PollServerEnv PollServerEnv::load()
 {
+    // The same suites run against another server (the Galera cluster) when the environment names its file.
+    return load(qEnvironmentVariable("QUORVEX_POLL_SERVER_ENV", QStringLiteral(QUORVEX_POLL_SERVER_ENV)));
+}
+
+PollServerEnv PollServerEnv::load(const QString& envFile)
+{
     PollServerEnv env;
-    QFile file(QStringLiteral(QUORVEX_POLL_SERVER_ENV));
+    QFile file(envFile);
     if (!file.open(QIODevice::ReadOnly)) {
         env.error = QStringLiteral("poll server not started: %1").arg(file.fileName());
         return env;
@@ -31,6 +37,10 @@ PollServerEnv PollServerEnv::load()
             env.dbName = value;
         else if (key == u"DB_USER")
             env.dbUser = value;
+        else if (key == u"CA_FILE")
+            env.caFile = value;
+        else if (key == u"HTTP_URL")
+            env.httpUrl = value;
     }
     if (env.url.isEmpty())
         env.error = QStringLiteral("no URL in %1").arg(file.fileName());

@@ -1,7 +1,8 @@
 // Signs a release folder into an update folder the updater accepts.
 //   quorvex-sign-release genkey PRIVATE-KEY.pem
 //   quorvex-sign-release pubkey PRIVATE-KEY.pem
-//   quorvex-sign-release sign --key PRIVATE-KEY.pem --version 2.1 [--name NAME] RELEASE-DIR UPDATE-DIR
+//   quorvex-sign-release sign --key PRIVATE-KEY.pem --version 2.1 [--name NAME] [--issued YYYY-MM-DDThh:mm:ssZ]
+//                             RELEASE-DIR UPDATE-DIR
 //   quorvex-sign-release verify --public-key HEX UPDATE-DIR
 #include "publisher/Ed25519.h"
 #include "publisher/LiveUpdate.h"
@@ -11,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -34,12 +36,10 @@ void print(const QString& text)
     std::fputs(line.constData(), stdout);
 }
 
-bool writeFile(const QString& path, const QByteArray& data, QFileDevice::Permissions permissions = {})
+bool writeFile(const QString& path, const QByteArray& data)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return false;
-    if (permissions && !file.setPermissions(permissions))
         return false;
     return file.commit();
 }
@@ -69,10 +69,19 @@ int genkey(const QString& keyPath)
     auto pair = Ed25519::generate(&error);
     if (!pair)
         return fail(error);
-    const bool ok = writeFile(keyPath, pair->privatePem, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Created new with the owner's rights only, before the first key byte goes in; never through
+    // a temporary file or an existing file or link of that name.
+    QFile file(keyPath);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool created = ok;
+    ok = ok && file.write(pair->privatePem) == pair->privatePem.size() && file.flush();
     pair->privatePem.fill('\0');
-    if (!ok)
+    file.close();
+    if (!ok) {
+        if (created)
+            file.remove();
         return fail(QStringLiteral("%1 cannot be written.").arg(keyPath));
+    }
     print(QString::fromLatin1(pair->publicKey.toHex()));
     return 0;
 }
@@ -99,11 +108,13 @@ int pubkey(const QString& keyPath)
     return 0;
 }
 
-int sign(const QString& keyPath, const QString& version, const QString& name, const QString& releaseDir,
-         const QString& updateDir)
+int sign(const QString& keyPath, const QString& version, const QString& name, const QString& issued,
+         const QString& releaseDir, const QString& updateDir)
 {
     if (!IsDecimalNumber(version))
         return fail(QStringLiteral("The version must be a decimal number with a point, such as 2.1."));
+    if (!IsIssueDate(issued))
+        return fail(QStringLiteral("The issue date must be UTC in the form 2026-12-14T09:30:00Z."));
     const QDir release(QFileInfo(releaseDir).absoluteFilePath());
     if (!release.exists())
         return fail(QStringLiteral("%1 is not a folder.").arg(releaseDir));
@@ -111,6 +122,7 @@ int sign(const QString& keyPath, const QString& version, const QString& name, co
     TUpdateManifest manifest;
     manifest.app = QLatin1String(UpdateFolder::kAppName);
     manifest.version = version;
+    manifest.issued = issued;
     QDirIterator it(release.absolutePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     QStringList paths;
@@ -213,7 +225,10 @@ int main(int argc, char* argv[])
                                         QStringLiteral("name"), QStringLiteral("Quorvex"));
     const QCommandLineOption publicOption(QStringLiteral("public-key"), QStringLiteral("Public key (hex)."),
                                           QStringLiteral("hex"));
-    parser.addOptions({keyOption, versionOption, nameOption, publicOption});
+    const QCommandLineOption issuedOption(QStringLiteral("issued"),
+                                          QStringLiteral("Issue date (UTC, YYYY-MM-DDThh:mm:ssZ); default now."),
+                                          QStringLiteral("date"));
+    parser.addOptions({keyOption, versionOption, nameOption, publicOption, issuedOption});
     parser.process(app);
 
     const QStringList args = parser.positionalArguments();
@@ -223,8 +238,11 @@ int main(int argc, char* argv[])
     if (command == u"pubkey" && args.size() == 2)
         return pubkey(args.at(1));
     if (command == u"sign" && args.size() == 3 && parser.isSet(keyOption) && parser.isSet(versionOption))
-        return sign(parser.value(keyOption), parser.value(versionOption), parser.value(nameOption), args.at(1),
-                    args.at(2));
+        return sign(parser.value(keyOption), parser.value(versionOption), parser.value(nameOption),
+                    parser.isSet(issuedOption)
+                        ? parser.value(issuedOption)
+                        : QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'")),
+                    args.at(1), args.at(2));
     if (command == u"verify" && args.size() == 2 && parser.isSet(publicOption))
         return verify(parser.value(publicOption), args.at(1));
     std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);

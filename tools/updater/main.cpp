@@ -52,6 +52,9 @@ void applyTestOverrides(TUpdaterOptions& options)
     const int wait = qEnvironmentVariableIntValue("QUORVEX_UPDATER_TEST_WAIT_MS", &ok);
     if (ok)
         options.waitForExitMs = wait;
+    const int deadline = qEnvironmentVariableIntValue("QUORVEX_UPDATER_TEST_DEADLINE_MS", &ok);
+    if (ok)
+        options.manifestDeadlineMs = deadline;
     const int crash = qEnvironmentVariableIntValue("QUORVEX_UPDATER_TEST_CRASH_AFTER", &ok);
     if (ok)
         options.crashAfterMoves = crash;

@@ -15,6 +15,7 @@ TfrmFormCode::TfrmFormCode(const QString& webserver, const QString& showScript, 
     m_ui->memForm->setFont(code);
     m_ui->memForm->setStyleSheet(QStringLiteral("color: black;"));
     m_ui->memForm->setPlainText(EmbedCode(webserver, showScript, pollId));
+    m_ui->btnOk->setFocus();
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmFormCode::btnOkClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TfrmFormCode::btnCancelClick);
 }

@@ -64,8 +64,9 @@ TfrmNews::TfrmNews(const QStringList& newsItems, TNewsService& news, const TEdit
     , m_programFolder(programFolder)
 {
     m_ui->setupUi(this);
-    m_prfEditorNews = WebViews::createHtmlView(m_ui->panEditor);
+    m_prfEditorNews = WebViews::createHtmlView(m_ui->panEditor, WebViews::HtmlSource::Remote);
     m_prfEditorNews->setObjectName(QStringLiteral("prfEditorNews"));
+    m_prfEditorNews->setAccessibleName(tr("News text"));
     m_ui->layEditor->addWidget(m_prfEditorNews);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(682, 411);

@@ -69,6 +69,8 @@ TfrmPoll::~TfrmPoll() = default;
 void TfrmPoll::FormCreate()
 {
     m_ui->pgcMain->setCurrentIndex(0);
+    // A user who starts typing types the title.
+    m_ui->edtPollTitle->setFocus();
     m_ui->lbxAnswers->setCurrentRow(0);
     fillThemes();
     if (m_ui->cbxTheme->count() > 0)

@@ -5,6 +5,9 @@
 #include "util/Colors.h"
 #include "util/TextFields.h"
 
+#include <QCheckBox>
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace {
@@ -12,36 +15,82 @@ namespace {
 // The miniature is smaller than the page it stands for.
 constexpr int kPreviewSizeOffset = 3;
 
+// What a preview element shows; kept on the element, since a style sheet makes its font() and
+// palette() report the sheet rather than what was asked for.
+struct TLook
+{
+    QFont font;
+    QColor text;
+    QColor background; // check boxes only
+};
+
+TLook lookOf(const QWidget* widget)
+{
+    const QVariant kept = widget->property("previewLook");
+    if (kept.isValid())
+        return {kept.value<QFont>(), widget->property("previewText").value<QColor>(),
+                widget->property("previewBackground").value<QColor>()};
+    return {widget->font(), widget->palette().color(QPalette::WindowText),
+            widget->palette().color(widget->backgroundRole())};
+}
+
+// A skin's style sheet paints every widget with its own font and colour, whatever the widget's
+// font and palette say; only a style sheet on the widget itself outranks it. So the look goes
+// there as well as into the font and palette.
+void applyLook(QWidget* widget, const TLook& look)
+{
+    widget->setProperty("previewLook", look.font);
+    widget->setProperty("previewText", look.text);
+    widget->setProperty("previewBackground", look.background);
+
+    QString family = look.font.family();
+    family.remove(QRegularExpression(QStringLiteral("[\"\\\\;{}]")));
+    QString sheet = QStringLiteral("color: %1; font-family: \"%2\"; font-weight: bold;").arg(look.text.name(), family);
+    if (look.font.pointSize() > 0)
+        sheet += QStringLiteral(" font-size: %1pt;").arg(look.font.pointSize());
+    const bool checkBox = qobject_cast<QCheckBox*>(widget) != nullptr;
+    if (checkBox)
+        sheet += QStringLiteral(" background-color: %1;").arg(look.background.name());
+    widget->setStyleSheet(sheet);
+
+    widget->setFont(look.font);
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, look.text);
+    if (checkBox) {
+        // Check boxes fill with their background role (the button colour), not the window colour.
+        palette.setColor(QPalette::Window, look.background);
+        palette.setColor(widget->backgroundRole(), look.background);
+    }
+    widget->setPalette(palette);
+}
+
 void setFontName(QWidget* widget, const QString& name)
 {
-    QFont font = widget->font();
-    font.setFamily(name);
-    widget->setFont(font);
+    TLook look = lookOf(widget);
+    look.font.setFamily(name);
+    applyLook(widget, look);
 }
 
 void setFontSize(QWidget* widget, int themeSize)
 {
-    QFont font = widget->font();
-    font.setPointSize(std::max(1, themeSize - kPreviewSizeOffset));
-    widget->setFont(font);
+    TLook look = lookOf(widget);
+    look.font.setPointSize(std::max(1, themeSize - kPreviewSizeOffset));
+    applyLook(widget, look);
 }
 
 void setTextColor(QWidget* widget, const QColor& color)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
+    TLook look = lookOf(widget);
+    look.text = color;
+    applyLook(widget, look);
 }
 
-// Check boxes fill with their background role (the button colour), not the window colour.
 void setBackground(QWidget* widget, const QColor& color)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(widget->backgroundRole(), color);
-    widget->setPalette(palette);
+    TLook look = lookOf(widget);
+    look.background = color;
+    applyLook(widget, look);
 }
 
 void fitLabel(QWidget* widget)

@@ -3,6 +3,7 @@
 #include "ui/widgets/WebViews.h"
 #include "ui_FPreview.h"
 
+#include <QTimer>
 #include <QUrl>
 
 TfrmPreview::TfrmPreview(QWidget* parent)
@@ -14,8 +15,10 @@ TfrmPreview::TfrmPreview(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     m_browser = WebViews::createBrowser(m_ui->panBrowser);
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_browser->setAccessibleName(tr("Page"));
     m_ui->layBrowser->addWidget(m_browser);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmPreview::btnOkClick);
+    m_ui->btnOk->setFocus();
 }
 
 TfrmPreview::~TfrmPreview() = default;
@@ -37,6 +40,12 @@ void TfrmPreview::showEvent(QShowEvent* event)
         return;
     m_navigated = true;
     WebViews::setUrl(m_browser, QUrl(m_ui->edtAddress->text()));
+    // The browser replaces the window's native window as it starts, which loses the activation
+    // the window got on showing; without a window manager nobody would give it back.
+    QTimer::singleShot(0, this, [this] {
+        activateWindow();
+        m_ui->btnOk->setFocus();
+    });
 }
 
 void TfrmPreview::btnOkClick()

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& programFolder, HttpClient* http,
                            QWidget* parent)
     : QDialog(parent)
@@ -32,7 +34,10 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
         // Left of Ok and Cancel, on their row; last in the tab order.
         m_btnTestConnection = new QPushButton(tr("&Test Connection"), this);
         m_btnTestConnection->setObjectName(QStringLiteral("btnTestConnection"));
-        m_btnTestConnection->setGeometry(12, m_ui->btnOk->y(), 106, m_ui->btnOk->height());
+        const int width = std::max(m_btnTestConnection->sizeHint().width(), m_ui->btnOk->width());
+        const int gap = m_ui->btnCancel->x() - m_ui->btnOk->x() - m_ui->btnOk->width();
+        m_btnTestConnection->setGeometry(std::max(4, m_ui->btnOk->x() - gap - width), m_ui->btnOk->y(), width,
+                                         m_ui->btnOk->height());
         m_btnTestConnection->setAutoDefault(false);
         setTabOrder(m_ui->btnCancel, m_btnTestConnection);
         connect(m_btnTestConnection, &QPushButton::clicked, this, &TfrmSettings::btnTestConnectionClick);

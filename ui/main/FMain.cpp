@@ -9,6 +9,7 @@
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "ui_FMain.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,12 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_http = new HttpClient(this);
     m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
     m_busyGuard = new BusyGuard(*m_http, this);
+    new WindowPlacement(this);
+    // A close asked for while the start-up steps wait on the network is kept, not lost.
+    connect(m_busyGuard, &BusyGuard::closeDropped, this, [this](QWidget* window) {
+        if (window == this && m_startupRunning)
+            m_closePending = true;
+    });
 
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -64,6 +71,11 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_ui->lblLink2URL->setUrl(QStringLiteral("https://www.quorvex.example/support/"));
     for (ClickLabel* link : {m_ui->lblLink1URL, m_ui->lblLink2URL})
         link->setCursor(Qt::PointingHandCursor);
+
+    // The main page is laid out only when it first shows (after the welcome page, if any), which
+    // sends the window no resize: place the image buttons and the banner whenever their bars change.
+    m_ui->bsSkinPanel3->installEventFilter(this);
+    m_ui->panBanner->installEventFilter(this);
 
     connectCommands();
     setupResultsCommands();
@@ -150,6 +162,7 @@ void TfrmMain::FormShow()
         // The web view is costly to start, so only a run with a welcome page creates it.
         m_prfWelcome = WebViews::createHtmlView(ui.stsWelcome);
         m_prfWelcome->setObjectName(QStringLiteral("prfWelcome"));
+        m_prfWelcome->setAccessibleName(tr("Welcome page"));
         static_cast<QVBoxLayout*>(ui.stsWelcome->layout())->insertWidget(0, m_prfWelcome, 1);
         WebViews::setDocument(m_prfWelcome, m_welcomeHtml);
         ui.pgcPrinc->setCurrentWidget(ui.stsWelcome);
@@ -183,24 +196,54 @@ void TfrmMain::Timer1Timer()
     }
     m_startupDone = true;
 
+    m_startupRunning = true;
     if (!m_settingsNotice.isEmpty())
         MsgMain::information(this, std::exchange(m_settingsNotice, QString()));
     CheckNewMessage();
     CheckForUpdates(true);
     // Closing the window ends the silent update check; the closed window asks for nothing more.
     if (m_closed) {
+        m_startupRunning = false;
         Q_EMIT startupTasksDone();
         return;
     }
     if (m_pollService->TestConnection())
         ListPolls();
+    else // no box at start-up; the empty list says why when pointed at
+        m_ui->lvwItems->setToolTip(m_pollService->failureText(tr("The polls could not be loaded at start-up.")));
+    m_startupRunning = false;
     Q_EMIT startupTasksDone();
+    if (m_closePending)
+        QMetaObject::invokeMethod(this, &TfrmMain::closeWhenIdle, Qt::QueuedConnection);
+}
+
+void TfrmMain::closeWhenIdle()
+{
+    m_closePending = true;
+    if (m_closed)
+        return;
+    if (m_startupRunning)
+        return; // the end of the start-up steps comes back here
+    if (m_http->isBusy()) {
+        // A command's request is waiting; the busy guard would drop the close.
+        QTimer::singleShot(50, this, &TfrmMain::closeWhenIdle);
+        return;
+    }
+    m_closePending = false;
+    close();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == m_ui->bsSkinPanel3 || watched == m_ui->panBanner))
+        FormResize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::FormResize()

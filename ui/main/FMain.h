@@ -86,6 +86,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Start-up and life cycle (FMain.cpp).
@@ -96,6 +97,9 @@ private:
     void Timer1Timer();
     void placeImageButtons();
     void connectCommands();
+    // Closes the window as the program's own decision: at once when idle, else as soon as the
+    // start-up steps and any waiting request are done.
+    void closeWhenIdle();
 
     // Publisher steps and buttons (FMainPublisher.cpp).
     void CheckNewMessage();
@@ -169,6 +173,8 @@ private:
     QMovie* m_gifMovie = nullptr;
     bool m_shownOnce = false;
     bool m_startupDone = false;
+    bool m_startupRunning = false;
+    bool m_closePending = false;
     bool m_closed = false;
     QString m_insightMissingFor; // site whose scripts answered "INVALID action" to a newer action
     FileChooser m_chooseFile;

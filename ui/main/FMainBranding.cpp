@@ -80,7 +80,10 @@ void TfrmMain::LoadEdition()
 
     setWindowTitle(m_edition.ApplicationName + QStringLiteral(" v") + ProgramVersion());
     ui.btnNews->setVisible(NewsButtonVisible(m_edition));
-    ui.btnMakeMoney->setText(m_edition.MakeMoneyButton.isEmpty() ? tr("Make Money") : m_edition.MakeMoneyButton);
+    // An edition's caption is shown as written: an "&" in it marks no shortcut key.
+    ui.btnMakeMoney->setText(m_edition.MakeMoneyButton.isEmpty()
+                                 ? tr("Make Money")
+                                 : QString(m_edition.MakeMoneyButton).replace(u'&', QStringLiteral("&&")));
 
     if (!m_edition.WelcomePages.isEmpty())
         m_welcomeHtml = m_edition.WelcomePages.at(randomIndex(m_edition.WelcomePages.size()));

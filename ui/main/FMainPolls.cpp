@@ -87,6 +87,7 @@ bool TfrmMain::ListPolls()
     // without any list keeps the old rows.
     if (loaded || rows != before)
         fillPollList(rows);
+    m_ui->lvwItems->setToolTip(loaded ? QString() : m_pollService->failureText(tr("The polls could not be loaded.")));
     if (loaded)
         applyPollPhases();
     Q_EMIT pollListLoaded(loaded);

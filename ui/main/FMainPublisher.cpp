@@ -49,7 +49,11 @@ void TfrmMain::CheckForUpdates(bool silent)
     prompts.warn = [this](const QString& text) { MsgMain::warning(this, text); };
     prompts.inform = [this](const QString& text) { MsgMain::information(this, text); };
     // The start-up sequence goes on to its last steps first; the window closes after that.
-    prompts.closeProgram = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
+    prompts.closeProgram = [this] {
+        m_closePending = true;
+        if (!m_startupRunning)
+            QMetaObject::invokeMethod(this, &TfrmMain::closeWhenIdle, Qt::QueuedConnection);
+    };
     ::CheckForUpdates(liveUpdate(), silent, prompts);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/WebViewFactory.h"
 
 #include <QObject>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 class WebEnginePlugin : public QObject, public IWebViewFactory
@@ -16,7 +17,13 @@ public:
         return new HtmlView(parent, std::move(openLink));
     }
 
-    QWidget* createBrowser(QWidget* parent) override { return new QWebEngineView(parent); }
+    QWidget* createBrowser(QWidget* parent) override
+    {
+        auto* view = new QWebEngineView(parent);
+        // A loading page must not take the keyboard from the window's own buttons (Enter, Escape).
+        view->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+        return view;
+    }
 };
 
 #include "WebEnginePlugin.moc"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -77,6 +78,7 @@ bool BusyGuard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && watched->isWidgetType()) {
         event->ignore();
         ++m_dropped;
+        Q_EMIT closeDropped(static_cast<QWidget*>(watched));
         return true;
     }
     if (isUserInput(event->type())) {

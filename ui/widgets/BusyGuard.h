@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class HttpClient;
+class QWidget;
 
 // While the HTTP client waits, every window of the application ignores the user (mouse, keys,
 // wheel, close) but keeps repainting, and the wait cursor shows. Together with the client's own
@@ -19,6 +20,10 @@ public:
     [[nodiscard]] bool isActive() const { return m_depth > 0; }
     // How many user events were dropped since construction; for tests.
     [[nodiscard]] int droppedEvents() const { return m_dropped; }
+
+Q_SIGNALS:
+    // A window's close was ignored because a request was waiting.
+    void closeDropped(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,11 +54,20 @@ IWebViewFactory* factory()
 
 namespace WebViews {
 
-QWidget* createHtmlView(QWidget* parent)
+QWidget* createHtmlView(QWidget* parent, HtmlSource source)
 {
-    const auto open = [](const QString& address) { OpenUrlInBrowser(address); };
-    if (IWebViewFactory* f = factory())
-        return f->createHtmlView(parent, open);
+    const bool remote = source == HtmlSource::Remote;
+    const auto open = [remote](const QString& address) {
+        const QString scheme = QUrl(address).scheme().toLower();
+        if (!remote || scheme == u"http" || scheme == u"https")
+            OpenUrlInBrowser(address);
+    };
+    if (IWebViewFactory* f = factory()) {
+        QWidget* view = f->createHtmlView(parent, open);
+        if (remote)
+            view->setProperty("restricted", true);
+        return view;
+    }
     auto* text = new QTextBrowser(parent);
     text->setOpenLinks(false);
     QObject::connect(text, &QTextBrowser::anchorClicked, text, [open](const QUrl& url) { open(url.toString()); });

@@ -10,8 +10,14 @@ class QWidget;
 // browser and the browser to a notice, so the windows still work.
 namespace WebViews {
 
+// Where a document comes from: the edition beside the program, or a server outside it.
+enum class HtmlSource {
+    Local,
+    Remote, // no scripts, no navigation of its own, only http(s) links leave it
+};
+
 // A read-only HTML view; links the user follows open in the user's browser.
-[[nodiscard]] QWidget* createHtmlView(QWidget* parent);
+[[nodiscard]] QWidget* createHtmlView(QWidget* parent, HtmlSource source = HtmlSource::Local);
 void setDocument(QWidget* view, const QString& html);
 [[nodiscard]] QString document(const QWidget* view);
 

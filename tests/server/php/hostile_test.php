@@ -12,6 +12,8 @@ $leak = '~SQLSTATE|PDO|Warning:|Fatal error|Stack trace|Uncaught|on line \d|/tmp
 function no_leak(string $reply, string $what): void
 {
     global $leak;
+    // The random style nonce may spell "pdo" by chance.
+    $reply = preg_replace('/nonce="[^"]*"/', 'nonce=""', $reply);
     Qvt::check(!preg_match($leak, $reply), "$what: reply shows no error text: " . substr($reply, 0, 200));
 }
 

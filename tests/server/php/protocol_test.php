@@ -162,7 +162,7 @@ function protocol_cases(array $env, PDO $pdo, string $label): void
     Qvt::same('OK', Qvt::action($env, 4, [['polldeleteids', "$vid,$id,4000000000"]]), "$label: delete two polls");
     Qvt::same(null, Qvt::pollId($env, "$vt new"), "$label: voted poll deleted");
     Qvt::same(null, Qvt::pollId($env, $title), "$label: second poll deleted");
-    foreach (['quorvex_voters', 'quorvex_answers'] as $table) {
+    foreach (['quorvex_voters', 'quorvex_counts', 'quorvex_answers'] as $table) {
         Qvt::same(0, (int)$pdo->query("SELECT COUNT(*) FROM $table WHERE poll_id IN ($vid, $id)")->fetchColumn(),
             "$label: $table of deleted polls gone");
     }
