@@ -136,7 +136,7 @@ void TestMainWindow::closeDuringStartupTakesEffectAfterIt()
     m_window->show();
     QVERIFY(done.wait(5000));
     QVERIFY(!closed);
-    QCOMPARE(GuiTest::actions(*m_server), (QList<QByteArray>{"1", "5"}));
+    QCOMPARE(GuiTest::actions(*m_server), (QList<QByteArray>{"1", "5", "24"}));
     QTRY_VERIFY(!m_window->isVisible());
 }
 
@@ -300,8 +300,9 @@ void TestMainWindow::permanentRedirectIsToldOnce()
         m_server->enqueue(200, kList);
         QTest::mouseClick(button("btnRefresh"), Qt::LeftButton);
     }
-    // Both lists arrived through the redirect as signed POSTs; the new address was told once.
-    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "5", "5", "5"}));
+    // Both lists arrived through the redirect as signed POSTs (each followed by the schedule phases); the new
+    // address was told once.
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "5", "24", "5", "5", "24"}));
     QCOMPARE(m_server->requests().at(1).target, QByteArray("/new/pollactions.php"));
     QCOMPARE(MsgMain::shown().size(), 1);
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);

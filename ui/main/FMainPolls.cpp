@@ -88,10 +88,11 @@ bool TfrmMain::ListPolls()
     if (loaded || rows != before)
         fillPollList(rows);
     m_ui->lvwItems->setToolTip(loaded ? QString() : m_pollService->failureText(tr("The polls could not be loaded.")));
-    if (loaded)
-        applyPollPhases();
     Q_EMIT pollListLoaded(loaded);
     tellMovedSite();
+    // After the list's own outcome is told: the phases are a request of their own.
+    if (loaded)
+        applyPollPhases();
     return loaded;
 }
 
