@@ -8,6 +8,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-webengine-dev libqt6
     libcurl4-openssl-dev libssl-dev libsimpleini-dev qtkeychain-qt6-dev libgtest-dev libbenchmark-dev
     php-cli php-mysql php-sqlite3 mariadb-server mariadb-client xvfb xauth x11-utils imagemagick 7zip chromium
     fonts-dejavu-core fonts-liberation curl)
+packages+=(qt6-charts-dev) # the Results window's charts
 packages+=(openssl ca-certificates) # HTTPS: the system trust store; TLS tests make a throw-away CA with openssl
 packages+=(xdotool at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi) # desktop suite: real input under Xvfb, controls found over AT-SPI
 packages+=(apache2 libapache2-mod-php nginx-light php8.2-fpm openssl) # the server suites on Apache and nginx + TLS
@@ -30,7 +31,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Browser-test tools come from npm and drive Debian's chromium.
-if [ -f "$root/tests/browser/package.json" ] && [ ! -d "$root/tests/browser/node_modules/playwright-core" ]; then
+if [ -f "$root/tests/browser/package.json" ] && { [ ! -d "$root/tests/browser/node_modules/playwright-core" ] ||
+    [ ! -d "$root/tests/browser/node_modules/axe-core" ]; }; then
     (cd "$root/tests/browser" && npm install --no-audit --no-fund --loglevel=error)
 fi
 

@@ -38,6 +38,11 @@ function qv_action(QvDb $db, array $f): string
         '11' => qv_theme_list_reply($db),
         '12' => qv_theme_update($db, qv_id_field($f, 'theme_id'), qv_theme_input($f)),
         '13' => qv_action_create_theme($db, $f),
+        '21' => qv_results_reply($db, qv_id_field($f, 'poll_id'), time()),
+        '22' => qv_schedule_reply($db, qv_field($f, 'poll_id') === '' ? null : qv_id_field($f, 'poll_id'), time()),
+        '23' => qv_schedule_update($db, qv_id_field($f, 'poll_id'), $f),
+        '24' => qv_phases_reply($db, time()),
+        '25' => qv_all_results_reply($db),
         default => throw new QvInvalidField('action'),
     };
 }

@@ -18,24 +18,36 @@ const QV_VOTE_NOTES = [
     'thanks' => 'Thank you for voting.',
     'already' => 'You have already voted in this poll.',
     'closed' => 'This poll is closed.',
+    'ended' => 'Voting has ended.',
     'changed' => 'The poll has changed; your vote was not counted.',
 ];
 
+// Caches may keep the page but must ask each time; the tag answers unchanged results with a 304.
 header('Cache-Control: no-cache');
+$GLOBALS['qv_revalidate'] = true;
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$poll = QvDb::connect(qv_load_settings(), true, qv_load_options()['persistent_connections'])
-    ->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
+$db = QvDb::connect(qv_load_settings(), true, qv_load_options()['persistent_connections']);
+$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
+$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
+$phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 $vote = $_GET['vote'] ?? '';
 $note = is_string($vote) ? (QV_VOTE_NOTES[$vote] ?? '') : '';
-if ($poll['active'] !== 'Y' && $note === '') {
-    $note = QV_VOTE_NOTES['closed'];
+if ($note === '') {
+    if ($poll['active'] !== 'Y') {
+        $note = QV_VOTE_NOTES['closed'];
+    } elseif ($phase === 'closed') {
+        $note = QV_VOTE_NOTES['ended'];
+    } elseif ($phase === 'scheduled') {
+        $note = qv_opening_note($schedule);
+    }
 }
-qv_render_results($poll, $note, $poll['active'] === 'Y' && $note === '');
+qv_render_results($poll, $note, $poll['active'] === 'Y' && $phase === 'open' && $note === '',
+    $schedule['results'] !== 'never');

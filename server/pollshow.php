@@ -14,7 +14,9 @@ $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
     qv_send_notice($busy ? 503 : 500, 'The poll cannot be shown right now. Please try again later.');
 };
 
-header('Cache-Control: no-store');
+// The page depends on the visitor (form, or results after a vote): no cache may keep it.
+header('Cache-Control: private, no-store');
+header('Vary: Cookie');
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
@@ -30,6 +32,10 @@ if ($method === 'POST') {
         qv_send_notice(404, 'This poll does not exist.');
         exit;
     }
+    if ($outcome === 'early') {
+        header('Location: pollshow.php?poll_id=' . $pollId, true, 303);
+        exit;
+    }
     if ($outcome === 'invalid') {
         $poll = qv_load_poll($db, $pollId, false);
         if ($poll === null) {
@@ -41,10 +47,11 @@ if ($method === 'POST') {
             exit;
         }
         qv_render_form($poll, (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.'
-            : 'Please choose an answer.', 422);
+            : 'Please choose an answer.', 422, qv_schedule($db, $pollId)['results']);
         exit;
     }
-    $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed'][$outcome];
+    $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',
+        'ended' => 'ended'][$outcome];
     header('Location: pollresults.php?poll_id=' . $pollId . '&vote=' . $vote, true, 303);
     exit;
 }
@@ -58,8 +65,20 @@ if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
+$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
+$showResults = $schedule['results'] !== 'never';
+$withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
 if ($poll['active'] !== 'Y') {
-    qv_render_results($db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll)), 'This poll is closed.');
+    qv_render_results($withCounts($poll), 'This poll is closed.', false, $showResults);
+    exit;
+}
+$phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
+if ($phase === 'scheduled') {
+    qv_render_notice($poll, qv_opening_note($schedule));
+    exit;
+}
+if ($phase === 'closed') {
+    qv_render_results($withCounts($poll), 'Voting has ended.', false, $showResults);
     exit;
 }
 $returning = qv_has_voter_cookie();
@@ -68,8 +87,7 @@ if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
 if ($keys && qv_has_voted($db, $pollId, $keys)) {
-    qv_render_results($db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll)),
-        'You have already voted in this poll.');
+    qv_render_results($withCounts($poll), 'You have already voted in this poll.', false, $showResults);
     exit;
 }
-qv_render_form($poll);
+qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results']);

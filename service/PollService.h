@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
+#include "service/PollInsight.h"
 #include "service/PollRecords.h"
 #include "service/WireCodec.h"
 
@@ -73,6 +74,13 @@ public:
 
     // Action 20 of newer scripts. False with ScriptsOutdated when they answer "INVALID action".
     [[nodiscard]] bool ServerStatus(TServerStatus& status);
+    // Newer actions (21 and up). NotSupported when the site's scripts predate them.
+    [[nodiscard]] TInsightStatus GetResults(const QString& pollId, TPollResults& results);
+    [[nodiscard]] TInsightStatus GetSchedule(const QString& pollId, TPollSchedule& schedule);
+    [[nodiscard]] TInsightStatus SetSchedule(const QString& pollId, const TPollSchedule& schedule);
+    // Poll id and phase ("scheduled", "open", "closed") of every poll with a schedule.
+    [[nodiscard]] TInsightStatus ListPhases(QList<QPair<QString, QString>>& phases);
+    [[nodiscard]] TInsightStatus GetAllResults(QList<TResultRow>& rows);
 
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
@@ -116,6 +124,8 @@ private:
     [[nodiscard]] QString siteUrlOf(const QString& scriptUrl) const;
     [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
     [[nodiscard]] QList<TWireField> encodeThemeFields(const TThemeRecord& theme);
+    // Status of an insight reply that the parser could (ok) or could not read.
+    [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;

@@ -1,5 +1,8 @@
 #include "util/Colors.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::optional<quint32> HtmlToColor(const QString& text)
 {
     QString digits = text;
@@ -32,4 +35,24 @@ QString ColorToHtml(quint32 color)
         return QStringLiteral("%1").arg(byte & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
     };
     return u'#' + hex(color) + hex(color >> 8) + hex(color >> 16);
+}
+
+namespace {
+
+double luminance(quint32 color)
+{
+    const auto channel = [](quint32 v) {
+        const double c = static_cast<double>(v & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color) + 0.7152 * channel(color >> 8) + 0.0722 * channel(color >> 16);
+}
+
+} // namespace
+
+double ContrastRatio(quint32 a, quint32 b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

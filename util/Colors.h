@@ -14,3 +14,8 @@
 
 // "#" and the three low bytes, red first, in upper-case hex; the top byte is dropped.
 [[nodiscard]] QString ColorToHtml(quint32 color);
+
+// WCAG contrast ratio of two colours (1 to 21), from their relative luminance.
+[[nodiscard]] double ContrastRatio(quint32 a, quint32 b);
+// The least contrast WCAG AA asks of normal-size text.
+inline constexpr double kAaContrast = 4.5;

@@ -1,5 +1,5 @@
 // Server figures on a seeded database: action 5 (list 10,000 polls), pollresults.php, vote throughput.
-// Usage: node bench-server.mjs SERVER_ENV
+// Usage: node bench-server.mjs SERVER_ENV [POLL_ID of the poll with a year of votes]
 import http from 'node:http';
 import { createHmac, randomBytes } from 'node:crypto';
 import { loadEnv, pollRecords, boundary, multipartBody } from '../../tests/support/pollserver.mjs';
@@ -58,6 +58,11 @@ const ids = records.map((r) => r[0]);
 let i = 0;
 console.log(`action 9 (fetch poll): ${stats(await timed(() => action(env, 9, [['poll_id', ids[(i += 7) % ids.length]]]), 100))}`);
 const pick = () => ids[Math.floor(Math.random() * ids.length)];
+const big = process.argv[3];
+if (big) {
+    console.log(`action 21 (results and votes per day, 1,000,000 votes over 365 days) over HTTP: ${stats(
+        await timed(() => action(env, 21, [['poll_id', big]]), 50))}`);
+}
 console.log(`pollresults.php: ${stats(await timed(() => request(`${env.URL}/pollresults.php?poll_id=${pick()}`), 300))}`);
 console.log(`pollshow.php: ${stats(await timed(() => request(`${env.URL}/pollshow.php?poll_id=${pick()}`), 300))}`);
 

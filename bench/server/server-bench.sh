@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Server benchmark: a private poll server (MariaDB + PHP with 4 workers) seeded with 10,000 polls and
-# 1,000,000 votes; prints the time of action 5 and pollresults.php and the vote throughput.
+# 1,000,000 votes, plus one poll with 1,000,000 votes over 365 days; prints the time of action 5,
+# pollresults.php and action 21 (results and votes per day, in the script and over HTTP) and the vote throughput.
 # Usage: bench/server/server-bench.sh [--fpm] [STATE_DIR]      (not part of the test run)
 #   --fpm  serve the scripts through nginx and php-fpm (4 workers) instead of PHP's built-in server;
 #          needs the Debian packages nginx-light and php8.2-fpm (scripts/setup.sh installs them).
@@ -33,4 +34,6 @@ echo "Seeding 10,000 polls and 1,000,000 votes..."
 start=$(date +%s.%N)
 mariadb --no-defaults --socket="$DB_SOCKET" -u "$(id -un)" "$DB_NAME" < "$root/bench/server/seed-bulk.sql" >/dev/null
 awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "Seeded in %.1f s\n", e - s }'
-node "$root/bench/server/bench-server.mjs" "$env_file"
+big=$(mariadb --no-defaults --socket="$DB_SOCKET" -u "$(id -un)" -N "$DB_NAME" < "$root/bench/server/seed-insight.sql" | tail -1)
+php "$root/bench/server/results-time.php" "$WEBROOT" "$big" 100
+node "$root/bench/server/bench-server.mjs" "$env_file" "$big"

@@ -19,6 +19,7 @@ const QV_SCRIPTS_VERSION = '2.1';
 
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/db.php';
+require_once QV_LIB_DIR . '/insight.php';
 
 // A problem the site owner must fix (settings, database). The details go to the log only; the
 // actions script may name the kind ("SETTINGS MISSING", "DATABASE LOGIN" ...), never a value.
@@ -98,12 +99,14 @@ function qv_load_settings(): array
 // Optional owner's file beside the scripts; the program never writes it.
 function qv_load_options(): array
 {
-    $options = ['vote_protection' => 'both', 'trusted_proxies' => [], 'persistent_connections' => false];
+    $options = ['vote_protection' => 'both', 'trusted_proxies' => [], 'persistent_connections' => false,
+        'time_zone' => ''];
     $file = QV_BASE_DIR . '/polloptions.php';
     if (is_file($file)) {
         $vote_protection = 'both';
         $trusted_proxies = [];
         $persistent_connections = false;
+        $time_zone = '';
         ob_start();
         try {
             include $file;
@@ -124,6 +127,9 @@ function qv_load_options(): array
                     error_log('quorvex: polloptions.php: $trusted_proxies holds something that is not an address');
                 }
             }
+        }
+        if (is_string($time_zone)) {
+            $options['time_zone'] = $time_zone;
         }
     }
     return $options;

@@ -115,6 +115,8 @@ final class QvDb
         if ($version !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
+        // Schedules and votes per day have their own tables and version (insight.php).
+        qv_insight_ensure($this);
     }
 
     // Visitor pages skip the schema check on every request: their work runs as it is, and only when the
@@ -144,7 +146,11 @@ final class QvDb
     // Two nodes of a cluster may install at once: each statement is retried when the cluster aborts it.
     private function installSchema(): void
     {
-        $file = QV_LIB_DIR . ($this->sqlite ? '/schema-sqlite.sql' : '/schema-mysql.sql');
+        $this->runSqlFile(QV_LIB_DIR . ($this->sqlite ? '/schema-sqlite.sql' : '/schema-mysql.sql'));
+    }
+
+    public function runSqlFile(string $file): void
+    {
         $sql = file_get_contents($file);
         // Statements end with a semicolon at the end of a line; the file has no other.
         foreach (preg_split('/;\s*$/m', $sql) as $statement) {

@@ -157,6 +157,7 @@ function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers
             $db->run('DELETE FROM quorvex_answers WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             $db->run('DELETE FROM quorvex_voters WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+            $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             qv_answers_insert($db, $pollId, $poll['answers']);
         }
         return 'OK';
@@ -184,6 +185,7 @@ function qv_polls_delete(QvDb $db, string $list): void
             $db->run('DELETE FROM quorvex_counts WHERE 1 = 1' . $db->stillInTransaction());
             $db->run('DELETE FROM quorvex_answers WHERE 1 = 1' . $db->stillInTransaction());
             $db->run('DELETE FROM quorvex_polls WHERE 1 = 1' . $db->stillInTransaction());
+            qv_forget_insight($db, null);
         });
         return;
     }
@@ -205,6 +207,7 @@ function qv_polls_delete(QvDb $db, string $list): void
                 $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')' . $db->stillInTransaction(),
                     $chunk);
             }
+            qv_forget_insight($db, $chunk);
         }
     });
 }

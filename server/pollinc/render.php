@@ -60,6 +60,16 @@ function qv_poll_add_counts(QvDb $db, array $poll): array
 
 function qv_send_page(int $status, string $title, string $css, string $body): void
 {
+    // Pages that caches may keep (results) revalidate: same content, same tag, and a 304 without a body.
+    if (!empty($GLOBALS['qv_revalidate']) && $status === 200) {
+        $tag = '"' . substr(hash('sha256', $title . "\0" . $css . "\0" . $body), 0, 32) . '"';
+        header('ETag: ' . $tag);
+        $match = (string)($_SERVER['HTTP_IF_NONE_MATCH'] ?? '');
+        if ($match !== '' && in_array($tag, array_map('trim', explode(',', $match)), true)) {
+            http_response_code(304);
+            return;
+        }
+    }
     $nonce = base64_encode(random_bytes(16));
     http_response_code($status);
     header('Content-Type: text/html; charset=utf-8');
@@ -127,6 +137,7 @@ function qv_poll_css(array $poll): string
         . '.qv-meter{height:8px;background:rgba(128,128,128,.25);border-radius:2px;overflow:hidden}'
         . '.qv-meter span{display:block;height:100%;width:0;background:' . $t['results_color'] . '}'
         . '.qv-count{font-size:smaller}'
+        . '.qv-current{margin-top:10px}'
         . '.qv-sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}';
 }
 
@@ -163,7 +174,8 @@ function qv_poll_frame(array $poll, string $main): string
 }
 
 // The voting form: radio buttons, a drop-down or check boxes, in a fieldset whose legend is the question.
-function qv_render_form(array $poll, string $error = '', int $status = 200): void
+// $results: "after" offers a link to the results, "always" shows them below the form, "never" neither.
+function qv_render_form(array $poll, string $error = '', int $status = 200, string $results = 'after'): void
 {
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
@@ -200,23 +212,23 @@ function qv_render_form(array $poll, string $error = '', int $status = 200): voi
     if ($poll['answers']) {
         $html .= '<button type="submit">' . qv_html($poll['theme']['button_text']) . '</button>';
     }
-    $html .= '<a class="qv-link" href="pollresults.php?poll_id=' . $id . '">View results</a>' . "</div>\n</form>\n";
-    qv_send_page($status, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
+    if ($results === 'after') {
+        $html .= '<a class="qv-link" href="pollresults.php?poll_id=' . $id . '">View results</a>';
+    }
+    $html .= "</div>\n</form>\n";
+    $css = qv_poll_css($poll);
+    if ($results === 'always') {
+        $html .= '<h2 class="qv-note qv-current">Current results</h2>' . "\n" . qv_results_html($poll, $css) . "</p>\n";
+    }
+    qv_send_page($status, $poll['title'], $css, qv_poll_frame($poll, $html));
 }
 
-// Results: a bar in the theme's result colour, the count and the share of each answer.
-function qv_render_results(array $poll, string $note = '', bool $offerVote = false): void
+// The results as text: each answer with its count and share, a bar beside it for the eye only.
+function qv_results_html(array $poll, string &$css): string
 {
-    $id = (int)$poll['poll_id'];
     $votes = array_map(static fn(array $a) => (int)$a['votes'], $poll['answers']);
     $total = (int)$poll['poll_type'] === 2 ? (int)$poll['voters'] : array_sum($votes);
-    $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
-    $css = qv_poll_css($poll);
-    $html = '<h1 class="qv-question">' . qv_html($question) . "</h1>\n";
-    if ($note !== '') {
-        $html .= '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
-    }
-    $html .= '<ul class="qv-results">' . "\n";
+    $html = '<ul class="qv-results">' . "\n";
     foreach ($poll['answers'] as $i => $a) {
         $count = $votes[$i];
         $share = $total > 0 ? min(100, (int)round($count * 100 / $total)) : 0;
@@ -224,14 +236,48 @@ function qv_render_results(array $poll, string $note = '', bool $offerVote = fal
         $html .= '<li class="qv-result" data-answer-id="' . (int)$a['answer_id'] . '" data-votes="' . $count . '">'
             . '<div class="qv-line"><span class="qv-text">' . qv_html($a['text']) . '</span><span class="qv-count">'
             . $count . ($count === 1 ? ' vote' : ' votes') . ' (' . $share . '%)</span></div>'
-            . '<div class="qv-meter" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>' . "</li>\n";
+            . '<div class="qv-meter" role="presentation" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>'
+            . "</li>\n";
     }
     $html .= "</ul>\n";
-    $html .= '<p class="qv-total qv-count" data-total="' . $total . '"><span>' . ((int)$poll['poll_type'] === 2
-        ? 'Voters: ' . $total : 'Total votes: ' . $total) . '</span>';
+    return $html . '<p class="qv-total qv-count" data-total="' . $total . '"><span>'
+        . ((int)$poll['poll_type'] === 2 ? 'Voters: ' . $total : 'Total votes: ' . $total) . '</span>';
+}
+
+// Results page: the question, a note, and the results unless the owner keeps them to themselves.
+function qv_render_results(array $poll, string $note = '', bool $offerVote = false, bool $showCounts = true): void
+{
+    $id = (int)$poll['poll_id'];
+    $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
+    $css = qv_poll_css($poll);
+    $html = '<h1 class="qv-question">' . qv_html($question) . "</h1>\n";
+    if ($note !== '') {
+        $html .= '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
+    }
+    if ($showCounts) {
+        $html .= qv_results_html($poll, $css);
+    } else {
+        $html .= '<p class="qv-total"><span>The results of this poll are not public.</span>';
+    }
     if ($offerVote) {
         $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">Back to the poll</a>';
     }
     $html .= "</p>\n";
     qv_send_page(200, $poll['title'], $css, qv_poll_frame($poll, $html));
+}
+
+// A poll that takes no votes yet: the question and when voting opens.
+function qv_render_notice(array $poll, string $note): void
+{
+    $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
+    $html = '<h1 class="qv-question">' . qv_html($question) . "</h1>\n"
+        . '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
+    qv_send_page(200, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
+}
+
+// "Voting opens on 2026-12-20 09:00 (Europe/Berlin)."
+function qv_opening_note(array $schedule): string
+{
+    $when = substr(qv_local_text($schedule['opens_at']), 0, 16);
+    return 'Voting opens on ' . $when . ' (' . qv_site_zone()->getName() . ').';
 }

@@ -97,14 +97,14 @@ INSERT IGNORE INTO quorvex_themes VALUES
         '#EEF3FA', '#2B5797', 'Verdana', 9, '#1C2B3A', 'Verdana', 11, '#333333', 'Verdana', 10),
     (2, 'Forest Green', 2, '#2E7D32', '#F6FBF4', '#43A047', 'Vote', '#2E7D32', '#FFFFFF', 'Georgia', 13,
         '#E3F0E1', '#1B5E20', 'Georgia', 9, '#1B3A1D', 'Georgia', 12, '#2F3B2F', 'Georgia', 10),
-    (3, 'Sunset Orange', 1, '#E65100', '#FFF8F0', '#FB8C00', 'Cast my vote', '#E65100', '#FFFFFF', 'Trebuchet MS', 13,
+    (3, 'Sunset Orange', 1, '#E65100', '#FFF8F0', '#FB8C00', 'Cast my vote', '#BF360C', '#FFFFFF', 'Trebuchet MS', 13,
         '#FFE0C2', '#8A3000', 'Trebuchet MS', 9, '#4E2600', 'Trebuchet MS', 11, '#5D4037', 'Trebuchet MS', 10),
     (4, 'Midnight', 1, '#3949AB', '#1E2235', '#7986CB', 'Vote', '#3949AB', '#FFFFFF', 'Tahoma', 12,
         '#151827', '#9FA8DA', 'Tahoma', 9, '#E8EAF6', 'Tahoma', 11, '#C5CAE9', 'Tahoma', 10),
     (5, 'Rose Garden', 2, '#AD1457', '#FFF5F8', '#D81B60', 'Vote', '#AD1457', '#FFFFFF', 'Georgia', 12,
         '#FCE4EC', '#880E4F', 'Georgia', 9, '#4A0E2B', 'Georgia', 11, '#5E3A48', 'Georgia', 10),
     (6, 'Minimal Grey', 1, '#BDBDBD', '#FFFFFF', '#616161', 'Submit', '#F5F5F5', '#212121', 'Arial', 12,
-        '#F5F5F5', '#757575', 'Arial', 9, '#212121', 'Arial', 11, '#424242', 'Arial', 10);
+        '#F5F5F5', '#616161', 'Arial', 9, '#212121', 'Arial', 11, '#424242', 'Arial', 10);
 
 INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('lock', '');
 

@@ -121,7 +121,8 @@ function qv_posted_answer_ids(mixed $posted): ?array
 }
 
 // Records a vote from the form's posted answer: "accepted"; "already" (this visitor voted before);
-// "closed" (poll not active); "invalid" (the choice does not fit the poll); "missing" (no such poll);
+// "closed" (poll not active); "early" or "ended" (before the poll's opening, from its closing);
+// "invalid" (the choice does not fit the poll); "missing" (no such poll);
 // "rejected" (answers replaced meanwhile). One transaction reads the poll and checks the choice, then
 // writes the voter rows and the counts; the voters' unique key decides races.
 function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): string
@@ -151,13 +152,20 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     $in = implode(', ', array_fill(0, count($ids), '?'));
     $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
         . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
-        . ' AS found'
-        . ' FROM quorvex_polls p WHERE p.poll_id = ?', array_merge($ids, [$pollId]));
+        . ' AS found, s.opens_at, s.closes_at'
+        . ' FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id WHERE p.poll_id = ?',
+        array_merge($ids, [$pollId]));
     if ($poll === null) {
         return 'missing';
     }
     if ($poll['active'] !== 'Y') {
         return 'closed';
+    }
+    // Outside its schedule a poll takes no vote, however it was sent.
+    $phase = qv_poll_phase(isset($poll['opens_at']) ? (int)$poll['opens_at'] : null,
+        isset($poll['closes_at']) ? (int)$poll['closes_at'] : null, time());
+    if ($phase !== 'open') {
+        return $phase === 'scheduled' ? 'early' : 'ended';
     }
     // Several answers only for check boxes; every id one of this poll's answers.
     if (((int)$poll['poll_type'] !== 2 && !is_string($posted)) || (int)$poll['found'] !== count($ids)) {
@@ -184,6 +192,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     }
     try {
         qv_count_vote($db, $pollId, $ids);
+        qv_count_ballot($db, $pollId, time());
     } catch (PDOException $e) {
         // The answers were replaced after the check above (their key is gone): count nothing.
         if (QvDb::isDuplicate($e) || ($e->errorInfo[1] ?? null) === 1452) {

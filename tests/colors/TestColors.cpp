@@ -14,6 +14,8 @@ private Q_SLOTS:
     void htmlToColorRefuses();
     void colorToHtml_data();
     void colorToHtml();
+    void contrastRatio_data();
+    void contrastRatio();
 };
 
 void TestColors::htmlToColor_data()
@@ -79,6 +81,31 @@ void TestColors::colorToHtml()
     // Every ordinary colour survives the round trip.
     if ((color >> 24) == 0)
         QCOMPARE(HtmlToColor(text), std::optional<quint32>(color));
+}
+
+// WCAG's contrast ratios (the figures axe-core reports for the same pairs).
+void TestColors::contrastRatio_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << u"#000000"_s << u"#FFFFFF"_s << 21.0;
+    QTest::newRow("same colour") << u"#777777"_s << u"#777777"_s << 1.0;
+    QTest::newRow("white on #E65100") << u"#FFFFFF"_s << u"#E65100"_s << 3.79;
+    QTest::newRow("#757575 on #F5F5F5") << u"#757575"_s << u"#F5F5F5"_s << 4.23;
+    QTest::newRow("white on #BF360C") << u"#FFFFFF"_s << u"#BF360C"_s << 5.60;
+    QTest::newRow("#616161 on #F5F5F5") << u"#616161"_s << u"#F5F5F5"_s << 5.68;
+}
+
+void TestColors::contrastRatio()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, background);
+    QFETCH(double, ratio);
+    const quint32 a = *HtmlToColor(text);
+    const quint32 b = *HtmlToColor(background);
+    QVERIFY2(qAbs(ContrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(a, b))));
+    QCOMPARE(ContrastRatio(b, a), ContrastRatio(a, b));
 }
 
 QTEST_GUILESS_MAIN(TestColors)

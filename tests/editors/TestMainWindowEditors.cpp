@@ -100,7 +100,7 @@ private Q_SLOTS:
         });
         QTest::mouseClick(button("bsSkinButton5"), Qt::LeftButton);
 
-        QCOMPARE(actions(*m_server), (QList<QByteArray>{"11", "GET", "2", "5"}));
+        QCOMPARE(actions(*m_server), (QList<QByteArray>{"11", "GET", "2", "5", "24"}));
         QCOMPARE(fieldValue(FakeHttpServer::formFields(m_server->requests()[2]), "poll_title"), QByteArray("Third"));
         QCOMPARE(list()->topLevelItemCount(), 3);
         QVERIFY(MsgMain::shown().isEmpty());
@@ -136,7 +136,7 @@ private Q_SLOTS:
         });
         QTest::mouseClick(button("bsSkinButton6"), Qt::LeftButton);
 
-        QCOMPARE(actions(*m_server), (QList<QByteArray>{"9", "11", "3", "5"}));
+        QCOMPARE(actions(*m_server), (QList<QByteArray>{"9", "11", "3", "5", "24"}));
         const auto f = FakeHttpServer::formFields(m_server->requests()[2]);
         QCOMPARE(fieldValue(f, "poll_id"), QByteArray("7"));
         QCOMPARE(fieldValue(f, "poll_title"), QByteArray("First poll, renamed"));

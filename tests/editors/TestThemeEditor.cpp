@@ -5,6 +5,7 @@
 #include "ui/widgets/FontPicker.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui/widgets/Shape.h"
+#include "util/Colors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,6 +89,32 @@ private Q_SLOTS:
     {
         m_poll.reset();
         m_backend.reset();
+    }
+
+    // Text that fails WCAG AA against its background is named with its ratio while it fails, live.
+    void warnsOfLowContrast()
+    {
+        QStringList v = themeValues(u"2"_s, u"Contrast"_s);
+        v[4] = u"#FFFFFF"_s;  // poll background
+        v[7] = u"#E65100"_s;  // header background
+        v[8] = u"#FFFFFF"_s;  // header text: 3.78:1
+        v[11] = u"#F5F5F5"_s; // footer background
+        v[12] = u"#616161"_s; // footer text: 5.68:1
+        v[15] = u"#000000"_s;
+        v[18] = u"#777777"_s; // answers: 4.48:1
+        m_themeLines[1] = themeLine(v);
+        TfrmTheme theme(*m_backend->service, *m_poll, m_poll.get());
+        QVERIFY(theme.loadTheme(1));
+        auto* label = ui<QLabel>(&theme, "lblContrast");
+        QCOMPARE(theme.contrastWarning(),
+                 u"Hard to read for some visitors: header text on the header (3.78:1), answers on the poll "
+                 u"background (4.47:1). Text needs a contrast of at least 4.5:1 (WCAG AA)."_s);
+        QCOMPARE(label->text(), theme.contrastWarning());
+        QVERIFY(label->isVisibleTo(&theme));
+        ui<TColorPicker>(&theme, "cbxHBgColor")->setColorValue(*HtmlToColor(u"#BF360C"_s));
+        ui<TColorPicker>(&theme, "cbxAColor")->setColorValue(*HtmlToColor(u"#333333"_s));
+        QVERIFY(theme.contrastWarning().isEmpty());
+        QVERIFY(!label->isVisibleTo(&theme));
     }
 
     void startsWithTheDesignedValues()

@@ -56,7 +56,8 @@ void TestMainWindow::startupLoadsListAfterDelay()
 
     QVERIFY(done.wait(5000));
     QVERIFY2(clock.elapsed() >= TfrmMain::kStartupDelayMs, "the start-up tasks ran before the timer's delay");
-    QCOMPARE(actions(*m_server), (QList<QByteArray>{"1", "5"}));
+    // After a loaded list with active polls, the schedule phases of newer scripts (24).
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"1", "5", "24"}));
 
     const QList<TPollRow> expected = {
         {QStringLiteral("First poll"), QStringLiteral("About things"), QStringLiteral("Active"), QStringLiteral("7")},
@@ -71,7 +72,7 @@ void TestMainWindow::startupLoadsListAfterDelay()
     // The timer runs once per run.
     QTest::qWait(3 * TfrmMain::kStartupDelayMs);
     QCOMPARE(done.count(), 1);
-    QCOMPARE(m_server->requestCount(), 2);
+    QCOMPARE(m_server->requestCount(), 3);
 }
 
 void TestMainWindow::startupStopsWhenTestFails_data()
@@ -135,7 +136,7 @@ void TestMainWindow::closeDuringStartupTakesEffectAfterIt()
     m_window->show();
     QVERIFY(done.wait(5000));
     QVERIFY(!closed);
-    QCOMPARE(GuiTest::actions(*m_server), (QList<QByteArray>{"1", "5"}));
+    QCOMPARE(GuiTest::actions(*m_server), (QList<QByteArray>{"1", "5", "24"}));
     QTRY_VERIFY(!m_window->isVisible());
 }
 
@@ -277,7 +278,8 @@ void TestMainWindow::busyGuardIgnoresInputWhileWaiting()
     QVERIFY(!closed);
     QVERIFY(!secondLoad);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_server->requestCount(), 1);
+    QCOMPARE(m_server->requestCount(), 2); // the list, then the schedule phases after it
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "24"}));
     QVERIFY(MsgMain::shown().isEmpty());
     QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(list()->topLevelItemCount(), 3);
@@ -298,8 +300,9 @@ void TestMainWindow::permanentRedirectIsToldOnce()
         m_server->enqueue(200, kList);
         QTest::mouseClick(button("btnRefresh"), Qt::LeftButton);
     }
-    // Both lists arrived through the redirect as signed POSTs; the new address was told once.
-    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "5", "5", "5"}));
+    // Both lists arrived through the redirect as signed POSTs (each followed by the schedule phases); the new
+    // address was told once.
+    QCOMPARE(actions(*m_server), (QList<QByteArray>{"5", "5", "24", "5", "5", "24"}));
     QCOMPARE(m_server->requests().at(1).target, QByteArray("/new/pollactions.php"));
     QCOMPARE(MsgMain::shown().size(), 1);
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);

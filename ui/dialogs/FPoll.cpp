@@ -23,6 +23,7 @@ TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& 
     , m_ui(std::make_unique<Ui::TfrmPoll>())
 {
     m_ui->setupUi(this);
+    setupSchedule();
     setFixedSize(size().expandedTo(minimumSizeHint()));
 
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmPoll::btnOkClick);
@@ -231,6 +232,8 @@ void TfrmPoll::btnOkClick()
 
     switch (result) {
     case srOk:
+        // The poll is saved either way; a schedule that did not follow has been reported.
+        (void)saveSchedule(record.poll_title);
         accept();
         return;
     case srRecordConflict:

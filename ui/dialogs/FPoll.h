@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/PollInsight.h"
 #include "service/PollRecords.h"
 #include "ui/dialogs/ThemeLook.h"
 
@@ -7,8 +8,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 class TPollService;
 
@@ -47,7 +50,15 @@ public:
     // list does not hold it.
     [[nodiscard]] bool themeAdded(const QString& title);
 
+    // The schedule and results visibility the user set, if they opened that dialog; sent after the poll.
+    [[nodiscard]] const std::optional<TPollSchedule>& pendingSchedule() const { return m_schedule; }
+
 private:
+    // Schedule and results visibility (FPollSchedule.cpp).
+    void setupSchedule();
+    void btnScheduleClick();
+    // After the poll was saved: sends a changed schedule; false (with a message) when it failed.
+    bool saveSchedule(const QString& title);
     void FormCreate();
     void btnOkClick();
     void btnCancelClick();
@@ -80,4 +91,8 @@ private:
     QString m_pollId;
     QString m_loadedAnswers;
     bool m_saving = false;
+    QPushButton* m_btnSchedule = nullptr;
+    QLabel* m_lblSchedule = nullptr;
+    std::optional<TPollSchedule> m_schedule;      // as the user set it
+    std::optional<TPollSchedule> m_savedSchedule; // as the server had it
 };

@@ -41,6 +41,7 @@ TfrmTheme::TfrmTheme(TPollService& service, TfrmPoll& pollEditor, QWidget* paren
     for (TFontPicker* picker : {m_ui->cbxHName, m_ui->cbxBName, m_ui->cbxQName, m_ui->cbxAName})
         picker->setFontName(QStringLiteral("Arial"));
 
+    setupContrastWarning();
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmTheme::btnOkClick);
     connect(m_ui->bsSkinButton1, &QPushButton::clicked, this, &TfrmTheme::bsSkinButton1Click);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TfrmTheme::btnCancelClick);

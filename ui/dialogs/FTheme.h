@@ -33,7 +33,14 @@ public:
     [[nodiscard]] TThemeRecord collect() const;
     [[nodiscard]] TThemeLook look() const;
 
+    // The text and background pairs below WCAG AA contrast, in words; empty when all pass.
+    [[nodiscard]] QString contrastWarning() const;
+
 private:
+    // Contrast warning (FThemeContrast.cpp).
+    void setupContrastWarning();
+    void updateContrastWarning();
+
     void btnOkClick();
     void bsSkinButton1Click();
     void btnCancelClick();
@@ -45,6 +52,7 @@ private:
     TPollService& m_service;
     TfrmPoll& m_pollEditor;
     std::unique_ptr<Ui::TfrmTheme> m_ui;
+    class QLabel* m_lblContrast = nullptr;
     QString m_editedThemeId;
     bool m_saving = false;
 };

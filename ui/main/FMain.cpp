@@ -79,6 +79,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     m_ui->panBanner->installEventFilter(this);
 
     connectCommands();
+    setupResultsCommands();
     FormCreate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/ConnectionSettings.h"
 #include "files/EditionConfig.h"
+#include "service/PollInsight.h"
 #include "service/PollRecords.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BusyGuard;
@@ -64,6 +66,11 @@ public:
 
     // Replaces the list by the server's polls; true when the list was loaded.
     bool ListPolls();
+
+    // Seam for tests: picks the file an export goes to (empty: cancelled).
+    using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
+                                              const QString& filter)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
     // The maker's update folder (the build setting unless a test points it elsewhere); set it
     // before the start-up tasks run.
@@ -124,6 +131,14 @@ private:
     // it closed after a successful save.
     bool openPollEditor(const TPollRecord* record);
 
+    // Results, export of all results and schedule phases (FMainResults.cpp).
+    void setupResultsCommands();
+    void btnPollResultsClick();
+    void exportAllResultsClick();
+    void applyPollPhases();
+    // Says why when the newer actions are missing or failed; true when status is Ok.
+    bool insightAvailable(TInsightStatus status);
+
     // Edition branding (FMainBranding.cpp).
     void LoadEdition();
     void applyBuiltInLook();
@@ -161,4 +176,6 @@ private:
     bool m_startupRunning = false;
     bool m_closePending = false;
     bool m_closed = false;
+    QString m_insightMissingFor; // site whose scripts answered "INVALID action" to a newer action
+    FileChooser m_chooseFile;
 };

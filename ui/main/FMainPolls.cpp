@@ -92,6 +92,9 @@ bool TfrmMain::ListPolls()
     m_ui->lvwItems->setToolTip(loaded ? QString() : m_pollService->failureText(tr("The polls could not be loaded.")));
     Q_EMIT pollListLoaded(loaded);
     tellMovedSite();
+    // After the list's own outcome is told: the phases are a request of their own.
+    if (loaded)
+        applyPollPhases();
     return loaded;
 }
 

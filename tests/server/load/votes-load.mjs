@@ -119,6 +119,10 @@ try {
     assert.deepEqual(tally.other, [], 'every vote got an answer');
     assert.equal(tally.thanks, 2000, 'distinct visitors are all counted');
     assert.deepEqual(await storedCounts(env.URL, many), answers.map((a) => perAnswer[a] ?? 0), 'stored = accepted');
+    // The ballots per day (several slots per day, summed on read) add up to the same.
+    const days = (await action(env, 21, [['poll_id', many]])).split('^').filter((r) => r.startsWith('"day"'))
+        .reduce((sum, r) => sum + Number(r.split('","')[2].replace('"', '')), 0);
+    assert.equal(days, 2000, 'ballots per day = accepted');
 
     const one = await createPoll(env, `load one ${tag}`, { pollanswers: answersValue(['Yes', 'No']) });
     ids.push(one);

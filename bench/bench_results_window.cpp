@@ -1,0 +1,74 @@
+// The Results window from a reply in hand to its charts drawn, for a poll with 1,000,000 votes over 365 days:
+// the reply parsed, the window built and filled, shown, and painted once (grabbed, which draws every chart).
+// Usage: QT_QPA_PLATFORM=offscreen bench_results_window [RUNS [PNG]]   (PNG: saves the last window drawn)
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "ui/dialogs/FResults.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QString yearReply()
+{
+    const QDate today(2026, 12, 14);
+    QString reply = QStringLiteral("\"poll\",\"1\",\"Bench poll with a million votes\",\"Which one&#44; over a year?\","
+                                   "\"0\",\"1000000\",\"Y\",\"\",\"\",\"after\",\"open\",\"%1 12:00:00\","
+                                   "\"Europe/Berlin\"^")
+                        .arg(today.toString(Qt::ISODate));
+    const int votes[] = {400000, 300000, 200000, 100000};
+    for (int i = 0; i < 4; ++i)
+        reply += QStringLiteral("\"answer\",\"%1\",\"Answer %2\",\"%3\"^").arg(i).arg(i + 1).arg(votes[i]);
+    for (int d = 364; d >= 0; --d)
+        reply +=
+            QStringLiteral("\"day\",\"%1\",\"%2\"^").arg(today.addDays(-d).toString(Qt::ISODate)).arg(2739 + d % 3);
+    return reply + QStringLiteral("OK");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    HttpClient http;
+    TConnectionSettings settings;
+    TPollService service(http, settings);
+    const QString reply = yearReply();
+
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        TPollResults results;
+        if (!PollInsight::ParseResults(reply, results))
+            return 1;
+        TfrmResults window(service, http, results);
+        window.show();
+        const QImage drawn = window.grab().toImage();
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        if (drawn.isNull())
+            return 1;
+        if (argc > 2 && i == runs - 1) {
+            const QString file = QString::fromLocal8Bit(argv[2]);
+            drawn.save(file);
+            window.findChild<QTabWidget*>()->setCurrentIndex(1);
+            window.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-days.png")));
+        }
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("Results window, reply to drawn (4 answers, 365 days): first %.1f ms, median %.1f ms, p95 %.1f ms, "
+                "max %.1f ms (%d runs)\n",
+                ms.front(), sorted[sorted.size() / 2],
+                sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(sorted.size() * 0.95))], sorted.back(),
+                runs);
+    return 0;
+}

@@ -1,0 +1,265 @@
+<?php
+// Beyond the poll records: schedules, results visibility, votes per day, and the action replies that
+// read and set them.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+require_once QV_LIB_DIR . '/counts.php';
+
+const QV_INSIGHT_VERSION = '1';
+const QV_DAY_SLOTS = 8;
+const QV_RESULTS_MODES = ['after', 'always', 'never'];
+const QV_LOCAL_FORMAT = 'Y-m-d H:i:s';
+
+// The site's time zone: $time_zone in polloptions.php, else PHP's own setting.
+function qv_site_zone(): DateTimeZone
+{
+    static $zone = null;
+    if ($zone === null) {
+        $name = qv_load_options()['time_zone'] ?? '';
+        try {
+            $zone = new DateTimeZone($name !== '' ? $name : date_default_timezone_get());
+        } catch (Exception $e) {
+            error_log('quorvex: polloptions.php: unknown $time_zone, using ' . date_default_timezone_get());
+            $zone = new DateTimeZone(date_default_timezone_get());
+        }
+    }
+    return $zone;
+}
+
+// Unix seconds as local text of the site ("" for none).
+function qv_local_text(?int $time, ?DateTimeZone $zone = null): string
+{
+    if ($time === null) {
+        return '';
+    }
+    return (new DateTimeImmutable('@' . $time))->setTimezone($zone ?? qv_site_zone())->format(QV_LOCAL_FORMAT);
+}
+
+// Local text of the site as Unix seconds: null for "", false for text that is no real date and time. A time
+// that a clock change skips moves on by the time skipped (02:30 becomes 03:30).
+function qv_parse_local(string $text, ?DateTimeZone $zone = null): int|false|null
+{
+    if ($text === '') {
+        return null;
+    }
+    if (!preg_match('/^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/D', $text)) {
+        return false;
+    }
+    $t = DateTimeImmutable::createFromFormat('!' . QV_LOCAL_FORMAT, $text, $zone ?? qv_site_zone());
+    $errors = DateTimeImmutable::getLastErrors();
+    if ($t === false || ($errors !== false && ($errors['warning_count'] > 0 || $errors['error_count'] > 0))) {
+        return false;
+    }
+    return $t->getTimestamp();
+}
+
+// "scheduled" before the opening, "closed" from the closing second on, else "open".
+function qv_poll_phase(?int $opens, ?int $closes, int $now): string
+{
+    if ($opens !== null && $now < $opens) {
+        return 'scheduled';
+    }
+    if ($closes !== null && $now >= $closes) {
+        return 'closed';
+    }
+    return 'open';
+}
+
+// The day of a moment in the site's time zone, as YYYYMMDD.
+function qv_day_key(int $time, ?DateTimeZone $zone = null): int
+{
+    return (int)(new DateTimeImmutable('@' . $time))->setTimezone($zone ?? qv_site_zone())->format('Ymd');
+}
+
+function qv_insight_ensure(QvDb $db): void
+{
+    try {
+        $version = $db->value("SELECT value FROM quorvex_meta WHERE name = 'insight'");
+    } catch (PDOException $e) {
+        $version = null;
+    }
+    if ($version !== QV_INSIGHT_VERSION) {
+        qv_insight_upgrade($db);
+    }
+}
+
+// Idempotent: the tables where missing, then once, while other creates wait, the days of the votes that
+// were cast before there was a daily count.
+function qv_insight_upgrade(QvDb $db): void
+{
+    $db->runSqlFile(QV_LIB_DIR . ($db->sqlite ? '/schema-insight-sqlite.sql' : '/schema-insight-mysql.sql'));
+    $db->transaction(static function (QvDb $db): void {
+        if ($db->value("SELECT value FROM quorvex_meta WHERE name = 'insight'") === QV_INSIGHT_VERSION) {
+            return;
+        }
+        $bucket = $db->sqlite ? 'voted_at / 900' : 'voted_at DIV 900';
+        $counts = [];
+        foreach ($db->rows('SELECT poll_id, kind, ' . $bucket . ' AS q, COUNT(*) AS n FROM quorvex_voters'
+            . ' GROUP BY poll_id, kind, ' . $bucket) as $r) {
+            $counts[(int)$r['poll_id']][$r['kind']][(int)$r['q']] = (int)$r['n'];
+        }
+        $zone = qv_site_zone();
+        foreach ($counts as $pollId => $kinds) {
+            // Each ballot left one row per kind; the address rows where there are any, else the cookie rows.
+            $days = [];
+            foreach ($kinds['a'] ?? $kinds['c'] ?? [] as $q => $n) {
+                $day = qv_day_key($q * 900, $zone);
+                $days[$day] = ($days[$day] ?? 0) + $n;
+            }
+            $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+            foreach ($days as $day => $n) {
+                $db->insert('INSERT INTO quorvex_daily (poll_id, day, slot, votes)', 1, 4, [$pollId, $day, 0, $n]);
+            }
+        }
+        $db->run('DELETE FROM quorvex_meta WHERE name = ?' . $db->stillInTransaction(), ['insight']);
+        $db->insert('INSERT INTO quorvex_meta (name, value)', 1, 2, ['insight', QV_INSIGHT_VERSION]);
+    }, true);
+}
+
+// Counts one ballot on today's row of the poll, inside the vote's transaction.
+function qv_count_ballot(QvDb $db, int $pollId, int $now): void
+{
+    $db->insert('INSERT INTO quorvex_daily (poll_id, day, slot, votes)', 1, 4,
+        [$pollId, qv_day_key($now), random_int(0, QV_DAY_SLOTS - 1), 1],
+        $db->sqlite ? 'ON CONFLICT (poll_id, day, slot) DO UPDATE SET votes = votes + 1'
+            : 'ON DUPLICATE KEY UPDATE votes = votes + 1');
+}
+
+// Ballots per day, day YYYYMMDD => count, ascending.
+function qv_daily_counts(QvDb $db, int $pollId): array
+{
+    $days = [];
+    $st = $db->run('SELECT day, SUM(votes) FROM quorvex_daily WHERE poll_id = ? GROUP BY day ORDER BY day', [$pollId]);
+    while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
+        $days[(int)$r[0]] = (int)$r[1];
+    }
+    return $days;
+}
+
+// Schedule and visibility of a poll: opens_at, closes_at (Unix seconds or null), results.
+function qv_schedule(QvDb $db, int $pollId): array
+{
+    $r = $db->row('SELECT opens_at, closes_at, results FROM quorvex_schedules WHERE poll_id = ?', [$pollId]);
+    return [
+        'opens_at' => isset($r['opens_at']) ? (int)$r['opens_at'] : null,
+        'closes_at' => isset($r['closes_at']) ? (int)$r['closes_at'] : null,
+        'results' => in_array($r['results'] ?? '', QV_RESULTS_MODES, true) ? $r['results'] : 'after',
+    ];
+}
+
+function qv_forget_insight(QvDb $db, ?array $pollIds): void
+{
+    foreach (['quorvex_daily', 'quorvex_schedules'] as $table) {
+        if ($pollIds === null) {
+            $db->run('DELETE FROM ' . $table . ' WHERE 1 = 1' . $db->stillInTransaction());
+        } elseif ($pollIds) {
+            $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
+                . ')' . $db->stillInTransaction(), array_values($pollIds));
+        }
+    }
+}
+
+function qv_quoted(array $values): string
+{
+    return '"' . implode('","', array_map(static fn($v) => qv_wire_value((string)$v), $values)) . '"';
+}
+
+function qv_day_text(int $day): string
+{
+    return sprintf('%04d-%02d-%02d', intdiv($day, 10000), intdiv($day, 100) % 100, $day % 100);
+}
+
+// Action 21: the poll, its answers with counts, its ballots per day; "DON'T EXIST RECORD" for an unknown id.
+function qv_results_reply(QvDb $db, int $pollId, int $now): string
+{
+    $p = $db->row('SELECT poll_id, title, question, poll_type, voters, active FROM quorvex_polls WHERE poll_id = ?',
+        [$pollId]);
+    if ($p === null) {
+        return "DON'T EXIST RECORD";
+    }
+    $s = qv_schedule($db, $pollId);
+    $answers = qv_poll_answers($db, $pollId);
+    $voters = (int)$p['voters'] + array_sum(array_column($answers, 'voters'));
+    $reply = qv_quoted(['poll', $p['poll_id'], $p['title'], $p['question'], $p['poll_type'], $voters,
+        $p['active'], qv_local_text($s['opens_at']), qv_local_text($s['closes_at']), $s['results'],
+        qv_poll_phase($s['opens_at'], $s['closes_at'], $now), qv_local_text($now), qv_site_zone()->getName()]) . '^';
+    foreach ($answers as $position => $a) {
+        $reply .= qv_quoted(['answer', $position, $a['text'], $a['votes']]) . '^';
+    }
+    foreach (qv_daily_counts($db, $pollId) as $day => $n) {
+        $reply .= '"day","' . qv_day_text($day) . '","' . $n . '"^';
+    }
+    return qv_to_wire($reply . 'OK');
+}
+
+// Action 22: one record of the poll's schedule and visibility, then "^OK". Without a poll (a poll not yet
+// created) the defaults, so that the program can show the site's time zone and clock.
+function qv_schedule_reply(QvDb $db, ?int $pollId, int $now): string
+{
+    if ($pollId !== null && $db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?', [$pollId]) === null) {
+        return "DON'T EXIST RECORD";
+    }
+    $s = $pollId === null ? ['opens_at' => null, 'closes_at' => null, 'results' => 'after'] : qv_schedule($db, $pollId);
+    return qv_to_wire(qv_quoted([$pollId ?? '', qv_local_text($s['opens_at']), qv_local_text($s['closes_at']),
+        $s['results'], qv_site_zone()->getName(), qv_local_text($now)]) . '^OK');
+}
+
+// Action 23: sets the schedule and visibility; "OK" or "DON'T EXIST RECORD".
+function qv_schedule_update(QvDb $db, int $pollId, array $f): string
+{
+    $opens = qv_parse_local(qv_field($f, 'poll_opens'));
+    if ($opens === false) {
+        throw new QvInvalidField('poll_opens');
+    }
+    $closes = qv_parse_local(qv_field($f, 'poll_closes'));
+    if ($closes === false || ($closes !== null && $opens !== null && $closes <= $opens)) {
+        throw new QvInvalidField('poll_closes');
+    }
+    $results = qv_field($f, 'poll_results');
+    if (!in_array($results, QV_RESULTS_MODES, true)) {
+        throw new QvInvalidField('poll_results');
+    }
+    return $db->transaction(static function (QvDb $db) use ($pollId, $opens, $closes, $results): string {
+        if ($db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?', [$pollId]) === null) {
+            return "DON'T EXIST RECORD";
+        }
+        $db->run('DELETE FROM quorvex_schedules WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
+        $db->insert('INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)', 1, 4,
+            [$pollId, $opens, $closes, $results]);
+        return 'OK';
+    });
+}
+
+// Action 24: the phase of every poll with an opening or a closing time, then "OK".
+function qv_phases_reply(QvDb $db, int $now): string
+{
+    $reply = '';
+    foreach ($db->rows('SELECT s.poll_id, s.opens_at, s.closes_at FROM quorvex_schedules s JOIN quorvex_polls p'
+        . ' ON p.poll_id = s.poll_id WHERE s.opens_at IS NOT NULL OR s.closes_at IS NOT NULL ORDER BY s.poll_id') as $r) {
+        $phase = qv_poll_phase(isset($r['opens_at']) ? (int)$r['opens_at'] : null,
+            isset($r['closes_at']) ? (int)$r['closes_at'] : null, $now);
+        $reply .= '"' . (int)$r['poll_id'] . '","' . $phase . '"^';
+    }
+    return $reply . 'OK';
+}
+
+// Action 25: one record per poll and answer (a poll without answers gives one with the answer values empty).
+function qv_all_results_reply(QvDb $db): string
+{
+    $reply = '';
+    foreach ($db->rows('SELECT poll_id, title, question, poll_type, voters FROM quorvex_polls ORDER BY poll_id') as $p) {
+        $answers = qv_poll_answers($db, (int)$p['poll_id']);
+        $voters = (int)$p['voters'] + array_sum(array_column($answers, 'voters'));
+        $head = [$p['poll_id'], $p['title'], $p['question'], $p['poll_type'], $voters];
+        if (!$answers) {
+            $reply .= qv_quoted(array_merge($head, ['', '', ''])) . '^';
+        }
+        foreach ($answers as $position => $a) {
+            $reply .= qv_quoted(array_merge($head, [$position, $a['text'], $a['votes']])) . '^';
+        }
+    }
+    return qv_to_wire($reply . 'OK');
+}

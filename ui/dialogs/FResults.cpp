@@ -1,0 +1,322 @@
+#include "ui/dialogs/FResults.h"
+
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "service/ResultsCsv.h"
+#include "ui/widgets/MsgMain.h"
+#include "ui_FResults.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+QString shareText(double share)
+{
+    return QLocale().toString(share, 'f', 1) + u'%';
+}
+
+QString elided(const QString& text, int max)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+    return line.size() <= max ? line : line.left(max - 1) + QChar(0x2026);
+}
+
+QChartView* makeView(QWidget* host, const QString& accessibleName)
+{
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QChartView(new QChart(), host);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(accessibleName);
+    view->chart()->legend()->hide();
+    view->chart()->setAnimationOptions(QChart::NoAnimation);
+    layout->addWidget(view);
+    return view;
+}
+
+void clearChart(QChart* chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+} // namespace
+
+TfrmResults::TfrmResults(TPollService& service, HttpClient& http, const TPollResults& results, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmResults>())
+    , m_service(service)
+    , m_http(http)
+    , m_timer(new QTimer(this))
+    , m_chooseFile([](QWidget* p, const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(p, caption, suggested, filter);
+    })
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    m_ui->prgBusy->hide();
+    QFont bold = m_ui->lblQuestion->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_ui->lblQuestion->setFont(bold);
+    m_ui->lblStatus->setStyleSheet(QStringLiteral("color: #B00020;"));
+    m_ui->lblStatus->hide();
+    m_ui->lvwAnswers->setMinimumWidth(260);
+    m_ui->lvwAnswers->header()->setStretchLastSection(false);
+    m_ui->lvwAnswers->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_ui->panAnswersChart->setMinimumWidth(320);
+    m_answersView = makeView(m_ui->panAnswersChart, tr("Chart of the votes per answer"));
+    m_daysView = makeView(m_ui->panDaysChart, tr("Chart of the votes per day"));
+
+    connect(m_ui->btnRefresh, &QPushButton::clicked, this, &TfrmResults::btnRefreshClick);
+    connect(m_ui->btnSaveCsv, &QPushButton::clicked, this, &TfrmResults::btnSaveCsvClick);
+    connect(m_ui->btnSaveDaily, &QPushButton::clicked, this, &TfrmResults::btnSaveDailyClick);
+    connect(m_ui->btnSavePng, &QPushButton::clicked, this, &TfrmResults::btnSavePngClick);
+    connect(m_ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, &TfrmResults::btnRefreshClick);
+    m_timer->setInterval(kRefreshMs);
+    connect(m_timer, &QTimer::timeout, this, &TfrmResults::TimerTimer);
+    m_timer->start();
+
+    showResults(results);
+}
+
+TfrmResults::~TfrmResults() = default;
+
+QString TfrmResults::Caption(const TPollResults& results)
+{
+    return tr("Results: %1").arg(elided(results.title, 80));
+}
+
+QString TfrmResults::Summary(const TPollResults& r)
+{
+    QStringList parts;
+    parts.append(tr("Total votes: %1").arg(QLocale().toString(r.totalVotes())));
+    parts.append(tr("Voters: %1").arg(QLocale().toString(r.voters)));
+    const QString zone = r.schedule.timeZone.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(r.schedule.timeZone);
+    if (!r.active)
+        parts.append(tr("Not active"));
+    else if (r.phase == u"scheduled")
+        parts.append(tr("Scheduled: voting opens %1%2").arg(r.schedule.opens.left(16), zone));
+    else if (r.phase == u"closed")
+        parts.append(tr("Closed: voting ended %1%2").arg(r.schedule.closes.left(16), zone));
+    else if (!r.schedule.closes.isEmpty())
+        parts.append(tr("Voting closes %1%2").arg(r.schedule.closes.left(16), zone));
+    if (r.schedule.results == u"always")
+        parts.append(tr("Visitors see the results always"));
+    else if (r.schedule.results == u"never")
+        parts.append(tr("Visitors never see the results"));
+    else
+        parts.append(tr("Visitors see the results after voting"));
+    return parts.join(QStringLiteral("  \u00b7  "));
+}
+
+void TfrmResults::showResults(const TPollResults& results)
+{
+    m_results = results;
+    setWindowTitle(Caption(results));
+    m_ui->lblQuestion->setText(results.question.isEmpty() ? results.title : results.question);
+    m_ui->lblSummary->setText(Summary(results));
+
+    QTreeWidget* list = m_ui->lvwAnswers;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (int i = 0; i < results.answers.size(); ++i) {
+        const TAnswerCount& a = results.answers.at(i);
+        auto* item = new QTreeWidgetItem(
+            QStringList{elided(a.text, 200), QLocale().toString(a.votes), shareText(results.sharePercent(i))});
+        item->setToolTip(0, a.text);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        list->addTopLevelItem(item);
+    }
+    list->resizeColumnToContents(1);
+    list->resizeColumnToContents(2);
+    list->setUpdatesEnabled(true);
+
+    fillAnswersChart();
+    fillDaysChart();
+}
+
+void TfrmResults::fillAnswersChart()
+{
+    QChart* chart = m_answersView->chart();
+    clearChart(chart);
+    auto* set = new QBarSet(tr("Votes"));
+    QStringList categories;
+    // A horizontal bar chart draws its first category at the bottom: reversed, the first answer is on top.
+    for (int i = static_cast<int>(m_results.answers.size()) - 1; i >= 0; --i) {
+        const TAnswerCount& a = m_results.answers.at(i);
+        *set << static_cast<qreal>(a.votes);
+        // Two answers with the same text must stay two categories.
+        QString label = QStringLiteral("%1 (%2)").arg(elided(a.text, 28), shareText(m_results.sharePercent(i)));
+        while (categories.contains(label))
+            label += u' ';
+        categories.append(label);
+    }
+    set->setLabelColor(Qt::black);
+    auto* series = new QHorizontalBarSeries();
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideBase);
+    chart->addSeries(series);
+    auto* names = new QBarCategoryAxis();
+    names->append(categories);
+    chart->addAxis(names, Qt::AlignLeft);
+    series->attachAxis(names);
+    auto* counts = new QValueAxis();
+    qint64 top = 0;
+    for (const TAnswerCount& a : m_results.answers)
+        top = std::max(top, a.votes);
+    counts->setRange(0, static_cast<qreal>(std::max<qint64>(top, 1)) * 1.1);
+    // Few ticks: the bars carry their counts, and long numbers must not run into each other.
+    counts->setTickCount(3);
+    counts->applyNiceNumbers();
+    counts->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(counts, Qt::AlignBottom);
+    series->attachAxis(counts);
+    chart->setTitle(tr("Votes per answer"));
+}
+
+void TfrmResults::fillDaysChart()
+{
+    QChart* chart = m_daysView->chart();
+    clearChart(chart);
+    const QList<TDayCount> days = m_results.dailySeries();
+    auto* series = new QLineSeries();
+    series->setPointsVisible(days.size() <= 62);
+    QList<QPointF> points;
+    points.reserve(days.size());
+    qint64 top = 0;
+    for (const TDayCount& d : days) {
+        // Noon of the day, so that no time zone moves it to another date on the axis.
+        points.append(QPointF(static_cast<qreal>(QDateTime(d.day, QTime(12, 0)).toMSecsSinceEpoch()),
+                              static_cast<qreal>(d.ballots)));
+        top = std::max(top, d.ballots);
+    }
+    series->replace(points);
+    chart->addSeries(series);
+    auto* time = new QDateTimeAxis();
+    time->setFormat(days.size() > 180 ? QStringLiteral("MMM yyyy") : QStringLiteral("MMM d"));
+    if (!days.isEmpty()) {
+        time->setRange(QDateTime(days.first().day, QTime(0, 0)), QDateTime(days.last().day, QTime(23, 59)));
+        time->setTickCount(std::clamp(static_cast<int>(days.size()), 2, 8));
+    }
+    chart->addAxis(time, Qt::AlignBottom);
+    series->attachAxis(time);
+    auto* counts = new QValueAxis();
+    counts->setRange(0, static_cast<qreal>(std::max<qint64>(top, 1)) * 1.1);
+    counts->setTickCount(5);
+    counts->applyNiceNumbers();
+    counts->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
+    chart->setTitle(days.isEmpty() ? tr("No votes yet") : tr("Votes per day"));
+}
+
+void TfrmResults::refresh()
+{
+    // A request of another window is waiting: this tick is skipped, the next one comes.
+    if (m_http.isBusy())
+        return;
+    m_ui->prgBusy->show();
+    m_ui->btnRefresh->setEnabled(false);
+    TPollResults fresh;
+    const TInsightStatus status = m_service.GetResults(m_results.pollId, fresh);
+    m_ui->prgBusy->hide();
+    m_ui->btnRefresh->setEnabled(true);
+    if (status == TInsightStatus::Ok) {
+        m_ui->lblStatus->hide();
+        showResults(fresh);
+    } else {
+        m_ui->lblStatus->setText(tr("The results could not be refreshed: %1").arg(m_service.lastError()));
+        m_ui->lblStatus->show();
+        if (status != TInsightStatus::Failed)
+            m_timer->stop(); // the poll is gone or the scripts changed: asking again will not help
+    }
+    Q_EMIT refreshed(status == TInsightStatus::Ok);
+}
+
+void TfrmResults::btnRefreshClick()
+{
+    refresh();
+    m_timer->start(); // the next automatic refresh counts from now
+}
+
+void TfrmResults::TimerTimer()
+{
+    refresh();
+}
+
+QString TfrmResults::baseFileName() const
+{
+    QString name = m_results.title;
+    name.replace(QRegularExpression(QStringLiteral("[^\\w\\- ]+")), QStringLiteral("_"));
+    name = name.simplified().left(60);
+    return name.isEmpty() ? QStringLiteral("poll-%1").arg(m_results.pollId) : name;
+}
+
+bool TfrmResults::saveBytes(const QString& caption, const QString& suggested, const QString& filter,
+                            const QByteArray& bytes)
+{
+    const QString file = m_chooseFile(this, caption, suggested, filter);
+    if (file.isEmpty())
+        return false;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TfrmResults::btnSaveCsvClick()
+{
+    saveBytes(tr("Save Results as CSV"), baseFileName() + QStringLiteral(" results.csv"),
+              tr("CSV files (*.csv);;All files (*)"), ResultsCsv::Results(m_results));
+}
+
+void TfrmResults::btnSaveDailyClick()
+{
+    saveBytes(tr("Save Daily Votes as CSV"), baseFileName() + QStringLiteral(" per day.csv"),
+              tr("CSV files (*.csv);;All files (*)"), ResultsCsv::Daily(m_results));
+}
+
+void TfrmResults::btnSavePngClick()
+{
+    QChartView* view = m_ui->pgcResults->currentWidget() == m_ui->stsDays ? m_daysView : m_answersView;
+    const QImage image = view->grab().toImage();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        MsgMain::warning(this, tr("The chart could not be drawn as an image."));
+        return;
+    }
+    saveBytes(tr("Save Chart as PNG"),
+              baseFileName() + (view == m_daysView ? QStringLiteral(" per day.png") : QStringLiteral(" results.png")),
+              tr("PNG images (*.png);;All files (*)"), png);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "service/PollInsight.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+
+class HttpClient;
+class QChart;
+class QChartView;
+class QTimer;
+class TPollService;
+
+namespace Ui {
+class TfrmResults;
+}
+
+// Results of one poll from the server: each answer's votes and share as a table and a bar
+// chart, and the votes per day over the poll's life. Refreshes on F5 and every 30 seconds while
+// open; saves the results or the days as CSV and the chart shown as PNG.
+class TfrmResults : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kRefreshMs = 30000;
+
+    // Shows `results`, already fetched by the opener; refreshes from `service`.
+    TfrmResults(TPollService& service, HttpClient& http, const TPollResults& results, QWidget* parent = nullptr);
+    ~TfrmResults() override;
+
+    [[nodiscard]] const TPollResults& results() const { return m_results; }
+
+    // Seam for tests: picks the file to save to (empty: cancelled).
+    using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
+                                              const QString& filter)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    // Fills every view from a reply; public for the open-to-drawn benchmark.
+    void showResults(const TPollResults& results);
+
+    // Caption of the window for a poll.
+    [[nodiscard]] static QString Caption(const TPollResults& results);
+    // The summary line under the question: totals, schedule and who sees the results.
+    [[nodiscard]] static QString Summary(const TPollResults& results);
+
+Q_SIGNALS:
+    // A refresh request has finished; ok tells whether it brought new results.
+    void refreshed(bool ok);
+
+private:
+    void btnRefreshClick();
+    void btnSaveCsvClick();
+    void btnSaveDailyClick();
+    void btnSavePngClick();
+    void TimerTimer();
+    void refresh();
+    void fillAnswersChart();
+    void fillDaysChart();
+    bool saveBytes(const QString& caption, const QString& suggested, const QString& filter, const QByteArray& bytes);
+    [[nodiscard]] QString baseFileName() const;
+
+    std::unique_ptr<Ui::TfrmResults> m_ui;
+    TPollService& m_service;
+    HttpClient& m_http;
+    TPollResults m_results;
+    QChartView* m_answersView = nullptr;
+    QChartView* m_daysView = nullptr;
+    QTimer* m_timer = nullptr;
+    FileChooser m_chooseFile;
+};

@@ -1,0 +1,138 @@
+// Results in the program: the Results window of the selected poll, "Export all results", and the
+// schedule phase ("Scheduled", "Closed") in the poll list's status column. All of it rides on the
+// newer actions; against older scripts the program keeps to what it had and says why.
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "service/ResultsCsv.h"
+#include "ui/dialogs/FResults.h"
+#include "ui/main/FMain.h"
+#include "ui/widgets/MsgMain.h"
+#include "ui_FMain.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kPollIdRole = Qt::UserRole;
+
+} // namespace
+
+void TfrmMain::setupResultsCommands()
+{
+    m_chooseFile = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    };
+    // The list bar has room right of "Refresh"; the arrow holds the export of every poll.
+    auto* results = new QToolButton(m_ui->pan);
+    results->setObjectName(QStringLiteral("btnPollResults"));
+    results->setText(tr("Results"));
+    results->setToolTip(tr("Votes, shares and votes per day of the selected poll (Ctrl+R)"));
+    results->setAccessibleName(tr("Results of the selected poll"));
+    results->setPopupMode(QToolButton::MenuButtonPopup);
+    results->setGeometry(726, 6, 106, 20);
+    auto* menu = new QMenu(results);
+    QAction* exportAll = menu->addAction(tr("Export All Results..."));
+    exportAll->setObjectName(QStringLiteral("actExportAllResults"));
+    results->setMenu(menu);
+    connect(results, &QToolButton::clicked, this, &TfrmMain::btnPollResultsClick);
+    connect(exportAll, &QAction::triggered, this, &TfrmMain::exportAllResultsClick);
+
+    auto* showShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), m_ui->stsMain);
+    connect(showShortcut, &QShortcut::activated, this, &TfrmMain::btnPollResultsClick);
+    auto* exportShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), m_ui->stsMain);
+    connect(exportShortcut, &QShortcut::activated, this, &TfrmMain::exportAllResultsClick);
+
+    m_ui->lvwItems->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->lvwItems, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu context(this);
+        QAction* show = context.addAction(tr("Results") + QStringLiteral("\tCtrl+R"));
+        show->setEnabled(!m_ui->lvwItems->selectedItems().isEmpty());
+        QAction* all = context.addAction(tr("Export All Results...") + QStringLiteral("\tCtrl+Shift+E"));
+        QAction* chosen = context.exec(m_ui->lvwItems->viewport()->mapToGlobal(at));
+        if (chosen == show)
+            btnPollResultsClick();
+        else if (chosen == all)
+            exportAllResultsClick();
+    });
+}
+
+bool TfrmMain::insightAvailable(TInsightStatus status)
+{
+    if (status == TInsightStatus::NotSupported) {
+        m_insightMissingFor = m_settings.webserver;
+        MsgMain::information(this, m_pollService->lastError() +
+                                       tr(" Until then \"View Results\" shows the results page of the site."));
+        return false;
+    }
+    if (status != TInsightStatus::Ok) {
+        MsgMain::warning(this, m_pollService->lastError());
+        return false;
+    }
+    m_insightMissingFor.clear();
+    return true;
+}
+
+void TfrmMain::btnPollResultsClick()
+{
+    if (m_ui->lvwItems->selectedItems().isEmpty()) {
+        MsgMain::warning(this, tr("You need to select first a poll."));
+        return;
+    }
+    TPollResults results;
+    if (!insightAvailable(m_pollService->GetResults(selectedPollId(), results)))
+        return;
+    TfrmResults window(*m_pollService, *m_http, results, this);
+    window.setFileChooser(m_chooseFile);
+    window.exec();
+}
+
+void TfrmMain::exportAllResultsClick()
+{
+    QList<TResultRow> rows;
+    if (!insightAvailable(m_pollService->GetAllResults(rows)))
+        return;
+    const QString file =
+        m_chooseFile(this, tr("Export All Results"), tr("all results.csv"), tr("CSV files (*.csv);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    const QByteArray csv = ResultsCsv::AllResults(rows);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit())
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, out.errorString()));
+}
+
+void TfrmMain::applyPollPhases()
+{
+    // Only scripts that know schedules can have one; older ones are not asked again this run.
+    if (m_insightMissingFor == m_settings.webserver && !m_insightMissingFor.isNull())
+        return;
+    QTreeWidget* list = m_ui->lvwItems;
+    bool anyActive = false;
+    for (int i = 0; i < list->topLevelItemCount() && !anyActive; ++i)
+        anyActive = list->topLevelItem(i)->text(2) == u"Active";
+    if (!anyActive)
+        return;
+    QList<QPair<QString, QString>> phases;
+    const TInsightStatus status = m_pollService->ListPhases(phases);
+    if (status == TInsightStatus::NotSupported)
+        m_insightMissingFor = m_settings.webserver;
+    if (status != TInsightStatus::Ok)
+        return;
+    QHash<QString, QString> byId;
+    for (const auto& [id, phase] : phases)
+        byId.insert(id, phase);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        const QString phase = byId.value(item->data(0, kPollIdRole).toString());
+        if (item->text(2) != u"Active")
+            continue;
+        if (phase == u"scheduled")
+            item->setText(2, tr("Scheduled"));
+        else if (phase == u"closed")
+            item->setText(2, tr("Closed"));
+    }
+}
