@@ -11,6 +11,8 @@
 #include "ui/dialogs/FNews.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
+#include "ui/dialogs/FResults.h"
+#include "ui/dialogs/FSchedule.h"
 #include "ui/dialogs/FSettings.h"
 #include "ui/dialogs/FTheme.h"
 #include "ui/main/FMain.h"
@@ -173,6 +175,16 @@ private Q_SLOTS:
             return std::make_unique<TfrmNews>(m_newsItems, *m_news, m_edition, folder);
         };
         m_windows[u"about"_s] = [this] { return std::make_unique<TfrmAbout>(m_edition, u"2.0"_s); };
+        m_windows[u"results"_s] = [this] {
+            TPollResults results;
+            results.pollId = u"4"_s;
+            results.title = u"Lunch"_s;
+            results.question = u"Where?"_s;
+            results.phase = u"open"_s;
+            results.answers = {{u"Here"_s, 3}, {u"There"_s, 1}};
+            return std::make_unique<TfrmResults>(*m_service, m_http, results);
+        };
+        m_windows[u"schedule"_s] = [] { return std::make_unique<TfrmSchedule>(); };
     }
 
     void cleanup() { m_pollEditor.reset(); }
@@ -207,7 +219,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << u"main"_s;
         for (const char* name :
-             {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about"})
+             {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about",
+              "results", "schedule"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
