@@ -218,9 +218,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << u"main"_s;
-        for (const char* name :
-             {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about",
-              "results", "schedule"})
+        for (const char* name : {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview",
+                                 "news", "about", "results", "schedule"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
