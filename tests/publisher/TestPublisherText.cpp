@@ -288,8 +288,9 @@ private Q_SLOTS:
         QTest::newRow("issue date not UTC") << QByteArray(head).replace("00Z", "00+01:00") + line + "a\n" << false;
         QTest::newRow("issue date impossible") << QByteArray(head).replace("12-14", "13-14") + line + "a\n" << false;
         QTest::newRow("windows alias") << head + line + "bin/NUL.txt\n" << false;
-        QTest::newRow("program name not UTF-8") << QByteArray(head).replace("app quorvex", "app q\xF5rvex") + line + "a\n"
-                                                << false;
+        QTest::newRow("program name not UTF-8")
+            << QByteArray(head).replace("app quorvex", "app q\xF5rvex") + line + "a\n"
+            << false;
         QTest::newRow("absolute path") << head + line + "/etc/passwd\n" << false;
         QTest::newRow("parent path") << head + line + "a/../../x\n" << false;
         QTest::newRow("backslash") << head + line + "a\\b\n" << false;

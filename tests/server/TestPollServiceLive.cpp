@@ -38,8 +38,9 @@ TPollRecord newPoll(const QString& title)
 TThemeRecord newTheme(const QString& title)
 {
     TThemeRecord t;
-    const char* values[] = {"", "", "2", "#101010", "#FFFFFF", "#FF8000", "Go", "#000080", "#FFFFFF", "Arial", "12",
-                            "#EEEEEE", "#000000", "Arial", "9", "#000000", "Georgia", "11", "#333333", "Verdana", "10"};
+    const char* values[] = {"",        "",        "2",       "#101010", "#FFFFFF", "#FF8000", "Go",
+                            "#000080", "#FFFFFF", "Arial",   "12",      "#EEEEEE", "#000000", "Arial",
+                            "9",       "#000000", "Georgia", "11",      "#333333", "Verdana", "10"};
     for (int i = 0; i < TThemeRecord::kFieldCount; ++i)
         t.values[static_cast<std::size_t>(i)] = QString::fromLatin1(values[i]);
     t.at(TThemeRecord::Desc) = title;
@@ -91,9 +92,9 @@ private:
             ids.append(m.captured(1));
         if (position >= ids.size())
             return false;
-        const HttpResult done = m_http->post(m_env.url + u"/pollshow.php?poll_id="_s + pollId,
-                                             "answer=" + ids.at(position).toLatin1(),
-                                             "application/x-www-form-urlencoded");
+        const HttpResult done =
+            m_http->post(m_env.url + u"/pollshow.php?poll_id="_s + pollId, "answer=" + ids.at(position).toLatin1(),
+                         "application/x-www-form-urlencoded");
         return done.ok && done.body.contains("Thank you for voting.");
     }
 
@@ -127,11 +128,10 @@ private Q_SLOTS:
         QTest::newRow("comma") << u"Yes, no or maybe?"_s << u"one, two"_s << QStringList{u"a,b"_s, u"c"_s};
         QTest::newRow("quotes") << u"Say \"cheese\""_s << u"\"quoted\""_s << QStringList{u"\"x\""_s};
         QTest::newRow("caret") << u"2^10 ^OK"_s << u"^"_s << QStringList{u"^"_s, u"OK^"_s};
-        QTest::newRow("ampersand and entities") << u"Fish & chips &amp; &#44;"_s << u"&quot;"_s
-                                                << QStringList{u"&#94;"_s};
+        QTest::newRow("ampersand and entities")
+            << u"Fish & chips &amp; &#44;"_s << u"&quot;"_s << QStringList{u"&#94;"_s};
         QTest::newRow("line breaks") << u"Line\r\nbreak"_s << u"first\r\n\r\nthird"_s << QStringList{u"x"_s};
-        QTest::newRow("windows-1252") << u"Café € “quoted” — ok?"_s << u"naïve"_s
-                                      << QStringList{u"Ja ñ"_s, u"Œuvre"_s};
+        QTest::newRow("windows-1252") << u"Café € “quoted” — ok?"_s << u"naïve"_s << QStringList{u"Ja ñ"_s, u"Œuvre"_s};
         QTest::newRow("dollars") << u"$$ price $5"_s << u"a $ b"_s << QStringList{u"$$"_s};
         QTest::newRow("no answers") << u"Empty poll"_s << QString() << QStringList{};
     }
