@@ -326,8 +326,18 @@ def tick_and_delete():
 
 def news():
     app, main = state['app'], state['main']
-    desk.click(desk.find(main, 'Check News', BUTTON))
-    win = desk.window(app, 'News')
+    # Right after the delete the program may not take input for a while: the busy guard drops it while
+    # the list reloads, and with the accessibility bridge on Qt can stall for up to ~15 s after a message
+    # box closes. A person clicks again; so does this step.
+    button = desk.find(main, 'Check News', BUTTON)
+    for attempt in range(5):
+        desk.click(button)
+        try:
+            win = desk.window(app, 'News', timeout=6)
+            break
+        except StepFailed:
+            if attempt == 4:
+                raise
     centred('News')
     desk.click(desk.find(win, NEWS_TITLE, Atspi.Role.TABLE_CELL))
     # Reading the item records it as read in the edition file.
