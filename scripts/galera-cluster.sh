@@ -128,24 +128,20 @@ start_front() {
     PHP_CLI_SERVER_WORKERS=$workers setsid php -d opcache.enable_cli=1 -d error_log="$logs/php$n-errors.log" \
         -S "127.0.0.1:$port" -t "$www" </dev/null >>"$logs/php$n.log" 2>&1 &
     echo $! > "$run/front$n.pgid"
+    wait_healthy "$port" "front end $n" "$logs/php$n.log"
+}
+
+# Waits until the health page on PORT answers 200; names WHAT and its LOG when it never does.
+wait_healthy() {
     for _ in $(seq 100); do
-        curl -fsS -o /dev/null "http://127.0.0.1:$port/pollhealth.php" 2>/dev/null && return 0
+        curl -fsS -o /dev/null "http://127.0.0.1:$1/pollhealth.php" 2>/dev/null && return 0
         sleep 0.1
     done
-    echo "galera-cluster: front end $n did not start, see $logs/php$n.log" >&2
+    echo "galera-cluster: $2 did not start, see $3" >&2
     return 1
 }
 
-stop_front() {
-    local pgid
-    pgid=$(cat "$run/front$1.pgid" 2>/dev/null || true)
-    if alive "$pgid"; then
-        kill -TERM -- "-$pgid" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 -- "-$pgid" 2>/dev/null || break; sleep 0.1; done
-        kill -KILL -- "-$pgid" 2>/dev/null || true
-    fi
-    rm -f "$run/front$1.pgid"
-}
+stop_front() { stop_group "front$1"; }
 
 start_haproxy() {
     local port
@@ -180,12 +176,7 @@ backend fronts
 CFG
     setsid haproxy -db -f "$run/haproxy.cfg" </dev/null >>"$logs/haproxy.log" 2>&1 &
     echo $! > "$run/haproxy.pgid"
-    for _ in $(seq 100); do
-        curl -fsS -o /dev/null "http://127.0.0.1:$port/pollhealth.php" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    echo "galera-cluster: HAProxy did not start, see $logs/haproxy.log" >&2
-    return 1
+    wait_healthy "$port" HAProxy "$logs/haproxy.log"
 }
 
 stop_group() {
