@@ -23,9 +23,38 @@ if ($pollId === null) {
     exit;
 }
 $options = qv_load_options();
+$GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
+$secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db));
+
+// The form once more, with a sentence saying why the vote was not counted (null: no answer was chosen).
+$formAgain = static function (?string $note, int $status) use ($db, $pollId, $secret): void {
+    $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
+    if ($poll === null) {
+        qv_send_notice(404, 'This poll does not exist.');
+        return;
+    }
+    if ($poll['active'] !== 'Y') {
+        header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
+        return;
+    }
+    $note ??= (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.' : 'Please choose an answer.';
+    $results = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId))['results'];
+    if ($results === 'always') {
+        $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
+    }
+    qv_render_form($poll, $note, $status, $results, qv_form_token($secret(), $pollId, time()));
+};
+
 $method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
 if ($method === 'POST') {
+    // Only the poll's own page may vote; nothing of a refused vote is written.
+    $refusal = qv_vote_origin_refusal($options, $pollId, $_POST[QV_FORM_FIELD] ?? null, $secret, time());
+    if ($refusal !== null) {
+        qv_vote_refused($db, $pollId, $refusal);
+        $formAgain(QV_REFUSAL_NOTES[$refusal], 403);
+        exit;
+    }
     // The vote's own transaction checks the poll and the choice: nothing else is read on the way.
     $outcome = $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
     if ($outcome === 'missing') {
@@ -37,17 +66,7 @@ if ($method === 'POST') {
         exit;
     }
     if ($outcome === 'invalid') {
-        $poll = qv_load_poll($db, $pollId, false);
-        if ($poll === null) {
-            qv_send_notice(404, 'This poll does not exist.');
-            exit;
-        }
-        if ($poll['active'] !== 'Y') {
-            header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
-            exit;
-        }
-        qv_render_form($poll, (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.'
-            : 'Please choose an answer.', 422, qv_schedule($db, $pollId)['results']);
+        $formAgain(null, 422);
         exit;
     }
     $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',
@@ -90,4 +109,5 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
     qv_render_results($withCounts($poll), 'You have already voted in this poll.', false, $showResults);
     exit;
 }
-qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results']);
+qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
+    qv_form_token($poll['salt'] ?? $secret(), $pollId, time()));

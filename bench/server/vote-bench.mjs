@@ -61,7 +61,7 @@ async function site(base) {
 const vote = (base, hot) => () => ({
     url: `${base}/pollshow.php?poll_id=${hot.id}`,
     opts: { method: 'POST', body: `answer=${hot.answer}`, headers: { 'Content-Type': 'application/x-www-form-urlencoded',
-        Cookie: `quorvex_voter=${randomBytes(16).toString('hex')}` } },
+        'Sec-Fetch-Site': 'same-origin', Cookie: `quorvex_voter=${randomBytes(16).toString('hex')}` } },
 });
 const bareVote = (base, hot) => () => ({
     url: `${base}/bare-vote.php`,

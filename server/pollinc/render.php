@@ -75,8 +75,10 @@ function qv_send_page(int $status, string $title, string $css, string $body): vo
     header('Content-Type: text/html; charset=utf-8');
     header('X-Content-Type-Options: nosniff');
     header('Referrer-Policy: same-origin');
+    // Only the origins the owner listed may frame the poll, when they listed any.
+    $frames = qv_frame_ancestors_directive($GLOBALS['qv_frame_ancestors'] ?? []);
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
-        . "'; img-src http: https:; form-action 'self'; base-uri 'none'");
+        . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
     echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
@@ -174,13 +176,18 @@ function qv_poll_frame(array $poll, string $main): string
 }
 
 // The voting form: radio buttons, a drop-down or check boxes, in a fieldset whose legend is the question.
-// $results: "after" offers a link to the results, "always" shows them below the form, "never" neither.
-function qv_render_form(array $poll, string $error = '', int $status = 200, string $results = 'after'): void
+// $results: "after" offers a link to the results, "always" shows them below the form (the poll then carries
+// its counts), "never" neither. $formToken: the hidden field that a client sending no origin header returns.
+function qv_render_form(array $poll, string $error = '', int $status = 200, string $results = 'after',
+                        string $formToken = ''): void
 {
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
-    $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '">' . "\n<fieldset>\n"
-        . '<legend id="qv-question">' . qv_html($question) . "</legend>\n";
+    $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '">' . "\n";
+    if ($formToken !== '') {
+        $html .= '<input type="hidden" name="' . QV_FORM_FIELD . '" value="' . qv_html($formToken) . '">' . "\n";
+    }
+    $html .= "<fieldset>\n" . '<legend id="qv-question">' . qv_html($question) . "</legend>\n";
     if ($poll['description'] !== '') {
         $html .= '<p class="qv-desc">' . qv_html_lines($poll['description']) . "</p>\n";
     }

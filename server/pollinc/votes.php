@@ -178,6 +178,11 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     return 'accepted';
 }
 
+// Every vote refused before it was counted passes here ($reason: "origin", "form").
+function qv_vote_refused(QvDb $db, int $pollId, string $reason): void
+{
+}
+
 final class QvNoSalt extends RuntimeException
 {
 }
