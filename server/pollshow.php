@@ -7,7 +7,9 @@ require_once QV_LIB_DIR . '/votes.php';
 
 // Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
-    $busy = QvDb::nothingWritten($e, ($_SERVER['REQUEST_METHOD'] ?? 'GET') !== 'POST');
+    // A front end whose voter key is not the site's takes no vote rather than let everyone vote again.
+    $busy = QvDb::nothingWritten($e, ($_SERVER['REQUEST_METHOD'] ?? 'GET') !== 'POST')
+        || $e instanceof QvVoterKeyMismatch;
     if ($busy) {
         header('Retry-After: 1');
     }
@@ -101,7 +103,8 @@ if ($phase === 'closed') {
     exit;
 }
 $returning = qv_has_voter_cookie();
-$keys = qv_voter_keys($db, $options, $poll['salt']);
+$key = $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db, $poll['voter_meta']));
+$keys = qv_voter_keys($db, $options, $key);
 if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
@@ -110,4 +113,4 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
     exit;
 }
 qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
-    qv_form_token($poll['salt'] ?? $secret(), $pollId, time()));
+    qv_form_token($key, $pollId, time()));

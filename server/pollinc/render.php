@@ -9,7 +9,8 @@ require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/counts.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
-// its theme, the site's salt (key 'salt', null before the first vote) and, without counts, its answers.
+// its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret) and,
+// without counts, its answers.
 function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
 {
     $columns = '';
@@ -20,6 +21,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
     $select = $counts ? $db->causal('SELECT') : 'SELECT';
     $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
@@ -37,7 +39,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
         }
     }
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
-    $poll['salt'] = $rows[0]['qv_salt'];
+    $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
     if ($counts) {
         return qv_poll_add_counts($db, $poll);
     }
