@@ -104,6 +104,31 @@ Qvt::same('303 thanks', $outcome($old['URL'], $oldId, $oldAnswer, bin2hex(random
 // On the next hop (a network not seen before): the key was read from the file, no salt came back.
 Qvt::same(false, $lite->query("SELECT value FROM quorvex_meta WHERE name = 'salt'")->fetchColumn(), 'no salt again');
 
+// A folder the web server may not write: the salt in the database goes on keying the hashes, and the log
+// says so (run as root only, where the server can be started as another user).
+if (function_exists('posix_geteuid') && posix_geteuid() === 0 && is_executable('/usr/bin/setpriv')) {
+    $lockedDb = sys_get_temp_dir() . '/qvt-key-' . bin2hex(random_bytes(4));
+    mkdir($lockedDb);
+    chmod($lockedDb, 0777);
+    $locked = ['DB_PASSWORD' => 'locked-' . bin2hex(random_bytes(4))];
+    $locked['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp("sqlite:$lockedDb/polls.db", '', '',
+        $locked['DB_PASSWORD']), null, [], 2, 0644, ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups']);
+    $lockedDir = Qvt::serverDir($locked['URL']);
+    unlink("$lockedDir/pollkey.php");
+    [$lid, $lanswer] = $newPoll($locked, 'locked');
+    $visitor = bin2hex(random_bytes(16));
+    Qvt::same('303 thanks', $outcome($locked['URL'], $lid, $lanswer, $visitor), 'key in the database: a vote');
+    Qvt::same('303 already', $outcome($locked['URL'], $lid, $lanswer, $visitor), 'key in the database: known again');
+    Qvt::check(!is_file("$lockedDir/pollkey.php"), 'key in the database: no file written');
+    $lite = new PDO("sqlite:$lockedDb/polls.db");
+    $salt = (string)$lite->query("SELECT value FROM quorvex_meta WHERE name = 'salt'")->fetchColumn();
+    Qvt::same($check($salt), $lite->query("SELECT value FROM quorvex_meta WHERE name = 'voter_key_check'")
+        ->fetchColumn(), 'key in the database: the salt keys the hashes');
+    $log = @file_get_contents("$lockedDir/php-errors.log") . @file_get_contents("$lockedDir/server.log");
+    Qvt::same(1, substr_count($log, 'pollkey.php cannot be written'), 'key in the database: said once in the log');
+    exec('rm -rf ' . escapeshellarg($lockedDb));
+}
+
 // Erasing voter rows: polls closed (or set inactive) longer than the retention lose them, counts stay.
 define('QV_ENTRY', true);
 define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
