@@ -43,9 +43,15 @@ function qv_form_token_valid(string $secret, int $pollId, mixed $token, int $now
 }
 
 // The origin the page was served from as a browser writes it: scheme, host, and the port unless the default.
+// A trusted balancer that rewrites Host says the visitor's in X-Forwarded-Host.
 function qv_own_origin(array $options): ?string
 {
     $host = $_SERVER['HTTP_HOST'] ?? '';
+    $forwarded = $_SERVER['HTTP_X_FORWARDED_HOST'] ?? '';
+    if (is_string($forwarded) && trim($forwarded) !== '' && qv_from_trusted_proxy($options)) {
+        $hosts = explode(',', $forwarded);
+        $host = trim(end($hosts));
+    }
     return is_string($host) ? qv_normal_origin((qv_request_is_https($options) ? 'https' : 'http') . '://' . $host)
         : null;
 }

@@ -20,6 +20,22 @@ foreach ([
     Qvt::same($normal, qv_normal_origin($origin), "origin '$origin'");
 }
 
+$balanced = ['trusted_proxies' => qv_parse_trusted_proxies(['10.0.0.1'])];
+foreach ([
+    // [case, server variables, own origin]
+    ['plain', ['REMOTE_ADDR' => '192.0.2.1', 'HTTP_HOST' => '127.0.0.1:8080'], 'http://127.0.0.1:8080'],
+    ['https on its port', ['REMOTE_ADDR' => '192.0.2.1', 'HTTP_HOST' => 'Polls.Example.com:443', 'HTTPS' => 'on'],
+        'https://polls.example.com'],
+    ['balancer ending TLS', ['REMOTE_ADDR' => '10.0.0.1', 'HTTP_HOST' => 'backend:8080',
+        'HTTP_X_FORWARDED_HOST' => 'polls.example.com', 'HTTP_X_FORWARDED_PROTO' => 'https'], 'https://polls.example.com'],
+    ['untrusted sender', ['REMOTE_ADDR' => '192.0.2.1', 'HTTP_HOST' => 'polls.example.com',
+        'HTTP_X_FORWARDED_HOST' => 'evil.example', 'HTTP_X_FORWARDED_PROTO' => 'https'], 'http://polls.example.com'],
+    ['no Host', ['REMOTE_ADDR' => '192.0.2.1'], null],
+] as [$case, $server, $own]) {
+    $_SERVER = $server;
+    Qvt::same($own, qv_own_origin($balanced), "own origin: $case");
+}
+
 $secret = str_repeat('k', 64);
 $now = 1800000000;
 $token = qv_form_token($secret, 7, $now);
