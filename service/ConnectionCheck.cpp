@@ -49,6 +49,7 @@ Step stepOf(TFailureCause cause)
     case C::HostNotFound:
     case C::Refused:
     case C::TimedOut:
+    case C::Cancelled:
         return Reachable;
     case C::Certificate:
         return SecureConnection;
