@@ -41,8 +41,8 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "cannot start the server\n";
         return 2;
     }
-    FakeHttpServer::Reply reply{200, QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(drip ? 100 : 4000), {}, 0,
-                                false};
+    FakeHttpServer::Reply reply{
+        200, QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(drip ? 100 : 4000), {}, 0, false};
     reply.endless = true;
     reply.dripMs = drip ? 1000 : 0;
     server.setDefaultReply(reply);

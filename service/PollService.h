@@ -1,9 +1,9 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
+#include "service/HttpClient.h"
 #include "service/PollInsight.h"
 #include "service/PollRecords.h"
-#include "service/HttpClient.h"
 #include "service/WireCodec.h"
 
 #include <QList>

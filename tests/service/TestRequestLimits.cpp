@@ -20,8 +20,8 @@ private:
     static FakeHttpServer::Reply hostileReply(bool endless, int dripMs)
     {
         // Starts like a real list reply, so only the limits can end it.
-        FakeHttpServer::Reply reply{200, QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(endless ? 2000 : 20),
-                                    {}, 0, false};
+        FakeHttpServer::Reply reply{
+            200, QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(endless ? 2000 : 20), {}, 0, false};
         reply.endless = endless;
         reply.dripMs = dripMs;
         return reply;
