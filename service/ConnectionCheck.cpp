@@ -133,7 +133,7 @@ QString TConnectionReport::summary() const
 
 namespace {
 
-// Scripts from before the status action: what the Parts' own actions say about the chain.
+// Scripts from before the status action: what the actions every version has say about the chain.
 void checkWithOlderScripts(TConnectionReport& report, TPollService& service)
 {
     // Reaching "INVALID action" already took a good signature and an answering database.
@@ -213,6 +213,8 @@ void noteHttp(TConnectionReport& report, TPollService& service, const TConnectio
               const QString& httpsProbeUrl)
 {
     TCheckStep& step = report.steps[SecureConnection];
+    if (step.state == TCheckStep::Failed)
+        return; // redirected to https://, where the certificate was refused: that cause comes first
     if (step.state == TCheckStep::Passed)
         step.state = TCheckStep::Insecure;
     step.detail = HttpSiteWarning();
