@@ -43,5 +43,5 @@ private:
     HttpClient& m_http;
     std::function<void(const QString&)> m_warn;
     QString m_transportError; // why the last request failed on its way, if it did
-    HttpLimits m_limits{kMaxReplyBytes, kDeadlineMs, false};
+    HttpLimits m_limits{kMaxReplyBytes, kDeadlineMs, false, false};
 };

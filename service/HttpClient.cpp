@@ -330,7 +330,7 @@ HttpResult HttpClient::perform(Request& request)
     Q_EMIT requestStarted();
 
     // A request that carries a body or headers of its own must not hand them to another site.
-    const bool sameSiteOnly = request.post || request.headers.size() > 0;
+    const bool sameSiteOnly = request.post || request.headers.size() > 0 || request.limits.sameSiteOnly;
     bool movedPermanently = false;
     for (int hop = 0;; ++hop) {
         transfer(request);

@@ -52,6 +52,7 @@ struct HttpLimits
     qint64 maxBytes = kDefaultMaxBytes;  // a body longer than this fails at its first byte beyond; -1: no cap
     int deadlineMs = kDefaultDeadlineMs; // the whole exchange must end within this; 0: no deadline
     bool abortable = false;              // abort() may end it early (a window closed while it waits)
+    bool sameSiteOnly = false;           // a GET that must not be sent on to another site (a probe)
 };
 
 // The program's one HTTP client: one libcurl handle for the whole run (cookies, keep-alive),

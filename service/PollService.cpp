@@ -209,9 +209,8 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
 bool TPollService::ScriptsAnswerAt(const QString& siteUrl)
 {
     // A probe, not a request of the user's: small and quick, and it keeps to the same site.
-    const HttpLimits limits{64 * 1024, 8000, false};
-    const HttpResult reply = m_http.get(siteUrl + u'/' + m_settings.actionsScript, limits);
-    return reply.ok && (reply.location.isEmpty() || HttpClient::isSameSite(siteUrl, reply.location));
+    const HttpLimits limits{64 * 1024, 8000, false, true};
+    return m_http.get(siteUrl + u'/' + m_settings.actionsScript, limits).ok;
 }
 
 bool TPollService::TestConnection()

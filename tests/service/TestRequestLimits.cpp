@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.setDefaultReply(hostileReply(endless, dripMs));
         HttpClient http;
-        const HttpLimits shortLimits{qint64(1) << 20, 1500, false};
+        const HttpLimits shortLimits{qint64(1) << 20, 1500, false, false};
         QElapsedTimer clock;
         clock.start();
         QString error;
