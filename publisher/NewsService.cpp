@@ -17,8 +17,8 @@ QString TNewsService::Request(const TNewsChannel& channel, TNewsRequest request,
         return {};
     const QByteArray boundary = MultipartBoundary(QDateTime::currentDateTime());
     const QByteArray body = BuildMultipartBody(*fields, boundary);
-    const HttpResult reply =
-        m_http.post(channel.scriptUrl(NewsScriptName(request)), body, "multipart/form-data; boundary=" + boundary);
+    const HttpResult reply = m_http.post(channel.scriptUrl(NewsScriptName(request)), body,
+                                         "multipart/form-data; boundary=" + boundary, {}, m_limits);
     m_transportError = reply.ok ? QString() : reply.error;
     if (!reply.ok)
         return {};

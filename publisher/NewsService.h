@@ -2,13 +2,12 @@
 
 #include "publisher/NewsChannel.h"
 #include "publisher/NewsReplies.h"
+#include "service/HttpClient.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class HttpClient;
 
 // Client of the publisher's news scripts. Every failure becomes an empty reply; nothing raises.
 // The list and details fetches report their errors through the warning sink (the UI shows
@@ -16,8 +15,15 @@ class HttpClient;
 class TNewsService
 {
 public:
+    // News replies are a few kilobytes; a channel that sends more or takes longer is broken.
+    static constexpr qint64 kMaxReplyBytes = qint64(4) << 20;
+    static constexpr int kDeadlineMs = 30000;
+
     // The client must outlive the service. Its read time-out is left as it is.
     explicit TNewsService(HttpClient& http);
+
+    // Seam for tests: the cap and deadline of every news request.
+    void setRequestLimits(const HttpLimits& limits) { m_limits = limits; }
 
     void setWarningSink(std::function<void(const QString&)> sink) { m_warn = std::move(sink); }
 
@@ -37,4 +43,5 @@ private:
     HttpClient& m_http;
     std::function<void(const QString&)> m_warn;
     QString m_transportError; // why the last request failed on its way, if it did
+    HttpLimits m_limits{kMaxReplyBytes, kDeadlineMs, false, false};
 };

@@ -49,6 +49,7 @@ Step stepOf(TFailureCause cause)
     case C::HostNotFound:
     case C::Refused:
     case C::TimedOut:
+    case C::Cancelled:
         return Reachable;
     case C::Certificate:
         return SecureConnection;
@@ -105,6 +106,12 @@ QString TConnectionReport::text() const
         case TCheckStep::NotChecked:
             state = tr("not checked");
             break;
+        case TCheckStep::Older:
+            state = tr("older scripts, working");
+            break;
+        case TCheckStep::Insecure:
+            state = tr("NOT USED");
+            break;
         }
         QString line = step.name + QStringLiteral(": ") + state;
         if (!step.detail.isEmpty())
@@ -114,7 +121,45 @@ QString TConnectionReport::text() const
     return lines.join(u'\n');
 }
 
-TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSettings& settings)
+QString TConnectionReport::summary() const
+{
+    if (!ok)
+        return tr("The connection test failed.");
+    if (olderScripts)
+        return tr("The connection works. The poll scripts on the site are older than this program: every poll "
+                  "command works, and newer scripts add the status check and the newer features.");
+    return tr("The connection works.");
+}
+
+namespace {
+
+// Scripts from before the status action: what the actions every version has say about the chain.
+void checkWithOlderScripts(TConnectionReport& report, TPollService& service)
+{
+    // Reaching "INVALID action" already took a good signature and an answering database.
+    QList<TPollRow> rows;
+    QStringList themes;
+    const bool works = service.TestConnection() && service.ListPolls(rows) && service.ListThemes(themes);
+    if (!works) {
+        report.cause = service.lastCause();
+        const Step step = stepOf(report.cause);
+        failAt(report, step == ScriptsFound ? Tables : step, service.lastError());
+        return;
+    }
+    report.cause = TFailureCause::None;
+    report.ok = true;
+    report.olderScripts = true;
+    for (TCheckStep& step : report.steps)
+        step.state = TCheckStep::Passed;
+    report.steps[Tables].detail = QCoreApplication::translate(
+        "ConnectionCheck", "%n poll(s) listed; the themes answer too.", nullptr, int(rows.size()));
+    report.steps[ScriptsVersion].state = TCheckStep::Older;
+    report.steps[ScriptsVersion].detail =
+        tr("These scripts predate the status check; the site works with them. Upload the scripts that came with "
+           "this version to add the status check and the newer features.");
+}
+
+TConnectionReport runChecks(TPollService& service, const TConnectionSettings& settings)
 {
     TConnectionReport report;
     report.steps = emptySteps();
@@ -132,11 +177,10 @@ TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSet
 
     if (!service.ServerStatus(report.status)) {
         report.cause = service.lastCause();
-        failAt(report, stepOf(report.cause), service.lastError());
-        if (report.cause == TFailureCause::ScriptsOutdated) {
-            // Older scripts still did everything up to the dispatch: signature and database.
-            report.steps[Tables].state = TCheckStep::Passed;
-        }
+        if (report.cause == TFailureCause::ScriptsOutdated)
+            checkWithOlderScripts(report, service);
+        else
+            failAt(report, stepOf(report.cause), service.lastError());
         return report;
     }
 
@@ -144,8 +188,6 @@ TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSet
     report.ok = true;
     for (TCheckStep& step : report.steps)
         step.state = TCheckStep::Passed;
-    if (scheme == u"http")
-        report.steps[SecureConnection].detail = tr("Not used: the Site URL starts with http://.");
     report.steps[ScriptsVersion].detail = tr("Version %1.").arg(report.status.version);
     if (const QString moved = service.movedSiteUrl(); !moved.isEmpty())
         report.steps[ScriptsFound].detail =
@@ -162,5 +204,59 @@ TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSet
                tr("The poll scripts could not create their tables. The database user needs the rights to create "
                   "and change tables in the polls database (CREATE, ALTER, INDEX)."));
     }
+    return report;
+}
+
+// Over http:// every request, and the code made from the database password in it, can be read on
+// the way; say so, and find out whether the same site answers on https://.
+void noteHttp(TConnectionReport& report, TPollService& service, const TConnectionSettings& settings,
+              const QString& httpsProbeUrl)
+{
+    TCheckStep& step = report.steps[SecureConnection];
+    if (step.state == TCheckStep::Failed)
+        return; // redirected to https://, where the certificate was refused: that cause comes first
+    if (step.state == TCheckStep::Passed)
+        step.state = TCheckStep::Insecure;
+    step.detail = HttpSiteWarning();
+    const bool reached = report.ok || (report.steps[Reachable].state == TCheckStep::Passed);
+    if (!reached)
+        return;
+    const QString moved = service.movedSiteUrl();
+    if (moved.startsWith(u"https://", Qt::CaseInsensitive)) {
+        report.httpsSiteUrl = moved;
+    } else {
+        const QString probe = httpsProbeUrl.isEmpty() ? HttpsSiteUrlFor(settings.webserver) : httpsProbeUrl;
+        if (service.ScriptsAnswerAt(probe))
+            report.httpsSiteUrl = probe;
+    }
+    if (!report.httpsSiteUrl.isEmpty())
+        step.detail += u' ' + tr("The same site answers on https://: use %1 as the Site URL.").arg(report.httpsSiteUrl);
+}
+
+} // namespace
+
+QString HttpSiteWarning()
+{
+    return tr("Not used: the Site URL starts with http://. Every request then carries a code made from the database "
+              "password that anyone on the network path can read and use to try passwords offline. Use an https:// "
+              "Site URL if the site has one.");
+}
+
+QString HttpsSiteUrlFor(const QString& siteUrl)
+{
+    QUrl url(siteUrl.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().toLower() != u"http" || url.host().isEmpty())
+        return {};
+    url.setScheme(QStringLiteral("https"));
+    url.setPort(-1); // the http port says nothing about the https one
+    return url.toString();
+}
+
+TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSettings& settings,
+                                     const QString& httpsProbeUrl)
+{
+    TConnectionReport report = runChecks(service, settings);
+    if (report.cause != TFailureCause::NoSiteUrl && !HttpsSiteUrlFor(settings.webserver).isEmpty())
+        noteHttp(report, service, settings, httpsProbeUrl);
     return report;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -189,10 +190,11 @@ HttpResult HttpClient::get(const QString& url, const HttpLimits& limits)
 }
 
 HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QByteArray& contentType,
-                            const QList<QByteArray>& extraHeaders)
+                            const QList<QByteArray>& extraHeaders, const HttpLimits& limits)
 {
     Request request;
     request.url = url;
+    request.limits = limits;
     request.post = true;
     request.body = body;
     request.headers.append("Content-Type: " + contentType);
@@ -226,6 +228,12 @@ void HttpClient::abort()
 {
     if (isAbortable())
         m_abortRequested = true;
+}
+
+void HttpClient::cancel()
+{
+    if (m_busy)
+        m_cancelRequested = true;
 }
 
 void HttpClient::disconnectFromHost()
@@ -263,6 +271,14 @@ QString hostOf(const QString& url)
 {
     const QString host = QUrl(url).host();
     return host.isEmpty() ? url : host;
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes < 1024)
+        return HttpClient::tr("%n byte(s)", nullptr, static_cast<int>(bytes));
+    const bool whole = bytes < (1 << 20) ? bytes % 1024 == 0 : bytes % (1 << 20) == 0;
+    return QLocale().formattedDataSize(bytes, whole ? 0 : 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString certificateProblem(long verifyResult, const char* curlError)
@@ -309,11 +325,12 @@ HttpResult HttpClient::perform(Request& request)
     m_busy = true;
     m_abortable = request.limits.abortable;
     m_abortRequested = false;
+    m_cancelRequested = false;
     request.deadline = Clock::now() + std::chrono::milliseconds(request.limits.deadlineMs);
     Q_EMIT requestStarted();
 
     // A request that carries a body or headers of its own must not hand them to another site.
-    const bool sameSiteOnly = request.post || request.headers.size() > 0;
+    const bool sameSiteOnly = request.post || request.headers.size() > 0 || request.limits.sameSiteOnly;
     bool movedPermanently = false;
     for (int hop = 0;; ++hop) {
         transfer(request);
@@ -343,6 +360,7 @@ HttpResult HttpClient::perform(Request& request)
     m_busy = false;
     m_abortable = false;
     m_abortRequested = false;
+    m_cancelRequested = false;
     Q_EMIT requestFinished();
     return result;
 }
@@ -422,7 +440,7 @@ void HttpClient::transfer(Request& request)
                 m_pump();
             lastPump = Clock::now();
         }
-        if (m_abortRequested) {
+        if (m_abortRequested || m_cancelRequested) {
             aborted = true;
             break;
         }
@@ -444,21 +462,26 @@ void HttpClient::transfer(Request& request)
     if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
         request.redirectUrl = QString::fromUtf8(location);
     const QString host = hostOf(request.url);
+    if (timedOut || pastDeadline || aborted || request.tooLarge)
+        result.body = QByteArray(); // a cut-off body is no reply; give its memory back at once
     if (timedOut) {
         result.error = tr("No reply from the server for %1 seconds.").arg(m_readTimeoutMs / 1000.0);
         result.failure = HttpFailure::TimedOut;
         m_handles->resetConnections();
     } else if (pastDeadline) {
-        result.error = tr("The download did not finish within %1 seconds.").arg(request.limits.deadlineMs / 1000.0);
+        result.error = tr("The server %1 did not finish its reply within %2 seconds.")
+                           .arg(host)
+                           .arg(request.limits.deadlineMs / 1000.0);
         result.failure = HttpFailure::TimedOut;
         m_handles->resetConnections();
     } else if (aborted) {
-        result.error = tr("The request was cancelled.");
-        result.failure = HttpFailure::Other;
+        result.error = tr("The request to %1 was cancelled before its reply arrived.").arg(host);
+        result.failure = HttpFailure::Cancelled;
         m_handles->resetConnections();
     } else if (request.tooLarge) {
-        result.error = tr("The reply is larger than the %1 bytes expected.").arg(request.limits.maxBytes);
-        result.failure = HttpFailure::Other;
+        result.error = tr("The reply of the server %1 is larger than %2 and was stopped.")
+                           .arg(host, sizeText(request.limits.maxBytes));
+        result.failure = HttpFailure::TooLarge;
         m_handles->resetConnections();
     } else if (request.writeFailed) {
         result.error = request.file

@@ -18,6 +18,8 @@ enum class HttpFailure {
     SecureChannel,  // TLS could not be set up for another reason
     HttpStatus,     // a final status outside 2xx
     MovedElsewhere, // a redirect to another host (or from https to http) was not followed
+    TooLarge,       // the reply passed the request's size cap and was stopped
+    Cancelled,      // the user gave up, or an abortable request was aborted
     Other,
 };
 
@@ -37,12 +39,20 @@ struct HttpResult
     qint64 serverDate = 0; // Unix seconds of the last reply's Date header; 0 when it had none
 };
 
-// What one request may take beyond the read time-out; the updater's downloads set all of them.
+// What one request may take beyond the read time-out. Every request has a cap and a deadline,
+// so a broken or hostile server can neither fill the memory nor hold the one request forever.
+// The defaults fit the actions script: a list of 10,000 polls whose titles and descriptions are
+// all as long as allowed and full of escaped characters (about 70 MB) stays under two thirds of
+// the cap; a usual list of that size is a few megabytes.
 struct HttpLimits
 {
-    qint64 maxBytes = -1;   // a body longer than this fails at its first byte beyond; -1: no cap
-    int deadlineMs = 0;     // the whole exchange must end within this; 0: no deadline
-    bool abortable = false; // abort() may end it early (a window closed while it waits)
+    static constexpr qint64 kDefaultMaxBytes = qint64(128) << 20;
+    static constexpr int kDefaultDeadlineMs = 120000;
+
+    qint64 maxBytes = kDefaultMaxBytes;  // a body longer than this fails at its first byte beyond; -1: no cap
+    int deadlineMs = kDefaultDeadlineMs; // the whole exchange must end within this; 0: no deadline
+    bool abortable = false;              // abort() may end it early (a window closed while it waits)
+    bool sameSiteOnly = false;           // a GET that must not be sent on to another site (a probe)
 };
 
 // The program's one HTTP client: one libcurl handle for the whole run (cookies, keep-alive),
@@ -80,7 +90,7 @@ public:
 
     [[nodiscard]] HttpResult get(const QString& url, const HttpLimits& limits = {});
     [[nodiscard]] HttpResult post(const QString& url, const QByteArray& body, const QByteArray& contentType,
-                                  const QList<QByteArray>& extraHeaders = {});
+                                  const QList<QByteArray>& extraHeaders = {}, const HttpLimits& limits = {});
     // Streams the body into a file; on any failure no file is left at the path.
     [[nodiscard]] HttpResult getToFile(const QString& url, const QString& path, const HttpLimits& limits = {});
 
@@ -91,6 +101,9 @@ public:
     // True while an abortable request waits; abort() then ends it as soon as control comes back.
     [[nodiscard]] bool isAbortable() const { return m_busy && m_abortable; }
     void abort();
+    // The user gave up waiting: ends the waiting request, abortable or not, as soon as control
+    // comes back; it fails as cancelled.
+    void cancel();
 
 Q_SIGNALS:
     void requestStarted();
@@ -111,4 +124,5 @@ private:
     bool m_busy = false;
     bool m_abortable = false;
     bool m_abortRequested = false;
+    bool m_cancelRequested = false;
 };

@@ -184,7 +184,7 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
 
     const QString url = actionUrl();
     if (preliminaryGet) {
-        const HttpResult probe = m_http.get(url);
+        const HttpResult probe = m_http.get(url, m_limits);
         if (!probe.ok) {
             explainHttpFailure(probe);
             return kBad;
@@ -195,7 +195,7 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
     m_lastSignedAt = std::max(m_clock(), m_lastSignedAt + 1);
     const QByteArray auth = AuthHeaderValue(*key, AuthTimestamp(m_lastSignedAt), body);
     const HttpResult reply =
-        m_http.post(url, body, "multipart/form-data; boundary=" + boundary, {"X-Quorvex-Auth: " + auth});
+        m_http.post(url, body, "multipart/form-data; boundary=" + boundary, {"X-Quorvex-Auth: " + auth}, m_limits);
     if (!reply.ok) {
         explainHttpFailure(reply);
         return kBad;
@@ -204,6 +204,13 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
     const QString text = Windows1252::decode(reply.body);
     explainReply(action, text, reply.serverDate, m_lastSignedAt);
     return text;
+}
+
+bool TPollService::ScriptsAnswerAt(const QString& siteUrl)
+{
+    // A probe, not a request of the user's: small and quick, and it keeps to the same site.
+    const HttpLimits limits{64 * 1024, 8000, false, true};
+    return m_http.get(siteUrl + u'/' + m_settings.actionsScript, limits).ok;
 }
 
 bool TPollService::TestConnection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
+#include "service/HttpClient.h"
 #include "service/PollInsight.h"
 #include "service/PollRecords.h"
 #include "service/WireCodec.h"
@@ -10,9 +11,6 @@
 #include <QStringList>
 
 #include <functional>
-
-class HttpClient;
-struct HttpResult;
 
 // Why the last operation failed. Each has its own words in lastError(), saying what to do.
 enum class TFailureCause {
@@ -37,6 +35,7 @@ enum class TFailureCause {
     ServerError,
     BadReply,
     Unsendable,
+    Cancelled, // the user stopped waiting for the reply
 };
 
 // The status action's reply: the scripts' version, whether the database answers ("Y", or
@@ -72,6 +71,11 @@ public:
     [[nodiscard]] TSaveResult EditTheme(const TThemeRecord& theme);
     [[nodiscard]] TSaveResult AddTheme(const TThemeRecord& theme);
 
+    // An unsigned GET of the actions script under another Site URL (the https:// form of an
+    // http:// one): true when it answers 2xx there, its certificate verified. Changes nothing,
+    // lastError included.
+    [[nodiscard]] bool ScriptsAnswerAt(const QString& siteUrl);
+
     // Action 20 of newer scripts. False with ScriptsOutdated when they answer "INVALID action".
     [[nodiscard]] bool ServerStatus(TServerStatus& status);
     // Newer actions (21 and up). NotSupported when the site's scripts predate them.
@@ -104,6 +108,7 @@ public:
     // Seams for tests.
     void setClock(std::function<qint64()> unixMicroseconds) { m_clock = std::move(unixMicroseconds); }
     void setReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
+    void setRequestLimits(const HttpLimits& limits) { m_limits = limits; }
 
     // Pure parts, exposed for tests and benchmarks.
     [[nodiscard]] static bool ParsePollList(const QString& reply, QList<TPollRow>& rows);
@@ -131,6 +136,7 @@ private:
     const TConnectionSettings& m_settings;
     std::function<qint64()> m_clock;
     int m_readTimeoutMs = 60000;
+    HttpLimits m_limits; // the actions script's cap and deadline
     qint64 m_lastSignedAt = 0;
     QString m_lastError;
     TFailureCause m_lastCause = TFailureCause::None;

@@ -148,6 +148,15 @@ void TPollService::explainHttpFailure(const HttpResult& reply)
                                           "(they need PHP 8 with PDO).")
                                            .arg(reply.error));
         return;
+    case F::TooLarge:
+        fail(TFailureCause::BadReply,
+             tr("%1 The poll scripts never send that much; check the Site URL in Settings.").arg(reply.error));
+        return;
+    case F::Cancelled:
+        fail(TFailureCause::Cancelled, tr("%1 A change that was sent may still have been made on the server; refresh "
+                                          "the list to see.")
+                                           .arg(reply.error));
+        return;
     case F::None:
     case F::Other:
         break;

@@ -24,10 +24,17 @@ final class QvDb
     // A whole transaction is tried this many times when the database (or a cluster) aborts it.
     private const ATTEMPTS = 8;
 
+    // Error of a server that does not know a system variable: a MariaDB or MySQL built without Galera has no
+    // wsrep_sync_wait.
+    private const UNKNOWN_VARIABLE = 1193;
+
     private bool $causalReads = false;
     private int $syncWait = 0;
     private bool $inTransaction = false;
     private readonly bool $mariadb;
+    // Whether this connection's server knows Galera's wsrep_sync_wait: null until a statement that uses it
+    // has run, then the answer, so that a server without it is asked once per connection.
+    private ?bool $galera = null;
 
     private function __construct(public readonly PDO $pdo, public readonly bool $sqlite)
     {
@@ -192,12 +199,25 @@ final class QvDb
 
     public function run(string $sql, array $params = []): PDOStatement
     {
-        $st = $this->pdo->prepare($sql);
-        $i = 1;
-        foreach ($params as $p) {
-            $st->bindValue($i++, $p, is_int($p) ? PDO::PARAM_INT : PDO::PARAM_STR);
+        try {
+            $st = $this->pdo->prepare($sql);
+            $i = 1;
+            foreach ($params as $p) {
+                $st->bindValue($i++, $p, is_int($p) ? PDO::PARAM_INT : PDO::PARAM_STR);
+            }
+            $st->execute();
+        } catch (PDOException $e) {
+            // A causal read on a server without Galera: the same read without the wait, and no more tries.
+            $prefix = 'SET STATEMENT ' . self::syncWaitVariable() . ' = 1 FOR ';
+            if ($this->galera === null && str_starts_with($sql, $prefix) && self::isUnknownVariable($e)) {
+                $this->galera = false;
+                return $this->run(substr($sql, strlen($prefix)), $params);
+            }
+            throw $e;
         }
-        $st->execute();
+        if (str_starts_with($sql, 'SET STATEMENT ')) {
+            $this->galera = true;
+        }
         // A Galera node can abort the transaction between two statements (for a conflicting write from another
         // node) without the next statement failing: that statement then runs on its own and commits at once.
         // The reply's status shows it; stop before anything else runs outside the transaction.
@@ -235,21 +255,49 @@ final class QvDb
     // Every read of this connection waits until the node has applied what the cluster committed before it.
     public function readOwnWrites(): void
     {
-        if ($this->mariadb) {
-            try {
-                $this->pdo->exec('SET SESSION wsrep_sync_wait = 1');
-                $this->syncWait = 1;
-            } catch (PDOException $ignored) {
-                // A server built without Galera.
-            }
+        if ($this->mariadb && $this->setSyncWait(1)) {
+            $this->syncWait = 1;
         }
     }
 
     // A read that must see every write the cluster committed before it (read-your-writes across nodes): on a
-    // Galera node it waits until the node has applied them. Elsewhere the read as it is.
+    // Galera node it waits until the node has applied them. Elsewhere (MySQL, which has no SET STATEMENT, or a
+    // server without Galera) the read as it is; run() falls back when the server turns out not to know it.
     public function causal(string $sql): string
     {
-        return $this->mariadb ? 'SET STATEMENT wsrep_sync_wait = 1 FOR ' . $sql : $sql;
+        return $this->mariadb && $this->galera !== false
+            ? 'SET STATEMENT ' . self::syncWaitVariable() . ' = 1 FOR ' . $sql : $sql;
+    }
+
+    // SET SESSION wsrep_sync_wait where the server has it; false (remembered) where it does not.
+    private function setSyncWait(int $value): bool
+    {
+        if ($this->sqlite || $this->galera === false) {
+            return false;
+        }
+        try {
+            $this->pdo->exec('SET SESSION ' . self::syncWaitVariable() . ' = ' . $value);
+            $this->galera = true;
+            return true;
+        } catch (PDOException $e) {
+            if (self::isUnknownVariable($e)) {
+                $this->galera = false;
+                return false;
+            }
+            throw $e;
+        }
+    }
+
+    // The variable's name. Test seam: QV_TEST_SYNC_WAIT_VARIABLE, a name no server knows, makes this server
+    // answer as one built without Galera does.
+    private static function syncWaitVariable(): string
+    {
+        return defined('QV_TEST_SYNC_WAIT_VARIABLE') ? (string)constant('QV_TEST_SYNC_WAIT_VARIABLE') : 'wsrep_sync_wait';
+    }
+
+    private static function isUnknownVariable(PDOException $e): bool
+    {
+        return ($e->errorInfo[1] ?? null) === self::UNKNOWN_VARIABLE;
     }
 
     public function value(string $sql, array $params = []): mixed
@@ -312,7 +360,7 @@ final class QvDb
                 if ($this->causalReads) {
                     // A kept connection must not make every later read wait.
                     $this->causalReads = false;
-                    $this->pdo->exec('SET SESSION wsrep_sync_wait = ' . $this->syncWait);
+                    $this->setSyncWait($this->syncWait);
                 }
                 return $result;
             } catch (Throwable $e) {
@@ -335,10 +383,9 @@ final class QvDb
         usleep(random_int(500, 2000 << min($attempt, 5)));
         if (!$this->sqlite && !$this->causalReads) {
             try {
-                $this->pdo->exec('SET SESSION wsrep_sync_wait = 7');
-                $this->causalReads = true;
+                $this->causalReads = $this->setSyncWait(7);
             } catch (PDOException $ignored) {
-                // Not a Galera node.
+                // The connection is in trouble; the next attempt finds out.
             }
         }
     }

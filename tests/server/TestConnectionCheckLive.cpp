@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -133,8 +134,12 @@ private Q_SLOTS:
         QCOMPARE(report.status.version, u"2.1"_s);
         QCOMPARE(report.status.database, u"Y"_s);
         QVERIFY(report.status.tablesReady);
+        // The local site is http://: the secure step says what that exposes, and nothing answers on https.
         for (const TCheckStep& step : report.steps)
-            QCOMPARE(step.state, TCheckStep::Passed);
+            QCOMPARE(step.state,
+                     step.name == u"Secure connection (HTTPS)"_s ? TCheckStep::Insecure : TCheckStep::Passed);
+        QVERIFY(report.text().contains(u"try passwords offline"_s));
+        QVERIFY(report.httpsSiteUrl.isEmpty());
     }
 
     // Each cause, provoked for real, fails the step it belongs to with words that name it; the
@@ -168,8 +173,6 @@ private Q_SLOTS:
                                           << u"Database answers"_s << u"cannot reach the database server"_s;
         QTest::newRow("database login refused") << u"database login"_s << int(C::DatabaseLogin) << u"Database answers"_s
                                                 << u"refused the poll scripts' login"_s;
-        QTest::newRow("older scripts") << u"old scripts"_s << int(C::ScriptsOutdated) << u"Poll scripts up to date"_s
-                                       << u"older than this program"_s;
         QTest::newRow("moved to another host")
             << u"moved"_s << int(C::MovedElsewhere) << u"Poll scripts found"_s << u"put http://localhost:"_s;
         QTest::newRow("no scheme in the Site URL")
@@ -219,10 +222,6 @@ private Q_SLOTS:
             QVERIFY(site.start(m_env.webRoot,
                                settingsScript(socketHost, m_env.dbName, u"nobody_here"_s, m_env.dbPassword)));
             s.webserver = site.url();
-        } else if (how == u"old scripts") {
-            QVERIFY(site.start(m_env.webRoot, settingsScript(socketHost, m_env.dbName, m_env.dbUser, m_env.dbPassword),
-                               true));
-            s.webserver = site.url();
         } else if (how == u"moved") {
             QVERIFY(fake.start());
             const QByteArray elsewhere = u"http://localhost:%1/polls/pollactions.php"_s.arg(fake.port()).toUtf8();
@@ -247,20 +246,121 @@ private Q_SLOTS:
                 QVERIFY2(each.detail.contains(words), qPrintable(each.detail));
                 before = false;
             } else if (before) {
-                QCOMPARE(each.state, TCheckStep::Passed);
-            } else if (how != u"old scripts") {
+                const bool plainHttp =
+                    each.name == u"Secure connection (HTTPS)"_s && s.webserver.startsWith(u"http:"_s);
+                QCOMPARE(each.state, plainHttp ? TCheckStep::Insecure : TCheckStep::Passed);
+            } else {
                 QCOMPARE(each.state, TCheckStep::NotChecked);
             }
         }
         QVERIFY2(!before, "the failed step is missing");
 
-        // An ordinary command meets the same cause (older scripts still list polls).
-        if (how == u"bad url" || how == u"old scripts")
+        // An ordinary command meets the same cause.
+        if (how == u"bad url")
             return;
         QList<TPollRow> rows;
         QVERIFY(!service.ListPolls(rows));
         QCOMPARE(int(service.lastCause()), cause);
         QVERIFY2(service.lastError().contains(words), qPrintable(service.lastError()));
+    }
+
+    // Scripts from before the status action answer it with "INVALID action": a working site, told
+    // as one in the dialog, with the advice that newer scripts add the status check.
+    void olderScriptsAreAWorkingSite()
+    {
+        PrivateSite site;
+        QVERIFY(site.start(
+            m_env.webRoot,
+            settingsScript(u"localhost:"_s + m_env.dbSocket, m_env.dbName, m_env.dbUser, m_env.dbPassword), true));
+        HttpClient http;
+        const TConnectionSettings s = settings(site.url(), m_env.dbPassword);
+        TPollService service(http, s);
+        TServerStatus status;
+        QVERIFY(!service.ServerStatus(status));
+        QCOMPARE(service.lastCause(), TFailureCause::ScriptsOutdated); // the copy really is older
+
+        const TConnectionReport report = RunConnectionCheck(service, s);
+        QVERIFY2(report.ok && report.olderScripts, qPrintable(report.text()));
+        for (const TCheckStep& step : report.steps) {
+            const TCheckStep::State expected = step.name == u"Poll scripts up to date"_s     ? TCheckStep::Older
+                                               : step.name == u"Secure connection (HTTPS)"_s ? TCheckStep::Insecure
+                                                                                             : TCheckStep::Passed;
+            QCOMPARE(step.state, expected);
+        }
+        QVERIFY2(report.summary().startsWith(u"The connection works."_s), qPrintable(report.summary()));
+        QVERIFY(report.summary().contains(u"newer scripts add the status check"_s));
+        QVERIFY(!report.text().contains(u"FAILED"_s));
+
+        QTemporaryDir folder;
+        TConnectionSettings stored;
+        TfrmSettings dialog(stored, folder.path() + u'/', &http);
+        dialog.findChild<QLineEdit*>(u"edtSite"_s)->setText(site.url());
+        dialog.findChild<QLineEdit*>(u"edtPassword"_s)->setText(m_env.dbPassword);
+        MsgMain::clearShown();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"btnTestConnection"_s), Qt::LeftButton);
+        QCOMPARE(MsgMain::shown().size(), 1);
+        QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
+        QVERIFY2(!MsgMain::lastText().contains(u"failed"_s), qPrintable(MsgMain::lastText()));
+        QVERIFY(MsgMain::lastText().contains(u"Poll scripts up to date: older scripts, working"_s));
+    }
+
+    // An http:// Site URL: the test and the dialog say in plain words what travels readable, and when
+    // the same site answers on https:// (its certificate verified) the dialog offers to switch.
+    void httpSiteUrlIsWarnedAndHttpsOffered_data()
+    {
+        QTest::addColumn<int>("certificate");
+        QTest::addColumn<bool>("offered");
+        using C = TlsTestServer::Certificate;
+        QTest::newRow("https answers, certificate trusted") << int(C::SignedForLoopback) << true;
+        QTest::newRow("self-signed certificate") << int(C::SelfSigned) << false;
+        QTest::newRow("certificate for another name") << int(C::SignedForOtherName) << false;
+        QTest::newRow("nothing listens on https") << -1 << false;
+    }
+    void httpSiteUrlIsWarnedAndHttpsOffered()
+    {
+        QFETCH(int, certificate);
+        QFETCH(bool, offered);
+        TlsTestServer tls;
+        QString httpsUrl = u"https://127.0.0.1:%1"_s.arg(freePort());
+        if (certificate >= 0) {
+            QVERIFY2(tls.start(TlsTestServer::Certificate(certificate)), qPrintable(tls.error()));
+            httpsUrl = tls.url();
+        }
+        HttpClient http;
+        http.setTrustedCaFileForTests(tls.caFile());
+        const TConnectionSettings s = settings(m_env.url, m_env.dbPassword);
+        TPollService service(http, s);
+        const TConnectionReport report = RunConnectionCheck(service, s, httpsUrl);
+        QVERIFY2(report.ok, qPrintable(report.text()));
+        QVERIFY2(
+            report.text().contains(u"Secure connection (HTTPS): NOT USED\n    Not used: the Site URL starts with "
+                                   u"http://. Every request then carries a code made from the database password"_s),
+            qPrintable(report.text()));
+        QVERIFY(report.text().contains(u"try passwords offline"_s));
+        QCOMPARE(report.httpsSiteUrl, offered ? httpsUrl : QString());
+        QCOMPARE(report.text().contains(u"The same site answers on https://"_s), offered);
+
+        QTemporaryDir folder;
+        TConnectionSettings stored;
+        TfrmSettings dialog(stored, folder.path() + u'/', &http);
+        dialog.setHttpsProbeUrlForTests(httpsUrl);
+        dialog.show();
+        auto* site = dialog.findChild<QLineEdit*>(u"edtSite"_s);
+        auto* warning = dialog.findChild<QLabel*>(u"lblInsecure"_s);
+        auto* ok = dialog.findChild<QPushButton*>(u"btnOk"_s);
+        QVERIFY(warning && !warning->isVisible());
+        site->setText(m_env.url);
+        QVERIFY(warning->isVisible());
+        QVERIFY(warning->text().contains(u"try passwords against it offline"_s));
+        QVERIFY(ok->geometry().bottom() < dialog.height() && ok->y() > warning->geometry().bottom());
+        dialog.findChild<QLineEdit*>(u"edtPassword"_s)->setText(m_env.dbPassword);
+        MsgMain::clearShown();
+        MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok); // yes to the switch
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"btnTestConnection"_s), Qt::LeftButton);
+        QCOMPARE(MsgMain::shown().size(), offered ? 2 : 1);
+        QCOMPARE(site->text(), offered ? httpsUrl : m_env.url);
+        QCOMPARE(warning->isVisible(), !offered);
+        QVERIFY(ok->geometry().bottom() < dialog.height());
     }
 
     // The site answers http:// with a permanent redirect on the same host: every action still

@@ -60,6 +60,9 @@ private Q_SLOTS:
         const TConnectionReport report = RunConnectionCheck(service, s);
         QVERIFY2(report.ok, qPrintable(report.text()));
         QVERIFY2(report.text().contains(u"put "_s + m_env.url + u" as the Site URL"_s), qPrintable(report.text()));
+        // The first request of each exchange still goes out on http://: say so, and offer the https address.
+        QVERIFY2(report.text().contains(u"try passwords offline"_s), qPrintable(report.text()));
+        QCOMPARE(report.httpsSiteUrl, m_env.url);
     }
 
     void untrustedCertificateIsNamed_data()

@@ -103,6 +103,13 @@ private Q_SLOTS:
         const HttpResult download = http.get(server.url() + u"/news.txt"_s);
         QVERIFY2(download.ok, qPrintable(download.error));
         QCOMPARE(download.body, QByteArray("file"));
+
+        // Unless the GET is a probe of the site itself.
+        server.enqueue({302, "", {"Location: " + elsewhere.toUtf8()}, 0, false});
+        HttpLimits probe;
+        probe.sameSiteOnly = true;
+        const HttpResult probed = http.get(server.url() + u"/pollactions.php"_s, probe);
+        QCOMPARE(probed.failure, HttpFailure::MovedElsewhere);
     }
 
     void redirectLoopEnds()

@@ -6,6 +6,8 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FSettings.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -27,6 +29,18 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
     m_ui->edtPassword->setText(settings.dbpassword);
     if (settings.dbpassword.isEmpty() && !settings.keptProtectedPassword.isEmpty())
         m_ui->edtPassword->setPlaceholderText(tr("stored password unreadable: type it again"));
+    // Below the fields, only while the Site URL is http://; the dialog grows to hold it.
+    m_lblInsecure = new QLabel(tr("This Site URL starts with http://: anyone on the network path can read every "
+                                  "request, including a code made from the database password, and try passwords "
+                                  "against it offline. Use https:// if the site has it (Test Connection checks)."),
+                               this);
+    m_lblInsecure->setObjectName(QStringLiteral("lblInsecure"));
+    m_lblInsecure->setWordWrap(true);
+    m_lblInsecure->setVisible(false);
+    m_formSize = size();
+    m_buttonsY = m_ui->btnOk->y();
+    connect(m_ui->edtSite, &QLineEdit::textChanged, this, &TfrmSettings::updateInsecureWarning);
+    updateInsecureWarning();
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmSettings::btnOkClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TfrmSettings::btnCancelClick);
 
@@ -45,6 +59,25 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
 }
 
 TfrmSettings::~TfrmSettings() = default;
+
+void TfrmSettings::updateInsecureWarning()
+{
+    const bool plainHttp = !HttpsSiteUrlFor(m_ui->edtSite->text()).isEmpty();
+    if (plainHttp == !m_lblInsecure->isHidden())
+        return;
+    const int left = m_ui->lblSite->x();
+    const int width = m_ui->edtSite->geometry().right() - left;
+    const int height = plainHttp ? m_lblInsecure->heightForWidth(width) : 0;
+    m_lblInsecure->setGeometry(left, m_buttonsY, width, height);
+    m_lblInsecure->setVisible(plainHttp);
+    const int shift = plainHttp ? height + 8 : 0;
+    for (QWidget* button : {static_cast<QWidget*>(m_ui->btnOk), static_cast<QWidget*>(m_ui->btnCancel),
+                            static_cast<QWidget*>(m_btnTestConnection)}) {
+        if (button)
+            button->move(button->x(), m_buttonsY + shift);
+    }
+    setFixedSize(m_formSize.width(), m_formSize.height() + shift);
+}
 
 TConnectionSettings TfrmSettings::typedSettings() const
 {
@@ -107,14 +140,18 @@ void TfrmSettings::btnTestConnectionClick()
     if (m_clock)
         service.setClock(m_clock);
     m_btnTestConnection->setEnabled(false);
-    const TConnectionReport report = RunConnectionCheck(service, typed);
+    const TConnectionReport report = RunConnectionCheck(service, typed, m_httpsProbeUrl);
     m_btnTestConnection->setEnabled(true);
     m_testing = false;
 
-    QString text = report.ok ? tr("The connection works.") : tr("The connection test failed.");
-    text += QStringLiteral("\n\n") + report.text();
+    const QString text = report.summary() + QStringLiteral("\n\n") + report.text();
     if (report.ok)
         MsgMain::information(this, text);
     else
         MsgMain::warning(this, text);
+    if (!report.httpsSiteUrl.isEmpty() && report.httpsSiteUrl != m_ui->edtSite->text() &&
+        MsgMain::question(this, tr("The same site answers on https://, where nobody on the way can read the "
+                                   "requests. Use %1 as the Site URL?")
+                                    .arg(report.httpsSiteUrl)))
+        m_ui->edtSite->setText(report.httpsSiteUrl);
 }

@@ -3,11 +3,13 @@
 #include "files/ConnectionSettings.h"
 
 #include <QDialog>
+#include <QSize>
 
 #include <functional>
 #include <memory>
 
 class HttpClient;
+class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -32,18 +34,25 @@ public:
 
     // Test seam: the clock that signs the connection test's request (Unix microseconds).
     void setClockForTests(std::function<qint64()> unixMicroseconds) { m_clock = std::move(unixMicroseconds); }
+    // Test seam: where the connection test looks for the https:// site (a test server's port).
+    void setHttpsProbeUrlForTests(const QString& url) { m_httpsProbeUrl = url; }
 
 private:
     void btnOkClick();
     void btnCancelClick();
     void btnTestConnectionClick();
+    void updateInsecureWarning();
     [[nodiscard]] TConnectionSettings typedSettings() const;
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
     QPushButton* m_btnTestConnection = nullptr;
+    QLabel* m_lblInsecure = nullptr;
+    QSize m_formSize;
+    int m_buttonsY = 0;
     TConnectionSettings& m_settings;
     QString m_programFolder;
     HttpClient* m_http = nullptr;
     std::function<qint64()> m_clock;
+    QString m_httpsProbeUrl;
     bool m_testing = false;
 };
