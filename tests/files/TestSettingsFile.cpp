@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -312,6 +315,39 @@ private Q_SLOTS:
         QCOMPARE(readFile(path), expected);
         QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
+    }
+
+    // Both files hold the password or its protected form: the owner's alone after every write,
+    // also when an older file was readable by others, whatever the umask.
+    void writtenFilesAreTheOwnersAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pollsettings.php") << u"pollsettings.php"_s;
+        QTest::newRow("pollsettings.dat") << u"pollsettings.dat"_s;
+    }
+    void writtenFilesAreTheOwnersAlone()
+    {
+        QFETCH(QString, name);
+        const QFileDevice::Permissions ownerOnly =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        const QString path = m_folder + name;
+        const mode_t umaskBefore = ::umask(0);
+        const auto restoreUmask = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+        for (const bool existing : {true, false}) {
+            QFile::remove(path);
+            if (existing) {
+                QVERIFY(writeFile(path, "old"));
+                QVERIFY(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            }
+            QString error;
+            TConnectionSettings s;
+            s.dbpassword = u"secret"_s;
+            const bool written = name == u"pollsettings.php"
+                                     ? WriteServerSettingsScript(m_folder, u"h"_s, u"d"_s, u"u"_s, u"p"_s, &error)
+                                     : SaveConnectionSettings(m_folder, s, *m_store, &error);
+            QVERIFY2(written, qPrintable(error));
+            QCOMPARE(QFileInfo(path).permissions(), ownerOnly);
+        }
     }
 
     void serverScriptFailures()
