@@ -35,6 +35,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 {
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder.append(u'/');
+    m_folderKind = ProgramFolderKindFor(m_programFolder);
     m_dataFolder = DataFolderFor(m_programFolder);
 
     m_ui->setupUi(this);

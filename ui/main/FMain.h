@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
+#include "files/DataFolder.h"
 #include "files/EditionConfig.h"
 #include "service/PollInsight.h"
 #include "service/PollRecords.h"
@@ -155,6 +156,7 @@ private:
     std::unique_ptr<Ui::TfrmMain> m_ui;
     QString m_programFolder;
     QString m_dataFolder;
+    ProgramFolderKind m_folderKind = ProgramFolderKind::Portable;
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
