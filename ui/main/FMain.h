@@ -98,6 +98,10 @@ private:
     void Timer1Timer();
     void placeImageButtons();
     void connectCommands();
+    // A notice from a start-up step waits until every step has run, so that its box does not
+    // hold up the steps after it; otherwise it is shown at once.
+    void tellAfterStartup(const QString& text);
+    void tellStartupNotices();
     // Closes the window as the program's own decision: at once when idle, else as soon as the
     // start-up steps and any waiting request are done.
     void closeWhenIdle();
@@ -161,7 +165,8 @@ private:
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
     std::unique_ptr<TPollService> m_pollService;
-    QString m_settingsNotice; // why the settings could not be read in full; told once at start-up
+    QString m_settingsNotice;     // why the settings could not be read in full; told once at start-up
+    QStringList m_startupNotices; // told once the start-up steps have run
     BusyGuard* m_busyGuard = nullptr;
     std::unique_ptr<TNewsService> m_news;
     std::unique_ptr<TLiveUpdate> m_liveUpdate; // holds the updater's lock until the program ends
