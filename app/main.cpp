@@ -1,10 +1,13 @@
 #include "app/QuorvexApplication.h"
+#include "files/DataFolder.h"
+#include "publisher/RunningCopies.h"
 #include "ui/main/FMain.h"
 
 #include <QStyleFactory>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -42,6 +45,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QuorvexApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // Tells an update that this copy runs from its folder. It outlives the window, which holds the
+    // updater's lock: the updater waits for both.
+    const QString programFolder = QCoreApplication::applicationDirPath() + u'/';
+    std::optional<TRunningCopy> running;
+    if (ProgramFolderKindFor(programFolder) == ProgramFolderKind::Portable)
+        running.emplace(programFolder);
 
     TfrmMain frmMain;
     frmMain.show();

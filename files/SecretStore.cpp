@@ -46,7 +46,7 @@ bool setError(QString* error, const QString& text)
     return false;
 }
 
-enum class KeychainResult { Found, NotFound, Failed };
+using KeychainResult = SecretKeyring::Result;
 
 // Runs one keychain job to its end or the time-out; a late finish is ignored.
 template <typename Job, typename Prepare>
@@ -88,6 +88,25 @@ KeychainResult runKeychainJob(Prepare prepare, QByteArray* data)
     return KeychainResult::Found;
 }
 
+// The desktop's secret service through QtKeychain.
+class DesktopKeyring : public SecretKeyring
+{
+public:
+    Result read(QByteArray* key) override
+    {
+        return runKeychainJob<QKeychain::ReadPasswordJob>([](QKeychain::ReadPasswordJob&) {}, key);
+    }
+    Result write(const QByteArray& key) override
+    {
+        return runKeychainJob<QKeychain::WritePasswordJob>(
+            [&key](QKeychain::WritePasswordJob& job) { job.setBinaryData(key); }, nullptr);
+    }
+};
+
+// What follows the marker: the key a value was protected under. Values from before carry none.
+constexpr char kKeyringTag[] = "k:";
+constexpr char kFileTag[] = "f:";
+
 } // namespace
 
 SecretStore::SecretStore()
@@ -101,9 +120,18 @@ SecretStore::SecretStore(QString keyFile)
 {
 }
 
+SecretStore::SecretStore(QString keyFile, SecretKeyring* keyring)
+    : m_keyFile(std::move(keyFile))
+    , m_explicitFile(true)
+    , m_keyring(keyring)
+    , m_keyringGiven(true)
+{
+}
+
 SecretStore::~SecretStore()
 {
-    wipe(m_key);
+    wipe(m_ring.bytes);
+    wipe(m_file.bytes);
 }
 
 SecretStore& SecretStore::instance()
@@ -142,61 +170,65 @@ void SecretStore::wipe(QString& text)
     text.clear();
 }
 
-bool SecretStore::keychainUsable() const
+SecretKeyring* SecretStore::keyring()
 {
+    if (m_keyringGiven)
+        return m_keyring;
     if (m_explicitFile || QStandardPaths::isTestModeEnabled())
-        return false;
+        return nullptr;
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
-        return false;
+        return nullptr;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Without a session bus the secret service cannot answer; don't wait for it to say so.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return false;
+        return nullptr;
 #endif
-    return true;
+    static DesktopKeyring desktop;
+    return &desktop;
 }
 
-bool SecretStore::loadKey(bool create, QString* error)
+SecretStore::Key& SecretStore::keyringKey()
 {
-    if (m_key.size() == kKeyLength)
-        return true;
-
-    // A keychain that answered "no such entry" may take a new key; one that failed to answer
-    // may hold a key we cannot see now, which a new one must not replace.
-    bool keychainEmpty = false;
-    if (keychainUsable()) {
-        QByteArray key;
-        const auto result = runKeychainJob<QKeychain::ReadPasswordJob>([](QKeychain::ReadPasswordJob&) {}, &key);
-        if (result == KeychainResult::Found && key.size() == kKeyLength) {
-            m_key = key;
-            wipe(key);
-            return true;
-        }
-        wipe(key);
-        keychainEmpty = result == KeychainResult::NotFound;
+    if (m_ring.state != KeyState::NotAsked)
+        return m_ring;
+    m_ring.state = KeyState::Failed;
+    SecretKeyring* ring = keyring();
+    if (!ring)
+        return m_ring;
+    QByteArray key;
+    const auto result = ring->read(&key);
+    if (result == SecretKeyring::Result::Found && key.size() == kKeyLength) {
+        m_ring = {KeyState::Found, key};
+    } else if (result == SecretKeyring::Result::NotFound) {
+        m_ring.state = KeyState::Missing;
     }
-    if (QFileInfo::exists(m_keyFile))
-        return readKeyFile(error);
-    if (!create)
-        return setError(error, QStringLiteral("The key that protects the password is missing"));
-
-    m_key.resize(kKeyLength);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(m_key.data()), int(kKeyLength)) != 1) {
-        m_key.clear();
-        return setError(error, QStringLiteral("No random bytes for a new key"));
-    }
-    if (keychainEmpty) {
-        const QByteArray key = m_key;
-        const auto result = runKeychainJob<QKeychain::WritePasswordJob>(
-            [&key](QKeychain::WritePasswordJob& job) { job.setBinaryData(key); }, nullptr);
-        if (result == KeychainResult::Found)
-            return true;
-    }
-    return writeKeyFile(error);
+    wipe(key);
+    return m_ring;
 }
 
-bool SecretStore::readKeyFile(QString* error)
+SecretStore::Key& SecretStore::fileKey()
+{
+    if (m_file.state != KeyState::NotAsked)
+        return m_file;
+    if (!QFileInfo::exists(m_keyFile)) {
+        m_file.state = KeyState::Missing;
+        return m_file;
+    }
+    m_file.state = readKeyFile(m_file.bytes, &m_fileError) ? KeyState::Found : KeyState::Failed;
+    return m_file;
+}
+
+bool SecretStore::makeKey(QByteArray& key, QString* error) const
+{
+    key.resize(kKeyLength);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), int(kKeyLength)) == 1)
+        return true;
+    key.clear();
+    return setError(error, QStringLiteral("No random bytes for a new key"));
+}
+
+bool SecretStore::readKeyFile(QByteArray& out, QString* error)
 {
     QFile file(m_keyFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -210,17 +242,17 @@ bool SecretStore::readKeyFile(QString* error)
     if (file.permissions() &
         ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser))
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    m_key = key;
+    out = key;
     wipe(key);
     return true;
 }
 
-bool SecretStore::writeKeyFile(QString* error)
+bool SecretStore::writeKeyFile(QByteArray& key, QString* error)
 {
     const QString folder = QFileInfo(m_keyFile).absolutePath();
     if (!QFileInfo::exists(folder)) {
         if (!QDir().mkpath(folder)) {
-            wipe(m_key);
+            wipe(key);
             return setError(error, QStringLiteral("Unable to create the folder %1").arg(folder));
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -228,76 +260,98 @@ bool SecretStore::writeKeyFile(QString* error)
     // A temporary file is created readable by its owner only; renaming never replaces a key
     // that another process wrote meanwhile.
     QTemporaryFile file(m_keyFile + QStringLiteral(".XXXXXX"));
-    bool ok = file.open() && file.write(m_key) == kKeyLength && file.flush();
+    bool ok = file.open() && file.write(key) == kKeyLength && file.flush();
 #ifdef Q_OS_UNIX
     ok = ok && ::fsync(file.handle()) == 0;
 #endif
     if (!ok) {
-        wipe(m_key);
+        wipe(key);
         return setError(error, QStringLiteral("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
     }
     if (file.rename(m_keyFile)) {
         file.setAutoRemove(false);
         return true;
     }
-    wipe(m_key);
+    wipe(key);
     if (QFileInfo::exists(m_keyFile))
-        return readKeyFile(error);
+        return readKeyFile(key, error);
     return setError(error, QStringLiteral("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
 }
 
 QString SecretStore::protect(const QString& clear, QString* error)
 {
-    if (!loadKey(true, error))
-        return {};
+    // The keyring's key when it answers. An empty keyring takes a new key only when no key file
+    // exists yet; a keyring that fails to answer may hold a key we cannot see now, so the file
+    // key serves meanwhile (and the value says so).
+    const char* tag = kKeyringTag;
+    const QByteArray* key = nullptr;
+    Key& ring = keyringKey();
+    if (ring.state == KeyState::Found) {
+        key = &ring.bytes;
+    } else if (ring.state == KeyState::Missing && fileKey().state == KeyState::Missing) {
+        QByteArray fresh;
+        if (!makeKey(fresh, error))
+            return {};
+        if (keyring()->write(fresh) == SecretKeyring::Result::Found) {
+            m_ring = {KeyState::Found, fresh};
+            key = &m_ring.bytes;
+        }
+        wipe(fresh);
+    }
+    if (!key) {
+        tag = kFileTag;
+        Key& file = fileKey();
+        if (file.state == KeyState::Failed)
+            return setError(error, m_fileError), QString();
+        if (file.state == KeyState::Missing) {
+            if (!makeKey(file.bytes, error) || !writeKeyFile(file.bytes, error))
+                return {};
+            file.state = KeyState::Found;
+        }
+        key = &file.bytes;
+    }
 
     QByteArray plain = clear.toUtf8();
     QByteArray sealed(kNonceLength + plain.size() + kTagLength, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(sealed.data());
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int length = 0;
-    bool ok = ctx && RAND_bytes(out, int(kNonceLength)) == 1 &&
-              EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceLength), nullptr) == 1 &&
-              EVP_EncryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()),
-                                 out) == 1 &&
-              EVP_EncryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kAssociated),
-                                int(sizeof kAssociated - 1)) == 1 &&
-              EVP_EncryptUpdate(ctx, out + kNonceLength, &length,
-                                reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size())) == 1 &&
-              EVP_EncryptFinal_ex(ctx, out + kNonceLength + plain.size(), &length) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, int(kTagLength), out + kNonceLength + plain.size()) == 1;
+    bool ok =
+        ctx && RAND_bytes(out, int(kNonceLength)) == 1 &&
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceLength), nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(key->constData()), out) == 1 &&
+        EVP_EncryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kAssociated),
+                          int(sizeof kAssociated - 1)) == 1 &&
+        EVP_EncryptUpdate(ctx, out + kNonceLength, &length, reinterpret_cast<const unsigned char*>(plain.constData()),
+                          int(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx, out + kNonceLength + plain.size(), &length) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, int(kTagLength), out + kNonceLength + plain.size()) == 1;
     EVP_CIPHER_CTX_free(ctx);
     wipe(plain);
     if (!ok) {
         setError(error, QStringLiteral("The cipher library failed"));
         return {};
     }
-    return marker() + QString::fromLatin1(sealed.toBase64());
+    return marker() + QLatin1String(tag) + QString::fromLatin1(sealed.toBase64());
 }
 
-bool SecretStore::unprotect(const QString& value, QString* clear, QString* error)
-{
-    if (!isProtected(value))
-        return setError(error, QStringLiteral("The value is not in protected form"));
-    const auto decoded =
-        QByteArray::fromBase64Encoding(value.mid(marker().size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() < kNonceLength + kTagLength)
-        return setError(error, QStringLiteral("The protected value is damaged"));
-    if (!loadKey(false, error))
-        return false;
+namespace {
 
-    const QByteArray& sealed = decoded.decoded;
+// Opens a sealed value (nonce, ciphertext, tag) under one key; false when the key is not the one
+// it was sealed under or the value was altered.
+bool openSealed(const QByteArray& sealed, const QByteArray& key, QByteArray& plain)
+{
     const auto* in = reinterpret_cast<const unsigned char*>(sealed.constData());
     const qsizetype plainLength = sealed.size() - kNonceLength - kTagLength;
-    QByteArray plain(plainLength, Qt::Uninitialized);
+    plain = QByteArray(plainLength, Qt::Uninitialized);
     QByteArray tag = sealed.right(kTagLength);
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int length = 0;
     const bool ok =
         ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceLength), nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()), in) == 1 &&
+        EVP_DecryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.constData()), in) == 1 &&
         EVP_DecryptUpdate(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(kAssociated),
                           int(sizeof kAssociated - 1)) == 1 &&
         EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &length, in + kNonceLength,
@@ -305,13 +359,61 @@ bool SecretStore::unprotect(const QString& value, QString* clear, QString* error
         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, int(kTagLength), tag.data()) == 1 &&
         EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + plainLength, &length) == 1;
     EVP_CIPHER_CTX_free(ctx);
-    if (!ok) {
-        wipe(plain);
-        return setError(error, QStringLiteral("The protected password cannot be read: it was protected under "
-                                              "another key, or it was altered"));
+    if (!ok)
+        SecretStore::wipe(plain);
+    return ok;
+}
+
+} // namespace
+
+bool SecretStore::unprotect(const QString& value, QString* clear, QString* error)
+{
+    if (!isProtected(value))
+        return setError(error, QStringLiteral("The value is not in protected form"));
+    QStringView body = QStringView(value).mid(marker().size());
+    const bool keyringTagged = body.startsWith(QLatin1String(kKeyringTag));
+    const bool fileTagged = body.startsWith(QLatin1String(kFileTag));
+    if (keyringTagged || fileTagged)
+        body = body.mid(2);
+    const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kNonceLength + kTagLength)
+        return setError(error, QStringLiteral("The protected value is damaged"));
+
+    // The key the value names first; an older value is tried under both.
+    const Key* named = nullptr;
+    if (keyringTagged) {
+        named = &keyringKey();
+    } else if (fileTagged) {
+        named = &fileKey();
     }
-    if (clear)
-        *clear = QString::fromUtf8(plain);
-    wipe(plain);
-    return true;
+    QList<const Key*> keys;
+    if (named)
+        keys.append(named);
+    for (const Key* key : {&keyringKey(), &fileKey()}) {
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    QByteArray plain;
+    for (const Key* key : std::as_const(keys)) {
+        if (key->state == KeyState::Found && openSealed(decoded.decoded, key->bytes, plain)) {
+            if (clear)
+                *clear = QString::fromUtf8(plain);
+            wipe(plain);
+            return true;
+        }
+    }
+    if (named && named->state != KeyState::Found) {
+        if (keyringTagged)
+            return setError(error, QStringLiteral("The key that protects the password is kept in the desktop's "
+                                                  "keyring, which does not answer now (it may be locked)"));
+        return setError(error, m_file.state == KeyState::Failed
+                                   ? m_fileError
+                                   : QStringLiteral("The key that protects the password is missing"));
+    }
+    if (!named && m_ring.state != KeyState::Found && m_file.state != KeyState::Found)
+        return setError(error, m_file.state == KeyState::Failed
+                                   ? m_fileError
+                                   : QStringLiteral("The key that protects the password is missing"));
+    return setError(error, QStringLiteral("The protected password cannot be read: it was protected under "
+                                          "another key, or it was altered"));
 }

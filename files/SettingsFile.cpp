@@ -201,8 +201,8 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
         return setError(error, QStringLiteral("Unable to write to %1: out of memory").arg(path));
     QSaveFile file(path);
     QString why;
-    const bool ok =
-        file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    // It holds the protected password: the owner's alone, as the key file is.
+    const bool ok = OpenOwnerOnly(file) && file.write(text.data(), qint64(text.size())) == qint64(text.size());
     if (!ok)
         why = file.errorString();
     if (!ok || !CommitWhole(file, &why))
@@ -242,12 +242,8 @@ bool WriteServerSettingsScript(const QString& programFolder, const QString& host
     QByteArray bytes = ServerSettingsScript(host, database, user, password, error);
     if (bytes.isEmpty())
         return false;
-    const bool fresh = !QFileInfo::exists(path);
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && fresh)
-        ok = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ok = ok && file.write(bytes) == bytes.size();
+    const bool ok = OpenOwnerOnly(file) && file.write(bytes) == bytes.size();
     SecretStore::wipe(bytes);
     QString why;
     if (!ok)

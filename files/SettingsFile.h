@@ -38,7 +38,7 @@ class SecretStore;
 [[nodiscard]] QByteArray ServerSettingsScript(const QString& host, const QString& database, const QString& user,
                                               const QString& password, QString* error = nullptr);
 
-// Replaces "pollsettings.php" in the program folder atomically. A new file is readable by its
-// owner only: it holds the database password in clear.
+// Replaces "pollsettings.php" in the program folder atomically, readable by its owner only
+// (whatever the old file's mode): it holds the database password in clear.
 [[nodiscard]] bool WriteServerSettingsScript(const QString& programFolder, const QString& host, const QString& database,
                                              const QString& user, const QString& password, QString* error);

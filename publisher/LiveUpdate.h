@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/DataFolder.h"
 #include "service/HttpClient.h"
 
 #include <QString>
@@ -35,6 +36,15 @@ struct TUpdateInfo
 [[nodiscard]] std::optional<TUpdateInfo> ReadUpdateInfo(const QString& path);
 [[nodiscard]] std::optional<TUpdateInfo> ParseUpdateInfo(QByteArrayView data);
 
+// What a check found: a newer published version, none, or no answer (with the reason).
+struct TUpdateCheck
+{
+    enum class Outcome { Newer, UpToDate, Failed };
+    Outcome outcome = Outcome::Failed;
+    QString version; // Newer: the published text as written
+    QString error;   // Failed: why, in plain words
+};
+
 // The program's side of live update: fetch the information file, compare versions, start the
 // updater. No messages here; CheckForUpdates asks through its prompts.
 class TLiveUpdate
@@ -53,19 +63,29 @@ public:
                 QString updateFolderUrl = DefaultUpdateFolderUrl());
     ~TLiveUpdate();
 
-    // True when the whole body was written to localPath; on any failure no file is left there.
-    [[nodiscard]] bool DownloadFile(const QString& url, const QString& localPath, const HttpLimits& limits = {});
+    // True when the whole body was written to localPath; on any failure no file is left there
+    // and error says why.
+    [[nodiscard]] bool DownloadFile(const QString& url, const QString& localPath, const HttpLimits& limits = {},
+                                    QString* error = nullptr);
 
-    // The published version text when it is newer than the program's; nothing when it is not,
-    // or when the information file could not be fetched (within the check's limits) or read.
-    [[nodiscard]] std::optional<QString> NewerVersion(bool silent = false);
+    // Fetches the information file (within the check's limits) into the check folder and
+    // compares its version with the program's.
+    [[nodiscard]] TUpdateCheck CheckVersion(bool silent = false);
     [[nodiscard]] HttpLimits updateInfoLimits(bool silent) const;
+
+    // A copy that is not portable fetches the information file into checkFolder (its data
+    // folder) and never starts the updater. By default the copy is portable.
+    void setInstallation(ProgramFolderKind kind, const QString& checkFolder);
+    [[nodiscard]] ProgramFolderKind installation() const { return m_kind; }
+    [[nodiscard]] QString checkFolder() const { return m_checkFolder; }
 
     [[nodiscard]] QString UpdaterPath() const;
     [[nodiscard]] QStringList UpdaterArguments() const;
     [[nodiscard]] bool UpdaterExists() const;
 
-    // Takes the run lock (kept until this object dies), then starts the updater detached.
+    // Refuses while another copy runs from the program folder; takes the run lock (kept until
+    // this object dies), then starts the updater detached. On failure nothing was started and
+    // error holds the whole message for the user.
     [[nodiscard]] bool StartUpdater(QString* error);
 
     void setProcessStarter(ProcessStarter starter) { m_start = std::move(starter); }
@@ -82,6 +102,8 @@ private:
     QString m_programFolder;
     QString m_programVersion;
     QString m_updateFolderUrl;
+    ProgramFolderKind m_kind = ProgramFolderKind::Portable;
+    QString m_checkFolder;
     ProcessStarter m_start;
     std::unique_ptr<QLockFile> m_runLock;
     int m_silentDeadlineMs = kSilentCheckDeadlineMs;
@@ -97,6 +119,7 @@ struct TUpdatePrompts
     std::function<void()> closeProgram; // takes effect once the caller returns to the event loop
 };
 
-// The whole check. Silent only hides the "no new updates" notice; offers and questions are
-// asked in both modes.
+// The whole check. Silent hides the "no new updates" notice and a failed check's reason; offers
+// and questions are asked in both modes. A copy that is not portable is checked only when the
+// user asks, and is told how it gets the new version instead of being offered the updater.
 void CheckForUpdates(TLiveUpdate& update, bool silent, const TUpdatePrompts& prompts);

@@ -2,16 +2,19 @@
 
 #include "publisher/Ed25519.h"
 #include "publisher/LiveUpdate.h"
+#include "publisher/RunningCopies.h"
 #include "publisher/UpdateInstaller.h"
 #include "publisher/UpdateManifest.h"
 #include "publisher/VersionNumber.h"
 #include "service/HttpClient.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QThread>
 
 #include <optional>
 
@@ -97,6 +100,17 @@ TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
     if (!lock.tryLock(options.waitForExitMs)) {
         log(tr("The program did not close. Nothing was changed."));
         return TUpdaterOutcome::Refused;
+    }
+    // Any other copy running from this folder would have its files replaced beneath it. The
+    // copy that started us lets go of its marker a moment after the lock.
+    QDeadlineTimer copiesGone(options.waitForExitMs);
+    while (OtherRunningCopies(options.installFolder) > 0) {
+        if (copiesGone.hasExpired()) {
+            log(tr("Another copy of the program is still running from this folder. Close it, then update again. "
+                   "Nothing was changed."));
+            return TUpdaterOutcome::Refused;
+        }
+        QThread::msleep(100);
     }
 
     TUpdateInstaller installer(options.installFolder);

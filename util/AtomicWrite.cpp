@@ -17,3 +17,13 @@ bool CommitWhole(QSaveFile& file, QString* why)
     }
     return true;
 }
+
+bool OpenOwnerOnly(QSaveFile& file)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return true;
+    file.cancelWriting();
+    return false;
+}

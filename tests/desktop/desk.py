@@ -115,16 +115,32 @@ def xdo(*args):
     subprocess.run(['xdotool', *[str(a) for a in args]], check=True)
 
 
+def pointer():
+    out = subprocess.run(['xdotool', 'getmouselocation', '--shell'], capture_output=True, text=True).stdout
+    values = dict(line.split('=', 1) for line in out.split() if '=' in line)
+    return int(values['X']), int(values['Y'])
+
+
+def move_pointer(x, y):
+    """Moves the pointer and waits until X has it there. Not `mousemove --sync`: that waits for the
+    pointer to leave where it was, so a move to the place it already is (a second click on the same
+    button) hangs xdotool for 15 s while the program sits idle."""
+    if pointer() == (x, y):
+        return
+    xdo('mousemove', x, y)
+    wait_for('the pointer at %d,%d' % (x, y), lambda: pointer() == (x, y), timeout=5)
+
+
 def click(node, button=1, double=False):
     x, y = centre(node)
-    xdo('mousemove', '--sync', x, y)
+    move_pointer(x, y)
     time.sleep(0.05)
     xdo('click', '--repeat', 2 if double else 1, '--delay', 80, button)
     time.sleep(0.15)
 
 
 def click_at(x, y):
-    xdo('mousemove', '--sync', x, y)
+    move_pointer(x, y)
     time.sleep(0.05)
     xdo('click', 1)
     time.sleep(0.15)

@@ -224,9 +224,7 @@ def add_poll():
         dialog = desk.window(app, 'Add Answer')
         centred('Add Answer')
         desk.type_text(answer)
-        # Clicked: with the accessibility bridge on, Enter that closes this small dialog leaves the
-        # program waiting on the bus for some seconds (Enter itself is checked in other windows).
-        desk.click(desk.find(dialog, 'Ok', BUTTON))
+        desk.key('Return')
         desk.window_gone(app, 'Add Answer')
     desk.click(ok)
     desk.window_gone(app, 'Add Poll')
@@ -326,18 +324,8 @@ def tick_and_delete():
 
 def news():
     app, main = state['app'], state['main']
-    # Right after the delete the program may not take input for a while: the busy guard drops it while
-    # the list reloads, and with the accessibility bridge on Qt can stall for up to ~15 s after a message
-    # box closes. A person clicks again; so does this step.
-    button = desk.find(main, 'Check News', BUTTON)
-    for attempt in range(5):
-        desk.click(button)
-        try:
-            win = desk.window(app, 'News', timeout=6)
-            break
-        except StepFailed:
-            if attempt == 4:
-                raise
+    desk.click(desk.find(main, 'Check News', BUTTON))
+    win = desk.window(app, 'News')
     centred('News')
     desk.click(desk.find(win, NEWS_TITLE, Atspi.Role.TABLE_CELL))
     # Reading the item records it as read in the edition file.

@@ -20,13 +20,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("writable");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("portable copy") << u"/home/ann/Quorvex/"_s << true << u"/home/ann/Quorvex/"_s;
-        QTest::newRow("portable copy, no separator") << u"/opt/quorvex"_s << true << u"/opt/quorvex/"_s;
-        QTest::newRow("read-only folder") << u"/media/cd/quorvex/"_s << false << u"/cfg/"_s;
-        QTest::newRow("installed, run by a user") << u"/usr/lib/quorvex/"_s << false << u"/cfg/"_s;
-        QTest::newRow("installed, run by root") << u"/usr/lib/quorvex/"_s << true << u"/cfg/"_s;
-        QTest::newRow("installed under /usr/local") << u"/usr/local/lib/quorvex/"_s << true << u"/cfg/"_s;
-        QTest::newRow("a folder merely named usr") << u"/srv/usr/quorvex/"_s << true << u"/srv/usr/quorvex/"_s;
+        QTest::addColumn<ProgramFolderKind>("kind");
+        QTest::newRow("portable copy") << u"/home/ann/Quorvex/"_s << true << u"/home/ann/Quorvex/"_s
+                                       << ProgramFolderKind::Portable;
+        QTest::newRow("portable copy, no separator")
+            << u"/opt/quorvex"_s << true << u"/opt/quorvex/"_s << ProgramFolderKind::Portable;
+        QTest::newRow("read-only folder")
+            << u"/media/cd/quorvex/"_s << false << u"/cfg/"_s << ProgramFolderKind::ReadOnly;
+        QTest::newRow("installed, run by a user")
+            << u"/usr/lib/quorvex/"_s << false << u"/cfg/"_s << ProgramFolderKind::Packaged;
+        QTest::newRow("installed, run by root")
+            << u"/usr/lib/quorvex/"_s << true << u"/cfg/"_s << ProgramFolderKind::Packaged;
+        QTest::newRow("installed under /usr/local")
+            << u"/usr/local/lib/quorvex/"_s << true << u"/cfg/"_s << ProgramFolderKind::ReadOnly;
+        QTest::newRow("a folder merely named usr")
+            << u"/srv/usr/quorvex/"_s << true << u"/srv/usr/quorvex/"_s << ProgramFolderKind::Portable;
     }
 
     void choose()
@@ -34,7 +42,9 @@ private Q_SLOTS:
         QFETCH(QString, program);
         QFETCH(bool, writable);
         QFETCH(QString, expected);
+        QFETCH(ProgramFolderKind, kind);
         QCOMPARE(ChooseDataFolder(program, writable, u"/cfg"_s), expected);
+        QCOMPARE(ClassifyProgramFolder(program, writable), kind);
     }
 
     void forThisUser()

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +45,31 @@ bool same(const TConnectionSettings& a, const TConnectionSettings& b)
     return a.webserver == b.webserver && a.dbhostname == b.dbhostname && a.dbdatabase == b.dbdatabase &&
            a.dbusername == b.dbusername && a.dbpassword == b.dbpassword;
 }
+
+// A keyring that answers or is locked, as a test says.
+class FakeKeyring : public SecretKeyring
+{
+public:
+    bool answers = true;
+    QByteArray entry;
+
+    Result read(QByteArray* key) override
+    {
+        if (!answers)
+            return Result::Failed;
+        if (entry.isEmpty())
+            return Result::NotFound;
+        *key = entry;
+        return Result::Found;
+    }
+    Result write(const QByteArray& key) override
+    {
+        if (!answers)
+            return Result::Failed;
+        entry = key;
+        return Result::Found;
+    }
+};
 
 } // namespace
 
@@ -314,6 +343,39 @@ private Q_SLOTS:
                  QFileDevice::Permissions());
     }
 
+    // Both files hold the password or its protected form: the owner's alone after every write,
+    // also when an older file was readable by others, whatever the umask.
+    void writtenFilesAreTheOwnersAlone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pollsettings.php") << u"pollsettings.php"_s;
+        QTest::newRow("pollsettings.dat") << u"pollsettings.dat"_s;
+    }
+    void writtenFilesAreTheOwnersAlone()
+    {
+        QFETCH(QString, name);
+        const QFileDevice::Permissions ownerOnly =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        const QString path = m_folder + name;
+        const mode_t umaskBefore = ::umask(0);
+        const auto restoreUmask = qScopeGuard([umaskBefore] { ::umask(umaskBefore); });
+        for (const bool existing : {true, false}) {
+            QFile::remove(path);
+            if (existing) {
+                QVERIFY(writeFile(path, "old"));
+                QVERIFY(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            }
+            QString error;
+            TConnectionSettings s;
+            s.dbpassword = u"secret"_s;
+            const bool written = name == u"pollsettings.php"
+                                     ? WriteServerSettingsScript(m_folder, u"h"_s, u"d"_s, u"u"_s, u"p"_s, &error)
+                                     : SaveConnectionSettings(m_folder, s, *m_store, &error);
+            QVERIFY2(written, qPrintable(error));
+            QCOMPARE(QFileInfo(path).permissions(), ownerOnly);
+        }
+    }
+
     void serverScriptFailures()
     {
         QString error;
@@ -362,6 +424,44 @@ private Q_SLOTS:
         SecretStore otherUser(m_dir.filePath(u"another-key"_s));
         QVERIFY(!otherUser.unprotect(first, &back, &error));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(u"another-key"_s))); // reading never makes a key
+    }
+
+    // The keyring answers on one day and is locked on the next: a password protected under
+    // either key reads back on any later day, values from before that name no key included, and
+    // a locked keyring never costs the password.
+    void keyringThatComesAndGoes()
+    {
+        const QString keyFile = m_dir.filePath(u"keyring-days-key"_s);
+        FakeKeyring ring;
+        QString error;
+        QString back;
+
+        SecretStore day1(keyFile, &ring);
+        const QString one = day1.protect(u"one"_s, &error);
+        QVERIFY2(one.startsWith(u"qvsec1:k:"_s), qPrintable(error));
+        QCOMPARE(ring.entry.size(), 32);
+        QVERIFY(!QFileInfo::exists(keyFile));
+
+        ring.answers = false;
+        SecretStore day2(keyFile, &ring);
+        QVERIFY(!day2.unprotect(one, &back, &error));
+        QVERIFY2(error.contains(u"keyring"_s), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(keyFile));
+        const QString two = day2.protect(u"two"_s, &error);
+        QVERIFY2(two.startsWith(u"qvsec1:f:"_s), qPrintable(error));
+        QVERIFY(QFileInfo::exists(keyFile));
+        QVERIFY(day2.unprotect(two, &back, &error));
+
+        ring.answers = true;
+        SecretStore day3(keyFile, &ring);
+        const QString untaggedOne = u"qvsec1:"_s + one.mid(9);
+        const QString untaggedTwo = u"qvsec1:"_s + two.mid(9);
+        for (const auto& [value, clear] : {std::pair{one, u"one"_s}, std::pair{two, u"two"_s},
+                                           std::pair{untaggedOne, u"one"_s}, std::pair{untaggedTwo, u"two"_s}}) {
+            QVERIFY2(day3.unprotect(value, &back, &error), qPrintable(error));
+            QCOMPARE(back, clear);
+        }
+        QVERIFY(day3.protect(u"three"_s, &error).startsWith(u"qvsec1:k:"_s));
     }
 
     void defaultStoreUsesTestFolderWithoutSecretService()

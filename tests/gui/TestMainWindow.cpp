@@ -1,6 +1,8 @@
 // The main window on a controlled server: start-up, the list, ticks and selection, keys, and the
 // busy guard.
 #include "MainWindowFixture.h"
+#include "files/SecretStore.h"
+#include "files/SettingsFile.h"
 #include "service/HttpClient.h"
 #include "ui/widgets/CheckListWidget.h"
 
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void keyboardAndDoubleClick();
     void busyGuardIgnoresInputWhileWaiting();
     void permanentRedirectIsToldOnce();
+    void startupNoticesWaitForTheSteps();
 };
 
 void TestMainWindow::startupLoadsListAfterDelay()
@@ -308,6 +311,41 @@ void TestMainWindow::permanentRedirectIsToldOnce()
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
     QVERIFY2(MsgMain::lastText().endsWith(m_server->url() + QStringLiteral("/new")), qPrintable(MsgMain::lastText()));
     QCOMPARE(list()->topLevelItemCount(), 3);
+}
+
+// The boxes the start-up steps have to tell (a stored password this run cannot read, a site that
+// answers from a new address) wait until every step has run: a box held open must not hold up
+// the poll list behind it.
+void TestMainWindow::startupNoticesWaitForTheSteps()
+{
+    TConnectionSettings stored;
+    stored.webserver = m_server->url() + QStringLiteral("/old");
+    stored.dbpassword = QStringLiteral("secret");
+    SecretStore away(m_dir->filePath(QStringLiteral("key-elsewhere")));
+    QString error;
+    QVERIFY2(SaveConnectionSettings(m_dir->path() + u'/', stored, away, &error), qPrintable(error));
+    const QByteArray moved = "Location: " + m_server->url().toUtf8() + "/new/pollactions.php";
+    m_server->enqueue({301, "", {moved}, 0, false});
+    m_server->enqueue(200, "OK");
+    m_server->enqueue({301, "", {moved}, 0, false});
+    m_server->enqueue(200, kList);
+
+    m_window = std::make_unique<TfrmMain>(m_dir->path());
+    qsizetype shownWhenListed = -1;
+    qsizetype shownWhenDone = -1;
+    connect(m_window.get(), &TfrmMain::pollListLoaded, this, [&] { shownWhenListed = MsgMain::shown().size(); });
+    connect(m_window.get(), &TfrmMain::startupTasksDone, this, [&] { shownWhenDone = MsgMain::shown().size(); });
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(MsgMain::shown().size(), 2, 5000);
+    QCOMPARE(shownWhenListed, 0);
+    QCOMPARE(shownWhenDone, 0);
+    QCOMPARE(list()->topLevelItemCount(), 3);
+    QVERIFY2(MsgMain::shown().at(0).text.contains(QStringLiteral("Type it again in Settings")),
+             qPrintable(MsgMain::shown().at(0).text));
+    QVERIFY2(MsgMain::shown().at(1).text.startsWith(QStringLiteral("Your site answers from a new address.")),
+             qPrintable(MsgMain::shown().at(1).text));
+    QTest::qWait(100);
+    QCOMPARE(MsgMain::shown().size(), 2);
 }
 
 QTEST_MAIN(TestMainWindow)

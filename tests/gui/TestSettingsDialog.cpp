@@ -254,7 +254,7 @@ void TestSettingsDialog::unreadablePasswordIsKeptAndToldOnce()
     QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
     m_window->show();
     QVERIFY(done.wait(5000));
-    QCOMPARE(MsgMain::shown().size(), 1);
+    QTRY_COMPARE(MsgMain::shown().size(), 1);
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
     QVERIFY2(MsgMain::lastText().contains(QStringLiteral("Type it again in Settings")),
              qPrintable(MsgMain::lastText()));

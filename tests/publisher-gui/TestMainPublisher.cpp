@@ -2,8 +2,10 @@
 // check, and the news, update and about buttons.
 #include "../gui/GuiTestUtil.h"
 #include "FakeHttpServer.h"
+#include "files/DataFolder.h"
 #include "files/EditionConfig.h"
 #include "files/FileCipher.h"
+#include "publisher/RunningCopies.h"
 #include "service/HttpClient.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FNews.h"
@@ -12,11 +14,16 @@
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -90,7 +97,12 @@ private:
     QToolButton* toolButton(const char* name) const { return m_window->findChild<QToolButton*>(QLatin1String(name)); }
 
 private Q_SLOTS:
-    void initTestCase() { MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok); }
+    void initTestCase()
+    {
+        // A read-only copy keeps its files in the configuration folder: the test one.
+        QStandardPaths::setTestModeEnabled(true);
+        MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
+    }
 
     void init()
     {
@@ -299,15 +311,114 @@ private Q_SLOTS:
         QVERIFY(!main.isVisible());
     }
 
+    // Only a check that got its answer says "no new updates"; one that failed says so and why.
+    void updateButtonWithoutUpdate_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<MsgMain::Kind>("kind");
+        QTest::newRow("published 2.0") << 200 << u"There's no new updates for this application!"_s
+                                       << MsgMain::Kind::Information;
+        QTest::newRow("404") << 404 << u"The check for updates failed: "_s << MsgMain::Kind::Warning;
+    }
     void updateButtonWithoutUpdate()
     {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(MsgMain::Kind, kind);
         QVERIFY(writeEdition(u"Gold"_s));
+        m_updates->setDefaultReply({status, "[APPLICATION]\r\nVersion=2.0\r\n", {}, 0, false});
         start();
         MsgMain::clearShown();
         QTest::mouseClick(toolButton("bsSkinSpeedButton1"), Qt::LeftButton);
-        QCOMPARE(MsgMain::lastText(), u"There's no new updates for this application!"_s);
         QCOMPARE(MsgMain::shown().size(), 1);
+        QVERIFY2(MsgMain::lastText().startsWith(message), qPrintable(MsgMain::lastText()));
+        QCOMPARE(MsgMain::shown().first().kind, kind);
         QVERIFY(m_window->isVisible());
+    }
+
+    // A copy whose folder its user cannot write (root writes anyway, so the seam plays it): no
+    // check at start-up, and the button's check goes to the data folder and says why this copy
+    // cannot update itself, or why the check failed; never "no new updates".
+    void readOnlyProgramFolder_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("newer version") << 200 << u"Version 2.1 of this application has been published, but"_s;
+        QTest::newRow("404") << 404 << u"The check for updates failed: "_s;
+    }
+    void readOnlyProgramFolder()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const QString program = QDir::cleanPath(m_dir->path());
+        SetFolderWritableCheck([program](const QString& folder) { return QDir::cleanPath(folder) != program; });
+        const auto restore = qScopeGuard([] { SetFolderWritableCheck({}); });
+        QVERIFY(writeFile(folder() + u"Updater"_s, "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n"));
+        QVERIFY(QFile::setPermissions(folder() + u"Updater"_s,
+                                      QFile::permissions(folder() + u"Updater"_s) | QFile::ExeOwner));
+        m_updates->setDefaultReply({status, "[APPLICATION]\r\nName=Quorvex\r\nVersion=2.1\r\n", {}, 0, false});
+        start();
+        QCOMPARE(m_updates->requestCount(), 0);
+        QVERIFY(m_window->dataFolder() != folder());
+
+        QTest::mouseClick(toolButton("bsSkinSpeedButton1"), Qt::LeftButton);
+        QCOMPARE(MsgMain::shown().size(), 1);
+        QVERIFY2(MsgMain::lastText().startsWith(message), qPrintable(MsgMain::lastText()));
+        QCOMPARE(m_updates->requestCount(), 1);
+        QCOMPARE(QFileInfo::exists(m_window->dataFolder() + u"mainappupdate.inf"_s), status == 200);
+        QVERIFY(!QFileInfo::exists(folder() + u"mainappupdate.inf"_s));
+        QVERIFY(!QFileInfo::exists(folder() + u"Updater.lock"_s));
+        QVERIFY(m_window->isVisible());
+        QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(folder() + u"started"_s));
+        QFile::remove(m_window->dataFolder() + u"mainappupdate.inf"_s);
+    }
+
+    // The updater never starts without its lock, nor while another copy runs from the folder:
+    // the user is told why and the program keeps running.
+    void updateRefused_data()
+    {
+        QTest::addColumn<bool>("otherCopy");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another copy runs") << true << u"Another copy of this application is running from "_s;
+        QTest::newRow("update lock held") << false << u"An update of this application is already under way from "_s;
+    }
+    void updateRefused()
+    {
+        QFETCH(bool, otherCopy);
+        QFETCH(QString, message);
+        QVERIFY(writeEdition(u"Gold"_s));
+        const QString updater = folder() + u"Updater"_s;
+        QVERIFY(writeFile(updater, "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/updater-args.txt\"\n"));
+        QVERIFY(QFile::setPermissions(updater, QFile::permissions(updater) | QFile::ExeOwner));
+        // Both holders live in this process; the newer copy is the program's own.
+        std::unique_ptr<TRunningCopy> other;
+        if (otherCopy)
+            other = std::make_unique<TRunningCopy>(folder());
+        const TRunningCopy own(folder());
+        QLockFile updateLock(folder() + u"Updater.lock"_s);
+        if (!otherCopy)
+            QVERIFY(updateLock.tryLock(0));
+        start();
+        m_updates->setDefaultReply({200, "[APPLICATION]\r\nName=Quorvex\r\nVersion=2.1\r\n", {}, 0, false});
+        MsgMain::clearShown();
+        QTest::mouseClick(toolButton("bsSkinSpeedButton1"), Qt::LeftButton);
+        QCOMPARE(MsgMain::shown().size(), 3);
+        QCOMPARE(MsgMain::shown().last().kind, MsgMain::Kind::Warning);
+        QVERIFY2(MsgMain::lastText().startsWith(message), qPrintable(MsgMain::lastText()));
+        QTest::qWait(200);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!QFile::exists(folder() + u"updater-args.txt"_s));
+
+        // Once the other holder is gone, the same button starts the update.
+        other.reset();
+        updateLock.unlock();
+        MsgMain::clearShown();
+        QTest::mouseClick(toolButton("bsSkinSpeedButton1"), Qt::LeftButton);
+        QCOMPARE(MsgMain::shown().size(), 2);
+        QTRY_VERIFY(!m_window->isVisible());
+        QTRY_VERIFY(QFile::exists(folder() + u"updater-args.txt"_s));
     }
 
     void aboutShowsTheEdition()

@@ -21,6 +21,22 @@ const QString kConfirm = u"ask:To update your software the application will clos
                          "replace some files. Do you want to update now?"_s;
 const QString kNoUpdate = u"inform:There's no new updates for this application!"_s;
 const QString kMissing = u"warn:The updater module is missing. Please reinstall again the current version!"_s;
+// A failed check says so, followed by the reason.
+const QString kFailed = u"warn:The check for updates failed: "_s;
+
+// Each shown text equals its expected one, or starts with it when that ends in ": ".
+bool sameShown(const QStringList& shown, const QStringList& expected)
+{
+    if (shown.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const bool prefix = expected[i].endsWith(u": "_s);
+        if (prefix ? !shown[i].startsWith(expected[i]) || shown[i].size() == expected[i].size()
+                   : shown[i] != expected[i])
+            return false;
+    }
+    return true;
+}
 
 bool writeFile(const QString& path, const QByteArray& data)
 {
@@ -88,7 +104,7 @@ private Q_SLOTS:
         QTest::newRow("names compared without case") << QByteArray("[application]\r\nversion=2.1\r\n") << true
                                                      << QList<bool>{false} << true << QStringList{kOffer21} << false;
         QTest::newRow("no file, interactive")
-            << QByteArray() << false << QList<bool>{} << true << QStringList{kNoUpdate} << false;
+            << QByteArray() << false << QList<bool>{} << true << QStringList{kFailed} << false;
         QTest::newRow("no file, silent") << QByteArray() << true << QList<bool>{} << true << QStringList{} << false;
         QTest::newRow("cancel the offer")
             << v21 << false << QList<bool>{false} << true << QStringList{kOffer21} << false;
@@ -137,7 +153,7 @@ private Q_SLOTS:
 
         CheckForUpdates(update, silent, ui);
 
-        QCOMPARE(shown, prompts);
+        QVERIFY2(sameShown(shown, prompts), qPrintable(shown.join(u" | "_s)));
         QCOMPARE(closed, started);
         if (started) {
             QCOMPARE(startedWith, (QStringList{folder + UpdaterFileName(), folder, updateUrl(), u"2.0"_s, u"A"_s}));
@@ -220,7 +236,7 @@ private Q_SLOTS:
     }
 
     // An update folder that streams without end or drips: the check gives up within its limits,
-    // says "no update" as it does for any failed download, and keeps no partial copy.
+    // says that it failed, and keeps no partial copy.
     void hostileUpdateFolderIsCutShort_data()
     {
         QTest::addColumn<bool>("endless");
@@ -253,25 +269,107 @@ private Q_SLOTS:
                                 [&](const QString& t) { shown.append(u"warn:"_s + t); },
                                 [&](const QString& t) { shown.append(u"inform:"_s + t); }, [] {}};
         CheckForUpdates(update, silent, ui);
-        QCOMPARE(shown, silent ? QStringList{} : QStringList{kNoUpdate});
+        QVERIFY2(sameShown(shown, silent ? QStringList{} : QStringList{kFailed}), qPrintable(shown.join(u" | "_s)));
         QVERIFY(!QFileInfo::exists(folder + u"mainappupdate.inf"_s));
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{UpdaterFileName()});
     }
 
-    void unwritableFolderReturnsNormally()
+    // A check that cannot finish never reads as "no new updates": it says that it failed and why.
+    void failedCheckSaysWhy_data()
     {
-        QVERIFY(writeFile(QDir(updateFolder()).filePath(u"mainappupdate.inf"_s), "[APPLICATION]\r\nVersion=2.1\r\n"));
-        TLiveUpdate update(m_http, u"/nonexistent-quorvex-folder/"_s, u"2.0"_s, updateUrl());
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("url"); // empty: the PHP update folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder cannot be written")
+            << u"/nonexistent-quorvex-folder/"_s << QString() << u"/nonexistent-quorvex-folder/mainappupdate.inf"_s;
+        QTest::newRow("404") << QString() << u"/liveupdate/elsewhere/"_s << u"404"_s;
+        QTest::newRow("refused") << QString() << u"http://127.0.0.1:1/liveupdate/quorvex/"_s << u"127.0.0.1"_s;
+    }
+    void failedCheckSaysWhy()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, url);
+        QFETCH(QString, reason);
+        QVERIFY(writeFile(QDir(updateFolder()).filePath(u"mainappupdate.inf"_s), "[APPLICATION]\r\nVersion=2.0\r\n"));
+        QTemporaryDir program;
+        if (folder.isEmpty())
+            folder = program.path() + u'/';
+        if (url.isEmpty())
+            url = updateUrl();
+        else if (url.startsWith(u'/'))
+            url.prepend(m_php->url());
+        TLiveUpdate update(m_http, folder, u"2.0"_s, url);
         QStringList shown;
         const TUpdatePrompts ui{[&](const QString& t) {
-                                    shown.append(t);
+                                    shown.append(u"ask:"_s + t);
                                     return true;
                                 },
-                                [&](const QString& t) { shown.append(t); }, [&](const QString& t) { shown.append(t); },
-                                [] {}};
+                                [&](const QString& t) { shown.append(u"warn:"_s + t); },
+                                [&](const QString& t) { shown.append(u"inform:"_s + t); }, [] {}};
         CheckForUpdates(update, false, ui);
-        QCOMPARE(shown, QStringList{kNoUpdate.mid(7)});
+        QVERIFY2(sameShown(shown, {kFailed}), qPrintable(shown.join(u" | "_s)));
+        QVERIFY2(shown.first().contains(reason), qPrintable(shown.first()));
+        // Silent, the same failure shows nothing.
+        shown.clear();
+        CheckForUpdates(update, true, ui);
+        QVERIFY(shown.isEmpty());
+    }
+
+    // A copy the updater must not change is told how it gets a newer version; it fetches the
+    // information file into its data folder and never starts the updater, nor checks unasked.
+    void copyThatCannotUpdateItself_data()
+    {
+        QTest::addColumn<ProgramFolderKind>("kind");
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<QString>("expected");
+        const QByteArray v21 = "[APPLICATION]\r\nVersion=2.1\r\n";
+        QTest::newRow("packaged, newer")
+            << ProgramFolderKind::Packaged << v21
+            << u"inform:Version 2.1 of this application has been published. This copy was installed by your package "
+               "manager, which also updates it once the package is there, for example with:\nsudo apt-get update && "
+               "sudo apt-get install quorvex"_s;
+        QTest::newRow("read-only, newer")
+            << ProgramFolderKind::ReadOnly << v21
+            << u"warn:Version 2.1 of this application has been published, but this copy cannot update itself: you "
+               "cannot change the files in its folder. Ask whoever installed it to update it."_s;
+        QTest::newRow("packaged, not newer")
+            << ProgramFolderKind::Packaged << QByteArray("[APPLICATION]\r\nVersion=2.0\r\n") << kNoUpdate;
+    }
+    void copyThatCannotUpdateItself()
+    {
+        QFETCH(ProgramFolderKind, kind);
+        QFETCH(QByteArray, info);
+        QFETCH(QString, expected);
+        QVERIFY(writeFile(QDir(updateFolder()).filePath(u"mainappupdate.inf"_s), info));
+        QTemporaryDir program;
+        QTemporaryDir data;
+        const QString folder = program.path() + u'/';
+        QVERIFY(writeFile(folder + UpdaterFileName(), "#!/bin/sh\n"));
+        TLiveUpdate update(m_http, folder, u"2.0"_s, updateUrl());
+        update.setInstallation(kind, data.path() + u'/');
+        bool started = false;
+        update.setProcessStarter([&](const QString&, const QStringList&, const QString&, QString*) {
+            started = true;
+            return true;
+        });
+        QStringList shown;
+        const TUpdatePrompts ui{[&](const QString& t) {
+                                    shown.append(u"ask:"_s + t);
+                                    return true;
+                                },
+                                [&](const QString& t) { shown.append(u"warn:"_s + t); },
+                                [&](const QString& t) { shown.append(u"inform:"_s + t); }, [] {}};
+        CheckForUpdates(update, true, ui);
+        QVERIFY(shown.isEmpty());
+        QVERIFY2(!QFileInfo::exists(data.filePath(u"mainappupdate.inf"_s)), "a silent check ran");
+
+        CheckForUpdates(update, false, ui);
+        QCOMPARE(shown, QStringList{expected});
+        QVERIFY(!started);
+        QCOMPARE(readFile(data.filePath(u"mainappupdate.inf"_s)), info);
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{UpdaterFileName()});
     }
 };
 

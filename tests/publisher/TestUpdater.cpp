@@ -3,6 +3,7 @@
 // environment).
 #include "FakeHttpServer.h"
 #include "PhpServer.h"
+#include "publisher/RunningCopies.h"
 #include "publisher/UpdateInstaller.h"
 #include "publisher/UpdateManifest.h"
 #include "service/HttpClient.h"
@@ -43,7 +44,7 @@ QByteArray readFile(const QString& path)
 }
 
 // Every file below the folder (work folders included) with its hash and executable flag; the
-// updater's log, the restart marker and the program's lock are not part of the installation.
+// updater's log, the restart marker and the program's locks are not part of the installation.
 Snapshot snapshot(const QString& folder)
 {
     Snapshot files;
@@ -51,7 +52,8 @@ Snapshot snapshot(const QString& folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString rel = QDir(folder).relativeFilePath(path);
-        if (rel == u"Updater.log" || rel == u"started.txt" || rel == u"Updater.lock")
+        if (rel == u"Updater.log" || rel == u"started.txt" || rel == u"Updater.lock" ||
+            (rel.startsWith(u"Running-") && rel.endsWith(u".lock")))
             continue;
         files.insert(rel, QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex() +
                               (QFileInfo(path).isExecutable() ? " x" : " -"));
@@ -509,6 +511,36 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode == 1, qPrintable(run.output));
         QCOMPARE(snapshot(folder.path()), before);
         QVERIFY2(started(folder.path()).isEmpty(), "a program still running must not be started twice");
+    }
+
+    // Another copy of the program running from the folder (here: this test process, holding a
+    // marker as the program does) keeps the update off its files; a marker its copy left behind
+    // when it ended does not.
+    void anotherRunningCopyBlocksTheUpdate()
+    {
+        QVERIFY(publish(keyPath()));
+        QTemporaryDir folder;
+        QVERIFY(install(folder.path()));
+        const Snapshot before = snapshot(folder.path());
+        auto other = std::make_unique<TRunningCopy>(folder.path() + u'/');
+        QVERIFY(other->held());
+        Run run = runUpdater(folder.path(), updaterEnvironment(300));
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        QVERIFY2(run.output.contains(u"Another copy of the program is still running"_s), qPrintable(run.output));
+        QCOMPARE(snapshot(folder.path()), before);
+        QVERIFY2(started(folder.path()).isEmpty(), "a program still running must not be started twice");
+
+        // A copy that crashed leaves its marker behind, naming a process that no longer runs.
+        const QString marker = other->path();
+        QByteArray contents = readFile(marker);
+        contents.replace(0, contents.indexOf('\n'), "999999999");
+        other.reset();
+        QVERIFY(writeFile(marker, contents));
+        run = runUpdater(folder.path(), updaterEnvironment(300));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        verifyNewVersion(folder.path());
+        QVERIFY(!QFileInfo::exists(marker));
+        waitForRestarts(folder.path(), 1);
     }
 
     void shippedUpdaterTakesNoKeyFromOutside()

@@ -35,6 +35,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 {
     if (!m_programFolder.endsWith(u'/'))
         m_programFolder.append(u'/');
+    m_folderKind = ProgramFolderKindFor(m_programFolder);
     m_dataFolder = DataFolderFor(m_programFolder);
 
     m_ui->setupUi(this);
@@ -199,12 +200,13 @@ void TfrmMain::Timer1Timer()
 
     m_startupRunning = true;
     if (!m_settingsNotice.isEmpty())
-        MsgMain::information(this, std::exchange(m_settingsNotice, QString()));
+        tellAfterStartup(std::exchange(m_settingsNotice, QString()));
     CheckNewMessage();
     CheckForUpdates(true);
     // Closing the window ends the silent update check; the closed window asks for nothing more.
     if (m_closed) {
         m_startupRunning = false;
+        m_startupNotices.clear();
         Q_EMIT startupTasksDone();
         return;
     }
@@ -214,8 +216,27 @@ void TfrmMain::Timer1Timer()
         m_ui->lvwItems->setToolTip(m_pollService->failureText(tr("The polls could not be loaded at start-up.")));
     m_startupRunning = false;
     Q_EMIT startupTasksDone();
-    if (m_closePending)
+    if (m_closePending) {
+        m_startupNotices.clear(); // the program closes for its update
         QMetaObject::invokeMethod(this, &TfrmMain::closeWhenIdle, Qt::QueuedConnection);
+    } else if (!m_startupNotices.isEmpty()) {
+        QMetaObject::invokeMethod(this, &TfrmMain::tellStartupNotices, Qt::QueuedConnection);
+    }
+}
+
+void TfrmMain::tellAfterStartup(const QString& text)
+{
+    if (m_startupRunning)
+        m_startupNotices.append(text);
+    else
+        MsgMain::information(this, text);
+}
+
+void TfrmMain::tellStartupNotices()
+{
+    // Each box is modal; one that opens another's loop must not show the same text twice.
+    while (!m_startupNotices.isEmpty() && !m_closed)
+        MsgMain::information(this, m_startupNotices.takeFirst());
 }
 
 void TfrmMain::closeWhenIdle()

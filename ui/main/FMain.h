@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
+#include "files/DataFolder.h"
 #include "files/EditionConfig.h"
 #include "service/PollInsight.h"
 #include "service/PollRecords.h"
@@ -97,6 +98,10 @@ private:
     void Timer1Timer();
     void placeImageButtons();
     void connectCommands();
+    // A notice from a start-up step waits until every step has run, so that its box does not
+    // hold up the steps after it; otherwise it is shown at once.
+    void tellAfterStartup(const QString& text);
+    void tellStartupNotices();
     // Closes the window as the program's own decision: at once when idle, else as soon as the
     // start-up steps and any waiting request are done.
     void closeWhenIdle();
@@ -155,11 +160,13 @@ private:
     std::unique_ptr<Ui::TfrmMain> m_ui;
     QString m_programFolder;
     QString m_dataFolder;
+    ProgramFolderKind m_folderKind = ProgramFolderKind::Portable;
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
     std::unique_ptr<TPollService> m_pollService;
-    QString m_settingsNotice; // why the settings could not be read in full; told once at start-up
+    QString m_settingsNotice;     // why the settings could not be read in full; told once at start-up
+    QStringList m_startupNotices; // told once the start-up steps have run
     BusyGuard* m_busyGuard = nullptr;
     std::unique_ptr<TNewsService> m_news;
     std::unique_ptr<TLiveUpdate> m_liveUpdate; // holds the updater's lock until the program ends

@@ -102,9 +102,9 @@ void TfrmMain::tellMovedSite()
 {
     const QString site = m_pollService->takeMovedSiteUrl();
     if (!site.isEmpty())
-        MsgMain::information(this, tr("Your site answers from a new address. Put this address as the Site URL in "
-                                      "Settings, so that the program goes there directly:\n%1")
-                                       .arg(site));
+        tellAfterStartup(tr("Your site answers from a new address. Put this address as the Site URL in "
+                            "Settings, so that the program goes there directly:\n%1")
+                             .arg(site));
 }
 
 void TfrmMain::btnRefreshClick()

@@ -27,6 +27,7 @@ TLiveUpdate& TfrmMain::liveUpdate()
         m_liveUpdate =
             std::make_unique<TLiveUpdate>(*m_http, m_programFolder, ProgramVersion(),
                                           m_updateFolderUrl.isEmpty() ? DefaultUpdateFolderUrl() : m_updateFolderUrl);
+        m_liveUpdate->setInstallation(m_folderKind, m_dataFolder);
     }
     return *m_liveUpdate;
 }
