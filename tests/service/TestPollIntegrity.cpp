@@ -168,7 +168,7 @@ private Q_SLOTS:
                                   << QString();
         QTest::newRow("set mode, refused") << setMode << QByteArray("INVALID poll_integrity")
                                            << QByteArray("action=27&poll_id=7&poll_integrity=always&end")
-                                           << TInsightStatus::Failed << u"poll_integrity"_s;
+                                           << TInsightStatus::Failed << u"vote integrity mode"_s;
         QTest::newRow("discard") << discard << QByteArray("\"3\",\"212\"^OK") << QByteArray("action=28&poll_id=7&end")
                                  << TInsightStatus::Ok << QString();
         QTest::newRow("undo") << undo << QByteArray("OK") << QByteArray("action=29&poll_id=7&discard_id=12&end")
