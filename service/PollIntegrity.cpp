@@ -2,11 +2,14 @@
 
 #include "service/PollInsight.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
+
+const QString kHourFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 bool toCount(const QString& text, qint64& value)
 {
@@ -47,6 +50,35 @@ bool parseHead(const QStringList& v, TPollIntegrity& r)
 }
 
 } // namespace
+
+QList<TIntegrityHour> TPollIntegrity::hourlySeries() const
+{
+    // Wall-clock hours of the site, stepped as UTC so that this computer's zone never adds or drops one.
+    const auto at = [](const QString& hour) {
+        return QDateTime(QDate::fromString(hour.left(10), QStringLiteral("yyyy-MM-dd")),
+                         QTime::fromString(hour.mid(11), QStringLiteral("HH:mm:ss")), Qt::UTC);
+    };
+    if (hours.isEmpty())
+        return {};
+    const QDateTime last = at(hours.last().hour);
+    QDateTime first = at(hours.first().hour);
+    constexpr qint64 kMaxHours = 93 * 24;
+    if (first.secsTo(last) / 3600 >= kMaxHours)
+        first = last.addSecs(-3600 * (kMaxHours - 1));
+    QList<TIntegrityHour> series;
+    series.reserve(first.secsTo(last) / 3600 + 1);
+    auto next = hours.cbegin();
+    for (QDateTime h = first; h <= last; h = h.addSecs(3600)) {
+        const QString text = h.toString(kHourFormat);
+        while (next != hours.cend() && next->hour < text)
+            ++next;
+        if (next != hours.cend() && next->hour == text)
+            series.append(*next);
+        else
+            series.append({text});
+    }
+    return series;
+}
 
 double TPollIntegrity::networkShare(int i) const
 {

@@ -51,6 +51,8 @@ struct TPollIntegrity
     QList<TIntegrityNetwork> networks; // most ballots first
     QList<TDiscard> discards;          // oldest first
 
+    // Every hour from the first to the last with votes, hours without as 0; at most the last 93 days.
+    [[nodiscard]] QList<TIntegrityHour> hourlySeries() const;
     // Share of the poll's ballots cast from network i, in percent; 0 without ballots.
     [[nodiscard]] double networkShare(int i) const;
 };

@@ -74,6 +74,22 @@ private Q_SLOTS:
         QCOMPARE(r.networkShare(0), 0.0);
     }
 
+    void hourlySeries()
+    {
+        TPollIntegrity r;
+        QVERIFY(r.hourlySeries().isEmpty());
+        r.hours = {{u"2026-03-28 23:00:00"_s, 5, 1, 0}, {u"2026-03-29 03:00:00"_s, 2, 0, 9}};
+        const QList<TIntegrityHour> series = r.hourlySeries();
+        QCOMPARE(series.size(), 5); // across midnight, and across a night when many zones skip an hour
+        QCOMPARE(series.at(1).hour, u"2026-03-29 00:00:00"_s);
+        QCOMPARE(series.at(1).ballots, 0);
+        QCOMPARE(series.last().refused, 9);
+        // A poll that ran for years: the last 93 days.
+        r.hours.prepend({u"2020-01-01 00:00:00"_s, 1, 0, 0});
+        QCOMPARE(r.hourlySeries().size(), 93 * 24);
+        QCOMPARE(r.hourlySeries().last().ballots, 2);
+    }
+
     void malformedIntegrity_data()
     {
         QTest::addColumn<QString>("reply");
