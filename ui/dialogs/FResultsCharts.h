@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QChart>
+#include <QChartView>
+#include <QLocale>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+// The Results window's charts: made alike, counts in the user's own digit grouping.
+namespace ResultsCharts {
+
+inline QChartView* makeView(QWidget* host, const QString& accessibleName)
+{
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QChartView(new QChart(), host);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(accessibleName);
+    view->chart()->legend()->hide();
+    view->chart()->setAnimationOptions(QChart::NoAnimation);
+    // Axis and bar labels through the locale: 400000 reads as 400,000 in English.
+    view->chart()->setLocalizeNumbers(true);
+    view->chart()->setLocale(QLocale());
+    layout->addWidget(view);
+    return view;
+}
+
+inline void clearChart(QChart* chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+// An axis of whole counts from 0 to a little above `top`.
+inline QValueAxis* countAxis(qint64 top, int ticks)
+{
+    auto* counts = new QValueAxis();
+    counts->setRange(0, static_cast<qreal>(std::max<qint64>(top, 1)) * 1.1);
+    counts->setTickCount(ticks);
+    counts->applyNiceNumbers();
+    counts->setLabelFormat(QStringLiteral("%.0f"));
+    return counts;
+}
+
+} // namespace ResultsCharts
