@@ -54,6 +54,9 @@ TPollIntegrity canned(bool activeDiscard = true)
     return i;
 }
 
+const QByteArray kResultsReply = "\"poll\",\"7\",\"Lunch\",\"Where?\",\"0\",\"999788\",\"Y\",\"\",\"\",\"after\","
+                                 "\"open\",\"2026-12-14 19:30:00\",\"UTC\"^\"answer\",\"0\",\"North\",\"399788\"^OK";
+
 // Every text a chart draws: title, axis labels, bar labels, legend.
 QStringList chartTexts(QChartView* view)
 {
@@ -192,9 +195,11 @@ private Q_SLOTS:
         QCOMPARE(window->findChild<QTreeWidget*>(u"lvwAnswers"_s)->topLevelItemCount(), 4);
         QVERIFY(!window->findChild<QLabel*>(u"lblStatus"_s)->isVisible());
         // Refreshes do not ask the site again.
-        QTest::keyClick(window.get(), Qt::Key_F5);
-        for (const FakeHttpServer::Request& r : m_server.requests())
-            QVERIFY(actionOf(r) != "26");
+        m_server.enqueue(200, kResultsReply);
+        window->findChild<QPushButton*>(u"btnRefresh"_s)->click();
+        QCOMPARE(m_server.requestCount(), 1);
+        QCOMPARE(actionOf(m_server.requests().first()), QByteArray("21"));
+        QVERIFY(note->isVisible());
     }
 
     // Cancelled: nothing is sent. Confirmed: the discard goes out, naming how many votes it takes, then the
@@ -214,8 +219,7 @@ private Q_SLOTS:
         QCOMPARE(m_server.requestCount(), 0);
 
         m_server.enqueue(200, "\"9\",\"212\"^OK");
-        m_server.enqueue(200, "\"poll\",\"7\",\"Lunch\",\"Where?\",\"0\",\"999788\",\"Y\",\"\",\"\",\"after\","
-                              "\"open\",\"2026-12-14 19:30:00\",\"UTC\"^\"answer\",\"0\",\"North\",\"399788\"^OK");
+        m_server.enqueue(200, kResultsReply);
         m_server.enqueue(200, "\"integrity\",\"7\",\"adaptive\",\"1250\",\"0\",\"212\",\"3400\",\"file\",\"90\","
                               "\"2026-12-14 19:30:00\",\"UTC\"^\"discard\",\"9\",\"2026-12-14 19:30:00\",\"212\","
                               "\"active\"^OK");
