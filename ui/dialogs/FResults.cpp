@@ -149,10 +149,7 @@ void TfrmResults::fitAnswersToContents()
     // its bars: neither stands mostly empty beside the other.
     QTreeWidget* list = m_ui->lvwAnswers;
     const int frame = 2 * list->frameWidth();
-    int rows = 0;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        rows += list->sizeHintForRow(i) > 0 ? list->sizeHintForRow(i) : list->fontMetrics().height() + 6;
-    const int height = frame + list->header()->sizeHint().height() + std::max(rows, list->fontMetrics().height());
+    const int height = ResultsCharts::rowsHeight(list);
     list->setMaximumHeight(height);
     list->setMinimumHeight(std::min(height, 200));
     const int textWidth = std::clamp(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0) + 12, 120, 360);

@@ -2,11 +2,14 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-// The Results window's charts: made alike, counts in the user's own digit grouping.
+// The Results window's charts and lists: made alike, counts in the user's own digit grouping, lists no
+// taller than their rows.
 namespace ResultsCharts {
 
 inline QChartView* makeView(QWidget* host, const QString& accessibleName)
@@ -43,6 +46,18 @@ inline QValueAxis* countAxis(qint64 top, int ticks)
     counts->applyNiceNumbers();
     counts->setLabelFormat(QStringLiteral("%.0f"));
     return counts;
+}
+
+// The height that shows the header and every row of a list (at least `minRows` rows), frame included.
+inline int rowsHeight(QTreeWidget* list, int minRows = 1)
+{
+    const int plain = list->fontMetrics().height() + 6;
+    int rows = 0;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows += list->sizeHintForRow(i) > 0 ? list->sizeHintForRow(i) : plain;
+    if (list->topLevelItemCount() < minRows)
+        rows += (minRows - list->topLevelItemCount()) * plain;
+    return 2 * list->frameWidth() + list->header()->sizeHint().height() + rows;
 }
 
 } // namespace ResultsCharts

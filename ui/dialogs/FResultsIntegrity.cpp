@@ -174,6 +174,9 @@ void TfrmResults::fillIntegrity()
         if (d.id == current)
             discards->setCurrentItem(item);
     }
+    // Each list as tall as its rows; the page's spare room stays below them.
+    networks->setMaximumHeight(ResultsCharts::rowsHeight(networks, 2));
+    discards->setMaximumHeight(ResultsCharts::rowsHeight(discards, 2));
     // The newest discard is the one an owner most likely wants back.
     if (!discards->currentItem() && discards->topLevelItemCount() > 0)
         discards->setCurrentItem(discards->topLevelItem(discards->topLevelItemCount() - 1));
