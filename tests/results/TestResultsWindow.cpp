@@ -179,6 +179,19 @@ private Q_SLOTS:
         auto* discards = window->findChild<QTreeWidget*>(u"lvwDiscards"_s);
         QCOMPARE(discards->topLevelItemCount(), 1);
         QCOMPARE(discards->topLevelItem(0)->text(2), u"Active"_s);
+        // The hour chart saves as a picture; the integrity page has none to save.
+        auto* savePng = window->findChild<QPushButton*>(u"btnSavePng"_s);
+        tabs->setCurrentWidget(window->findChild<QWidget*>(u"stsIntegrity"_s));
+        QVERIFY(!savePng->isEnabled());
+        tabs->setCurrentWidget(hours);
+        QVERIFY(savePng->isEnabled());
+        QString suggested;
+        window->setFileChooser([&](QWidget*, const QString&, const QString& name, const QString&) {
+            suggested = name;
+            return QString();
+        });
+        savePng->click();
+        QCOMPARE(suggested, u"Lunch per hour.png"_s);
     }
 
     // Older scripts: the window keeps what it shows and says in one sentence what newer scripts add.

@@ -58,6 +58,9 @@ void TfrmResults::setupIntegrity()
     connect(m_ui->btnDiscard, &QPushButton::clicked, this, &TfrmResults::btnDiscardClick);
     connect(m_ui->btnUndoDiscard, &QPushButton::clicked, this, &TfrmResults::btnUndoDiscardClick);
     connect(m_ui->lvwDiscards, &QTreeWidget::currentItemChanged, this, &TfrmResults::updateIntegrityButtons);
+    // The integrity page has no chart to save.
+    connect(m_ui->pgcResults, &QTabWidget::currentChanged, this,
+            [this] { m_ui->btnSavePng->setEnabled(m_ui->pgcResults->currentWidget() != m_ui->stsIntegrity); });
     updateIntegrityButtons();
 }
 
