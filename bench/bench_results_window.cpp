@@ -1,4 +1,5 @@
-// The Results window from a reply in hand to its charts drawn, for a poll with 1,000,000 votes over 365 days:
+// The Results window from a reply in hand to its charts drawn, for a poll with 1,000,000 votes over 365 days
+// and two days of votes per hour:
 // the reply parsed, the window built and filled, shown, and painted once (grabbed, which draws every chart).
 // Usage: QT_QPA_PLATFORM=offscreen bench_results_window [RUNS [PNG]]   (PNG: saves the last window drawn)
 #include "service/HttpClient.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTabWidget>
 
@@ -32,6 +34,31 @@ QString yearReply()
     return reply + QStringLiteral("OK");
 }
 
+// A poll under a stuffing attack in its last hours: what the integrity action tells.
+QString integrityReply()
+{
+    QString reply = QStringLiteral("\"integrity\",\"1\",\"adaptive\",\"1000000\",\"4212\",\"0\",\"53400\",\"file\","
+                                   "\"90\",\"2026-12-14 12:00:00\",\"Europe/Berlin\"^");
+    for (int h = 0; h < 48; ++h) {
+        const bool attack = h >= 40 && h < 44;
+        reply += QStringLiteral("\"hour\",\"%1\",\"%2\",\"%3\",\"%4\"^")
+                     .arg(QDateTime(QDate(2026, 12, 12), QTime(12, 0))
+                              .addSecs(3600 * h)
+                              .toString(QStringLiteral("yyyy-MM-dd HH:00:00")))
+                     .arg(110 + (h * 37) % 60 + (attack ? 1053 : 0))
+                     .arg(attack ? 1053 : 0)
+                     .arg(attack ? 13350 : 0);
+    }
+    const char* labels[] = {"3f9a01c2", "0b77e410", "9c4d2e71", "51aa07f3", "e2c90b18"};
+    for (int i = 0; i < 5; ++i)
+        reply += QStringLiteral("\"network\",\"%1\",\"%2\",\"%3\"^")
+                     .arg(QLatin1String(labels[i]))
+                     .arg(i == 0 ? 4230 : 40 - i * 7)
+                     .arg(i == 0 ? 4212 : 0);
+    reply += QStringLiteral("\"discard\",\"3\",\"2026-12-13 09:14:00\",\"57\",\"undone\"^");
+    return reply + QStringLiteral("OK");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -42,6 +69,7 @@ int main(int argc, char** argv)
     TConnectionSettings settings;
     TPollService service(http, settings);
     const QString reply = yearReply();
+    const QString integrity = integrityReply();
 
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
@@ -50,7 +78,11 @@ int main(int argc, char** argv)
         TPollResults results;
         if (!PollInsight::ParseResults(reply, results))
             return 1;
+        TPollIntegrity guard;
+        if (!PollInsight::ParseIntegrity(integrity, guard))
+            return 1;
         TfrmResults window(service, http, results);
+        window.showIntegrity(TInsightStatus::Ok, guard);
         window.show();
         const QImage drawn = window.grab().toImage();
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
@@ -61,6 +93,10 @@ int main(int argc, char** argv)
             drawn.save(file);
             window.findChild<QTabWidget*>()->setCurrentIndex(1);
             window.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-days.png")));
+            window.findChild<QTabWidget*>()->setCurrentIndex(2);
+            window.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-hours.png")));
+            window.findChild<QTabWidget*>()->setCurrentIndex(3);
+            window.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-integrity.png")));
         }
     }
     std::vector<double> sorted = ms;

@@ -1,6 +1,6 @@
-// The actions script's reply grammars: the poll list (action 5), one poll (action 9) and the
-// theme list (action 11), with the value escapes. Raw replies must parse without fault; replies
-// built from records must give the records back.
+// The actions script's reply grammars: the poll list (action 5), one poll (action 9), the
+// theme list (action 11), and the integrity and discard replies (26, 28), with the value escapes. Raw replies must
+// parse without fault; replies built from records must give the records back.
 #include "FuzzSupport.h"
 #include "service/PollRecords.h"
 #include "service/PollService.h"
@@ -31,6 +31,19 @@ void rawReply(const QString& reply)
             (void)ThemeTitleOfLine(line);
         }
     }
+    TPollIntegrity integrity;
+    integrity.pollId = QStringLiteral("kept");
+    if (PollInsight::ParseIntegrity(reply, integrity)) {
+        for (const TIntegrityNetwork& n : std::as_const(integrity.networks))
+            FUZZ_CHECK(n.label.size() == 8); // never anything that could be an address
+        (void)integrity.hourlySeries();
+    } else {
+        FUZZ_CHECK(integrity.pollId == u"kept");
+    }
+    QString discardId = QStringLiteral("kept");
+    qint64 votes = -1;
+    if (!PollInsight::ParseDiscard(reply, discardId, votes))
+        FUZZ_CHECK(discardId == u"kept" && votes == -1);
     (void)DecodeWireValue(reply);
 }
 

@@ -15,6 +15,7 @@ enum class TInsightStatus {
     Ok,
     NotSupported,
     NotFound,
+    PollClosed, // the poll no longer takes votes
     Failed,
 };
 

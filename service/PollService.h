@@ -3,6 +3,7 @@
 #include "files/ConnectionSettings.h"
 #include "service/HttpClient.h"
 #include "service/PollInsight.h"
+#include "service/PollIntegrity.h"
 #include "service/PollRecords.h"
 #include "service/WireCodec.h"
 
@@ -85,6 +86,16 @@ public:
     // Poll id and phase ("scheduled", "open", "closed") of every poll with a schedule.
     [[nodiscard]] TInsightStatus ListPhases(QList<QPair<QString, QString>>& phases);
     [[nodiscard]] TInsightStatus GetAllResults(QList<TResultRow>& rows);
+    // Vote integrity (26 to 29). Once a site answered "INVALID action", these say NotSupported
+    // without asking it again for the rest of the run.
+    [[nodiscard]] TInsightStatus GetIntegrity(const QString& pollId, TPollIntegrity& integrity);
+    [[nodiscard]] TInsightStatus SetIntegrityMode(const QString& pollId, const QString& mode);
+    // discardId is empty when the poll had no suspicious votes left (nothing was recorded).
+    [[nodiscard]] TInsightStatus DiscardSuspicious(const QString& pollId, QString& discardId, qint64& votes);
+    // PollClosed when the poll no longer takes votes: its discards stay as they are.
+    [[nodiscard]] TInsightStatus UndoDiscard(const QString& pollId, const QString& discardId);
+    // Whether this run already learned that the site's scripts lack vote integrity.
+    [[nodiscard]] bool integrityKnownMissing() const;
 
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
@@ -131,6 +142,7 @@ private:
     [[nodiscard]] QList<TWireField> encodeThemeFields(const TThemeRecord& theme);
     // Status of an insight reply that the parser could (ok) or could not read.
     [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
+    [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;
@@ -142,4 +154,5 @@ private:
     TFailureCause m_lastCause = TFailureCause::None;
     QString m_movedSiteUrl;
     QString m_movedSiteUrlTold;
+    QString m_integrityMissingFor; // the Site URL whose scripts answered "INVALID action" to 26
 };

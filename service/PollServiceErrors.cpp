@@ -42,6 +42,8 @@ constexpr FieldLabel kPollLabels[] = {
     {"pollanswers", QT_TRANSLATE_NOOP("TPollService", "answers (at most 100, each up to 255 characters)")},
     {"changeanswer", QT_TRANSLATE_NOOP("TPollService", "answer change flag")},
     {"polldeleteids", QT_TRANSLATE_NOOP("TPollService", "list of polls to delete")},
+    {"poll_integrity", QT_TRANSLATE_NOOP("TPollService", "vote integrity mode")},
+    {"discard_id", QT_TRANSLATE_NOOP("TPollService", "discard")},
     {"theme_desc", QT_TRANSLATE_NOOP("TPollService", "theme title")},
     {"theme_pollborderwidth", QT_TRANSLATE_NOOP("TPollService", "border width")},
     {"theme_pollbordercolor", QT_TRANSLATE_NOOP("TPollService", "border colour")},

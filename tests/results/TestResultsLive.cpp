@@ -249,6 +249,8 @@ private Q_SLOTS:
             return saved.last();
         });
 
+        TPollIntegrity probe;
+        const bool integrityMissing = m_service->GetIntegrity(m_pollId, probe) == TInsightStatus::NotSupported;
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
             auto* results = qobject_cast<TfrmResults*>(QApplication::activeModalWidget());
@@ -262,6 +264,9 @@ private Q_SLOTS:
             QCOMPARE(answers->topLevelItem(0)->text(1), u"1"_s);
             QVERIFY(!results->findChildren<QChartView*>().isEmpty());
             QVERIFY(results->findChild<QLabel*>(u"lblSummary"_s)->text().contains(u"never see"_s));
+            // Scripts with results but without vote integrity: one sentence says what newer ones add.
+            QCOMPARE(results->findChild<QLabel*>(u"lblIntegrityNote"_s)->isVisible(), integrityMissing);
+            QVERIFY(!results->findChild<QLabel*>(u"lblStatus"_s)->isVisible());
 
             // Changed on the server meanwhile; F5 brings it in.
             TPollSchedule open;

@@ -57,8 +57,11 @@ private:
     // Schedule and results visibility (FPollSchedule.cpp).
     void setupSchedule();
     void btnScheduleClick();
-    // After the poll was saved: sends a changed schedule; false (with a message) when it failed.
+    // After the poll was saved: sends a changed schedule and integrity mode; false (with a message)
+    // when one failed.
     bool saveSchedule(const QString& title);
+    void readIntegrity();
+    [[nodiscard]] QString savedPollId(const QString& title);
     void FormCreate();
     void btnOkClick();
     void btnCancelClick();
@@ -95,4 +98,7 @@ private:
     QLabel* m_lblSchedule = nullptr;
     std::optional<TPollSchedule> m_schedule;      // as the user set it
     std::optional<TPollSchedule> m_savedSchedule; // as the server had it
+    std::optional<QString> m_integrity;           // as the user set it
+    std::optional<QString> m_savedIntegrity;      // as the server had it
+    QString m_integrityUnavailable;               // why the mode cannot be set; empty when it can
 };

@@ -1,5 +1,5 @@
-// The poll editor's schedule and results visibility: a button on the General page opens them, and
-// they travel in their own action after the poll itself was saved.
+// The poll editor's schedule, results visibility and vote integrity mode: a button on the General page
+// opens them, and they travel in their own actions after the poll itself was saved.
 #include "service/PollService.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FSchedule.h"
@@ -45,38 +45,80 @@ void TfrmPoll::btnScheduleClick()
         m_schedule = fetched;
         m_savedSchedule = fetched;
     }
+    if (!m_savedIntegrity)
+        readIntegrity();
     TfrmSchedule dialog(this);
     dialog.setSchedule(m_schedule.value_or(TPollSchedule{}));
+    dialog.setIntegrity(m_integrity.value_or(QStringLiteral("adaptive")), m_integrityUnavailable);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_schedule = dialog.schedule();
+    if (m_integrityUnavailable.isEmpty())
+        m_integrity = dialog.integrity();
     m_lblSchedule->setText(TfrmSchedule::Describe(*m_schedule));
+}
+
+void TfrmPoll::readIntegrity()
+{
+    // A new poll starts "adaptive", as the scripts start it; asking for it anyway tells whether they
+    // know integrity at all (older ones answer "INVALID action").
+    TPollIntegrity integrity;
+    const TInsightStatus status = m_service.GetIntegrity(isEditMode() ? m_pollId : QString(), integrity);
+    m_integrityUnavailable.clear();
+    if (status == TInsightStatus::NotSupported) {
+        m_integrityUnavailable = tr("Newer poll scripts add vote integrity. Upload the scripts that came with "
+                                    "this program to set it.");
+    } else if (isEditMode() && status != TInsightStatus::Ok) {
+        m_integrityUnavailable = tr("The vote integrity mode could not be read: %1").arg(m_service.lastError());
+    }
+    const QString mode = isEditMode() && status == TInsightStatus::Ok ? integrity.mode : QStringLiteral("adaptive");
+    m_savedIntegrity = mode;
+    m_integrity = mode;
+}
+
+QString TfrmPoll::savedPollId(const QString& title)
+{
+    if (isEditMode())
+        return m_pollId;
+    // A create answers only "OK": the new poll is found by its title, which the server keeps unique.
+    QList<TPollRow> rows;
+    if (m_service.ListPolls(rows)) {
+        for (const TPollRow& row : rows) {
+            if (row.title == title)
+                return row.pollId;
+        }
+    }
+    return {};
 }
 
 bool TfrmPoll::saveSchedule(const QString& title)
 {
     const TPollSchedule unchanged = m_savedSchedule.value_or(TPollSchedule{});
-    if (!m_schedule || m_schedule->sameSettings(unchanged))
+    const bool scheduleChanged = m_schedule && !m_schedule->sameSettings(unchanged);
+    const bool integrityChanged = m_integrity && m_integrity != m_savedIntegrity && m_integrityUnavailable.isEmpty();
+    if (!scheduleChanged && !integrityChanged)
         return true;
-    QString pollId = isEditMode() ? m_pollId : QString();
-    if (pollId.isEmpty()) {
-        // A create answers only "OK": the new poll is found by its title, which the server keeps unique.
-        QList<TPollRow> rows;
-        if (m_service.ListPolls(rows)) {
-            for (const TPollRow& row : rows) {
-                if (row.title == title)
-                    pollId = row.pollId;
-            }
+    const QString pollId = savedPollId(title);
+    const QString notFound = tr("the new poll was not found in the list.");
+    if (scheduleChanged) {
+        const TInsightStatus status =
+            pollId.isEmpty() ? TInsightStatus::Failed : m_service.SetSchedule(pollId, *m_schedule);
+        if (status != TInsightStatus::Ok) {
+            MsgMain::warning(this, tr("The poll was saved, but its schedule could not be saved: %1")
+                                       .arg(m_service.lastError().isEmpty() ? notFound : m_service.lastError()));
+            return false;
         }
-    }
-    const TInsightStatus status =
-        pollId.isEmpty() ? TInsightStatus::Failed : m_service.SetSchedule(pollId, *m_schedule);
-    if (status == TInsightStatus::Ok) {
         m_savedSchedule = m_schedule;
-        return true;
     }
-    MsgMain::warning(this, tr("The poll was saved, but its schedule could not be saved: %1")
-                               .arg(m_service.lastError().isEmpty() ? tr("the new poll was not found in the list.")
-                                                                    : m_service.lastError()));
-    return false;
+    if (integrityChanged) {
+        const TInsightStatus status =
+            pollId.isEmpty() ? TInsightStatus::Failed : m_service.SetIntegrityMode(pollId, *m_integrity);
+        if (status != TInsightStatus::Ok) {
+            MsgMain::warning(this, tr("The poll was saved, but its vote integrity mode could not be saved: %1")
+                                       .arg(m_service.lastError().isEmpty() ? notFound : m_service.lastError()));
+            return false;
+        }
+        m_savedIntegrity = m_integrity;
+    }
+    return true;
 }

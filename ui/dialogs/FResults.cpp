@@ -3,6 +3,7 @@
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "service/ResultsCsv.h"
+#include "ui/dialogs/FResultsCharts.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FResults.h"
 
@@ -19,6 +20,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,28 +40,6 @@ QString elided(const QString& text, int max)
     QString line = text;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
     return line.size() <= max ? line : line.left(max - 1) + QChar(0x2026);
-}
-
-QChartView* makeView(QWidget* host, const QString& accessibleName)
-{
-    auto* layout = new QVBoxLayout(host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new QChartView(new QChart(), host);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(accessibleName);
-    view->chart()->legend()->hide();
-    view->chart()->setAnimationOptions(QChart::NoAnimation);
-    layout->addWidget(view);
-    return view;
-}
-
-void clearChart(QChart* chart)
-{
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
 }
 
 } // namespace
@@ -87,8 +67,9 @@ TfrmResults::TfrmResults(TPollService& service, HttpClient& http, const TPollRes
     m_ui->lvwAnswers->header()->setStretchLastSection(false);
     m_ui->lvwAnswers->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_ui->panAnswersChart->setMinimumWidth(320);
-    m_answersView = makeView(m_ui->panAnswersChart, tr("Chart of the votes per answer"));
-    m_daysView = makeView(m_ui->panDaysChart, tr("Chart of the votes per day"));
+    m_answersView = ResultsCharts::makeView(m_ui->panAnswersChart, tr("Chart of the votes per answer"));
+    m_daysView = ResultsCharts::makeView(m_ui->panDaysChart, tr("Chart of the votes per day"));
+    setupIntegrity();
 
     connect(m_ui->btnRefresh, &QPushButton::clicked, this, &TfrmResults::btnRefreshClick);
     connect(m_ui->btnSaveCsv, &QPushButton::clicked, this, &TfrmResults::btnSaveCsvClick);
@@ -158,13 +139,33 @@ void TfrmResults::showResults(const TPollResults& results)
     list->setUpdatesEnabled(true);
 
     fillAnswersChart();
+    fitAnswersToContents();
     fillDaysChart();
+}
+
+void TfrmResults::fitAnswersToContents()
+{
+    // The table as tall as its rows and as wide as its columns (within bounds), the chart tall enough for
+    // its bars: neither stands mostly empty beside the other.
+    QTreeWidget* list = m_ui->lvwAnswers;
+    const int frame = 2 * list->frameWidth();
+    const int height = ResultsCharts::rowsHeight(list);
+    list->setMaximumHeight(height);
+    list->setMinimumHeight(std::min(height, 200));
+    const int textWidth = std::clamp(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0) + 12, 120, 360);
+    const int width = frame + textWidth + list->header()->sectionSize(1) + list->header()->sectionSize(2) +
+                      list->verticalScrollBar()->sizeHint().width();
+    list->setMaximumWidth(std::max(width, list->minimumWidth()));
+
+    const int bars = static_cast<int>(std::max<qsizetype>(1, m_results.answers.size()));
+    m_ui->panAnswersChart->setMinimumHeight(std::min(240, 120 + 44 * bars));
+    m_ui->panAnswersChart->setMaximumHeight(std::max(240, 120 + 44 * bars));
 }
 
 void TfrmResults::fillAnswersChart()
 {
     QChart* chart = m_answersView->chart();
-    clearChart(chart);
+    ResultsCharts::clearChart(chart);
     auto* set = new QBarSet(tr("Votes"));
     QStringList categories;
     // A horizontal bar chart draws its first category at the bottom: reversed, the first answer is on top.
@@ -187,15 +188,11 @@ void TfrmResults::fillAnswersChart()
     names->append(categories);
     chart->addAxis(names, Qt::AlignLeft);
     series->attachAxis(names);
-    auto* counts = new QValueAxis();
     qint64 top = 0;
     for (const TAnswerCount& a : m_results.answers)
         top = std::max(top, a.votes);
-    counts->setRange(0, static_cast<qreal>(std::max<qint64>(top, 1)) * 1.1);
     // Few ticks: the bars carry their counts, and long numbers must not run into each other.
-    counts->setTickCount(3);
-    counts->applyNiceNumbers();
-    counts->setLabelFormat(QStringLiteral("%.0f"));
+    QValueAxis* counts = ResultsCharts::countAxis(top, 3);
     chart->addAxis(counts, Qt::AlignBottom);
     series->attachAxis(counts);
     chart->setTitle(tr("Votes per answer"));
@@ -204,7 +201,7 @@ void TfrmResults::fillAnswersChart()
 void TfrmResults::fillDaysChart()
 {
     QChart* chart = m_daysView->chart();
-    clearChart(chart);
+    ResultsCharts::clearChart(chart);
     const QList<TDayCount> days = m_results.dailySeries();
     auto* series = new QLineSeries();
     series->setPointsVisible(days.size() <= 62);
@@ -227,11 +224,7 @@ void TfrmResults::fillDaysChart()
     }
     chart->addAxis(time, Qt::AlignBottom);
     series->attachAxis(time);
-    auto* counts = new QValueAxis();
-    counts->setRange(0, static_cast<qreal>(std::max<qint64>(top, 1)) * 1.1);
-    counts->setTickCount(5);
-    counts->applyNiceNumbers();
-    counts->setLabelFormat(QStringLiteral("%.0f"));
+    QValueAxis* counts = ResultsCharts::countAxis(top, 5);
     chart->addAxis(counts, Qt::AlignLeft);
     series->attachAxis(counts);
     chart->setTitle(days.isEmpty() ? tr("No votes yet") : tr("Votes per day"));
@@ -251,6 +244,7 @@ void TfrmResults::refresh()
     if (status == TInsightStatus::Ok) {
         m_ui->lblStatus->hide();
         showResults(fresh);
+        refreshIntegrity();
     } else {
         m_ui->lblStatus->setText(tr("The results could not be refreshed: %1").arg(m_service.lastError()));
         m_ui->lblStatus->show();
@@ -307,7 +301,8 @@ void TfrmResults::btnSaveDailyClick()
 
 void TfrmResults::btnSavePngClick()
 {
-    QChartView* view = m_ui->pgcResults->currentWidget() == m_ui->stsDays ? m_daysView : m_answersView;
+    QWidget* page = m_ui->pgcResults->currentWidget();
+    QChartView* view = page == m_ui->stsDays ? m_daysView : page == m_ui->stsHours ? m_hoursView : m_answersView;
     const QImage image = view->grab().toImage();
     QByteArray png;
     QBuffer buffer(&png);
@@ -317,6 +312,8 @@ void TfrmResults::btnSavePngClick()
         return;
     }
     saveBytes(tr("Save Chart as PNG"),
-              baseFileName() + (view == m_daysView ? QStringLiteral(" per day.png") : QStringLiteral(" results.png")),
+              baseFileName() + (view == m_daysView    ? QStringLiteral(" per day.png")
+                                : view == m_hoursView ? QStringLiteral(" per hour.png")
+                                                      : QStringLiteral(" results.png")),
               tr("PNG images (*.png);;All files (*)"), png);
 }

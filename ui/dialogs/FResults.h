@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/PollInsight.h"
+#include "service/PollIntegrity.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -19,8 +20,10 @@ class TfrmResults;
 }
 
 // Results of one poll from the server: each answer's votes and share as a table and a bar
-// chart, and the votes per day over the poll's life. Refreshes on F5 and every 30 seconds while
-// open; saves the results or the days as CSV and the chart shown as PNG.
+// chart, and the votes per day over the poll's life; with scripts that guard votes, the votes per
+// hour, the busiest networks and the suspicious votes, which the owner can discard and restore.
+// Refreshes on F5 and every 30 seconds while open; saves the results or the days as CSV and the
+// chart shown as PNG.
 class TfrmResults : public QDialog
 {
     Q_OBJECT
@@ -41,10 +44,17 @@ public:
     // Fills every view from a reply; public for the open-to-drawn benchmark.
     void showResults(const TPollResults& results);
 
+    // Shows how the integrity request went; the window asks again on every refresh unless the
+    // scripts lack it (NotSupported: one sentence says what newer scripts add).
+    void showIntegrity(TInsightStatus status, const TPollIntegrity& integrity, const QString& error = {});
+    [[nodiscard]] const TPollIntegrity& integrity() const { return m_integrity; }
+
     // Caption of the window for a poll.
     [[nodiscard]] static QString Caption(const TPollResults& results);
     // The summary line under the question: totals, schedule and who sees the results.
     [[nodiscard]] static QString Summary(const TPollResults& results);
+    // The integrity page's line: suspicious, discarded and refused votes and the mode.
+    [[nodiscard]] static QString IntegritySummary(const TPollIntegrity& integrity);
 
 Q_SIGNALS:
     // A refresh request has finished; ok tells whether it brought new results.
@@ -59,6 +69,16 @@ private:
     void refresh();
     void fillAnswersChart();
     void fillDaysChart();
+    void fitAnswersToContents();
+    // The integrity parts (FResultsIntegrity.cpp).
+    void setupIntegrity();
+    void fillHoursChart();
+    void fillIntegrity();
+    void refreshIntegrity();
+    void updateIntegrityButtons();
+    void btnDiscardClick();
+    void btnUndoDiscardClick();
+    [[nodiscard]] bool pollRuns() const;
     bool saveBytes(const QString& caption, const QString& suggested, const QString& filter, const QByteArray& bytes);
     [[nodiscard]] QString baseFileName() const;
 
@@ -68,6 +88,10 @@ private:
     TPollResults m_results;
     QChartView* m_answersView = nullptr;
     QChartView* m_daysView = nullptr;
+    QChartView* m_hoursView = nullptr;
+    TPollIntegrity m_integrity;
+    TInsightStatus m_integrityStatus = TInsightStatus::Failed;
+    bool m_integrityShown = false;
     QTimer* m_timer = nullptr;
     FileChooser m_chooseFile;
 };

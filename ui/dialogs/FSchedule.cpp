@@ -1,5 +1,6 @@
 #include "ui/dialogs/FSchedule.h"
 
+#include "service/PollIntegrity.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FSchedule.h"
 
@@ -30,6 +31,7 @@ TfrmSchedule::TfrmSchedule(QWidget* parent)
     m_ui->dtpOpens->setTimeSpec(Qt::UTC);
     m_ui->dtpCloses->setTimeSpec(Qt::UTC);
     setSchedule({});
+    setIntegrity(QStringLiteral("adaptive"));
 }
 
 TfrmSchedule::~TfrmSchedule() = default;
@@ -64,6 +66,21 @@ TPollSchedule TfrmSchedule::schedule() const
     s.closes = m_ui->chkCloses->isChecked() ? m_ui->dtpCloses->dateTime().toString(kWireFormat) : QString();
     s.results = kResultsModes.value(m_ui->cbxResults->currentIndex(), kResultsModes.first());
     return s;
+}
+
+void TfrmSchedule::setIntegrity(const QString& mode, const QString& unavailable)
+{
+    const qsizetype index = kIntegrityModes.indexOf(mode);
+    m_ui->cbxIntegrity->setCurrentIndex(index < 0 ? 1 : static_cast<int>(index));
+    m_ui->cbxIntegrity->setEnabled(unavailable.isEmpty());
+    m_ui->lblIntegrity->setEnabled(unavailable.isEmpty());
+    m_ui->cbxIntegrity->setToolTip(unavailable);
+    m_ui->lblIntegrity->setToolTip(unavailable);
+}
+
+QString TfrmSchedule::integrity() const
+{
+    return kIntegrityModes.value(m_ui->cbxIntegrity->currentIndex(), QStringLiteral("adaptive"));
 }
 
 QString TfrmSchedule::Describe(const TPollSchedule& s)

@@ -87,6 +87,10 @@ void TfrmMain::btnPollResultsClick()
         return;
     TfrmResults window(*m_pollService, *m_http, results, this);
     window.setFileChooser(m_chooseFile);
+    // Integrity rides on newer actions than the results: a site may have one and not the other.
+    TPollIntegrity integrity;
+    const TInsightStatus integrityStatus = m_pollService->GetIntegrity(results.pollId, integrity);
+    window.showIntegrity(integrityStatus, integrity, m_pollService->lastError());
     window.exec();
 }
 

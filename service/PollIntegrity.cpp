@@ -1,0 +1,146 @@
+#include "service/PollIntegrity.h"
+
+#include "service/PollInsight.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QString kHourFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+bool toCount(const QString& text, qint64& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    value = text.toLongLong();
+    return true;
+}
+
+bool isHour(const QString& text)
+{
+    return PollInsight::IsLocalTime(text) && !text.isEmpty() && text.endsWith(u":00:00");
+}
+
+// A label must be the keyed hash the scripts make: anything else could be an address.
+bool isLabel(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{8}$"));
+    return hex.match(text).hasMatch();
+}
+
+bool parseHead(const QStringList& v, TPollIntegrity& r)
+{
+    qint64 retention = 0;
+    if (v.size() < 11 || v.at(0) != u"integrity" || !kIntegrityModes.contains(v.at(2)) ||
+        !toCount(v.at(3), r.ballots) || !toCount(v.at(4), r.suspicious) || !toCount(v.at(5), r.discarded) ||
+        !toCount(v.at(6), r.refused) || !toCount(v.at(8), retention) || retention > 1000000 ||
+        !PollInsight::IsLocalTime(v.at(9)))
+        return false;
+    r.pollId = v.at(1);
+    r.mode = v.at(2);
+    r.voterKey = v.at(7);
+    r.retentionDays = static_cast<int>(retention);
+    r.siteNow = v.at(9);
+    r.timeZone = v.at(10);
+    return true;
+}
+
+} // namespace
+
+QList<TIntegrityHour> TPollIntegrity::hourlySeries() const
+{
+    // Wall-clock hours of the site, stepped as UTC so that this computer's zone never adds or drops one.
+    const auto at = [](const QString& hour) {
+        return QDateTime(QDate::fromString(hour.left(10), QStringLiteral("yyyy-MM-dd")),
+                         QTime::fromString(hour.mid(11), QStringLiteral("HH:mm:ss")), Qt::UTC);
+    };
+    if (hours.isEmpty())
+        return {};
+    const QDateTime last = at(hours.last().hour);
+    QDateTime first = at(hours.first().hour);
+    constexpr qint64 kMaxHours = 93 * 24;
+    if (first.secsTo(last) / 3600 >= kMaxHours)
+        first = last.addSecs(-3600 * (kMaxHours - 1));
+    QList<TIntegrityHour> series;
+    series.reserve(first.secsTo(last) / 3600 + 1);
+    auto next = hours.cbegin();
+    for (QDateTime h = first; h <= last; h = h.addSecs(3600)) {
+        const QString text = h.toString(kHourFormat);
+        while (next != hours.cend() && next->hour < text)
+            ++next;
+        if (next != hours.cend() && next->hour == text)
+            series.append(*next);
+        else
+            series.append({text});
+    }
+    return series;
+}
+
+double TPollIntegrity::networkShare(int i) const
+{
+    if (ballots <= 0 || i < 0 || i >= networks.size())
+        return 0.0;
+    return std::min(100.0, 100.0 * static_cast<double>(networks.at(i).ballots) / static_cast<double>(ballots));
+}
+
+namespace PollInsight {
+
+bool ParseIntegrity(const QString& reply, TPollIntegrity& integrity)
+{
+    QList<QStringList> records;
+    if (!ParseRecords(reply, records) || records.isEmpty())
+        return false;
+    TPollIntegrity r;
+    if (!parseHead(records.first(), r))
+        return false;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QStringList& v = records.at(i);
+        const QString kind = v.value(0);
+        if (kind == u"hour") {
+            TIntegrityHour h{v.value(1)};
+            if (v.size() < 5 || !isHour(h.hour) || !toCount(v.at(2), h.ballots) || !toCount(v.at(3), h.suspicious) ||
+                !toCount(v.at(4), h.refused))
+                return false;
+            r.hours.append(h);
+        } else if (kind == u"network") {
+            TIntegrityNetwork n{v.value(1)};
+            if (v.size() < 4 || !isLabel(n.label) || !toCount(v.at(2), n.ballots) || !toCount(v.at(3), n.suspicious))
+                return false;
+            r.networks.append(n);
+        } else if (kind == u"discard") {
+            TDiscard d{v.value(1), v.value(2)};
+            const QString state = v.value(4);
+            if (v.size() < 5 || d.id.isEmpty() || !IsLocalTime(d.made) || !toCount(v.at(3), d.votes) ||
+                (state != u"active" && state != u"undone"))
+                return false;
+            d.active = state == u"active";
+            r.discards.append(d);
+        }
+        // Records of other kinds come from newer scripts: skipped.
+    }
+    // The hours are drawn as a series: in order, whatever order they came in.
+    std::stable_sort(r.hours.begin(), r.hours.end(),
+                     [](const TIntegrityHour& a, const TIntegrityHour& b) { return a.hour < b.hour; });
+    integrity = r;
+    return true;
+}
+
+bool ParseDiscard(const QString& reply, QString& discardId, qint64& votes)
+{
+    QList<QStringList> records;
+    if (!ParseRecords(reply, records) || records.size() != 1 || records.first().size() < 2)
+        return false;
+    const QStringList& v = records.first();
+    qint64 n = 0;
+    if (!toCount(v.at(1), n) || (v.at(0).isEmpty() && n != 0))
+        return false;
+    discardId = v.at(0);
+    votes = n;
+    return true;
+}
+
+} // namespace PollInsight

@@ -1,0 +1,294 @@
+// The Results window on canned results: counts in the user's digit grouping on every chart, the answers
+// table and chart sized to what they hold, and vote integrity (the hour chart, the networks, discards
+// confirmed through the message seam, undo offered only while the poll runs, and older scripts).
+#include "FakeHttpServer.h"
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "ui/dialogs/FResults.h"
+#include "ui/widgets/MsgMain.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TPollResults bigPoll(const QString& phase = u"open"_s)
+{
+    TPollResults r;
+    r.pollId = u"7"_s;
+    r.title = u"Lunch"_s;
+    r.question = u"Where?"_s;
+    r.voters = 1000000;
+    r.active = true;
+    r.phase = phase;
+    r.answers = {{u"North"_s, 400000}, {u"South"_s, 300000}, {u"East"_s, 200000}, {u"West"_s, 100000}};
+    r.schedule.siteNow = u"2026-12-14 19:20:00"_s;
+    r.days = {{QDate(2026, 12, 13), 400000}, {QDate(2026, 12, 14), 600000}};
+    return r;
+}
+
+TPollIntegrity canned(bool activeDiscard = true)
+{
+    TPollIntegrity i;
+    i.pollId = u"7"_s;
+    i.ballots = 1250;
+    i.suspicious = 212;
+    i.refused = 3400;
+    i.timeZone = u"Europe/Berlin"_s;
+    i.hours = {{u"2026-12-14 18:00:00"_s, 40, 0, 0}, {u"2026-12-14 19:00:00"_s, 1210, 212, 3400}};
+    i.networks = {{u"3f9a01c2"_s, 230, 212}, {u"0b77e410"_s, 3, 0}};
+    i.discards = {{u"4"_s, u"2026-12-14 19:05:00"_s, 57, activeDiscard}};
+    return i;
+}
+
+const QByteArray kResultsReply = "\"poll\",\"7\",\"Lunch\",\"Where?\",\"0\",\"999788\",\"Y\",\"\",\"\",\"after\","
+                                 "\"open\",\"2026-12-14 19:30:00\",\"UTC\"^\"answer\",\"0\",\"North\",\"399788\"^OK";
+
+// Every text a chart draws: title, axis labels, bar labels, legend.
+QStringList chartTexts(QChartView* view)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            texts.append(text->toPlainText());
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item); simple && simple->isVisible())
+            texts.append(simple->text());
+    }
+    return texts;
+}
+
+QByteArray actionOf(const FakeHttpServer::Request& request)
+{
+    const auto fields = FakeHttpServer::formFields(request);
+    return fields.isEmpty() ? QByteArray() : fields.first().second;
+}
+
+} // namespace
+
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+
+    FakeHttpServer m_server;
+    HttpClient m_http;
+    TConnectionSettings m_settings;
+    std::unique_ptr<TPollService> m_service;
+
+    std::unique_ptr<TfrmResults> open(const TPollResults& results)
+    {
+        auto window = std::make_unique<TfrmResults>(*m_service, m_http, results);
+        window->resize(760, 560);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the Results window was not shown");
+        QApplication::processEvents();
+        return window;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MsgMain::setAutoAnswer(true, MsgMain::Answer::Cancel);
+        QVERIFY(m_server.start());
+        m_settings.webserver = m_server.url();
+        m_settings.dbpassword = u"secret"_s;
+        m_service = std::make_unique<TPollService>(m_http, m_settings);
+    }
+
+    void init()
+    {
+        m_server.clearRequests();
+        MsgMain::clearShown();
+    }
+
+    // 400000 reads as 400,000 on the bars and the axes of every chart, as it does in the table.
+    void countsInTheLocalesGrouping()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        window->showIntegrity(TInsightStatus::Ok, canned());
+        auto views = window->findChildren<QChartView*>();
+        QCOMPARE(views.size(), 3);
+        auto* tabs = window->findChild<QTabWidget*>(u"pgcResults"_s);
+        const QRegularExpression ungrouped(u"\\d{4,}"_s);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+        QStringList all;
+        for (QChartView* view : views) {
+            const QStringList texts = chartTexts(view);
+            for (const QString& text : texts) {
+                // Dates and times are not counts.
+                if (!text.contains(u':') && !text.contains(u"Dec"_s))
+                    QVERIFY2(!ungrouped.match(text).hasMatch(), qPrintable(text));
+            }
+            all += texts;
+        }
+        QVERIFY2(all.contains(u"400,000"_s), qPrintable(all.join(u" | "_s)));
+        QVERIFY2(all.contains(u"1,000"_s) || all.contains(u"1,500"_s) || all.contains(u"2,000"_s),
+                 qPrintable(all.join(u" | "_s))); // an axis of the hour chart
+        QCOMPARE(window->findChild<QTreeWidget*>(u"lvwAnswers"_s)->topLevelItem(0)->text(1), u"400,000"_s);
+        QVERIFY(window->findChild<QLabel*>(u"lblIntegrity"_s)->text().contains(u"Refused votes: 3,400"_s));
+    }
+
+    // A few answers: the table ends below its last row, the chart is not stretched over the whole page.
+    void answersSizedToTheirContents()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        auto* tabs = window->findChild<QTabWidget*>(u"pgcResults"_s);
+        auto* list = window->findChild<QTreeWidget*>(u"lvwAnswers"_s);
+        const QRect last = list->visualItemRect(list->topLevelItem(3));
+        QVERIFY(last.isValid());
+        const int used = list->viewport()->mapTo(list, last.bottomLeft()).y() + list->frameWidth();
+        QVERIFY2(list->height() - used <= last.height(), qPrintable(u"%1 of %2"_s.arg(used).arg(list->height())));
+        QVERIFY(list->height() < tabs->currentWidget()->height() / 2);
+        // Every column readable, no horizontal scrolling.
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        auto* chart = window->findChild<QWidget*>(u"panAnswersChart"_s);
+        QVERIFY2(chart->height() <= 120 + 44 * 4, qPrintable(QString::number(chart->height())));
+        QVERIFY(chart->width() > list->width());
+    }
+
+    void integrityShown()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        auto* tabs = window->findChild<QTabWidget*>(u"pgcResults"_s);
+        auto* hours = window->findChild<QWidget*>(u"stsHours"_s);
+        QVERIFY(!tabs->isTabVisible(tabs->indexOf(hours))); // nothing known yet
+        window->showIntegrity(TInsightStatus::Ok, canned());
+        QVERIFY(tabs->isTabVisible(tabs->indexOf(hours)));
+        QVERIFY(!window->findChild<QLabel*>(u"lblIntegrityNote"_s)->isVisible());
+        auto* networks = window->findChild<QTreeWidget*>(u"lvwNetworks"_s);
+        QCOMPARE(networks->topLevelItemCount(), 2);
+        QCOMPARE(networks->topLevelItem(0)->text(0), u"3f9a01c2"_s);
+        QCOMPARE(networks->topLevelItem(0)->text(2), u"18.4%"_s);
+        auto* discards = window->findChild<QTreeWidget*>(u"lvwDiscards"_s);
+        QCOMPARE(discards->topLevelItemCount(), 1);
+        QCOMPARE(discards->topLevelItem(0)->text(2), u"Active"_s);
+        // The hour chart saves as a picture; the integrity page has none to save.
+        auto* savePng = window->findChild<QPushButton*>(u"btnSavePng"_s);
+        tabs->setCurrentWidget(window->findChild<QWidget*>(u"stsIntegrity"_s));
+        QVERIFY(!savePng->isEnabled());
+        tabs->setCurrentWidget(hours);
+        QVERIFY(savePng->isEnabled());
+        QString suggested;
+        window->setFileChooser([&](QWidget*, const QString&, const QString& name, const QString&) {
+            suggested = name;
+            return QString();
+        });
+        savePng->click();
+        QCOMPARE(suggested, u"Lunch per hour.png"_s);
+    }
+
+    // Older scripts: the window keeps what it shows and says in one sentence what newer scripts add.
+    void olderScripts()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        window->showIntegrity(TInsightStatus::NotSupported, {});
+        auto* note = window->findChild<QLabel*>(u"lblIntegrityNote"_s);
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().startsWith(u"Newer poll scripts add vote integrity"_s));
+        auto* tabs = window->findChild<QTabWidget*>(u"pgcResults"_s);
+        QVERIFY(!tabs->isTabVisible(tabs->indexOf(window->findChild<QWidget*>(u"stsIntegrity"_s))));
+        QVERIFY(tabs->isTabVisible(tabs->indexOf(window->findChild<QWidget*>(u"stsDays"_s))));
+        QCOMPARE(window->findChild<QTreeWidget*>(u"lvwAnswers"_s)->topLevelItemCount(), 4);
+        QVERIFY(!window->findChild<QLabel*>(u"lblStatus"_s)->isVisible());
+        // Refreshes do not ask the site again.
+        m_server.enqueue(200, kResultsReply);
+        window->findChild<QPushButton*>(u"btnRefresh"_s)->click();
+        QCOMPARE(m_server.requestCount(), 1);
+        QCOMPARE(actionOf(m_server.requests().first()), QByteArray("21"));
+        QVERIFY(note->isVisible());
+    }
+
+    // Cancelled: nothing is sent. Confirmed: the discard goes out, naming how many votes it takes, then the
+    // window reloads results and integrity.
+    void discardIsConfirmed()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        window->showIntegrity(TInsightStatus::Ok, canned(false));
+        auto* discard = window->findChild<QPushButton*>(u"btnDiscard"_s);
+        QVERIFY(discard->isEnabled());
+
+        MsgMain::setNextAnswer(MsgMain::Answer::Cancel);
+        discard->click();
+        QCOMPARE(MsgMain::shown().size(), 1);
+        QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Confirmation);
+        QVERIFY2(MsgMain::lastText().contains(u"212 suspicious votes"_s), qPrintable(MsgMain::lastText()));
+        QCOMPARE(m_server.requestCount(), 0);
+
+        m_server.enqueue(200, "\"9\",\"212\"^OK");
+        m_server.enqueue(200, kResultsReply);
+        m_server.enqueue(200, "\"integrity\",\"7\",\"adaptive\",\"1250\",\"0\",\"212\",\"3400\",\"file\",\"90\","
+                              "\"2026-12-14 19:30:00\",\"UTC\"^\"discard\",\"9\",\"2026-12-14 19:30:00\",\"212\","
+                              "\"active\"^OK");
+        MsgMain::setNextAnswer(MsgMain::Answer::Ok);
+        discard->click();
+        QList<QByteArray> actions;
+        for (const FakeHttpServer::Request& r : m_server.requests())
+            actions.append(actionOf(r));
+        QCOMPARE(actions, (QList<QByteArray>{"28", "21", "26"}));
+        QCOMPARE(window->integrity().discarded, 212);
+        QVERIFY(!discard->isEnabled()); // nothing suspicious left
+        auto* discards = window->findChild<QTreeWidget*>(u"lvwDiscards"_s);
+        QCOMPARE(discards->topLevelItemCount(), 1);
+        QCOMPARE(discards->topLevelItem(0)->text(1), u"212"_s);
+        QCOMPARE(window->results().answers.first().votes, 399788);
+    }
+
+    void undoOnlyWhileThePollRuns_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("activeDiscard");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("open, active discard") << u"open"_s << true << true << true;
+        QTest::newRow("open, undone discard") << u"open"_s << true << false << false;
+        QTest::newRow("closed") << u"closed"_s << true << true << false;
+        QTest::newRow("poll not active") << u"open"_s << false << true << false;
+    }
+
+    void undoOnlyWhileThePollRuns()
+    {
+        QFETCH(QString, phase);
+        QFETCH(bool, active);
+        QFETCH(bool, activeDiscard);
+        QFETCH(bool, offered);
+        TPollResults results = bigPoll(phase);
+        results.active = active;
+        std::unique_ptr<TfrmResults> window = open(results);
+        window->showIntegrity(TInsightStatus::Ok, canned(activeDiscard));
+        auto* undo = window->findChild<QPushButton*>(u"btnUndoDiscard"_s);
+        QCOMPARE(undo->isEnabled(), offered);
+        if (!offered)
+            return;
+        // Confirmed, then the undo names the discard; the poll closed meanwhile: said so, and reloaded.
+        MsgMain::setNextAnswer(MsgMain::Answer::Ok);
+        m_server.enqueue(200, "POLL CLOSED");
+        undo->click();
+        QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Confirmation);
+        QVERIFY(MsgMain::shown().first().text.contains(u"57 votes"_s));
+        QCOMPARE(MsgMain::shown().at(1).kind, MsgMain::Kind::Warning);
+        QVERIFY2(MsgMain::shown().at(1).text.contains(u"no longer takes votes"_s), qPrintable(MsgMain::lastText()));
+        const auto fields = FakeHttpServer::formFields(m_server.requests().first());
+        QCOMPARE(fields.at(0).second, QByteArray("29"));
+        QCOMPARE(fields.at(2), (std::pair<QByteArray, QByteArray>("discard_id", "4")));
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "TestResultsWindow.moc"
