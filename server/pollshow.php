@@ -46,8 +46,22 @@ if ($method === 'POST') {
             header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
             exit;
         }
+        $poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
         qv_render_form($poll, (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.'
             : 'Please choose an answer.', 422, qv_schedule($db, $pollId)['results']);
+        exit;
+    }
+    if ($outcome === 'work') {
+        // Not counted: the form again, with work the page's script can do, and why in plain words.
+        $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
+        if ($poll === null) {
+            qv_send_notice(404, 'This poll does not exist.');
+            exit;
+        }
+        $poll['work'] = qv_work_for_form($db, $pollId, $options);
+        $results = qv_schedule($db, $pollId)['results'];
+        qv_render_form($results === 'always' ? qv_poll_add_counts($db, $poll) : $poll, QV_WORK_NEEDED_TEXT, 403,
+            $results);
         exit;
     }
     $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',
@@ -90,4 +104,5 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
     qv_render_results($withCounts($poll), 'You have already voted in this poll.', false, $showResults);
     exit;
 }
+$poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
 qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results']);

@@ -160,6 +160,7 @@ function qv_forget_insight(QvDb $db, ?array $pollIds): void
                 . ')' . $db->stillInTransaction(), array_values($pollIds));
         }
     }
+    qv_forget_integrity($db, $pollIds);
 }
 
 function qv_quoted(array $values): string

@@ -1,5 +1,6 @@
 <?php
-// Visitor pages: the poll box drawn with its theme. No scripts; styles carry a per-page nonce.
+// Visitor pages: the poll box drawn with its theme. Styles, and the work solver where a form needs it, carry a
+// per-page nonce.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -58,7 +59,8 @@ function qv_poll_add_counts(QvDb $db, array $poll): array
     return $poll;
 }
 
-function qv_send_page(int $status, string $title, string $css, string $body): void
+// $script: a script file of this folder for the page (the work solver), allowed by the page's nonce alone.
+function qv_send_page(int $status, string $title, string $css, string $body, string $script = ''): void
 {
     // Pages that caches may keep (results) revalidate: same content, same tag, and a 304 without a body.
     if (!empty($GLOBALS['qv_revalidate']) && $status === 200) {
@@ -76,11 +78,14 @@ function qv_send_page(int $status, string $title, string $css, string $body): vo
     header('X-Content-Type-Options: nosniff');
     header('Referrer-Policy: same-origin');
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
+        . ($script !== '' ? "'; script-src 'nonce-" . $nonce : '')
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'");
     echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
-        . '<style nonce="' . $nonce . '">' . $css . "</style>\n</head>\n<body>\n" . $body . "</body>\n</html>\n";
+        . '<style nonce="' . $nonce . '">' . $css . "</style>\n"
+        . ($script !== '' ? '<script nonce="' . $nonce . '" src="' . qv_html($script) . '" defer></script>' . "\n" : '')
+        . "</head>\n<body>\n" . $body . "</body>\n</html>\n";
 }
 
 // A page for a poll that cannot be shown; the reason in plain words, never a trace.
@@ -179,7 +184,9 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
 {
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
-    $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '">' . "\n<fieldset>\n"
+    $work = $poll['work'] ?? null;
+    $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '"'
+        . ($work !== null ? ' data-qv-level="' . (int)$work['level'] . '"' : '') . '>' . "\n<fieldset>\n"
         . '<legend id="qv-question">' . qv_html($question) . "</legend>\n";
     if ($poll['description'] !== '') {
         $html .= '<p class="qv-desc">' . qv_html_lines($poll['description']) . "</p>\n";
@@ -208,7 +215,7 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
                 . qv_html($a['text']) . "</label></div>\n";
         }
     }
-    $html .= "</fieldset>\n<div class=\"qv-actions\">";
+    $html .= "</fieldset>\n" . ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
     if ($poll['answers']) {
         $html .= '<button type="submit">' . qv_html($poll['theme']['button_text']) . '</button>';
     }
@@ -220,7 +227,8 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
     if ($results === 'always') {
         $html .= '<h2 class="qv-note qv-current">Current results</h2>' . "\n" . qv_results_html($poll, $css) . "</p>\n";
     }
-    qv_send_page($status, $poll['title'], $css, qv_poll_frame($poll, $html));
+    qv_send_page($status, $poll['title'], $css, qv_poll_frame($poll, $html),
+        ($work['level'] ?? 0) > 0 ? 'pollwork.js' : '');
 }
 
 // The results as text: each answer with its count and share, a bar beside it for the eye only.

@@ -123,8 +123,9 @@ function qv_posted_answer_ids(mixed $posted): ?array
 // Records a vote from the form's posted answer: "accepted"; "already" (this visitor voted before);
 // "closed" (poll not active); "early" or "ended" (before the poll's opening, from its closing);
 // "invalid" (the choice does not fit the poll); "missing" (no such poll);
-// "rejected" (answers replaced meanwhile). One transaction reads the poll and checks the choice, then
-// writes the voter rows and the counts; the voters' unique key decides races.
+// "rejected" (answers replaced meanwhile); "work" (the work the vote needed is missing or reused). One
+// transaction reads the poll and checks the choice, then writes the voter rows, the counts and the ballot of
+// the visitor's network; the voters' unique key decides races.
 function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): string
 {
     $ids = qv_posted_answer_ids($posted);
@@ -138,6 +139,9 @@ function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): str
             return 'already';
         } catch (QvVoteRejected $e) {
             return 'rejected';
+        } catch (QvWorkRefused $e) {
+            qv_integrity_refused($db, $pollId, $options);
+            return 'work';
         } catch (QvNoSalt $e) {
             if ($round > 1) {
                 throw $e;
@@ -191,7 +195,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
         }
     }
     try {
-        qv_count_vote($db, $pollId, $ids);
+        $slot = qv_count_vote($db, $pollId, $ids);
         qv_count_ballot($db, $pollId, time());
     } catch (PDOException $e) {
         // The answers were replaced after the check above (their key is gone): count nothing.
@@ -200,6 +204,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
         }
         throw $e;
     }
+    qv_integrity_vote($db, $pollId, $ids, $slot, $options, time());
     return 'accepted';
 }
 
