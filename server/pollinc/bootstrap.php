@@ -20,6 +20,7 @@ const QV_SCRIPTS_VERSION = '2.1';
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/db.php';
 require_once QV_LIB_DIR . '/insight.php';
+require_once QV_LIB_DIR . '/network.php';
 require_once QV_LIB_DIR . '/integrity.php';
 
 // A problem the site owner must fix (settings, database). The details go to the log only; the
@@ -120,15 +121,7 @@ function qv_load_options(): array
             error_log('quorvex: polloptions.php: unknown $vote_protection, using "both"');
         }
         $options['persistent_connections'] = $persistent_connections === true;
-        if (is_array($trusted_proxies)) {
-            foreach ($trusted_proxies as $ip) {
-                if (is_string($ip) && filter_var($ip, FILTER_VALIDATE_IP) !== false) {
-                    $options['trusted_proxies'][] = inet_ntop(inet_pton($ip));
-                } else {
-                    error_log('quorvex: polloptions.php: $trusted_proxies holds something that is not an address');
-                }
-            }
-        }
+        $options['trusted_proxies'] = qv_parse_trusted_proxies($trusted_proxies);
         if (is_string($time_zone)) {
             $options['time_zone'] = $time_zone;
         }

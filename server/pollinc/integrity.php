@@ -9,10 +9,6 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
-if (is_file(QV_LIB_DIR . '/network.php')) {
-    require_once QV_LIB_DIR . '/network.php';
-}
-
 const QV_INTEGRITY_VERSION = '1';
 const QV_INTEGRITY_MODES = ['off', 'adaptive', 'always'];
 // Ballots are counted per five-minute window; the rate is the current and the previous window together.
@@ -78,7 +74,7 @@ function qv_block_label(string $secret, string $address): string
 
 function qv_integrity_address(array $options): string
 {
-    return qv_visitor_address($options['trusted_proxies']);
+    return qv_visitor_address($options);
 }
 
 // Mode of the poll and its ballots in the rate's reach: [mode, ballots of the block, ballots of the poll].
@@ -249,36 +245,8 @@ function qv_forget_integrity(QvDb $db, ?array $pollIds): void
     }
 }
 
-// Stand-ins until the network helpers land.
-if (!function_exists('qv_network_key')) {
-    function qv_network_key(string $address): string
-    {
-        $bin = @inet_pton($address);
-        if ($bin === false) {
-            return $address;
-        }
-        if (strlen($bin) === 16 && str_starts_with($bin, str_repeat("\0", 10) . "\xff\xff")) {
-            return inet_ntop(substr($bin, 12));
-        }
-        return strlen($bin) === 4 ? inet_ntop($bin) : inet_ntop(substr($bin, 0, 8) . str_repeat("\0", 8)) . '/64';
-    }
-
-    function qv_network_block(string $address): string
-    {
-        $key = qv_network_key($address);
-        $bin = @inet_pton(explode('/', $key)[0]);
-        if ($bin === false) {
-            return $key;
-        }
-        return strlen($bin) === 4 ? inet_ntop(substr($bin, 0, 3) . "\0") . '/24'
-            : inet_ntop(substr($bin, 0, 6) . str_repeat("\0", 10)) . '/48';
-    }
-
-    function qv_voter_secret(QvDb $db): string
-    {
-        return hash_hmac('sha256', 'voter-secret', $db->salt());
-    }
-
+// Stand-in until the network helpers say where the voter key is kept.
+if (!function_exists('qv_voter_key_place')) {
     function qv_voter_key_place(QvDb $db): string
     {
         return 'database';

@@ -6,17 +6,18 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/counts.php';
+require_once QV_LIB_DIR . '/network.php';
 
 const QV_VOTER_COOKIE = 'quorvex_voter';
 
 // The visitor's token from the cookie; a new one is made (and sent) when there is none.
-function qv_voter_token(): string
+function qv_voter_token(array $options): string
 {
     if (qv_has_voter_cookie()) {
         return $_COOKIE[QV_VOTER_COOKIE];
     }
     $token = bin2hex(random_bytes(16));
-    $secure = (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off');
+    $secure = qv_request_is_https($options);
     // Inside another site's frame only SameSite=None cookies travel, and browsers take those only over HTTPS.
     setcookie(QV_VOTER_COOKIE, $token, [
         'expires' => time() + 10 * 365 * 86400,
@@ -42,48 +43,22 @@ function qv_cookie_path(): string
     return ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir)) ? '/' : rtrim($dir, '/') . '/';
 }
 
-// The visitor's address: the connection's own. Forwarding headers are the sender's to invent, so one is
-// read only when the connection comes from a load balancer the owner named in $trusted_proxies: then the
-// address is the last one in X-Forwarded-For that is not such a balancer.
-function qv_visitor_address(array $trustedProxies): string
-{
-    $address = (string)($_SERVER['REMOTE_ADDR'] ?? '');
-    if (!$trustedProxies || !in_array(qv_normal_ip($address), $trustedProxies, true)) {
-        return $address;
-    }
-    $forwarded = $_SERVER['HTTP_X_FORWARDED_FOR'] ?? '';
-    foreach (array_reverse(explode(',', is_string($forwarded) ? $forwarded : '')) as $hop) {
-        $ip = qv_normal_ip(trim($hop));
-        if ($ip === null) {
-            break;
-        }
-        if (!in_array($ip, $trustedProxies, true)) {
-            return $ip;
-        }
-    }
-    return $address;
-}
-
-function qv_normal_ip(string $ip): ?string
-{
-    return filter_var($ip, FILTER_VALIDATE_IP) !== false ? inet_ntop(inet_pton($ip)) : null;
-}
-
-// The voter keys this visitor is checked by, kind => hash. $salt: the site's salt when read with the poll.
-function qv_voter_keys(QvDb $db, array $options, ?string $salt = null): array
+// The voter keys this visitor is checked by, kind => hash: the cookie's token, and the network the visitor
+// votes from (qv_network_key). $secret: the key of the voter hashes when already read.
+function qv_voter_keys(QvDb $db, array $options, ?string $secret = null): array
 {
     $mode = $options['vote_protection'];
     $keys = [];
     if ($mode === 'none') {
         return $keys;
     }
-    $salt ??= $db->salt();
+    $secret ??= qv_voter_secret($db);
     if ($mode === 'cookie' || $mode === 'both') {
-        $keys['c'] = substr(hash_hmac('sha256', 'cookie:' . qv_voter_token(), $salt), 0, 32);
+        $keys['c'] = substr(hash_hmac('sha256', 'cookie:' . qv_voter_token($options), $secret), 0, 32);
     }
     if ($mode === 'address' || $mode === 'both') {
-        $address = qv_visitor_address($options['trusted_proxies']);
-        $keys['a'] = substr(hash_hmac('sha256', 'address:' . $address, $salt), 0, 32);
+        $network = qv_network_key(qv_visitor_address($options));
+        $keys['a'] = substr(hash_hmac('sha256', 'address:' . $network, $secret), 0, 32);
     }
     return $keys;
 }
@@ -146,7 +121,7 @@ function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): str
             if ($round > 1) {
                 throw $e;
             }
-            $db->salt();
+            qv_voter_secret($db);
         }
     }
 }

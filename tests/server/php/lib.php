@@ -268,19 +268,31 @@ final class Qvt
         return $out;
     }
 
-    // A vote as a browser form sends it: [status, location]. $cookie null sends none.
+    // A vote as a browser form on the poll's own page sends it: [status, location]. $cookie null sends none.
     public static function vote(string $url, string $pollId, array $answerIds, ?string $cookie, bool $multi = false): array
+    {
+        [$status, $h] = self::voteReply($url, $pollId, $answerIds, $cookie, $multi);
+        return [$status, $h['location'][0] ?? ''];
+    }
+
+    // The same vote with the reply in full: [status, headers, body]. $headers replace the browser's
+    // "Sec-Fetch-Site: same-origin" when given; $extra: more form fields, already encoded.
+    public static function voteReply(string $url, string $pollId, array $answerIds, ?string $cookie,
+                                     bool $multi = false, ?array $headers = null, string $extra = ''): array
     {
         $pairs = [];
         foreach ($answerIds as $a) {
             $pairs[] = ($multi ? 'answer%5B%5D=' : 'answer=') . rawurlencode((string)$a);
         }
-        $headers = ['Content-Type: application/x-www-form-urlencoded'];
+        if ($extra !== '') {
+            $pairs[] = $extra;
+        }
+        $headers = array_merge(['Content-Type: application/x-www-form-urlencoded'],
+            $headers ?? ['Sec-Fetch-Site: same-origin']);
         if ($cookie !== null) {
             $headers[] = 'Cookie: quorvex_voter=' . $cookie;
         }
-        [$status, $h, ] = self::http('POST', $url . '/pollshow.php?poll_id=' . $pollId, $headers, implode('&', $pairs));
-        return [$status, $h['location'][0] ?? ''];
+        return self::http('POST', $url . '/pollshow.php?poll_id=' . $pollId, $headers, implode('&', $pairs));
     }
 
     // Answer ids of a poll from its show page, in order.
