@@ -137,7 +137,7 @@ test('every control has a label and the poll fits the 300 by 300 frame of the em
         const size = await frame.evaluate(() => [document.documentElement.scrollWidth,
             document.documentElement.scrollHeight]);
         assert.ok(size[0] <= 300 && size[1] <= 300, `${url} needs ${size[0]} by ${size[1]}`);
-        const unlabelled = await frame.$$eval('input, select',
+        const unlabelled = await frame.$$eval('input:not([type="hidden"]), select',
             (els) => els.filter((e) => e.labels.length === 0).length);
         assert.equal(unlabelled, 0);
     }
