@@ -18,7 +18,7 @@ const QV_BLOCK_LIMIT = 8;
 // Ballots on one poll within the rate's reach beyond which every new form needs the start level.
 const QV_SURGE_LIMIT = 600;
 // Leading zero bits: the start level solves in well under a second on a phone-class CPU (docs/vote-integrity.md).
-const QV_WORK_START = 14;
+const QV_WORK_START = 12;
 // Each doubling of a block's ballots beyond the limit adds a level, up to this many.
 const QV_WORK_STEPS = 6;
 // How long a form's challenge may be answered.
