@@ -250,13 +250,17 @@ SQL
     wait_synced 2
     wait_synced 3
 
+    # Every front end keys the voter hashes alike, or a visitor could vote once through each of them.
+    local voter_key
+    voter_key=$(od -An -tx1 -N32 /dev/urandom | tr -d ' \n')
     for n in 1 2; do
         rm -rf "$state/www$n"
         mkdir -p "$state/www$n"
         cp -R "$root/server/." "$state/www$n/"
         write_settings "$state/www$n/pollsettings.php" "localhost:$(sock "$n")" "$password"
         # The front ends see every visitor come from HAProxy: its X-Forwarded-For names the visitor.
-        printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n$persistent_connections = true;\n' > "$state/www$n/polloptions.php"
+        printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n$persistent_connections = true;\n$voter_key = "%s";\n' \
+            "$voter_key" > "$state/www$n/polloptions.php"
         start_front "$n"
     done
     start_haproxy

@@ -387,11 +387,15 @@ do_start() {
     # Private as the program writes it; readable to the web user so that the suites pass. A test makes
     # it unreadable again with chgrp root (or chmod 600) to see what a host with that problem shows.
     (umask 077 && write_settings "$www/pollsettings.php" "localhost:$(db_socket)" "$password")
+    # The voter key as the scripts write it on first use; written here at once, so that the suites' private
+    # copies of the folder share it with the fixture's own.
+    (umask 077 && printf "<?php\n\$voter_key = '%s';\n" "$(od -An -tx1 -N32 /dev/urandom | tr -d ' \n')" \
+        > "$www/pollkey.php")
     ca_file=""
     tls="$state/tls"
     if [ -n "$web_user" ] && [ "$web" != php ]; then
-        chgrp "$web_user" "$www/pollsettings.php"
-        chmod 640 "$www/pollsettings.php"
+        chgrp "$web_user" "$www/pollsettings.php" "$www/pollkey.php"
+        chmod 640 "$www/pollsettings.php" "$www/pollkey.php"
         touch "$php_log"
         chown "$web_user" "$php_log"
     elif [ "$web" = php ]; then

@@ -149,3 +149,11 @@ try {
 } catch (QvInvalidField $e) {
     qv_reply('INVALID ' . $e->field);
 }
+// Now and then: voter rows of polls closed longer than the owner keeps them go; the counts stay.
+if (random_int(1, 50) === 1) {
+    try {
+        qv_purge_voters($db, qv_load_options()['voter_retention_days'], $now);
+    } catch (PDOException $e) {
+        error_log('quorvex: erasing old voter rows skipped: ' . $e->getMessage());
+    }
+}

@@ -30,7 +30,9 @@ if ($pollId === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
 }
-$db = QvDb::connect(qv_load_settings(), true, qv_load_options()['persistent_connections']);
+$options = qv_load_options();
+$GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
+$db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
 $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');

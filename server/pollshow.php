@@ -7,7 +7,9 @@ require_once QV_LIB_DIR . '/votes.php';
 
 // Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
-    $busy = QvDb::nothingWritten($e, ($_SERVER['REQUEST_METHOD'] ?? 'GET') !== 'POST');
+    // A front end whose voter key is not the site's takes no vote rather than let everyone vote again.
+    $busy = QvDb::nothingWritten($e, ($_SERVER['REQUEST_METHOD'] ?? 'GET') !== 'POST')
+        || $e instanceof QvVoterKeyMismatch;
     if ($busy) {
         header('Retry-After: 1');
     }
@@ -23,9 +25,39 @@ if ($pollId === null) {
     exit;
 }
 $options = qv_load_options();
+$GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
+$secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db));
+
+// The form once more, with a sentence saying why the vote was not counted (null: no answer was chosen).
+$formAgain = static function (?string $note, int $status) use ($db, $pollId, $secret, $options): void {
+    $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
+    if ($poll === null) {
+        qv_send_notice(404, 'This poll does not exist.');
+        return;
+    }
+    if ($poll['active'] !== 'Y') {
+        header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
+        return;
+    }
+    $note ??= (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.' : 'Please choose an answer.';
+    $results = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId))['results'];
+    if ($results === 'always') {
+        $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
+    }
+    $poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
+    qv_render_form($poll, $note, $status, $results, qv_form_token($secret(), $pollId, time()));
+};
+
 $method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
 if ($method === 'POST') {
+    // Only the poll's own page may vote; nothing of a refused vote is written.
+    $refusal = qv_vote_origin_refusal($options, $pollId, $_POST[QV_FORM_FIELD] ?? null, $secret, time());
+    if ($refusal !== null) {
+        qv_vote_refused($db, $pollId, $refusal);
+        $formAgain(QV_REFUSAL_NOTES[$refusal], 403);
+        exit;
+    }
     // The vote's own transaction checks the poll and the choice: nothing else is read on the way.
     $outcome = $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
     if ($outcome === 'missing') {
@@ -37,31 +69,12 @@ if ($method === 'POST') {
         exit;
     }
     if ($outcome === 'invalid') {
-        $poll = qv_load_poll($db, $pollId, false);
-        if ($poll === null) {
-            qv_send_notice(404, 'This poll does not exist.');
-            exit;
-        }
-        if ($poll['active'] !== 'Y') {
-            header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
-            exit;
-        }
-        $poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
-        qv_render_form($poll, (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.'
-            : 'Please choose an answer.', 422, qv_schedule($db, $pollId)['results']);
+        $formAgain(null, 422);
         exit;
     }
     if ($outcome === 'work') {
         // Not counted: the form again, with work the page's script can do, and why in plain words.
-        $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
-        if ($poll === null) {
-            qv_send_notice(404, 'This poll does not exist.');
-            exit;
-        }
-        $poll['work'] = qv_work_for_form($db, $pollId, $options);
-        $results = qv_schedule($db, $pollId)['results'];
-        qv_render_form($results === 'always' ? qv_poll_add_counts($db, $poll) : $poll, QV_WORK_NEEDED_TEXT, 403,
-            $results);
+        $formAgain(QV_WORK_NEEDED_TEXT, 403);
         exit;
     }
     $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',
@@ -96,7 +109,8 @@ if ($phase === 'closed') {
     exit;
 }
 $returning = qv_has_voter_cookie();
-$keys = qv_voter_keys($db, $options, $poll['salt']);
+$key = $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db, $poll['voter_meta']));
+$keys = qv_voter_keys($db, $options, $key);
 if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
@@ -105,4 +119,5 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
     exit;
 }
 $poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
-qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results']);
+qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
+    qv_form_token($key, $pollId, time()));

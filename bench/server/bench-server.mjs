@@ -79,7 +79,7 @@ const started = process.hrtime.bigint();
 const outcomes = await Promise.all(active.map(async (id) => {
     const res = await request(`${env.URL}/pollshow.php?poll_id=${id}`, {
         method: 'POST',
-        headers: { 'Content-Type': 'application/x-www-form-urlencoded',
+        headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'Sec-Fetch-Site': 'same-origin',
             Cookie: `quorvex_voter=${randomBytes(16).toString('hex')}` },
         body: `answer=${answers.get(id)}`,
     });

@@ -74,7 +74,7 @@ const vote = (base, hot, forms) => () => {
         url: `${base}/pollshow.php?poll_id=${hot.id}`,
         opts: { method: 'POST', body: `answer=${hot.answer}&qv_work=${encodeURIComponent(form.work)}&qv_nonce=`,
             headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'X-Forwarded-For': form.address,
-                Cookie: `quorvex_voter=${randomBytes(16).toString('hex')}` } },
+                'Sec-Fetch-Site': 'same-origin', Cookie: `quorvex_voter=${randomBytes(16).toString('hex')}` } },
     };
 };
 const bareVote = (base, hot) => () => ({

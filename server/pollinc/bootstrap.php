@@ -21,6 +21,7 @@ require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/db.php';
 require_once QV_LIB_DIR . '/insight.php';
 require_once QV_LIB_DIR . '/network.php';
+require_once QV_LIB_DIR . '/origin.php';
 require_once QV_LIB_DIR . '/integrity.php';
 
 // A problem the site owner must fix (settings, database). The details go to the log only; the
@@ -98,17 +99,24 @@ function qv_load_settings(): array
     return ['hostname' => $hostname, 'database' => $database, 'username' => $username, 'password' => $password];
 }
 
-// Optional owner's file beside the scripts; the program never writes it.
+// Optional owner's file beside the scripts; the program never writes it. Read once per request.
 function qv_load_options(): array
 {
+    static $loaded = null;
+    if ($loaded !== null) {
+        return $loaded;
+    }
     $options = ['vote_protection' => 'both', 'trusted_proxies' => [], 'persistent_connections' => false,
-        'time_zone' => ''];
+        'time_zone' => '', 'frame_ancestors' => [], 'voter_key' => null, 'voter_retention_days' => 90];
     $file = QV_BASE_DIR . '/polloptions.php';
     if (is_file($file)) {
         $vote_protection = 'both';
         $trusted_proxies = [];
         $persistent_connections = false;
         $time_zone = '';
+        $frame_ancestors = null;
+        $voter_key = null;
+        $voter_retention_days = 90;
         ob_start();
         try {
             include $file;
@@ -125,8 +133,22 @@ function qv_load_options(): array
         if (is_string($time_zone)) {
             $options['time_zone'] = $time_zone;
         }
+        $options['frame_ancestors'] = qv_parse_frame_ancestors($frame_ancestors);
+        if ($voter_key !== null) {
+            // A key shared by several front ends; too short a key could be guessed from the hashes.
+            if (is_string($voter_key) && strlen($voter_key) >= 32) {
+                $options['voter_key'] = $voter_key;
+            } else {
+                error_log('quorvex: polloptions.php: $voter_key must be text of at least 32 characters; not used');
+            }
+        }
+        if (is_int($voter_retention_days) && $voter_retention_days >= 1 && $voter_retention_days <= 36500) {
+            $options['voter_retention_days'] = $voter_retention_days;
+        } else {
+            error_log('quorvex: polloptions.php: $voter_retention_days must be a whole number of days; using 90');
+        }
     }
-    return $options;
+    return $loaded = $options;
 }
 
 function qv_connect(array $settings): QvDb

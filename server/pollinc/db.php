@@ -184,7 +184,8 @@ final class QvDb
         return ($status['wsrep_ready'] ?? 'ON') === 'ON' && $status['wsrep_local_state'] === '4';
     }
 
-    // Secret per-site salt for visitor hashes, made once.
+    // Secret per-site salt, made once: the key of the voter hashes only where the scripts cannot keep one in a
+    // file (qv_voter_secret), and the key an older site's voters were recorded with until it moves there.
     public function salt(): string
     {
         $salt = $this->value("SELECT value FROM quorvex_meta WHERE name = 'salt'");

@@ -158,7 +158,8 @@ function qv_work_for_form(QvDb $db, int $pollId, array $options): array
 function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, array $options, int $now): void
 {
     $address = qv_integrity_address($options);
-    $secret = qv_voter_secret($db);
+    // Known by now when voters are recorded; otherwise its first writes wait for a retry outside the transaction.
+    $secret = qv_voter_secret($db, null, false);
     $block = qv_block_label($secret, $address);
     // Counted first: the row lock orders a network's parallel votes, so each reads the ballots before it.
     qv_rate_add($db, $pollId, $block, $now, 'ballots');
@@ -245,10 +246,3 @@ function qv_forget_integrity(QvDb $db, ?array $pollIds): void
     }
 }
 
-// Stand-in until the network helpers say where the voter key is kept.
-if (!function_exists('qv_voter_key_place')) {
-    function qv_voter_key_place(QvDb $db): string
-    {
-        return 'database';
-    }
-}

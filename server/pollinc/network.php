@@ -7,6 +7,9 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+// qv_voter_secret(), the key of the voter hashes, lives with the rest of the key's keeping.
+require_once QV_LIB_DIR . '/voterkey.php';
+
 // An address as 4 (IPv4) or 16 (IPv6) bytes, IPv4-mapped IPv6 as IPv4; null when not an address.
 function qv_address_bytes(string $ip): ?string
 {
@@ -229,10 +232,4 @@ function qv_request_is_https(array $options): bool
     $elements = qv_forwarded_elements($forwarded);
     $last = $elements ? end($elements) : [];
     return strtolower(trim($last['proto'] ?? '', '" ')) === 'https';
-}
-
-// The key of the voter hashes.
-function qv_voter_secret(QvDb $db): string
-{
-    return $db->salt();
 }

@@ -10,7 +10,8 @@ require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/counts.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
-// its theme, the site's salt (key 'salt', null before the first vote) and, without counts, its answers.
+// its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret) and,
+// without counts, its answers.
 function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
 {
     $columns = '';
@@ -21,6 +22,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
     $select = $counts ? $db->causal('SELECT') : 'SELECT';
     $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
@@ -38,7 +40,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
         }
     }
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
-    $poll['salt'] = $rows[0]['qv_salt'];
+    $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
     if ($counts) {
         return qv_poll_add_counts($db, $poll);
     }
@@ -77,9 +79,11 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
     header('Content-Type: text/html; charset=utf-8');
     header('X-Content-Type-Options: nosniff');
     header('Referrer-Policy: same-origin');
+    // Only the origins the owner listed may frame the poll, when they listed any.
+    $frames = qv_frame_ancestors_directive($GLOBALS['qv_frame_ancestors'] ?? []);
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
         . ($script !== '' ? "'; script-src 'nonce-" . $nonce : '')
-        . "'; img-src http: https:; form-action 'self'; base-uri 'none'");
+        . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
     echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
@@ -179,15 +183,20 @@ function qv_poll_frame(array $poll, string $main): string
 }
 
 // The voting form: radio buttons, a drop-down or check boxes, in a fieldset whose legend is the question.
-// $results: "after" offers a link to the results, "always" shows them below the form, "never" neither.
-function qv_render_form(array $poll, string $error = '', int $status = 200, string $results = 'after'): void
+// $results: "after" offers a link to the results, "always" shows them below the form (the poll then carries
+// its counts), "never" neither. $formToken: the hidden field that a client sending no origin header returns.
+function qv_render_form(array $poll, string $error = '', int $status = 200, string $results = 'after',
+                        string $formToken = ''): void
 {
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
     $work = $poll['work'] ?? null;
     $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '"'
-        . ($work !== null ? ' data-qv-level="' . (int)$work['level'] . '"' : '') . '>' . "\n<fieldset>\n"
-        . '<legend id="qv-question">' . qv_html($question) . "</legend>\n";
+        . ($work !== null ? ' data-qv-level="' . (int)$work['level'] . '"' : '') . '>' . "\n";
+    if ($formToken !== '') {
+        $html .= '<input type="hidden" name="' . QV_FORM_FIELD . '" value="' . qv_html($formToken) . '">' . "\n";
+    }
+    $html .= "<fieldset>\n" . '<legend id="qv-question">' . qv_html($question) . "</legend>\n";
     if ($poll['description'] !== '') {
         $html .= '<p class="qv-desc">' . qv_html_lines($poll['description']) . "</p>\n";
     }

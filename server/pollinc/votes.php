@@ -1,5 +1,5 @@
 <?php
-// One vote per visitor and poll: a cookie token and a salted hash of the connection's address.
+// One vote per visitor and poll: keyed hashes of a cookie token and of the network the visitor votes from.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -117,10 +117,11 @@ function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): str
         } catch (QvWorkRefused $e) {
             qv_integrity_refused($db, $pollId, $options);
             return 'work';
-        } catch (QvNoSalt $e) {
+        } catch (QvVoterKeyNotReady $e) {
             if ($round > 1) {
                 throw $e;
             }
+            // First use of the key: its writes go outside the vote's transaction.
             qv_voter_secret($db);
         }
     }
@@ -130,6 +131,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
 {
     $in = implode(', ', array_fill(0, count($ids), '?'));
     $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
+        . ' (SELECT value FROM quorvex_meta WHERE name = \'voter_key_check\') AS key_check,'
         . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
         . ' AS found, s.opens_at, s.closes_at'
         . ' FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id WHERE p.poll_id = ?',
@@ -150,10 +152,8 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     if (((int)$poll['poll_type'] !== 2 && !is_string($posted)) || (int)$poll['found'] !== count($ids)) {
         return 'invalid';
     }
-    if ($poll['salt'] === null && $options['vote_protection'] !== 'none') {
-        throw new QvNoSalt();
-    }
-    $keys = qv_voter_keys($db, $options, (string)$poll['salt']);
+    $keys = $options['vote_protection'] === 'none' ? [] : qv_voter_keys($db, $options,
+        qv_voter_secret($db, ['salt' => $poll['salt'], 'check' => $poll['key_check']], false));
     if ($keys) {
         $values = [];
         $now = time();
@@ -183,8 +183,10 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     return 'accepted';
 }
 
-final class QvNoSalt extends RuntimeException
+// Every vote refused before it was counted passes here ($reason: "origin", "form").
+function qv_vote_refused(QvDb $db, int $pollId, string $reason): void
 {
+    qv_integrity_refused($db, $pollId, qv_load_options());
 }
 
 final class QvAlreadyVoted extends RuntimeException

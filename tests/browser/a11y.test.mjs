@@ -25,6 +25,8 @@ after(async () => {
     await browser?.close();
 });
 
+// A post as the poll's own page sends it (a script's request carries no origin of its own).
+const sameOrigin = { 'Sec-Fetch-Site': 'same-origin' };
 const showUrl = (id) => `${env.URL}/pollshow.php?poll_id=${id}`;
 const resultsUrl = (id) => `${env.URL}/pollresults.php?poll_id=${id}`;
 
@@ -57,7 +59,7 @@ test('no serious or critical axe findings on the show and results pages of every
         assert.ok(await page.getByText('Current results').isVisible());
         assert.deepEqual(await axeFindings(page), [], `show page, theme ${theme}`);
         const answer = await page.getByLabel('Second answer').getAttribute('value');
-        await page.request.post(showUrl(id), { form: { answer }, maxRedirects: 0 });
+        await page.request.post(showUrl(id), { form: { answer }, headers: sameOrigin, maxRedirects: 0 });
         await page.goto(`${resultsUrl(id)}&vote=thanks`);
         assert.ok(await page.getByText('Thank you for voting.').isVisible());
         assert.deepEqual(await axeFindings(page), [], `results page, theme ${theme}`);
@@ -139,7 +141,7 @@ test('cache headers: the form is kept by no cache, a vote is a POST, results rev
     const again = await context.request.get(resultsUrl(id), { headers: { 'If-None-Match': etag } });
     assert.equal(again.status(), 304);
     const answer = await page.getByLabel('Up').getAttribute('value');
-    const vote = await context.request.post(showUrl(id), { form: { answer }, maxRedirects: 0 });
+    const vote = await context.request.post(showUrl(id), { form: { answer }, headers: sameOrigin, maxRedirects: 0 });
     assert.equal(vote.status(), 303);
     assert.match(vote.headers()['cache-control'], /no-store/);
     const after = await context.request.get(resultsUrl(id), { headers: { 'If-None-Match': etag } });

@@ -32,6 +32,8 @@ async function visitor(viewport = { width: 800, height: 600 }) {
     return { context, page, problems };
 }
 
+// A post as the poll's own page sends it (a script's request carries no origin of its own).
+const sameOrigin = { 'Sec-Fetch-Site': 'same-origin' };
 const showUrl = (id) => `${env.URL}/pollshow.php?poll_id=${id}`;
 const resultsUrl = (id) => `${env.URL}/pollresults.php?poll_id=${id}`;
 
@@ -76,7 +78,7 @@ test('radio buttons: keyboard-only vote, results, second vote refused', async ()
     await fresh.page.goto(showUrl(id));
     assert.ok(await fresh.page.getByText('You have already voted in this poll.').isVisible(),
         'the address alone identifies a visitor without the cookie');
-    const res = await context.request.post(showUrl(id), { form: { answer: green }, maxRedirects: 0 });
+    const res = await context.request.post(showUrl(id), { form: { answer: green }, headers: sameOrigin, maxRedirects: 0 });
     assert.equal(res.status(), 303);
     assert.match(res.headers().location, /vote=already/);
     await page.goto(resultsUrl(id));
@@ -137,7 +139,7 @@ test('every control has a label and the poll fits the 300 by 300 frame of the em
         const size = await frame.evaluate(() => [document.documentElement.scrollWidth,
             document.documentElement.scrollHeight]);
         assert.ok(size[0] <= 300 && size[1] <= 300, `${url} needs ${size[0]} by ${size[1]}`);
-        const unlabelled = await frame.$$eval('input:not([type="hidden"]), select',
+        const unlabelled = await frame.$$eval('input:not([type=hidden]), select',
             (els) => els.filter((e) => e.labels.length === 0).length);
         assert.equal(unlabelled, 0);
     }
@@ -174,7 +176,7 @@ test('inactive and unknown polls', async () => {
     await page.goto(showUrl(id));
     assert.ok(await page.getByText('This poll is closed.').isVisible());
     assert.equal(await page.locator('form').count(), 0);
-    const res = await context.request.post(showUrl(id), { form: { answer: '1' }, maxRedirects: 0 });
+    const res = await context.request.post(showUrl(id), { form: { answer: '1' }, headers: sameOrigin, maxRedirects: 0 });
     assert.equal(res.status(), 303);
     assert.match(res.headers().location, /vote=closed/);
     for (const url of [showUrl(999999999), resultsUrl(999999999), showUrl('abc')]) {

@@ -50,7 +50,7 @@ export async function vote(base, pollId, answer, visitor) {
     const res = await request(`${base}/pollshow.php?poll_id=${pollId}`, {
         method: 'POST',
         headers: { 'Content-Type': 'application/x-www-form-urlencoded', Cookie: `quorvex_voter=${visitor.cookie}`,
-            'X-Forwarded-For': visitor.address },
+            'X-Forwarded-For': visitor.address, 'Sec-Fetch-Site': 'same-origin' },
         body: `answer=${answer}`,
     });
     const m = res.status === 303 && /vote=(\w+)$/.exec(res.headers.location ?? '');

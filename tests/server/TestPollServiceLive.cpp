@@ -92,8 +92,12 @@ private:
             ids.append(m.captured(1));
         if (position >= ids.size())
             return false;
+        // No origin header here, so the form's token goes back with the vote, as from an older browser.
+        const auto token =
+            QRegularExpression(u"name=\"qv_form\" value=\"([0-9a-f.]+)\""_s).match(QString::fromUtf8(form.body));
         const HttpResult done =
-            m_http->post(m_env.url + u"/pollshow.php?poll_id="_s + pollId, "answer=" + ids.at(position).toLatin1(),
+            m_http->post(m_env.url + u"/pollshow.php?poll_id="_s + pollId,
+                         "answer=" + ids.at(position).toLatin1() + "&qv_form=" + token.captured(1).toLatin1(),
                          "application/x-www-form-urlencoded");
         return done.ok && done.body.contains("Thank you for voting.");
     }

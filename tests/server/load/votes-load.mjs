@@ -50,7 +50,8 @@ async function castAll(base, id, votes) {
     const outcomes = await Promise.all(votes.map(async ({ answer, cookie }) => {
         const res = await request(`${base}/pollshow.php?poll_id=${id}`, {
             method: 'POST',
-            headers: { 'Content-Type': 'application/x-www-form-urlencoded', Cookie: `quorvex_voter=${cookie}` },
+            headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'Sec-Fetch-Site': 'same-origin',
+                Cookie: `quorvex_voter=${cookie}` },
             body: `answer=${answer}`,
         });
         const m = res.status === 303 && /vote=(thanks|already)$/.exec(res.headers.location ?? '');

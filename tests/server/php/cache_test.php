@@ -88,7 +88,7 @@ $b = str_repeat('b', 32);
 Qvt::check(str_contains($html, '<form'), 'visitor A gets the form');
 Qvt::check(($h['x-cache'][0] ?? '') !== 'HIT', 'the form is never a cache hit');
 [$status, $h] = Qvt::http('POST', "$cached/pollshow.php?poll_id=$id", ['Content-Type: application/x-www-form-urlencoded',
-    "Cookie: quorvex_voter=$a"], 'answer=' . $answers[0]);
+    'Sec-Fetch-Site: same-origin', "Cookie: quorvex_voter=$a"], 'answer=' . $answers[0]);
 Qvt::same(303, $status, 'the vote passes the cache');
 [, , $html] = $get("/pollresults.php?poll_id=$id&vote=thanks", $a);
 Qvt::check(str_contains($html, 'data-votes="1"'), 'A sees the vote counted');
@@ -97,7 +97,7 @@ Qvt::check(str_contains($html, '<form') && !str_contains($html, 'already voted')
 [, , $html] = $get("/pollshow.php?poll_id=$id", $a);
 Qvt::check(str_contains($html, 'You have already voted'), 'A gets A\'s state, not a kept form');
 Qvt::http('POST', "$cached/pollshow.php?poll_id=$id", ['Content-Type: application/x-www-form-urlencoded',
-    "Cookie: quorvex_voter=$b"], 'answer=' . $answers[0]);
+    'Sec-Fetch-Site: same-origin', "Cookie: quorvex_voter=$b"], 'answer=' . $answers[0]);
 [, $h, $html] = $get("/pollresults.php?poll_id=$id", $b);
 Qvt::check(str_contains($html, 'data-votes="2"'), 'results after the second vote are not the kept ones');
 [, $h2, $html] = $get("/pollresults.php?poll_id=$id", $b);

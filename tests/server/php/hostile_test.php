@@ -116,13 +116,15 @@ $forms = [
 ];
 foreach ($forms as $form => $what) {
     [$status, $h, $html] = Qvt::http('POST', "$url/pollshow.php?poll_id=$vid",
-        ['Content-Type: application/x-www-form-urlencoded', "Cookie: quorvex_voter=' OR 1=1; x"], $form);
+        ['Content-Type: application/x-www-form-urlencoded', 'Sec-Fetch-Site: same-origin',
+            "Cookie: quorvex_voter=' OR 1=1; x"], $form);
     Qvt::same(422, $status, "vote with $what");
     Qvt::check(str_contains($html, 'Please choose an answer.'), "vote with $what: asked again");
     no_leak($html, "vote with $what");
 }
 Qvt::same(['Yes' => 0, 'No' => 0], Qvt::results($url, $vid), 'no wrong vote counted');
-[$status, , $html] = Qvt::http('POST', "$url/pollshow.php?poll_id=$vid", ['Content-Type: multipart/form-data; boundary=Z'],
+[$status, , $html] = Qvt::http('POST', "$url/pollshow.php?poll_id=$vid", ['Content-Type: multipart/form-data; boundary=Z',
+    'Sec-Fetch-Site: same-origin'],
     "--Z\r\nContent-Disposition: form-data; name=\"answer\"; filename=\"a.txt\"\r\n\r\n$answers[0]\r\n--Z--\r\n");
 Qvt::same(422, $status, 'an answer sent as a file upload');
 

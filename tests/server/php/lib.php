@@ -334,7 +334,7 @@ final class Qvt
         $proc = proc_open($args, [0 => ['file', '/dev/null', 'r'], 1 => ['file', '/dev/null', 'w'],
             2 => ['file', $dir . '/server.log', 'a']], $pipes, null, ['PHP_CLI_SERVER_WORKERS' => (string)$workers]);
         $pgid = proc_get_status($proc)['pid'];
-        self::$servers[$pgid] = ['proc' => $proc, 'dir' => $dir];
+        self::$servers[$pgid] = ['proc' => $proc, 'dir' => $dir, 'port' => $port];
         $url = 'http://127.0.0.1:' . $port;
         for ($i = 0; $i < 100; ++$i) {
             $fp = @stream_socket_client('tcp://127.0.0.1:' . $port, $e, $es, 1);
@@ -346,6 +346,18 @@ final class Qvt
         }
         fwrite(STDERR, "private PHP server did not start\n");
         exit(1);
+    }
+
+    // The folder of a private server started by startServer().
+    public static function serverDir(string $url): string
+    {
+        $port = parse_url($url, PHP_URL_PORT);
+        foreach (self::$servers as $server) {
+            if (($server['port'] ?? null) === $port) {
+                return $server['dir'];
+            }
+        }
+        throw new RuntimeException("no private server at $url");
     }
 
     private static function stopServer(int $pgid): void
