@@ -245,4 +245,3 @@ function qv_forget_integrity(QvDb $db, ?array $pollIds): void
         }
     }
 }
-
