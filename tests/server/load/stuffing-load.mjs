@@ -79,7 +79,8 @@ async function getForm(id, address, visitor) {
 async function postVote(id, address, visitor, answer, work, nonce = '') {
     const body = `answer=${answer}${work === null ? '' : `&qv_work=${encodeURIComponent(work)}&qv_nonce=${nonce}`}`;
     const res = await request(show(id), { method: 'POST', body,
-        headers: { 'X-Forwarded-For': address, Cookie: visitor, 'Content-Type': 'application/x-www-form-urlencoded' } });
+        headers: { 'X-Forwarded-For': address, Cookie: visitor, 'Content-Type': 'application/x-www-form-urlencoded',
+            'Sec-Fetch-Site': 'same-origin' } });
     if (res.status === 303 && /vote=thanks$/.test(res.headers.location)) return 'thanks';
     if (res.status === 403 && /needs JavaScript right now/.test(res.body)) return 'work';
     return `HTTP ${res.status} ${res.headers.location ?? ''}`;

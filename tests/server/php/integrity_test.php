@@ -86,7 +86,7 @@ $vote = static function (string $id, array $answers, string $cookie, ?string $wo
         array_push($pairs, 'qv_work=' . rawurlencode($work), 'qv_nonce=' . rawurlencode($nonce));
     }
     [$status, $h, $html] = Qvt::http('POST', "$url/pollshow.php?poll_id=$id", ['Content-Type: application/x-www-form-urlencoded',
-        'Cookie: quorvex_voter=' . $cookie], implode('&', $pairs));
+        'Sec-Fetch-Site: same-origin', 'Cookie: quorvex_voter=' . $cookie], implode('&', $pairs));
     return [$status, $h['location'][0] ?? $html];
 };
 $cookie = static fn(): string => bin2hex(random_bytes(16));
