@@ -153,6 +153,7 @@ try {
 if (random_int(1, 50) === 1) {
     try {
         qv_purge_voters($db, qv_load_options()['voter_retention_days'], $now);
+        qv_purge_integrity($db, qv_load_options()['voter_retention_days'], $now);
     } catch (PDOException $e) {
         error_log('quorvex: erasing old voter rows skipped: ' . $e->getMessage());
     }

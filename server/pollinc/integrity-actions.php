@@ -9,7 +9,6 @@ if (!defined('QV_ENTRY')) {
 require_once QV_LIB_DIR . '/counts.php';
 
 const QV_BUSIEST_NETWORKS = 10;
-const QV_VOTER_RETENTION_DAYS = 90;
 
 // Nothing to discard: the transaction ends without a discard.
 final class QvNothingToDiscard extends RuntimeException
@@ -48,7 +47,7 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
     $options = qv_load_options();
     $reply = qv_quoted(['integrity', $pollId, in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive',
         $totals[0], $suspects['counted'], $suspects['discarded'], $totals[2], qv_voter_key_place($db),
-        (int)($options['voter_retention_days'] ?? QV_VOTER_RETENTION_DAYS), qv_local_text($now, $zone),
+        $options['voter_retention_days'], qv_local_text($now, $zone),
         $zone->getName()]) . '^';
     foreach ($hours as $hour => $n) {
         if ($n[0] > 0 || $n[2] > 0) {

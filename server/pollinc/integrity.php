@@ -245,3 +245,29 @@ function qv_forget_integrity(QvDb $db, ?array $pollIds): void
         }
     }
 }
+
+// Ballots per network and the suspicious votes of polls closed longer than the owner keeps voter rows (closed by
+// their schedule, or inactive with no ballot since) go as the voter rows do, a bounded batch at a time.
+function qv_purge_integrity(QvDb $db, int $days, int $now, int $batch = 5000): int
+{
+    $cut = $now - $days * 86400;
+    $polls = $db->rows('SELECT p.poll_id FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id'
+        . ' WHERE (EXISTS (SELECT 1 FROM quorvex_rates r WHERE r.poll_id = p.poll_id)'
+        . ' OR EXISTS (SELECT 1 FROM quorvex_suspects u WHERE u.poll_id = p.poll_id))'
+        . ' AND ((s.closes_at IS NOT NULL AND s.closes_at <= ?) OR (p.active <> \'Y\''
+        . ' AND NOT EXISTS (SELECT 1 FROM quorvex_rates w WHERE w.poll_id = p.poll_id AND w.win > ?)))'
+        . ' LIMIT 20', [$cut, intdiv($cut, QV_RATE_WINDOW)]);
+    $erased = 0;
+    foreach ($polls as $p) {
+        foreach (['quorvex_suspects', 'quorvex_rates'] as $table) {
+            $left = $batch - $erased;
+            if ($left <= 0) {
+                return $erased;
+            }
+            $erased += $db->run($db->sqlite
+                ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE poll_id = ? LIMIT ?)"
+                : "DELETE FROM $table WHERE poll_id = ? LIMIT ?", [(int)$p['poll_id'], $left])->rowCount();
+        }
+    }
+    return $erased;
+}

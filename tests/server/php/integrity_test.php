@@ -225,4 +225,42 @@ Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', "$id,$id2"]]), 'delete 
 foreach (['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards'] as $table) {
     Qvt::same(0, $rows($table, $id) + $rows($table, $id2), "$table: nothing left of deleted polls");
 }
+// Ballots per network and suspicious votes of polls closed longer than the voter rows are kept go with them.
+require_once QV_LIB_DIR . '/db.php';
+$db = QvDb::connect(['hostname' => 'localhost:' . $env['DB_SOCKET'], 'database' => $env['DB_NAME'],
+    'username' => $env['DB_USER'], 'password' => $env['DB_PASSWORD']]);
+$now = time();
+$day = 86400;
+$polls = [];
+foreach ([
+    // [case, active, closes (days ago, null: none), ballots (days ago), rows kept]
+    ['closed 91 days ago', 'Y', 91, [95, 92], false],
+    ['closed 89 days ago', 'Y', 89, [95, 92], true],
+    ['inactive, last ballot 91 days ago', 'N', null, [120, 91], false],
+    ['inactive, last ballot 10 days ago', 'N', null, [120, 10], true],
+    ['running, old ballots', 'Y', null, [200, 150], true],
+] as $n => [$case, $active, $closes, $ballots, $kept]) {
+    Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Kept $n $tag")), "create: $case");
+    $pid = Qvt::pollId($site, "Kept $n $tag");
+    foreach ($ballots as $ago) {
+        $pdo->prepare('INSERT INTO quorvex_rates (poll_id, win, block, ballots) VALUES (?, ?, ?, 1)')
+            ->execute([$pid, intdiv($now - $ago * $day, QV_RATE_WINDOW), 'abcdef01']);
+        $pdo->prepare('INSERT INTO quorvex_suspects (poll_id, cast_at, block, reason, slot, answers) VALUES (?, ?, ?, ?, 0, ?)')
+            ->execute([$pid, $now - $ago * $day, 'abcdef01', 'fast', '1']);
+    }
+    $pdo->prepare('UPDATE quorvex_polls SET active = ? WHERE poll_id = ?')->execute([$active, $pid]);
+    if ($closes !== null) {
+        $pdo->prepare('INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results) VALUES (?, NULL, ?, ?)')
+            ->execute([$pid, $now - $closes * $day, 'after']);
+    }
+    $polls[] = [$case, $pid, $kept];
+}
+Qvt::same(1, qv_purge_integrity($db, 90, $now, 1), 'a batch is bounded');
+while (qv_purge_integrity($db, 90, $now) > 0) {
+}
+foreach ($polls as [$case, $pid, $kept]) {
+    Qvt::same($kept ? [2, 2] : [0, 0], [$rows('quorvex_rates', $pid), $rows('quorvex_suspects', $pid)],
+        "$case: rows " . ($kept ? 'kept' : 'erased'));
+}
+Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', implode(',', array_column($polls, 1))]]), 'clean up');
 Qvt::finish();
