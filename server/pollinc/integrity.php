@@ -77,23 +77,31 @@ function qv_integrity_address(array $options): string
     return qv_visitor_address($options);
 }
 
+// The poll-wide rows of the rates table: blocks "*0" to "*f" (a label is 8 hex digits, so never one of them).
+const QV_POLL_RATE_SLOTS = 16;
+
 // Mode of the poll and its ballots in the rate's reach: [mode, ballots of the block, ballots of the poll].
 function qv_rate_read(QvDb $db, int $pollId, string $block, int $now): array
 {
     $r = $db->row('SELECT (SELECT mode FROM quorvex_integrity WHERE poll_id = ?) AS mode,'
-        . ' COALESCE(SUM(ballots), 0) AS poll, COALESCE(SUM(CASE WHEN block = ? THEN ballots ELSE 0 END), 0) AS block'
-        . ' FROM quorvex_rates WHERE poll_id = ? AND win >= ?',
-        [$pollId, $block, $pollId, intdiv($now, QV_RATE_WINDOW) - 1]);
+        . " COALESCE(SUM(CASE WHEN block = ? THEN ballots ELSE 0 END), 0) AS block,"
+        . " COALESCE(SUM(CASE WHEN block <> ? THEN ballots ELSE 0 END), 0) AS poll"
+        . " FROM quorvex_rates WHERE poll_id = ? AND (block = ? OR block BETWEEN '*0' AND '*f') AND win >= ?",
+        [$pollId, $block, $block, $pollId, $block, intdiv($now, QV_RATE_WINDOW) - 1]);
     $mode = in_array($r['mode'] ?? null, QV_INTEGRITY_MODES, true) ? $r['mode'] : 'adaptive';
     return [$mode, (int)$r['block'], (int)$r['poll']];
 }
 
-// Adds to one counter of the poll's current window and network block.
+// Adds to one counter of the poll's current window and network block; a ballot to a poll-wide slot too.
 function qv_rate_add(QvDb $db, int $pollId, string $block, int $now, string $column): void
 {
-    $db->insert('INSERT INTO quorvex_rates (poll_id, win, block, ' . $column . ')', 1, 4,
-        [$pollId, intdiv($now, QV_RATE_WINDOW), $block, 1],
-        $db->sqlite ? 'ON CONFLICT (poll_id, win, block) DO UPDATE SET ' . $column . ' = ' . $column . ' + 1'
+    $win = intdiv($now, QV_RATE_WINDOW);
+    $values = [$pollId, $win, $block, 1];
+    if ($column === 'ballots') {
+        array_push($values, $pollId, $win, '*' . dechex(random_int(0, QV_POLL_RATE_SLOTS - 1)), 1);
+    }
+    $db->insert('INSERT INTO quorvex_rates (poll_id, win, block, ' . $column . ')', count($values) / 4, 4, $values,
+        $db->sqlite ? 'ON CONFLICT (poll_id, block, win) DO UPDATE SET ' . $column . ' = ' . $column . ' + 1'
             : 'ON DUPLICATE KEY UPDATE ' . $column . ' = ' . $column . ' + 1');
 }
 

@@ -7,9 +7,10 @@ CREATE TABLE IF NOT EXISTS quorvex_integrity (
     mode VARCHAR(8) NOT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
 
--- Ballots, suspicious votes and refusals per poll, five-minute window (Unix seconds / 300) and network
--- (block: a keyed hash of the network's block, never an address). The adaptive work reads the latest
--- windows; the owner's view sums them by hour and by network.
+-- Ballots, suspicious votes and refusals per poll, network (block: a keyed hash of the network's block, never
+-- an address) and five-minute window (Unix seconds / 300). The adaptive work reads the latest windows; the
+-- owner's view sums them by hour and by network. Blocks "*0" to "*f" count the poll's ballots of all networks
+-- again, in slots, so that reading the poll's pace takes a few rows and no vote waits on one row.
 CREATE TABLE IF NOT EXISTS quorvex_rates (
     poll_id INT UNSIGNED NOT NULL,
     win INT UNSIGNED NOT NULL,
@@ -17,7 +18,7 @@ CREATE TABLE IF NOT EXISTS quorvex_rates (
     ballots INT UNSIGNED NOT NULL DEFAULT 0,
     suspicious INT UNSIGNED NOT NULL DEFAULT 0,
     refused INT UNSIGNED NOT NULL DEFAULT 0,
-    PRIMARY KEY (poll_id, win, block)
+    PRIMARY KEY (poll_id, block, win)
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
 
 -- Accepted votes marked suspicious, with what they added to the counts (the answer ids and the count slot)

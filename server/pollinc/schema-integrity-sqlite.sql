@@ -13,7 +13,7 @@ CREATE TABLE IF NOT EXISTS quorvex_rates (
     ballots INTEGER NOT NULL DEFAULT 0,
     suspicious INTEGER NOT NULL DEFAULT 0,
     refused INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY (poll_id, win, block)
+    PRIMARY KEY (poll_id, block, win)
 );
 
 CREATE TABLE IF NOT EXISTS quorvex_suspects (
