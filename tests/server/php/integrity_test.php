@@ -181,9 +181,12 @@ Qvt::same('OK', Qvt::action($site, 3, Qvt::pollFields("Integrity $tag", ['poll_i
 
 // Beyond the limit the network's next form asks for work; a vote without it is refused, not counted,
 // and counted as refused. Solved, it is counted (and marked as a burst); the solution once only.
+$early = $form($id, $earlyCookie = $cookie());
+Qvt::same(0, $early[1], 'a form fetched while the network is within the limit needs no work');
 for ($i = 6; $i < QV_BLOCK_LIMIT; ++$i) {
     Qvt::same(303, $vote($id, [$answers[0]], $cookie(), null)[0], "ballot $i of the network");
 }
+Qvt::same(403, $vote($id, [$answers[0]], $earlyCookie, $early[0])[0], 'sent beyond the limit it is refused all the same');
 $c = $cookie();
 [$work, $level, $html, $h] = $form($id, $c);
 Qvt::same(QV_WORK_START, $level, 'beyond the limit: the start level');
@@ -203,8 +206,8 @@ Qvt::same([403, true], [($x = $vote($id, [$answers[0]], $c, $work, solve($work, 
 Qvt::same([303, $thanks($id)], $vote($id, [$answers[0]], $c, $work, $nonce), 'work done: counted');
 Qvt::same(403, $vote($id, [$answers[0]], $cookie(), $work, $nonce)[0], 'the same solution again: refused');
 $r = $integrity();
-Qvt::same(['9', '3', '3', '3'], array_slice($r[0], 3, 4),
-    'nine ballots, three suspicious (two without the form, one burst), three discarded, three refused');
+Qvt::same(['9', '3', '3', '4'], array_slice($r[0], 3, 4),
+    'nine ballots, three suspicious (two without the form, one burst), three discarded, four refused');
 
 // The modes: "always" asks the start level of a new network's first form, "off" nothing.
 Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Modes $tag")), 'create a second poll');
