@@ -41,10 +41,15 @@ function qv_voter_secret(QvDb $db, ?array $meta = null, bool $mayWrite = true): 
     $meta ??= qv_voter_key_meta($db);
     [$key, $place] = qv_local_voter_key();
     if ($key === null) {
-        if (!$mayWrite) {
+        if ($meta['salt'] !== null && $meta['check'] !== null && !is_writable(QV_BASE_DIR)
+            && hash_equals($meta['check'], qv_voter_key_check($meta['salt']))) {
+            // Where the folder cannot be written, the salt read with the caller's query stays the key.
+            [$key, $place] = [$meta['salt'], 'database'];
+        } elseif (!$mayWrite) {
             throw new QvVoterKeyNotReady('no voter key yet');
+        } else {
+            [$key, $place] = qv_make_voter_key($db, $meta['salt'], $meta['check'] !== null);
         }
-        [$key, $place] = qv_make_voter_key($db, $meta['salt'], $meta['check'] !== null);
     }
     $check = qv_voter_key_check($key);
     $moveSalt = $place === 'file' && $meta['salt'] !== null;

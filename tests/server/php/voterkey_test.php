@@ -149,10 +149,13 @@ foreach ([
     ['running, old votes', 'Y', null, [200, 150], true],
     ['closing in the future', 'Y', -5, [100, 100], true],
 ] as [$case, $active, $closes, $votes, $kept]) {
-    [$pid, $aid] = $newPoll($env, $case);
-    foreach ($votes as $i => $ago) {
+    $polls[] = [$case, $newPoll($env, $case), $active, $closes, $votes, $kept];
+}
+// Rows made only now: the actions script may erase old rows at any request, the test's own included.
+foreach ($polls as $i => [$case, [$pid, $aid], $active, $closes, $votes, $kept]) {
+    foreach ($votes as $n => $ago) {
         $pdo->prepare('INSERT INTO quorvex_voters (poll_id, kind, voter, voted_at) VALUES (?, ?, ?, ?)')
-            ->execute([$pid, 'c', str_pad((string)$i, 32, 'f'), $now - $ago * $day]);
+            ->execute([$pid, 'c', str_pad((string)$n, 32, 'f'), $now - $ago * $day]);
     }
     $pdo->prepare('INSERT INTO quorvex_counts (poll_id, answer_id, slot, votes, voters) VALUES (?, ?, 0, 2, 2)')
         ->execute([$pid, $aid]);
@@ -161,7 +164,7 @@ foreach ([
         $pdo->prepare('INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results) VALUES (?, NULL, ?, ?)')
             ->execute([$pid, $now - $closes * $day, 'after']);
     }
-    $polls[] = [$case, $pid, $kept];
+    $polls[$i] = [$case, $pid, $kept];
 }
 $rows = static fn(string $pid): int => (int)$pdo->query("SELECT COUNT(*) FROM quorvex_voters WHERE poll_id = $pid")
     ->fetchColumn();
