@@ -160,18 +160,42 @@ function qv_work_for_form(QvDb $db, int $pollId, array $options): array
     return ['work' => qv_work_issue($secret, $pollId, qv_network_key($address), $level, $now), 'level' => $level];
 }
 
+// For the vote's first query: its mode and pace read along with the poll, when the network's label can be
+// known before it (the voter key is beside the scripts); null otherwise. [sql of select columns, values].
+function qv_rate_columns(array $options, int $now): ?array
+{
+    $key = qv_voter_key_memo()['key'] ?? qv_local_voter_key()[0];
+    if ($key === null) {
+        return null;
+    }
+    $win = intdiv($now, QV_RATE_WINDOW) - 1;
+    return [', (SELECT mode FROM quorvex_integrity i WHERE i.poll_id = p.poll_id) AS qv_rate_mode,'
+        . ' (SELECT COALESCE(SUM(ballots), 0) FROM quorvex_rates r WHERE r.poll_id = p.poll_id AND r.block = ?'
+        . ' AND r.win >= ?) AS qv_rate_block, (SELECT COALESCE(SUM(ballots), 0) FROM quorvex_rates r'
+        . " WHERE r.poll_id = p.poll_id AND r.block BETWEEN '*0' AND '*f' AND r.win >= ?) AS qv_rate_poll",
+        [qv_block_label($key, qv_integrity_address($options)), $win, $win]];
+}
+
 // Inside the vote's transaction, after its counts ($slot: the count slot they went to). Counts the ballot for
 // the visitor's network, decides the work the vote needs and checks the posted solution (QvWorkRefused
-// when it falls short: the transaction then writes nothing), and keeps a suspicious vote apart.
-function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, array $options, int $now): void
+// when it falls short: the transaction then writes nothing), and keeps a suspicious vote apart. $read: the
+// poll row when it was read with qv_rate_columns(). That read saves a query but sees the ballots committed
+// before the vote began, so a network's votes in flight at the same moment (at most as many as the server
+// runs at once) may pass on one level; read here, after the ballot, the row lock orders them exactly.
+function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, array $options, int $now,
+                           ?array $read = null): void
 {
     $address = qv_integrity_address($options);
     // Known by now when voters are recorded; otherwise its first writes wait for a retry outside the transaction.
     $secret = qv_voter_secret($db, null, false);
     $block = qv_block_label($secret, $address);
-    // Counted first: the row lock orders a network's parallel votes, so each reads the ballots before it.
     qv_rate_add($db, $pollId, $block, $now, 'ballots');
-    [$mode, $blockBallots, $pollBallots] = qv_rate_read($db, $pollId, $block, $now);
+    if ($read !== null && array_key_exists('qv_rate_mode', $read)) {
+        $mode = in_array($read['qv_rate_mode'], QV_INTEGRITY_MODES, true) ? $read['qv_rate_mode'] : 'adaptive';
+        [$blockBallots, $pollBallots] = [(int)$read['qv_rate_block'] + 1, (int)$read['qv_rate_poll'] + 1];
+    } else {
+        [$mode, $blockBallots, $pollBallots] = qv_rate_read($db, $pollId, $block, $now);
+    }
     $level = qv_work_level($mode, $blockBallots, $pollBallots);
     $posted = $_POST['qv_work'] ?? null;
     $work = qv_work_parse($posted, $secret, $pollId, qv_network_key($address));

@@ -130,12 +130,13 @@ function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): str
 function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, array $options): string
 {
     $in = implode(', ', array_fill(0, count($ids), '?'));
+    $rates = qv_rate_columns($options, time()) ?? ['', []];
     $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
         . ' (SELECT value FROM quorvex_meta WHERE name = \'voter_key_check\') AS key_check,'
         . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
-        . ' AS found, s.opens_at, s.closes_at'
+        . ' AS found, s.opens_at, s.closes_at' . $rates[0]
         . ' FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id WHERE p.poll_id = ?',
-        array_merge($ids, [$pollId]));
+        array_merge($ids, $rates[1], [$pollId]));
     if ($poll === null) {
         return 'missing';
     }
@@ -179,7 +180,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
         }
         throw $e;
     }
-    qv_integrity_vote($db, $pollId, $ids, $slot, $options, time());
+    qv_integrity_vote($db, $pollId, $ids, $slot, $options, time(), $poll);
     return 'accepted';
 }
 
