@@ -87,7 +87,8 @@ if ($method !== 'GET' && $method !== 'HEAD') {
     header('Allow: GET, HEAD, POST');
     exit;
 }
-$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
+$rates = qv_rate_columns($options, time());
+$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false, $rates));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
@@ -118,6 +119,7 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
     qv_render_results($withCounts($poll), 'You have already voted in this poll.', false, $showResults);
     exit;
 }
-$poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
+$poll['work'] = $db->withSchema(
+    static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options, $poll['rates'] ?? null));
 qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
     qv_form_token($key, $pollId, time()));

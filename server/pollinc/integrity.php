@@ -149,13 +149,17 @@ function qv_work_solved(string $work, mixed $nonce, int $level): bool
 }
 
 // The challenge for a form now: level 0 when the next vote needs no work (the form still carries its
-// issue time, which tells a person from a script that answers at once).
-function qv_work_for_form(QvDb $db, int $pollId, array $options): array
+// issue time, which tells a person from a script that answers at once). $read: the mode and pace when they
+// were read with the poll (qv_rate_columns()).
+function qv_work_for_form(QvDb $db, int $pollId, array $options, ?array $read = null): array
 {
     $now = time();
     $address = qv_integrity_address($options);
     $secret = qv_voter_secret($db);
-    [$mode, $block, $poll] = qv_rate_read($db, $pollId, qv_block_label($secret, $address), $now);
+    [$mode, $block, $poll] = $read !== null && array_key_exists('qv_rate_mode', $read)
+        ? [in_array($read['qv_rate_mode'], QV_INTEGRITY_MODES, true) ? $read['qv_rate_mode'] : 'adaptive',
+            (int)$read['qv_rate_block'], (int)$read['qv_rate_poll']]
+        : qv_rate_read($db, $pollId, qv_block_label($secret, $address), $now);
     $level = qv_work_level($mode, $block + 1, $poll + 1);
     return ['work' => qv_work_issue($secret, $pollId, qv_network_key($address), $level, $now), 'level' => $level];
 }
@@ -257,10 +261,23 @@ function qv_work_html(array $work): string
     return $html;
 }
 
-// Replacing a poll's answers drops its counts: the suspicious votes and discards that referred to them go too.
+// The poll's ballots per window (all networks), window => ballots, ascending.
+function qv_poll_ballots_by_window(QvDb $db, int $pollId): array
+{
+    $windows = [];
+    $st = $db->run("SELECT win, SUM(ballots) FROM quorvex_rates WHERE poll_id = ? AND block BETWEEN '*0' AND '*f'"
+        . ' GROUP BY win ORDER BY win', [$pollId]);
+    while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
+        $windows[(int)$r[0]] = (int)$r[1];
+    }
+    return $windows;
+}
+
+// Replacing a poll's answers drops its counts and ballots per day: the ballots per network, the suspicious votes
+// and the discards that referred to them go too.
 function qv_integrity_answers_replaced(QvDb $db, int $pollId): void
 {
-    foreach (['quorvex_suspects', 'quorvex_discards'] as $table) {
+    foreach (['quorvex_rates', 'quorvex_suspects', 'quorvex_discards'] as $table) {
         $db->run('DELETE FROM ' . $table . ' WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
     }
 }
@@ -279,12 +296,13 @@ function qv_forget_integrity(QvDb $db, ?array $pollIds): void
 }
 
 // Ballots per network and the suspicious votes of polls closed longer than the owner keeps voter rows (closed by
-// their schedule, or inactive with no ballot since) go as the voter rows do, a bounded batch at a time.
+// their schedule, or inactive with no ballot since) go as the voter rows do, a bounded batch at a time; the
+// poll-wide rows, which hold no network, stay.
 function qv_purge_integrity(QvDb $db, int $days, int $now, int $batch = 5000): int
 {
     $cut = $now - $days * 86400;
     $polls = $db->rows('SELECT p.poll_id FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id'
-        . ' WHERE (EXISTS (SELECT 1 FROM quorvex_rates r WHERE r.poll_id = p.poll_id)'
+        . " WHERE (EXISTS (SELECT 1 FROM quorvex_rates r WHERE r.poll_id = p.poll_id AND r.block NOT LIKE '*%')"
         . ' OR EXISTS (SELECT 1 FROM quorvex_suspects u WHERE u.poll_id = p.poll_id))'
         . ' AND ((s.closes_at IS NOT NULL AND s.closes_at <= ?) OR (p.active <> \'Y\''
         . ' AND NOT EXISTS (SELECT 1 FROM quorvex_rates w WHERE w.poll_id = p.poll_id AND w.win > ?)))'
@@ -296,9 +314,11 @@ function qv_purge_integrity(QvDb $db, int $days, int $now, int $batch = 5000): i
             if ($left <= 0) {
                 return $erased;
             }
+            // The poll-wide rows of the rates hold no network: they stay as the poll's ballots per day.
+            $networks = $table === 'quorvex_rates' ? " AND block NOT LIKE '*%'" : '';
             $erased += $db->run($db->sqlite
-                ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE poll_id = ? LIMIT ?)"
-                : "DELETE FROM $table WHERE poll_id = ? LIMIT ?", [(int)$p['poll_id'], $left])->rowCount();
+                ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE poll_id = ?$networks LIMIT ?)"
+                : "DELETE FROM $table WHERE poll_id = ?$networks LIMIT ?", [(int)$p['poll_id'], $left])->rowCount();
         }
     }
     return $erased;

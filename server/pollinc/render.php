@@ -11,8 +11,8 @@ require_once QV_LIB_DIR . '/counts.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret) and,
-// without counts, its answers.
-function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
+// without counts, its answers. $rates: qv_rate_columns() to read the poll's pace along (key 'rates').
+function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates = null): ?array
 {
     $columns = '';
     foreach (QV_THEME_FIELDS as [$column]) {
@@ -22,11 +22,11 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
     $select = $counts ? $db->causal('SELECT') : 'SELECT';
     $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
-        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check" . ($rates[0] ?? '')
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
-        . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), [$pollId]);
+        . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), array_merge($rates[1] ?? [], [$pollId]));
     if (!$rows) {
         return null;
     }
@@ -41,6 +41,9 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
     }
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
     $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
+    if ($rates !== null) {
+        $poll['rates'] = array_intersect_key($rows[0], ['qv_rate_mode' => 1, 'qv_rate_block' => 1, 'qv_rate_poll' => 1]);
+    }
     if ($counts) {
         return qv_poll_add_counts($db, $poll);
     }

@@ -172,7 +172,6 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     }
     try {
         $slot = qv_count_vote($db, $pollId, $ids);
-        qv_count_ballot($db, $pollId, time());
     } catch (PDOException $e) {
         // The answers were replaced after the check above (their key is gone): count nothing.
         if (QvDb::isDuplicate($e) || ($e->errorInfo[1] ?? null) === 1452) {
@@ -180,6 +179,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
         }
         throw $e;
     }
+    // Also the ballot of the day: the poll-wide rows of the network counts are the ballots per day too.
     qv_integrity_vote($db, $pollId, $ids, $slot, $options, time(), $poll);
     return 'accepted';
 }
