@@ -5,6 +5,7 @@ require __DIR__ . '/pollinc/bootstrap.php';
 require_once QV_LIB_DIR . '/request.php';
 require_once QV_LIB_DIR . '/polls.php';
 require_once QV_LIB_DIR . '/themes.php';
+require_once QV_LIB_DIR . '/integrity-actions.php';
 
 // "ERROR", with the kind of a problem the site owner must fix so the program can name it.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
@@ -43,6 +44,10 @@ function qv_action(QvDb $db, array $f): string
         '23' => qv_schedule_update($db, qv_id_field($f, 'poll_id'), $f),
         '24' => qv_phases_reply($db, time()),
         '25' => qv_all_results_reply($db),
+        '26' => qv_integrity_reply($db, qv_id_field($f, 'poll_id'), time()),
+        '27' => qv_integrity_update($db, qv_id_field($f, 'poll_id'), qv_field($f, 'poll_integrity')),
+        '28' => qv_discard_suspects($db, qv_id_field($f, 'poll_id'), time()),
+        '29' => qv_discard_undo($db, qv_id_field($f, 'poll_id'), qv_id_field($f, 'discard_id'), time()),
         default => throw new QvInvalidField('action'),
     };
 }
@@ -148,6 +153,7 @@ try {
 if (random_int(1, 50) === 1) {
     try {
         qv_purge_voters($db, qv_load_options()['voter_retention_days'], $now);
+        qv_purge_integrity($db, qv_load_options()['voter_retention_days'], $now);
     } catch (PDOException $e) {
         error_log('quorvex: erasing old voter rows skipped: ' . $e->getMessage());
     }

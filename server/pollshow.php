@@ -30,7 +30,7 @@ $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']
 $secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db));
 
 // The form once more, with a sentence saying why the vote was not counted (null: no answer was chosen).
-$formAgain = static function (?string $note, int $status) use ($db, $pollId, $secret): void {
+$formAgain = static function (?string $note, int $status) use ($db, $pollId, $secret, $options): void {
     $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
     if ($poll === null) {
         qv_send_notice(404, 'This poll does not exist.');
@@ -45,6 +45,7 @@ $formAgain = static function (?string $note, int $status) use ($db, $pollId, $se
     if ($results === 'always') {
         $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
     }
+    $poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
     qv_render_form($poll, $note, $status, $results, qv_form_token($secret(), $pollId, time()));
 };
 
@@ -71,6 +72,11 @@ if ($method === 'POST') {
         $formAgain(null, 422);
         exit;
     }
+    if ($outcome === 'work') {
+        // Not counted: the form again, with work the page's script can do, and why in plain words.
+        $formAgain(QV_WORK_NEEDED_TEXT, 403);
+        exit;
+    }
     $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',
         'ended' => 'ended'][$outcome];
     header('Location: pollresults.php?poll_id=' . $pollId . '&vote=' . $vote, true, 303);
@@ -81,7 +87,8 @@ if ($method !== 'GET' && $method !== 'HEAD') {
     header('Allow: GET, HEAD, POST');
     exit;
 }
-$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
+$rates = qv_rate_columns($options, time());
+$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false, $rates));
 if ($poll === null) {
     qv_send_notice(404, 'This poll does not exist.');
     exit;
@@ -112,5 +119,7 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
     qv_render_results($withCounts($poll), 'You have already voted in this poll.', false, $showResults);
     exit;
 }
+$poll['work'] = $db->withSchema(
+    static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options, $poll['rates'] ?? null));
 qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
     qv_form_token($key, $pollId, time()));

@@ -3,7 +3,10 @@
 # workers, nginx + php-fpm with 4 workers), each beside bare PDO scripts on the same stack and database
 # (bare-vote.php, bare-read.php), on 10,000 polls with 1,000,000 recorded votes. All votes go to one poll
 # (its counters are the hot rows). Visitors are told apart by cookie ($vote_protection = "cookie"); the
-# scripts keep their connections ($persistent_connections = true).
+# scripts keep their connections ($persistent_connections = true). Each vote comes through the loopback
+# "balancer" from one of 2,000 networks with a form fetched for it, so the vote path runs every check (the
+# form's challenge, the ballots of its network, the suspicious-vote rules); the voted poll's work for stuffers
+# is off, since taking hundreds of votes a second is a surge that would otherwise ask work of every vote.
 # Usage: bench/server/vote-bench.sh [--before GIT_REF] [STATE_DIR]      (not part of the test run)
 #   --before  also measures the scripts of that revision, on a database of their own, in the same run
 set -euo pipefail
@@ -23,11 +26,14 @@ trap cleanup EXIT
 . "$state/server.env"
 db() { mariadb --no-defaults --socket="$DB_SOCKET" -u "$(id -un)" "$@"; }
 
-printf '<?php\n$vote_protection = "cookie";\n$persistent_connections = true;\n' > "$WEBROOT/polloptions.php"
+printf '<?php\n$vote_protection = "cookie";\n$persistent_connections = true;\n$trusted_proxies = ["127.0.0.1"];\n' \
+    > "$WEBROOT/polloptions.php"
 cp "$here/bare-vote.php" "$here/bare-read.php" "$WEBROOT/"
 curl -sS -o /dev/null "$URL/pollresults.php?poll_id=1"
 echo "Seeding 10,000 polls and 1,000,000 votes..."
 db "$DB_NAME" < "$here/seed-bulk.sql" >/dev/null
+db "$DB_NAME" < "$root/server/pollinc/schema-integrity-mysql.sql"
+db "$DB_NAME" -e "INSERT INTO quorvex_integrity (poll_id, mode) SELECT poll_id, 'off' FROM quorvex_polls"
 if [ -n "$before" ]; then
     db -e "DROP DATABASE IF EXISTS ${DB_NAME}_before; CREATE DATABASE ${DB_NAME}_before CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;
         GRANT ALL PRIVILEGES ON ${DB_NAME}_before.* TO '$DB_USER'@'localhost';"

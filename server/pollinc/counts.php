@@ -10,8 +10,8 @@ if (!defined('QV_ENTRY')) {
 
 const QV_COUNT_SLOTS = 16;
 
-// Adds one vote for answer ids of a poll (already checked) inside the caller's transaction.
-function qv_count_vote(QvDb $db, int $pollId, array $answerIds): void
+// Adds one vote for answer ids of a poll (already checked) inside the caller's transaction; the slot it went to.
+function qv_count_vote(QvDb $db, int $pollId, array $answerIds): int
 {
     $slot = random_int(0, QV_COUNT_SLOTS - 1);
     sort($answerIds);
@@ -24,6 +24,7 @@ function qv_count_vote(QvDb $db, int $pollId, array $answerIds): void
         $db->sqlite
             ? 'ON CONFLICT (poll_id, answer_id, slot) DO UPDATE SET votes = votes + 1, voters = voters + excluded.voters'
             : 'ON DUPLICATE KEY UPDATE votes = votes + 1, voters = voters + VALUES(voters)');
+    return $slot;
 }
 
 // The poll's answers in order: answer_id, text and, with $counts, votes and voters (summed over the slots).

@@ -114,16 +114,26 @@ final class QvDb
     // of the schema file is idempotent, so an older site's schema is brought up to date by running it again.
     public function ensureSchema(): void
     {
+        // One read for the versions of the base tables and of those that came later with their own files.
         try {
-            $version = $this->value("SELECT value FROM quorvex_meta WHERE name = 'schema'");
+            $versions = [];
+            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity')")
+                as $r) {
+                $versions[$r['name']] = $r['value'];
+            }
         } catch (PDOException $e) {
-            $version = null;
+            $versions = [];
         }
-        if ($version !== self::SCHEMA_VERSION) {
+        if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
-        // Schedules and votes per day have their own tables and version (insight.php).
-        qv_insight_ensure($this);
+        // Schedules and votes per day (insight.php), vote integrity (integrity.php).
+        if (($versions['insight'] ?? null) !== QV_INSIGHT_VERSION) {
+            qv_insight_upgrade($this);
+        }
+        if (($versions['integrity'] ?? null) !== QV_INTEGRITY_VERSION) {
+            qv_integrity_upgrade($this);
+        }
     }
 
     // Visitor pages skip the schema check on every request: their work runs as it is, and only when the

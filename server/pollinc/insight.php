@@ -9,7 +9,6 @@ if (!defined('QV_ENTRY')) {
 require_once QV_LIB_DIR . '/counts.php';
 
 const QV_INSIGHT_VERSION = '1';
-const QV_DAY_SLOTS = 8;
 const QV_RESULTS_MODES = ['after', 'always', 'never'];
 const QV_LOCAL_FORMAT = 'Y-m-d H:i:s';
 
@@ -119,16 +118,8 @@ function qv_insight_upgrade(QvDb $db): void
     }, true);
 }
 
-// Counts one ballot on today's row of the poll, inside the vote's transaction.
-function qv_count_ballot(QvDb $db, int $pollId, int $now): void
-{
-    $db->insert('INSERT INTO quorvex_daily (poll_id, day, slot, votes)', 1, 4,
-        [$pollId, qv_day_key($now), random_int(0, QV_DAY_SLOTS - 1), 1],
-        $db->sqlite ? 'ON CONFLICT (poll_id, day, slot) DO UPDATE SET votes = votes + 1'
-            : 'ON DUPLICATE KEY UPDATE votes = votes + 1');
-}
-
-// Ballots per day, day YYYYMMDD => count, ascending.
+// Ballots per day, day YYYYMMDD => count, ascending: the days counted here before, and the poll-wide rows of
+// the ballots per network and window that count them since (integrity.php).
 function qv_daily_counts(QvDb $db, int $pollId): array
 {
     $days = [];
@@ -136,6 +127,12 @@ function qv_daily_counts(QvDb $db, int $pollId): array
     while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
         $days[(int)$r[0]] = (int)$r[1];
     }
+    $zone = qv_site_zone();
+    foreach (qv_poll_ballots_by_window($db, $pollId) as $win => $n) {
+        $day = qv_day_key($win * QV_RATE_WINDOW, $zone);
+        $days[$day] = ($days[$day] ?? 0) + $n;
+    }
+    ksort($days);
     return $days;
 }
 
@@ -160,6 +157,7 @@ function qv_forget_insight(QvDb $db, ?array $pollIds): void
                 . ')' . $db->stillInTransaction(), array_values($pollIds));
         }
     }
+    qv_forget_integrity($db, $pollIds);
 }
 
 function qv_quoted(array $values): string

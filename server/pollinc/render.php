@@ -1,5 +1,6 @@
 <?php
-// Visitor pages: the poll box drawn with its theme. No scripts; styles carry a per-page nonce.
+// Visitor pages: the poll box drawn with its theme. Styles, and the work solver where a form needs it, carry a
+// per-page nonce.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -10,8 +11,8 @@ require_once QV_LIB_DIR . '/counts.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret) and,
-// without counts, its answers.
-function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
+// without counts, its answers. $rates: qv_rate_columns() to read the poll's pace along (key 'rates').
+function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates = null): ?array
 {
     $columns = '';
     foreach (QV_THEME_FIELDS as [$column]) {
@@ -21,11 +22,11 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
     $select = $counts ? $db->causal('SELECT') : 'SELECT';
     $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
-        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check" . ($rates[0] ?? '')
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
-        . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), [$pollId]);
+        . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), array_merge($rates[1] ?? [], [$pollId]));
     if (!$rows) {
         return null;
     }
@@ -40,6 +41,9 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true): ?array
     }
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
     $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
+    if ($rates !== null) {
+        $poll['rates'] = array_intersect_key($rows[0], ['qv_rate_mode' => 1, 'qv_rate_block' => 1, 'qv_rate_poll' => 1]);
+    }
     if ($counts) {
         return qv_poll_add_counts($db, $poll);
     }
@@ -60,7 +64,8 @@ function qv_poll_add_counts(QvDb $db, array $poll): array
     return $poll;
 }
 
-function qv_send_page(int $status, string $title, string $css, string $body): void
+// $script: a script file of this folder for the page (the work solver), allowed by the page's nonce alone.
+function qv_send_page(int $status, string $title, string $css, string $body, string $script = ''): void
 {
     // Pages that caches may keep (results) revalidate: same content, same tag, and a 304 without a body.
     if (!empty($GLOBALS['qv_revalidate']) && $status === 200) {
@@ -80,11 +85,14 @@ function qv_send_page(int $status, string $title, string $css, string $body): vo
     // Only the origins the owner listed may frame the poll, when they listed any.
     $frames = qv_frame_ancestors_directive($GLOBALS['qv_frame_ancestors'] ?? []);
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
+        . ($script !== '' ? "'; script-src 'nonce-" . $nonce : '')
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
     echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
-        . '<style nonce="' . $nonce . '">' . $css . "</style>\n</head>\n<body>\n" . $body . "</body>\n</html>\n";
+        . '<style nonce="' . $nonce . '">' . $css . "</style>\n"
+        . ($script !== '' ? '<script nonce="' . $nonce . '" src="' . qv_html($script) . '" defer></script>' . "\n" : '')
+        . "</head>\n<body>\n" . $body . "</body>\n</html>\n";
 }
 
 // A page for a poll that cannot be shown; the reason in plain words, never a trace.
@@ -185,7 +193,9 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
 {
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
-    $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '">' . "\n";
+    $work = $poll['work'] ?? null;
+    $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '"'
+        . ($work !== null ? ' data-qv-level="' . (int)$work['level'] . '"' : '') . '>' . "\n";
     if ($formToken !== '') {
         $html .= '<input type="hidden" name="' . QV_FORM_FIELD . '" value="' . qv_html($formToken) . '">' . "\n";
     }
@@ -217,7 +227,7 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
                 . qv_html($a['text']) . "</label></div>\n";
         }
     }
-    $html .= "</fieldset>\n<div class=\"qv-actions\">";
+    $html .= "</fieldset>\n" . ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
     if ($poll['answers']) {
         $html .= '<button type="submit">' . qv_html($poll['theme']['button_text']) . '</button>';
     }
@@ -229,7 +239,8 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
     if ($results === 'always') {
         $html .= '<h2 class="qv-note qv-current">Current results</h2>' . "\n" . qv_results_html($poll, $css) . "</p>\n";
     }
-    qv_send_page($status, $poll['title'], $css, qv_poll_frame($poll, $html));
+    qv_send_page($status, $poll['title'], $css, qv_poll_frame($poll, $html),
+        ($work['level'] ?? 0) > 0 ? 'pollwork.js' : '');
 }
 
 // The results as text: each answer with its count and share, a bar beside it for the eye only.

@@ -98,8 +98,9 @@ function qv_posted_answer_ids(mixed $posted): ?array
 // Records a vote from the form's posted answer: "accepted"; "already" (this visitor voted before);
 // "closed" (poll not active); "early" or "ended" (before the poll's opening, from its closing);
 // "invalid" (the choice does not fit the poll); "missing" (no such poll);
-// "rejected" (answers replaced meanwhile). One transaction reads the poll and checks the choice, then
-// writes the voter rows and the counts; the voters' unique key decides races.
+// "rejected" (answers replaced meanwhile); "work" (the work the vote needed is missing or reused). One
+// transaction reads the poll and checks the choice, then writes the voter rows, the counts and the ballot of
+// the visitor's network; the voters' unique key decides races.
 function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): string
 {
     $ids = qv_posted_answer_ids($posted);
@@ -113,6 +114,9 @@ function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): str
             return 'already';
         } catch (QvVoteRejected $e) {
             return 'rejected';
+        } catch (QvWorkRefused $e) {
+            qv_integrity_refused($db, $pollId, $options);
+            return 'work';
         } catch (QvVoterKeyNotReady $e) {
             if ($round > 1) {
                 throw $e;
@@ -126,12 +130,13 @@ function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): str
 function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, array $options): string
 {
     $in = implode(', ', array_fill(0, count($ids), '?'));
+    $rates = qv_rate_columns($options, time()) ?? ['', []];
     $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
         . ' (SELECT value FROM quorvex_meta WHERE name = \'voter_key_check\') AS key_check,'
         . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
-        . ' AS found, s.opens_at, s.closes_at'
+        . ' AS found, s.opens_at, s.closes_at' . $rates[0]
         . ' FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id WHERE p.poll_id = ?',
-        array_merge($ids, [$pollId]));
+        array_merge($ids, $rates[1], [$pollId]));
     if ($poll === null) {
         return 'missing';
     }
@@ -166,8 +171,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
         }
     }
     try {
-        qv_count_vote($db, $pollId, $ids);
-        qv_count_ballot($db, $pollId, time());
+        $slot = qv_count_vote($db, $pollId, $ids);
     } catch (PDOException $e) {
         // The answers were replaced after the check above (their key is gone): count nothing.
         if (QvDb::isDuplicate($e) || ($e->errorInfo[1] ?? null) === 1452) {
@@ -175,12 +179,15 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
         }
         throw $e;
     }
+    // Also the ballot of the day: the poll-wide rows of the network counts are the ballots per day too.
+    qv_integrity_vote($db, $pollId, $ids, $slot, $options, time(), $poll);
     return 'accepted';
 }
 
 // Every vote refused before it was counted passes here ($reason: "origin", "form").
 function qv_vote_refused(QvDb $db, int $pollId, string $reason): void
 {
+    qv_integrity_refused($db, $pollId, qv_load_options());
 }
 
 final class QvAlreadyVoted extends RuntimeException

@@ -1,5 +1,6 @@
 // Bounded load on 127.0.0.1: counts stay exact under parallel votes.
-//  - 2,000 votes with distinct cookies on a server with the address check off: stored = accepted.
+//  - 2,000 votes with distinct cookies on a server with the address check and the work for stuffers off:
+//    stored = accepted.
 //  - 200 parallel votes from one visitor with protection on: exactly one is counted.
 import assert from 'node:assert/strict';
 import http from 'node:http';
@@ -109,6 +110,8 @@ const cookieOnly = await startCookieOnlyServer();
 try {
     const many = await createPoll(env, `load many ${tag}`, { pollanswers: answersValue(['A', 'B', 'C', 'D']) });
     ids.push(many);
+    // One address sending 2,000 votes is a stuffer to the adaptive defence; this poll's owner turned it off.
+    assert.equal(await action(env, 27, [['poll_id', many], ['poll_integrity', 'off']]), 'OK');
     const answers = await answerIds(cookieOnly.base, many);
     assert.equal(answers.length, 4);
     const votes = Array.from({ length: 2000 }, (_, i) => ({ answer: answers[i % 4], cookie: randomBytes(16).toString('hex') }));

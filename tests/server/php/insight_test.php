@@ -165,6 +165,8 @@ $pdo = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_
     $env['DB_PASSWORD']);
 $pdo->exec("UPDATE quorvex_meta SET value = '0' WHERE name = 'insight'");
 $pdo->exec('DELETE FROM quorvex_daily WHERE poll_id = ' . (int)$id);
+// Such a site had no ballots per network either, which count the days of the votes since.
+$pdo->exec('DELETE FROM quorvex_rates WHERE poll_id = ' . (int)$id);
 Qvt::same('OK', Qvt::action($site, 1), 'upgrade on the next request');
 Qvt::same('1', $pdo->query("SELECT value FROM quorvex_meta WHERE name = 'insight'")->fetchColumn(), 'upgraded once');
 Qvt::check(str_ends_with(Qvt::action($site, 21, [['poll_id', $id]]), "\"day\",\"$today\",\"6\"^OK"),

@@ -1,0 +1,54 @@
+-- Vote integrity (MariaDB 10.3+ / MySQL 8): work for stuffers, ballots per network, suspicious votes and
+-- their discards. Created on first use next to schema-mysql.sql; running the files by hand does the same.
+
+-- A poll without a row is "adaptive"; otherwise "off", "adaptive" or "always".
+CREATE TABLE IF NOT EXISTS quorvex_integrity (
+    poll_id INT UNSIGNED NOT NULL PRIMARY KEY,
+    mode VARCHAR(8) NOT NULL
+) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
+
+-- Ballots, suspicious votes and refusals per poll, network (block: a keyed hash of the network's block, never
+-- an address) and five-minute window (Unix seconds / 300). The adaptive work reads the latest windows; the
+-- owner's view sums them by hour and by network. Blocks "*0" to "*f" count the poll's ballots of all networks
+-- again, in slots, so that reading the poll's pace takes a few rows and no vote waits on one row.
+CREATE TABLE IF NOT EXISTS quorvex_rates (
+    poll_id INT UNSIGNED NOT NULL,
+    win INT UNSIGNED NOT NULL,
+    block CHAR(8) NOT NULL,
+    ballots INT UNSIGNED NOT NULL DEFAULT 0,
+    suspicious INT UNSIGNED NOT NULL DEFAULT 0,
+    refused INT UNSIGNED NOT NULL DEFAULT 0,
+    PRIMARY KEY (poll_id, block, win)
+) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
+
+-- Accepted votes marked suspicious, with what they added to the counts (the answer ids and the count slot)
+-- so that a discard takes out exactly that. discard_id: the discard that took it out, NULL while counted.
+CREATE TABLE IF NOT EXISTS quorvex_suspects (
+    suspect_id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    poll_id INT UNSIGNED NOT NULL,
+    cast_at BIGINT NOT NULL,
+    block CHAR(8) NOT NULL,
+    reason VARCHAR(8) NOT NULL,
+    slot TINYINT UNSIGNED NOT NULL,
+    answers VARCHAR(1100) NOT NULL,
+    discard_id INT UNSIGNED NULL,
+    KEY suspects_poll (poll_id, discard_id),
+    KEY suspects_discard (discard_id)
+) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
+
+-- The owner's discards. state: "active" or "undone".
+CREATE TABLE IF NOT EXISTS quorvex_discards (
+    discard_id INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
+    poll_id INT UNSIGNED NOT NULL,
+    made_at BIGINT NOT NULL,
+    votes INT UNSIGNED NOT NULL DEFAULT 0,
+    state VARCHAR(6) NOT NULL DEFAULT 'active',
+    KEY discards_poll (poll_id)
+) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
+
+-- Solved challenges, each taken once; rows go once their challenge has expired.
+CREATE TABLE IF NOT EXISTS quorvex_work_used (
+    work_id CHAR(32) NOT NULL PRIMARY KEY,
+    expires_at BIGINT NOT NULL,
+    KEY work_expiry (expires_at)
+) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;

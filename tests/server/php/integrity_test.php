@@ -1,0 +1,269 @@
+<?php
+// Vote integrity: the work a vote needs (pure parts, then on the poll page), the integrity actions 26 to 29,
+// and that a discard takes the suspicious votes out of every public count and its undo puts back the exact
+// counts. Runs on the fixture's MariaDB through a private copy of the scripts that tells visitors apart by
+// cookie only, so that one test address can stand for many visitors of one network.
+require __DIR__ . '/lib.php';
+
+$env = Qvt::env($argv[1] ?? '');
+
+define('QV_ENTRY', true);
+define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
+require_once QV_LIB_DIR . '/text.php';
+require_once QV_LIB_DIR . '/integrity.php';
+
+// Levels: none at a human pace, the start beyond the limit, one more per doubling, capped; the poll-wide
+// surge and "always" ask the start of everyone; "off" never asks.
+$start = QV_WORK_START;
+$limit = QV_BLOCK_LIMIT;
+foreach ([
+    ['adaptive', 1, 1, 0], ['adaptive', $limit, $limit, 0], ['adaptive', $limit + 1, $limit + 1, $start],
+    ['adaptive', 2 * $limit, 2 * $limit, $start], ['adaptive', 2 * $limit + 1, 2 * $limit + 1, $start + 1],
+    ['adaptive', 4 * $limit + 1, 4 * $limit + 1, $start + 2], ['adaptive', 1000000, 1000000, $start + QV_WORK_STEPS],
+    ['adaptive', 1, QV_SURGE_LIMIT, 0], ['adaptive', 1, QV_SURGE_LIMIT + 1, $start],
+    ['always', 1, 1, $start], ['always', 4 * $limit + 1, 1, $start + 2],
+    ['off', 1000000, 1000000, 0],
+] as [$mode, $block, $poll, $level]) {
+    Qvt::same($level, qv_work_level($mode, $block, $poll), "level of $mode with $block ballots of the block, $poll of the poll");
+}
+
+// A challenge is bound to its poll and network; a solution to its challenge and level.
+function solve(string $work, int $level): string
+{
+    for ($n = 0; ; ++$n) {
+        if (qv_work_solved($work, base_convert((string)$n, 10, 36), $level)) {
+            return base_convert((string)$n, 10, 36);
+        }
+    }
+}
+$secret = str_repeat('k', 64);
+$work = qv_work_issue($secret, 7, '192.0.2.1', 8, 1000);
+$parsed = qv_work_parse($work, $secret, 7, '192.0.2.1');
+Qvt::same([1000, 1000 + QV_WORK_TTL, 8], [$parsed['issued'], $parsed['expires'], $parsed['level']], 'challenge read back');
+$nonce = solve($work, 8);
+Qvt::check(qv_work_solved($work, $nonce, 8), 'a found nonce solves its challenge');
+Qvt::check(!qv_work_solved($work . 'x', $nonce, 8) || !qv_work_solved($work, $nonce, 16), 'bound to challenge and level');
+foreach ([
+    'another poll' => [$work, $secret, 8, '192.0.2.1'],
+    'another network' => [$work, $secret, 7, '192.0.2.2'],
+    'another key' => [$work, str_repeat('j', 64), 7, '192.0.2.1'],
+    'a level raised' => [preg_replace('/\.8\./', '.2.', $work, 1), $secret, 7, '192.0.2.1'],
+    'an expiry pushed' => [str_replace('.' . (1000 + QV_WORK_TTL) . '.', '.9999999.', $work), $secret, 7, '192.0.2.1'],
+    'garbage' => ["7.1.2.3.x.y", $secret, 7, '192.0.2.1'],
+    'an array' => [[$work], $secret, 7, '192.0.2.1'],
+] as $what => [$w, $key, $poll, $net]) {
+    Qvt::same(false, qv_work_parse($w, $key, $poll, $net), "challenge refused: $what");
+}
+Qvt::same(null, qv_work_parse(null, $secret, 7, '192.0.2.1'), 'no challenge sent');
+foreach (['', 'A', str_repeat('1', 17), 'a b', ['1']] as $bad) {
+    Qvt::check(!qv_work_solved($work, $bad, 0), 'nonce refused: ' . json_encode($bad));
+}
+
+$site = $env;
+$site['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp('localhost:' . $env['DB_SOCKET'], $env['DB_NAME'],
+    $env['DB_USER'], $env['DB_PASSWORD']), "<?php\n\$vote_protection = \"cookie\";\n");
+$url = $site['URL'];
+$tag = bin2hex(random_bytes(3));
+$pdo = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_NAME'], $env['DB_USER'],
+    $env['DB_PASSWORD'], [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+$rows = static function (string $table, string $id) use ($pdo): int {
+    $st = $pdo->prepare("SELECT COUNT(*) FROM $table WHERE poll_id = ?");
+    $st->execute([$id]);
+    return (int)$st->fetchColumn();
+};
+
+// The form as a visitor gets it: [challenge, level, html, headers].
+$form = static function (string $id, string $cookie) use ($url): array {
+    [$status, $h, $html] = Qvt::http('GET', "$url/pollshow.php?poll_id=$id", ['Cookie: quorvex_voter=' . $cookie]);
+    preg_match('~data-qv-level="(\d+)"~', $html, $level);
+    preg_match('~name="qv_work" value="([^"]+)"~', $html, $work);
+    return [$work[1] ?? '', isset($level[1]) ? (int)$level[1] : -1, $html, $h, $status];
+};
+// A vote with the form's fields: [status, location or the page].
+$vote = static function (string $id, array $answers, string $cookie, ?string $work, string $nonce = '') use ($url): array {
+    $pairs = array_map(static fn($a) => 'answer%5B%5D=' . $a, $answers);
+    if ($work !== null) {
+        array_push($pairs, 'qv_work=' . rawurlencode($work), 'qv_nonce=' . rawurlencode($nonce));
+    }
+    [$status, $h, $html] = Qvt::http('POST', "$url/pollshow.php?poll_id=$id", ['Content-Type: application/x-www-form-urlencoded',
+        'Sec-Fetch-Site: same-origin', 'Cookie: quorvex_voter=' . $cookie], implode('&', $pairs));
+    return [$status, $h['location'][0] ?? $html];
+};
+$cookie = static fn(): string => bin2hex(random_bytes(16));
+$thanks = static fn(string $id): string => "pollresults.php?poll_id=$id&vote=thanks";
+
+// Auth and bad input.
+foreach ([26, 27, 28, 29] as $action) {
+    $b = Qvt::boundary();
+    $body = Qvt::body([['action', (string)$action], ['poll_id', '1'], ['end', '']], $b);
+    Qvt::same('DENIED', Qvt::post($url . '/pollactions.php', $body, $b, null)[2], "action $action unsigned");
+}
+Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Integrity $tag", ['poll_type' => '2',
+    'pollanswers' => "\xA5Red\xA5Green\xA5Blue\xA5"])), 'create a check-box poll');
+$id = Qvt::pollId($site, "Integrity $tag");
+$answers = Qvt::answerIds($url, $id);
+foreach ([
+    [26, [['poll_id', 'x']], 'INVALID poll_id'],
+    [26, [['poll_id', '4000000000']], "DON'T EXIST RECORD"],
+    [27, [['poll_id', $id], ['poll_integrity', 'sometimes']], 'INVALID poll_integrity'],
+    [27, [['poll_id', $id]], 'INVALID poll_integrity'],
+    [27, [['poll_id', '4000000000'], ['poll_integrity', 'off']], "DON'T EXIST RECORD"],
+    [28, [['poll_id', '0']], 'INVALID poll_id'],
+    [28, [['poll_id', '4000000000']], "DON'T EXIST RECORD"],
+    [28, [['poll_id', $id]], '"","0"^OK'],
+    [29, [['poll_id', $id], ['discard_id', '']], 'INVALID discard_id'],
+    [29, [['poll_id', $id], ['discard_id', '4000000000']], "DON'T EXIST RECORD"],
+    [29, [['poll_id', '4000000000'], ['discard_id', '1']], "DON'T EXIST RECORD"],
+] as [$action, $fields, $reply]) {
+    Qvt::same($reply, Qvt::action($site, $action, $fields), "action $action answers " . json_encode($fields));
+}
+Qvt::check((bool)preg_match('/^"integrity","' . $id . '","adaptive","0","0","0","0","(file|database)","\d+",'
+    . '"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","[^"]+"\^OK$/D', Qvt::action($site, 26, [['poll_id', $id]])),
+    'a new poll: adaptive, nothing counted yet');
+
+// At a human pace no work: forms read for a few seconds are counted and not suspicious. Votes sent without
+// the form, or at once after it, are counted but marked.
+$readers = [];
+for ($i = 0; $i < 3; ++$i) {
+    $c = $cookie();
+    $f = $form($id, $c);
+    Qvt::same(0, $f[1], "reader $i: no work");
+    Qvt::check(!str_contains($f[2], '<script') && !str_contains($f[2], '<noscript'), "reader $i: no script needed");
+    $readers[] = [$c, $f[0]];
+}
+sleep(QV_HUMAN_SECONDS);
+foreach ($readers as $i => [$c, $w]) {
+    Qvt::same([303, $thanks($id)], $vote($id, [$answers[$i]], $c, $w), "reader $i counted");
+}
+Qvt::same([303, $thanks($id)], $vote($id, [$answers[0], $answers[1]], $cookie(), null), 'a vote without the form');
+Qvt::same([303, $thanks($id)], $vote($id, [$answers[1], $answers[2]], $cookie(), 'forged'), 'a forged challenge');
+$c = $cookie();
+Qvt::same([303, $thanks($id)], $vote($id, [$answers[2]], $c, $form($id, $c)[0]), 'a form answered at once');
+$counted = ['Red' => 2, 'Green' => 3, 'Blue' => 3];
+Qvt::same($counted, Qvt::results($url, $id), 'all six counted');
+$integrity = static fn(): array => Qvt::pollRecords(Qvt::action($site, 26, [['poll_id', $id]]));
+$r = $integrity();
+Qvt::same(['integrity', $id, 'adaptive', '6', '3', '0', '0'], array_slice($r[0], 0, 7), 'six ballots, three suspicious');
+Qvt::same(['hour', '6', '3', '0'], [$r[1][0], $r[1][2], $r[1][3], $r[1][4]], 'one hour with them');
+Qvt::same(['network', '6', '3'], [$r[2][0], $r[2][2], $r[2][3]], 'one network with them');
+Qvt::check((bool)preg_match('/^[0-9a-f]{8}$/D', $r[2][1]), 'the network as a hashed label');
+
+// Discard: out of the results page, action 21 and action 25; undo: the exact counts again.
+$reply = Qvt::action($site, 28, [['poll_id', $id]]);
+Qvt::check((bool)preg_match('/^"(\d+)","3"\^OK$/D', $reply, $m), "discard takes out three: $reply");
+$discard = $m[1] ?? '0';
+Qvt::same(['Red' => 1, 'Green' => 1, 'Blue' => 1], Qvt::results($url, $id), 'results page without them');
+$results = Qvt::pollRecords(Qvt::action($site, 21, [['poll_id', $id]]));
+Qvt::same(['3', '1', '1', '1'], [$results[0][5], $results[1][3], $results[2][3], $results[3][3]],
+    'action 21: voters and answers without them');
+Qvt::check(str_contains(Qvt::action($site, 25), "\"$id\",\"Integrity $tag\",\"Question?\",\"2\",\"3\",\"1\",\"Green\",\"1\"^"),
+    'action 25 without them');
+Qvt::same('"","0"^OK', Qvt::action($site, 28, [['poll_id', $id]]), 'nothing left to discard');
+$r = $integrity();
+Qvt::same(['6', '0', '3', '0'], array_slice($r[0], 3, 4), 'three discarded, none suspicious still counted');
+Qvt::same(['discard', $discard, '3', 'active'], [$r[3][0], $r[3][1], $r[3][3], $r[3][4]], 'the discard recorded');
+Qvt::same('OK', Qvt::action($site, 29, [['poll_id', $id], ['discard_id', $discard]]), 'undo');
+Qvt::same($counted, Qvt::results($url, $id), 'undo gives back the exact counts');
+Qvt::same('6', Qvt::pollRecords(Qvt::action($site, 21, [['poll_id', $id]]))[0][5], 'and the voters');
+Qvt::same("DON'T EXIST RECORD", Qvt::action($site, 29, [['poll_id', $id], ['discard_id', $discard]]), 'undone once');
+$r = $integrity();
+Qvt::same(['3', '0'], array_slice($r[0], 4, 2), 'suspicious and counted again');
+Qvt::same('undone', $r[3][4], 'the discard shows as undone');
+Qvt::check((bool)preg_match('/^"\d+","3"\^OK$/D', $second = Qvt::action($site, 28, [['poll_id', $id]])), 'discard again');
+
+// A closed poll's discard stays.
+Qvt::same('OK', Qvt::action($site, 3, Qvt::pollFields("Integrity $tag", ['poll_id' => $id, 'poll_type' => '2',
+    'poll_status' => 'N', 'pollanswers' => "\xA5Red\xA5Green\xA5Blue\xA5", 'changeanswer' => 'N'])), 'close the poll');
+Qvt::same('POLL CLOSED', Qvt::action($site, 29, [['poll_id', $id], ['discard_id', trim(explode(',', $second)[0], '"')]]),
+    'no undo once the poll is closed');
+Qvt::same('OK', Qvt::action($site, 3, Qvt::pollFields("Integrity $tag", ['poll_id' => $id, 'poll_type' => '2',
+    'pollanswers' => "\xA5Red\xA5Green\xA5Blue\xA5", 'changeanswer' => 'N'])), 'open it again');
+
+// Beyond the limit the network's next form asks for work; a vote without it is refused, not counted,
+// and counted as refused. Solved, it is counted (and marked as a burst); the solution once only.
+$early = $form($id, $earlyCookie = $cookie());
+Qvt::same(0, $early[1], 'a form fetched while the network is within the limit needs no work');
+for ($i = 6; $i < QV_BLOCK_LIMIT; ++$i) {
+    Qvt::same(303, $vote($id, [$answers[0]], $cookie(), null)[0], "ballot $i of the network");
+}
+Qvt::same(403, $vote($id, [$answers[0]], $earlyCookie, $early[0])[0], 'sent beyond the limit it is refused all the same');
+$c = $cookie();
+[$work, $level, $html, $h] = $form($id, $c);
+Qvt::same(QV_WORK_START, $level, 'beyond the limit: the start level');
+Qvt::check(str_contains($html, '<noscript><p class="qv-note">' . QV_WORK_NEEDED_TEXT . '</p></noscript>'),
+    'the sentence for visitors without JavaScript');
+Qvt::check((bool)preg_match('~<script nonce="([^"]+)" src="pollwork.js" defer></script>~', $html, $n)
+    && str_contains($h['content-security-policy'][0] ?? '', "script-src 'nonce-" . $n[1] . "'")
+    && !str_contains($h['content-security-policy'][0] ?? '', 'unsafe'), 'the solver allowed by the page nonce alone');
+$before = Qvt::results($url, $id);
+[$status, $page] = $vote($id, [$answers[0]], $c, $work);
+Qvt::check($status === 403 && str_contains($page, QV_WORK_NEEDED_TEXT) && str_contains($page, 'data-qv-level="'),
+    'no work done: refused, the form again with why');
+Qvt::same($before, Qvt::results($url, $id), 'the refused vote is not counted');
+$nonce = solve($work, $level);
+Qvt::same([403, true], [($x = $vote($id, [$answers[0]], $c, $work, solve($work, 1)))[0], str_contains($x[1], 'data-qv-level')],
+    'too little work: refused');
+Qvt::same([303, $thanks($id)], $vote($id, [$answers[0]], $c, $work, $nonce), 'work done: counted');
+Qvt::same(403, $vote($id, [$answers[0]], $cookie(), $work, $nonce)[0], 'the same solution again: refused');
+$r = $integrity();
+Qvt::same(['9', '3', '3', '4'], array_slice($r[0], 3, 4),
+    'nine ballots, three suspicious (two without the form, one burst), three discarded, four refused');
+
+// The modes: "always" asks the start level of a new network's first form, "off" nothing.
+Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Modes $tag")), 'create a second poll');
+$id2 = Qvt::pollId($site, "Modes $tag");
+Qvt::same('OK', Qvt::action($site, 27, [['poll_id', $id2], ['poll_integrity', 'always']]), 'always');
+Qvt::same('always', Qvt::pollRecords(Qvt::action($site, 26, [['poll_id', $id2]]))[0][2],
+    'reported as always');
+Qvt::same(QV_WORK_START, $form($id2, $cookie())[1], 'always: work from the first vote');
+Qvt::same(403, Qvt::vote($url, $id2, [Qvt::answerIds($url, $id2)[0]], $cookie())[0], 'always: no work, refused');
+Qvt::same('OK', Qvt::action($site, 27, [['poll_id', $id2], ['poll_integrity', 'off']]), 'off');
+Qvt::same(0, $form($id2, $cookie())[1], 'off: no work');
+
+// Replacing the answers drops the suspicious votes and discards with the counts; deleting drops everything.
+Qvt::same('OK', Qvt::action($site, 3, Qvt::pollFields("Integrity $tag", ['poll_id' => $id, 'poll_type' => '2',
+    'pollanswers' => "\xA5One\xA5Two\xA5", 'changeanswer' => 'Y'])), 'replace the answers');
+Qvt::same([0, 0], [$rows('quorvex_suspects', $id), $rows('quorvex_discards', $id)], 'no suspects or discards left');
+Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', "$id,$id2"]]), 'delete both polls');
+foreach (['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards'] as $table) {
+    Qvt::same(0, $rows($table, $id) + $rows($table, $id2), "$table: nothing left of deleted polls");
+}
+// Ballots per network and suspicious votes of polls closed longer than the voter rows are kept go with them.
+require_once QV_LIB_DIR . '/db.php';
+$db = QvDb::connect(['hostname' => 'localhost:' . $env['DB_SOCKET'], 'database' => $env['DB_NAME'],
+    'username' => $env['DB_USER'], 'password' => $env['DB_PASSWORD']]);
+$now = time();
+$day = 86400;
+$polls = [];
+foreach ([
+    // [case, active, closes (days ago, null: none), ballots (days ago), rows kept]
+    ['closed 91 days ago', 'Y', 91, [95, 92], false],
+    ['closed 89 days ago', 'Y', 89, [95, 92], true],
+    ['inactive, last ballot 91 days ago', 'N', null, [120, 91], false],
+    ['inactive, last ballot 10 days ago', 'N', null, [120, 10], true],
+    ['running, old ballots', 'Y', null, [200, 150], true],
+] as $n => [$case, $active, $closes, $ballots, $kept]) {
+    Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Kept $n $tag")), "create: $case");
+    $pid = Qvt::pollId($site, "Kept $n $tag");
+    foreach ($ballots as $ago) {
+        $pdo->prepare('INSERT INTO quorvex_rates (poll_id, win, block, ballots) VALUES (?, ?, ?, 1)')
+            ->execute([$pid, intdiv($now - $ago * $day, QV_RATE_WINDOW), 'abcdef01']);
+        $pdo->prepare('INSERT INTO quorvex_suspects (poll_id, cast_at, block, reason, slot, answers) VALUES (?, ?, ?, ?, 0, ?)')
+            ->execute([$pid, $now - $ago * $day, 'abcdef01', 'fast', '1']);
+    }
+    $pdo->prepare('UPDATE quorvex_polls SET active = ? WHERE poll_id = ?')->execute([$active, $pid]);
+    if ($closes !== null) {
+        $pdo->prepare('INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results) VALUES (?, NULL, ?, ?)')
+            ->execute([$pid, $now - $closes * $day, 'after']);
+    }
+    $polls[] = [$case, $pid, $kept];
+}
+Qvt::same(1, qv_purge_integrity($db, 90, $now, 1), 'a batch is bounded');
+while (qv_purge_integrity($db, 90, $now) > 0) {
+}
+foreach ($polls as [$case, $pid, $kept]) {
+    Qvt::same($kept ? [2, 2] : [0, 0], [$rows('quorvex_rates', $pid), $rows('quorvex_suspects', $pid)],
+        "$case: rows " . ($kept ? 'kept' : 'erased'));
+}
+Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', implode(',', array_column($polls, 1))]]), 'clean up');
+Qvt::finish();
