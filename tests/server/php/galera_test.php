@@ -80,4 +80,9 @@ Qvt::same(2, $runs, 'two attempts');
 $db = QvDb::connect($settings, true);
 Qvt::check(str_starts_with($db->causal($read), 'SET STATEMENT '), 'a new connection asks again');
 
+// Every action request checks the schema: on an up-to-date site that is one read of all the versions kept.
+$db = QvDb::connect($settings);
+$db->ensureSchema();
+Qvt::same(1, $sent($db, static fn() => $db->ensureSchema()), 'an up-to-date schema costs one statement a request');
+
 Qvt::finish();
