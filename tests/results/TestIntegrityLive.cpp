@@ -1,6 +1,7 @@
 // Vote integrity on the real scripts and MariaDB: the client of actions 26 to 29 and the Results window
-// that shows them. Scripts without these actions answer "INVALID action" to 26: then each case skips,
-// saying so.
+// that shows them. Two polls with one vote each from this machine: one sent at once after its form (the
+// scripts keep it as suspicious, "fast"), one sent after a person's reading time (not suspicious).
+// Scripts without these actions answer "INVALID action" to 26: then each case skips, saying so.
 #include "PollServerEnv.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
@@ -33,14 +34,18 @@ class TestIntegrityLive : public QObject
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
     std::unique_ptr<TPollService> m_service;
-    QString m_pollId;
+    QString m_pollId; // its vote came at once: suspicious
+    QString m_calmId; // its vote came after the form was read
     bool m_supported = false;
 
-    // A vote as a browser without JavaScript sends it: every hidden field of the form, and the answer.
-    bool vote(const QString& pollId, int position)
+    // A vote as a browser without JavaScript sends it: every hidden field of the form, and the answer,
+    // readMs after the form came.
+    bool vote(const QString& pollId, int position, int readMs = 0)
     {
         const QString url = m_env.url + u"/pollshow.php?poll_id="_s + pollId;
         const QString form = QString::fromUtf8(m_http->get(url).body);
+        if (readMs > 0)
+            QTest::qWait(readMs);
         QByteArray body;
         static const QRegularExpression hidden(u"<input type=\"hidden\" name=\"([^\"]+)\" value=\"([^\"]*)\""_s);
         for (const auto& m : hidden.globalMatch(form))
@@ -57,6 +62,35 @@ class TestIntegrityLive : public QObject
         return done.ok && done.body.contains("Thank you for voting.");
     }
 
+    QString addPoll(const QString& name)
+    {
+        TPollRecord r;
+        r.poll_title = u"Integrity, live, %1 #%2"_s.arg(name, QString::number(QRandomGenerator::global()->generate()));
+        r.poll_question = u"Which?"_s;
+        r.poll_status = true;
+        r.theme_id = u"1"_s;
+        r.pollanswers = {u"One"_s, u"Two"_s};
+        if (m_service->AddPoll(r) != srOk)
+            return {};
+        QList<TPollRow> rows;
+        if (!m_service->ListPolls(rows))
+            return {};
+        for (const TPollRow& row : rows) {
+            if (row.title == r.poll_title)
+                return row.pollId;
+        }
+        return {};
+    }
+
+    // Voters and the votes of "One" and "Two" as action 21 reports them.
+    QList<qint64> counts(const QString& pollId)
+    {
+        TPollResults results;
+        if (m_service->GetResults(pollId, results) != TInsightStatus::Ok || results.answers.size() != 2)
+            return {};
+        return {results.voters, results.answers.at(0).votes, results.answers.at(1).votes};
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -68,21 +102,11 @@ private Q_SLOTS:
         m_http = std::make_unique<HttpClient>();
         m_service = std::make_unique<TPollService>(*m_http, m_settings);
 
-        TPollRecord r;
-        r.poll_title = u"Integrity, live #"_s + QString::number(QRandomGenerator::global()->generate());
-        r.poll_question = u"Which?"_s;
-        r.poll_status = true;
-        r.theme_id = u"1"_s;
-        r.pollanswers = {u"One"_s, u"Two"_s};
-        QCOMPARE(m_service->AddPoll(r), srOk);
-        QList<TPollRow> rows;
-        QVERIFY(m_service->ListPolls(rows));
-        for (const TPollRow& row : rows) {
-            if (row.title == r.poll_title)
-                m_pollId = row.pollId;
-        }
-        QVERIFY(!m_pollId.isEmpty());
+        m_pollId = addPoll(u"at once"_s);
+        m_calmId = addPoll(u"calm"_s);
+        QVERIFY(!m_pollId.isEmpty() && !m_calmId.isEmpty());
         QVERIFY(vote(m_pollId, 1));
+        QVERIFY(vote(m_calmId, 0, 2100)); // past the 2 s a form must be read for
 
         TPollIntegrity integrity;
         const TInsightStatus status = m_service->GetIntegrity(m_pollId, integrity);
@@ -91,7 +115,7 @@ private Q_SLOTS:
             QVERIFY(m_service->lastError().startsWith(u"Newer poll scripts add vote integrity"_s));
     }
 
-    // The vote above, as the scripts count it, and nothing that could be an address.
+    // Each vote as the scripts count it, and nothing that could be an address.
     void integrityOfAPoll()
     {
         SKIP_WITHOUT_INTEGRITY();
@@ -100,13 +124,23 @@ private Q_SLOTS:
         QCOMPARE(r.pollId, m_pollId);
         QCOMPARE(r.mode, u"adaptive"_s); // never set
         QCOMPARE(r.ballots, 1);
-        QCOMPARE(r.suspicious, 0);
+        QCOMPARE(r.suspicious, 1);
+        QCOMPARE(r.discarded, 0);
         QCOMPARE(r.hours.size(), 1);
         QCOMPARE(r.hours.first().ballots, 1);
+        QCOMPARE(r.hours.first().suspicious, 1);
         QCOMPARE(r.networks.size(), 1); // its label passed the parser: eight hex digits
         QCOMPARE(r.networks.first().ballots, 1);
+        QCOMPARE(r.networks.first().suspicious, 1);
         QVERIFY(!r.timeZone.isEmpty());
         QVERIFY(r.discards.isEmpty());
+
+        QCOMPARE(m_service->GetIntegrity(m_calmId, r), TInsightStatus::Ok);
+        QCOMPARE(r.ballots, 1);
+        QCOMPARE(r.suspicious, 0);
+        QCOMPARE(r.hours.size(), 1);
+        QCOMPARE(r.hours.first().suspicious, 0);
+        QCOMPARE(r.networks.first().suspicious, 0);
         QCOMPARE(m_service->GetIntegrity(u"4000000000"_s, r), TInsightStatus::NotFound);
     }
 
@@ -128,17 +162,58 @@ private Q_SLOTS:
         SKIP_WITHOUT_INTEGRITY();
         QString id = u"untouched"_s;
         qint64 votes = -1;
-        QCOMPARE(m_service->DiscardSuspicious(m_pollId, id, votes), TInsightStatus::Ok);
+        QCOMPARE(m_service->DiscardSuspicious(m_calmId, id, votes), TInsightStatus::Ok);
         QVERIFY(id.isEmpty());
         QCOMPARE(votes, 0);
+        QCOMPARE(counts(m_calmId), (QList<qint64>{1, 1, 0}));
         TPollIntegrity r;
-        QCOMPARE(m_service->GetIntegrity(m_pollId, r), TInsightStatus::Ok);
+        QCOMPARE(m_service->GetIntegrity(m_calmId, r), TInsightStatus::Ok);
         QVERIFY(r.discards.isEmpty());
-        QCOMPARE(m_service->UndoDiscard(m_pollId, u"999999999"_s), TInsightStatus::NotFound);
+        QCOMPARE(r.discarded, 0);
+        QCOMPARE(m_service->UndoDiscard(m_calmId, u"999999999"_s), TInsightStatus::NotFound);
         QVERIFY(m_service->lastError().contains(u"already undone"_s));
     }
 
-    // The window reads integrity on every refresh: the hour chart and the networks come from the scripts.
+    // The suspicious vote leaves the counts and its voter with the discard, and comes back with the undo.
+    void discardAndUndo()
+    {
+        SKIP_WITHOUT_INTEGRITY();
+        QCOMPARE(counts(m_pollId), (QList<qint64>{1, 0, 1}));
+        QString id;
+        qint64 votes = 0;
+        QCOMPARE(m_service->DiscardSuspicious(m_pollId, id, votes), TInsightStatus::Ok);
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(votes, 1);
+        QCOMPARE(counts(m_pollId), (QList<qint64>{0, 0, 0}));
+        TPollIntegrity r;
+        QCOMPARE(m_service->GetIntegrity(m_pollId, r), TInsightStatus::Ok);
+        QCOMPARE(r.suspicious, 0);
+        QCOMPARE(r.discarded, 1);
+        QCOMPARE(r.ballots, 1); // ballots that arrived stay
+        QCOMPARE(r.discards.size(), 1);
+        QCOMPARE(r.discards.first().id, id);
+        QCOMPARE(r.discards.first().votes, 1);
+        QVERIFY(r.discards.first().active);
+
+        // Nothing left to take out: no second discard.
+        QString again = u"untouched"_s;
+        QCOMPARE(m_service->DiscardSuspicious(m_pollId, again, votes), TInsightStatus::Ok);
+        QVERIFY(again.isEmpty());
+        QCOMPARE(votes, 0);
+
+        QCOMPARE(m_service->UndoDiscard(m_pollId, id), TInsightStatus::Ok);
+        QCOMPARE(counts(m_pollId), (QList<qint64>{1, 0, 1}));
+        QCOMPARE(m_service->GetIntegrity(m_pollId, r), TInsightStatus::Ok);
+        QCOMPARE(r.suspicious, 1); // suspicious again
+        QCOMPARE(r.discarded, 0);
+        QCOMPARE(r.discards.size(), 1);
+        QVERIFY(!r.discards.first().active);
+        QCOMPARE(m_service->UndoDiscard(m_pollId, id), TInsightStatus::NotFound);
+        QCOMPARE(m_service->UndoDiscard(m_calmId, id), TInsightStatus::NotFound); // another poll's discard
+    }
+
+    // The window reads integrity on every refresh; its discard and undo go to the scripts and the counts
+    // it shows follow.
     void resultsWindowShowsIt()
     {
         SKIP_WITHOUT_INTEGRITY();
@@ -153,7 +228,64 @@ private Q_SLOTS:
         auto* tabs = window.findChild<QTabWidget*>(u"pgcResults"_s);
         QVERIFY(tabs->isTabVisible(tabs->indexOf(window.findChild<QWidget*>(u"stsIntegrity"_s))));
         QCOMPARE(window.findChild<QTreeWidget*>(u"lvwNetworks"_s)->topLevelItemCount(), 1);
-        QVERIFY(window.findChild<QLabel*>(u"lblIntegrity"_s)->text().contains(u"Suspicious votes: 0"_s));
+        auto* summary = window.findChild<QLabel*>(u"lblIntegrity"_s);
+        QVERIFY2(summary->text().contains(u"Suspicious votes: 1"_s), qPrintable(summary->text()));
+        auto* answers = window.findChild<QTreeWidget*>(u"lvwAnswers"_s);
+        QCOMPARE(answers->topLevelItem(1)->text(1), u"1"_s);
+
+        auto* discard = window.findChild<QPushButton*>(u"btnDiscard"_s);
+        QVERIFY(discard->isEnabled());
+        refreshed.clear();
+        discard->click(); // confirmed by the auto answer
+        QVERIFY(refreshed.count() == 1 || refreshed.wait(10000));
+        QCOMPARE(answers->topLevelItem(1)->text(1), u"0"_s);
+        QVERIFY2(summary->text().contains(u"Discarded votes: 1"_s), qPrintable(summary->text()));
+        QVERIFY(!discard->isEnabled());
+        QCOMPARE(counts(m_pollId), (QList<qint64>{0, 0, 0}));
+
+        auto* discards = window.findChild<QTreeWidget*>(u"lvwDiscards"_s);
+        QCOMPARE(discards->topLevelItemCount(), 2); // the undone one above, and this one
+        discards->setCurrentItem(discards->topLevelItem(1));
+        auto* undo = window.findChild<QPushButton*>(u"btnUndoDiscard"_s);
+        QVERIFY(undo->isEnabled());
+        refreshed.clear();
+        undo->click();
+        QVERIFY(refreshed.count() == 1 || refreshed.wait(10000));
+        QCOMPARE(answers->topLevelItem(1)->text(1), u"1"_s);
+        QVERIFY2(summary->text().contains(u"Suspicious votes: 1"_s), qPrintable(summary->text()));
+        QCOMPARE(counts(m_pollId), (QList<qint64>{1, 0, 1}));
+    }
+
+    // Once the poll no longer takes votes, a discard stays: the scripts answer "POLL CLOSED" and the
+    // window no longer offers the undo.
+    void noUndoOnceThePollStops()
+    {
+        SKIP_WITHOUT_INTEGRITY();
+        QString id;
+        qint64 votes = 0;
+        QCOMPARE(m_service->DiscardSuspicious(m_pollId, id, votes), TInsightStatus::Ok);
+        QCOMPARE(votes, 1);
+        TPollRecord record;
+        QVERIFY(m_service->GetPoll(m_pollId, record));
+        record.poll_status = false;
+        QCOMPARE(m_service->EditPoll(record, false), srOk);
+
+        QCOMPARE(m_service->UndoDiscard(m_pollId, id), TInsightStatus::PollClosed);
+        QVERIFY(m_service->lastError().contains(u"no longer takes votes"_s));
+        QCOMPARE(counts(m_pollId), (QList<qint64>{0, 0, 0}));
+
+        TPollResults results;
+        QCOMPARE(m_service->GetResults(m_pollId, results), TInsightStatus::Ok);
+        QVERIFY(!results.active);
+        TfrmResults window(*m_service, *m_http, results);
+        window.show();
+        QSignalSpy refreshed(&window, &TfrmResults::refreshed);
+        window.findChild<QPushButton*>(u"btnRefresh"_s)->click();
+        QVERIFY(refreshed.count() == 1 || refreshed.wait(10000));
+        auto* discards = window.findChild<QTreeWidget*>(u"lvwDiscards"_s);
+        QCOMPARE(discards->topLevelItemCount(), 3);
+        discards->setCurrentItem(discards->topLevelItem(2));
+        QVERIFY(!window.findChild<QPushButton*>(u"btnUndoDiscard"_s)->isEnabled());
     }
 
     // Scripts without integrity: the window says what newer scripts add and keeps everything else.
@@ -178,8 +310,10 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_service && !m_pollId.isEmpty())
-            QVERIFY(m_service->DeletePolls(m_pollId));
+        for (const QString& id : {m_pollId, m_calmId}) {
+            if (m_service && !id.isEmpty())
+                QVERIFY(m_service->DeletePolls(id));
+        }
     }
 };
 
