@@ -400,17 +400,33 @@ final class QvDb
         }
     }
 
+    // Leaves no transaction open, whatever PDO believes. pdo_mysql's inTransaction() reads the status of the
+    // last reply, and an error reply has none: after a Galera node aborted the transaction its ROLLBACK fails
+    // with a deadlock error, the status still says "in transaction" though the server has none, and the next
+    // beginTransaction() would be refused. A plain ROLLBACK (nothing to do without a transaction) then ends
+    // whatever is open and brings a fresh status.
     private function rollbackQuietly(): void
     {
         $this->inTransaction = false;
+        $ended = false;
         try {
             if ($this->sqlite) {
                 $this->pdo->exec('ROLLBACK');
-            } elseif ($this->pdo->inTransaction()) {
+                return;
+            }
+            if ($this->pdo->inTransaction()) {
                 $this->pdo->rollBack();
+                $ended = true;
             }
         } catch (Throwable $ignored) {
-            // No transaction was open.
+            // No transaction was open, or the database had already given it up.
+        }
+        if (!$ended) {
+            try {
+                $this->pdo->exec('ROLLBACK');
+            } catch (Throwable $ignored) {
+                // The connection is in trouble; its next statement finds out.
+            }
         }
     }
 
