@@ -74,6 +74,8 @@ test('votes through both front ends are counted exactly, alike on every node', a
     for (const name of ['A', 'B']) {
         assert.equal(await action(env.URL, 2, pollFields(`Votes ${tag} ${name}`, { pollanswers: answersValue(['x', 'y', 'z']) })), 'OK');
         ids.push(pollRecords(await action(env.URL, 5)).find((r) => r[1] === `Votes ${tag} ${name}`)[0]);
+        // Hundreds of votes from one address block are stuffing to the adaptive defence: this test is about counts.
+        assert.equal(await action(env.URL, 27, [['poll_id', ids.at(-1)], ['poll_integrity', 'off']]), 'OK');
     }
     const answers = await Promise.all(ids.map((id) => answerIds(env.URL, id)));
     const visitors = Array.from({ length: 300 }, (_, i) => ({ cookie: randomBytes(16).toString('hex'),
