@@ -27,6 +27,8 @@ for (const name of ['A', 'B']) {
     const title = `Fault ${tag} ${name}`;
     assert.equal(await action(env.URL, 2, pollFields(title, { pollanswers: answersValue(['red', 'green', 'blue']) })), 'OK');
     ids.push(pollRecords(await action(env.URL, 5)).find((r) => r[1] === title)[0]);
+    // Thousands of votes from a few address blocks are stuffing to the adaptive defence: this run is about counts.
+    assert.equal(await action(env.URL, 27, [['poll_id', ids.at(-1)], ['poll_integrity', 'off']]), 'OK');
 }
 const answers = await Promise.all(ids.map((id) => answerIds(env.URL, id)));
 const votes = [];
