@@ -15,6 +15,8 @@ echo "actions fuzz: $runs requests, seed $seed\n";
 
 $db = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_NAME'], $env['DB_USER'],
     $env['DB_PASSWORD'], [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+// A fresh site makes its tables on its first signed request: make them now, so every one is watched.
+Qvt::check(str_ends_with(Qvt::action($env, 20), '"Y"^OK'), 'the tables are ready');
 $tables = $db->query('SHOW TABLES')->fetchAll(PDO::FETCH_COLUMN);
 
 // One fingerprint of every table's rows.
@@ -98,17 +100,134 @@ function mutate_body(string $body, string $boundary): string
     }
 }
 
-// The fields as PHP hands them to the script: the last value of each name, in the order names first
-// appear. A change that leaves this view alone leaves the request the one that was signed.
-function php_view(array $fields): array
+// The body the script rebuilds from the fields PHP hands it, to check against the signed one: '' when
+// the script refuses them (an array field), null when PHP's reading is not modelled here (a name that
+// breaks the part's header or adds a file name). PHP reads a part's name with C string rules: header
+// lines unfolded, the name ends at a NUL byte or an unescaped quote, leading spaces go, an empty name
+// drops the part, spaces and dots become "_"; the last value of a name wins, in the first one's place.
+function php_body(array $fields, string $boundary): ?string
 {
     $map = [];
-    foreach ($fields as [$name, $value]) {
-        if ($name !== '') { // PHP drops a field without a name
-            $map[$name] = $value;
+    $last = count($fields) - 1;
+    foreach ($fields as $i => [$name, $value]) {
+        $key = php_field_key($name);
+        if ($key === null) {
+            return null;
+        }
+        if ($key[0] !== '') {
+            // The program's body ends with a blank line, which PHP keeps as the end of the last value.
+            $map[$key[0]] = $key[1] ? false : ($i === $last ? $value . "\r\n" : $value);
         }
     }
-    return $map;
+    $body = '';
+    foreach ($map as $name => $value) {
+        if ($value === false) {
+            return '';
+        }
+        $body .= '--' . $boundary . "\r\n" . 'Content-Disposition: form-data; name="' . $name . "\"\r\n\r\n"
+            . $value . "\r\n";
+    }
+    return $body . '--' . $boundary . "--\r\n";
+}
+
+// [the key PHP files a part's value under ('' to drop it), whether as an array], or null if not known.
+function php_field_key(string $raw): ?array
+{
+    // The header's lines: a line without a colon, or starting with a space, continues the one before.
+    $lines = explode("\n", 'Content-Disposition: form-data; name="' . $raw . '"');
+    $header = '';
+    foreach ($lines as $k => $line) {
+        if ($k < count($lines) - 1 && str_ends_with($line, "\r")) {
+            $line = substr($line, 0, -1);
+        }
+        if ($k > 0 && ($line === '' || $line[0] === "\0" || (!ctype_space($line[0]) && str_contains($line, ':')))) {
+            return null; // the name ends the headers or starts another one
+        }
+        $header .= explode("\0", $line)[0];
+    }
+    $cd = ltrim(substr($header, strlen('Content-Disposition:')), " \t\n\r\v\f");
+    $name = null;
+    while ($cd !== '') {
+        $pair = php_getword($cd, ';');
+        $cd = ltrim($cd, " \t\n\r\v\f");
+        if (str_contains($pair, '=')) {
+            $key = strtolower(php_getword($pair, '='));
+            if ($key === 'filename') {
+                return null;
+            }
+            if ($key === 'name') {
+                $name = php_getword_conf($pair);
+            }
+        }
+    }
+    if ($name === null) {
+        return null;
+    }
+    $name = ltrim($name, ' ');
+    $bracket = strpos($name, '[');
+    $head = strtr($bracket === false ? $name : substr($name, 0, $bracket), ' .', '__');
+    if ($head === '' || $bracket === false) {
+        return [$head, false];
+    }
+    $rest = substr($name, $bracket + 1);
+    return str_contains($rest, ']') ? [$head, true] : [$head . '_' . strtr($rest, ' .[', '___'), false];
+}
+
+// PHP's word reader for header parameters: up to $stop outside quotes; $line keeps the rest.
+function php_getword(string &$line, string $stop): string
+{
+    $n = strlen($line);
+    $pos = 0;
+    while ($pos < $n && $line[$pos] !== $stop) {
+        $quote = $line[$pos++];
+        if ($quote === '"' || $quote === "'") {
+            while ($pos < $n && $line[$pos] !== $quote) {
+                $pos += ($line[$pos] === '\\' && $pos + 1 < $n && $line[$pos + 1] === $quote) ? 2 : 1;
+            }
+            $pos = min($n, $pos + 1);
+        }
+    }
+    $word = substr($line, 0, $pos);
+    while ($pos < $n && $line[$pos] === $stop) {
+        ++$pos;
+    }
+    $line = substr($line, $pos);
+    return $word;
+}
+
+// PHP's reading of a parameter value: a quoted string with \" and \\ unescaped, or a bare word.
+function php_getword_conf(string $s): string
+{
+    $s = ltrim($s, " \t\n\r\v\f");
+    if ($s === '') {
+        return '';
+    }
+    $quote = $s[0];
+    if ($quote === '"' || $quote === "'") {
+        $end = 1;
+        while (true) {
+            while ($end < strlen($s) && $s[$end] !== $quote) {
+                ++$end;
+            }
+            if ($end < strlen($s) && $s[$end - 1] === '\\') {
+                ++$end;
+                continue;
+            }
+            break;
+        }
+        $body = substr($s, 1, $end - 1);
+    } else {
+        $body = substr($s, 0, strcspn($s, " \t\n\r\v\f"));
+        $quote = "\0";
+    }
+    $out = '';
+    for ($i = 0, $n = strlen($body); $i < $n && $body[$i] !== $quote; ++$i) {
+        if ($body[$i] === '\\' && $i + 1 < $n && ($body[$i + 1] === '\\' || $body[$i + 1] === $quote)) {
+            ++$i;
+        }
+        $out .= $body[$i];
+    }
+    return $out;
 }
 
 $before = fingerprint($db, $tables);
@@ -127,9 +246,11 @@ for ($i = 0; $i < $runs; ++$i) {
     }
     if ($kind === 1) {
         $auth = Qvt::sign($env['DB_PASSWORD'], Qvt::freshStamp(), $body);
+        // Only a change that reaches the script: one PHP undoes (a part it drops) leaves the signed request.
         do {
             $changed = mutate_fields($fields);
-        } while (php_view($changed) === php_view($fields));
+            $seen = php_body($changed, $boundary);
+        } while ($seen === null || $seen === $body);
         $body = Qvt::body($changed, $boundary);
         if ((string)$i === getenv('QUORVEX_ACTIONS_FUZZ_TRACE')) {
             fwrite(STDERR, var_export([$fields, $changed], true) . "\n");
