@@ -58,7 +58,10 @@ function base_fields(): array
             [['changeanswer', mt_rand(0, 1) ? 'Y' : 'N']]),
         '4' => [['deletion_list', implode(',', array_map(fn() => (string)mt_rand(-1, 60), range(0, mt_rand(0, 4))))]],
         '9' => [['poll_id', (string)mt_rand(0, 60)]],
-        '12' => Qvt::themeFields('fuzz ' . mt_rand(), ['theme_id' => (string)mt_rand(0, 20)]),
+        // Ids of no theme: the ready themes and other suites' themes keep their looks; the fields are still
+        // checked in full before the id is looked up.
+        '12' => Qvt::themeFields('fuzz ' . mt_rand(),
+            ['theme_id' => (string)[0, mt_rand(900000000, 900000020)][mt_rand(0, 1)]]),
         '13' => Qvt::themeFields('fuzz ' . mt_rand()),
         default => [],
     };
