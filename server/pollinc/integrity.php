@@ -79,6 +79,8 @@ function qv_integrity_address(array $options): string
 
 // The poll-wide rows of the rates table: blocks "*0" to "*f" (a label is 8 hex digits, so never one of them).
 const QV_POLL_RATE_SLOTS = 16;
+// A network's own counts per window, spread as the poll-wide ones are.
+const QV_BLOCK_RATE_SLOTS = 8;
 
 // Mode of the poll and its ballots in the rate's reach: [mode, ballots of the block, ballots of the poll].
 function qv_rate_read(QvDb $db, int $pollId, string $block, int $now): array
@@ -96,13 +98,13 @@ function qv_rate_read(QvDb $db, int $pollId, string $block, int $now): array
 function qv_rate_add(QvDb $db, int $pollId, string $block, int $now, string $column): void
 {
     $win = intdiv($now, QV_RATE_WINDOW);
-    $values = [$pollId, $win, $block, 1];
+    $values = [$pollId, $win, $block, random_int(0, QV_BLOCK_RATE_SLOTS - 1), 1];
     if ($column === 'ballots') {
-        array_push($values, $pollId, $win, '*' . dechex(random_int(0, QV_POLL_RATE_SLOTS - 1)), 1);
+        array_push($values, $pollId, $win, '*' . dechex(random_int(0, QV_POLL_RATE_SLOTS - 1)), 0, 1);
     }
-    $db->insert('INSERT INTO quorvex_rates (poll_id, win, block, ' . $column . ')', count($values) / 4, 4, $values,
-        $db->sqlite ? 'ON CONFLICT (poll_id, block, win) DO UPDATE SET ' . $column . ' = ' . $column . ' + 1'
-            : 'ON DUPLICATE KEY UPDATE ' . $column . ' = ' . $column . ' + 1');
+    $db->insert('INSERT INTO quorvex_rates (poll_id, win, block, slot, ' . $column . ')', count($values) / 5, 5,
+        $values, $db->sqlite ? 'ON CONFLICT (poll_id, block, win, slot) DO UPDATE SET ' . $column . ' = ' . $column
+            . ' + 1' : 'ON DUPLICATE KEY UPDATE ' . $column . ' = ' . $column . ' + 1');
 }
 
 // "POLL.ISSUED.EXPIRES.LEVEL.ID.MAC": the MAC binds the values to the visitor's network key too.

@@ -10,10 +10,11 @@ CREATE TABLE IF NOT EXISTS quorvex_rates (
     poll_id INTEGER NOT NULL,
     win INTEGER NOT NULL,
     block TEXT NOT NULL,
+    slot INTEGER NOT NULL DEFAULT 0,
     ballots INTEGER NOT NULL DEFAULT 0,
     suspicious INTEGER NOT NULL DEFAULT 0,
     refused INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY (poll_id, block, win)
+    PRIMARY KEY (poll_id, block, win, slot)
 );
 
 CREATE TABLE IF NOT EXISTS quorvex_suspects (
