@@ -244,7 +244,10 @@ foreach ([
     ['running, old ballots', 'Y', null, [200, 150], true],
 ] as $n => [$case, $active, $closes, $ballots, $kept]) {
     Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Kept $n $tag")), "create: $case");
-    $pid = Qvt::pollId($site, "Kept $n $tag");
+    $polls[] = [$case, Qvt::pollId($site, "Kept $n $tag"), $kept, $active, $closes, $ballots];
+}
+// The old rows come after every action request: an action's own occasional purge must not take them first.
+foreach ($polls as [$case, $pid, $kept, $active, $closes, $ballots]) {
     foreach ($ballots as $ago) {
         $pdo->prepare('INSERT INTO quorvex_rates (poll_id, win, block, ballots) VALUES (?, ?, ?, 1)')
             ->execute([$pid, intdiv($now - $ago * $day, QV_RATE_WINDOW), 'abcdef01']);
@@ -256,7 +259,6 @@ foreach ([
         $pdo->prepare('INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results) VALUES (?, NULL, ?, ?)')
             ->execute([$pid, $now - $closes * $day, 'after']);
     }
-    $polls[] = [$case, $pid, $kept];
 }
 Qvt::same(1, qv_purge_integrity($db, 90, $now, 1), 'a batch is bounded');
 while (qv_purge_integrity($db, 90, $now) > 0) {
