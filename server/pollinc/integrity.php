@@ -72,11 +72,6 @@ function qv_block_label(string $secret, string $address): string
     return substr(hash_hmac('sha256', 'block:' . qv_network_block($address), $secret), 0, 8);
 }
 
-function qv_integrity_address(array $options): string
-{
-    return qv_visitor_address($options);
-}
-
 // The poll-wide rows of the rates table: blocks "*0" to "*f" (a label is 8 hex digits, so never one of them).
 const QV_POLL_RATE_SLOTS = 16;
 // A network's own counts per window, spread as the poll-wide ones are.
@@ -156,7 +151,7 @@ function qv_work_solved(string $work, mixed $nonce, int $level): bool
 function qv_work_for_form(QvDb $db, int $pollId, array $options, ?array $read = null): array
 {
     $now = time();
-    $address = qv_integrity_address($options);
+    $address = qv_visitor_address($options);
     $secret = qv_voter_secret($db);
     [$mode, $block, $poll] = $read !== null && array_key_exists('qv_rate_mode', $read)
         ? [in_array($read['qv_rate_mode'], QV_INTEGRITY_MODES, true) ? $read['qv_rate_mode'] : 'adaptive',
@@ -179,7 +174,7 @@ function qv_rate_columns(array $options, int $now): ?array
         . ' (SELECT COALESCE(SUM(ballots), 0) FROM quorvex_rates r WHERE r.poll_id = p.poll_id AND r.block = ?'
         . ' AND r.win >= ?) AS qv_rate_block, (SELECT COALESCE(SUM(ballots), 0) FROM quorvex_rates r'
         . " WHERE r.poll_id = p.poll_id AND r.block BETWEEN '*0' AND '*f' AND r.win >= ?) AS qv_rate_poll",
-        [qv_block_label($key, qv_integrity_address($options)), $win, $win]];
+        [qv_block_label($key, qv_visitor_address($options)), $win, $win]];
 }
 
 // Inside the vote's transaction, after its counts ($slot: the count slot they went to). Counts the ballot for
@@ -191,7 +186,7 @@ function qv_rate_columns(array $options, int $now): ?array
 function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, array $options, int $now,
                            ?array $read = null): void
 {
-    $address = qv_integrity_address($options);
+    $address = qv_visitor_address($options);
     // Known by now when voters are recorded; otherwise its first writes wait for a retry outside the transaction.
     $secret = qv_voter_secret($db, null, false);
     $block = qv_block_label($secret, $address);
@@ -241,7 +236,7 @@ function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, a
 function qv_integrity_refused(QvDb $db, int $pollId, array $options): void
 {
     $now = time();
-    $block = qv_block_label(qv_voter_secret($db), qv_integrity_address($options));
+    $block = qv_block_label(qv_voter_secret($db), qv_visitor_address($options));
     $db->transaction(static fn(QvDb $db) => qv_rate_add($db, $pollId, $block, $now, 'refused'));
     if (random_int(0, 31) === 0) {
         try {

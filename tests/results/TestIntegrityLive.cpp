@@ -2,6 +2,7 @@
 // that shows them. Two polls with one vote each from this machine: one sent at once after its form (the
 // scripts keep it as suspicious, "fast"), one sent after a person's reading time (not suspicious).
 // Scripts without these actions answer "INVALID action" to 26: then each case skips, saying so.
+#include "FormVoter.h"
 #include "PollServerEnv.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
@@ -11,12 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <memory>
 
@@ -42,24 +41,7 @@ class TestIntegrityLive : public QObject
     // readMs after the form came.
     bool vote(const QString& pollId, int position, int readMs = 0)
     {
-        const QString url = m_env.url + u"/pollshow.php?poll_id="_s + pollId;
-        const QString form = QString::fromUtf8(m_http->get(url).body);
-        if (readMs > 0)
-            QTest::qWait(readMs);
-        QByteArray body;
-        static const QRegularExpression hidden(u"<input type=\"hidden\" name=\"([^\"]+)\" value=\"([^\"]*)\""_s);
-        for (const auto& m : hidden.globalMatch(form))
-            body += QUrl::toPercentEncoding(m.captured(1)) + '=' + QUrl::toPercentEncoding(m.captured(2)) + '&';
-        static const QRegularExpression answer(u"name=\"answer\" id=\"qv-a\\d+\" value=\"(\\d+)\""_s);
-        QStringList ids;
-        for (const auto& m : answer.globalMatch(form))
-            ids.append(m.captured(1));
-        if (position >= ids.size())
-            return false;
-        const HttpResult done =
-            m_http->post(url, body + "answer=" + ids.at(position).toLatin1(), "application/x-www-form-urlencoded",
-                         {"Origin: " + QUrl(m_env.url).adjusted(QUrl::RemovePath).toEncoded()});
-        return done.ok && done.body.contains("Thank you for voting.");
+        return FormVoter::vote(*m_http, m_env.url, pollId, position, FormVoter::Sender::Browser, readMs);
     }
 
     QString addPoll(const QString& name)

@@ -1,6 +1,7 @@
 // Results, schedules and exports on the real scripts and MariaDB: the client's new actions, the CSV of a
 // poll whose texts hold commas, quotes, line breaks and accents, the Results window and the status column,
 // and the fallback against a copy of the scripts from before these actions.
+#include "FormVoter.h"
 #include "PhpServer.h"
 #include "PollServerEnv.h"
 #include "service/HttpClient.h"
@@ -96,21 +97,7 @@ class TestResultsLive : public QObject
 
     bool vote(const QString& pollId, int position)
     {
-        const HttpResult form = m_http->get(m_env.url + u"/pollshow.php?poll_id="_s + pollId);
-        const QRegularExpression re(u"name=\"answer\" id=\"qv-a\\d+\" value=\"(\\d+)\""_s);
-        QStringList ids;
-        for (const auto& m : re.globalMatch(QString::fromUtf8(form.body)))
-            ids.append(m.captured(1));
-        if (position >= ids.size())
-            return false;
-        // No origin header here, so the form's token goes back with the vote, as from an older browser.
-        const auto token =
-            QRegularExpression(u"name=\"qv_form\" value=\"([0-9a-f.]+)\""_s).match(QString::fromUtf8(form.body));
-        const HttpResult done =
-            m_http->post(m_env.url + u"/pollshow.php?poll_id="_s + pollId,
-                         "answer=" + ids.at(position).toLatin1() + "&qv_form=" + token.captured(1).toLatin1(),
-                         "application/x-www-form-urlencoded");
-        return done.ok && done.body.contains("Thank you for voting.");
+        return FormVoter::vote(*m_http, m_env.url, pollId, position, FormVoter::Sender::OlderBrowser);
     }
 
     // The main window on a site, after its start-up tasks.
