@@ -42,6 +42,7 @@ os_user=$(id -un)
 node_user=$os_user
 if [ "$(id -u)" = 0 ] && id mysql >/dev/null 2>&1; then node_user=mysql; fi
 provider=/usr/lib/galera/libgalera_smm.so
+trap 'echo "galera-cluster: $command failed at line $LINENO; logs in $logs and $(nodes_dir)" >&2' ERR
 
 alive() { [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; }
 
@@ -54,6 +55,11 @@ free_port() {
 node_var() { cat "$run/node$1.$2"; }
 
 sock() { echo "$(cat "$run/sockdir")/node$1.sock"; }
+
+# Where the nodes keep their data and logs: the state folder, or a folder under /tmp when they run as
+# another user, who may not be allowed through the folders above the state folder.
+nodes_dir() { cat "$run/nodesdir" 2>/dev/null || echo "$state"; }
+node_log() { echo "$(nodes_dir)/node$1.log"; }
 
 client() {
     local n=$1
@@ -68,7 +74,8 @@ cluster_address() {
 }
 
 start_node() {
-    local n=$1 bootstrap=${2:-0} datadir="$state/node$1"
+    local n=$1 bootstrap=${2:-0} datadir
+    datadir="$(nodes_dir)/node$1"
     local extra=()
     [ "$bootstrap" = 1 ] && extra+=(--wsrep-new-cluster)
     if [ ! -d "$datadir/mysql" ]; then
@@ -80,7 +87,7 @@ start_node() {
         fi
     fi
     setsid mariadbd --no-defaults --datadir="$datadir" --socket="$(sock "$n")" --port="$(node_var "$n" port)" \
-        --bind-address=127.0.0.1 --user="$node_user" --pid-file="$run/node$n.mpid" --log-error="$logs/node$n.log" \
+        --bind-address=127.0.0.1 --user="$node_user" --pid-file="$(nodes_dir)/node$n.mpid" --log-error="$(node_log "$n")" \
         --skip-name-resolve --max-connections=400 --innodb-buffer-pool-size=64M --innodb-log-file-size=48M \
         --innodb-flush-log-at-trx-commit=2 --binlog-format=ROW --default-storage-engine=InnoDB \
         --innodb-autoinc-lock-mode=2 --wsrep-on=ON --wsrep-provider="$provider" \
@@ -99,7 +106,7 @@ wait_synced() {
         alive "$(cat "$run/node$n.pid" 2>/dev/null || true)" || break
         sleep 0.1
     done
-    echo "galera-cluster: node $n did not become synced, see $logs/node$n.log" >&2
+    echo "galera-cluster: node $n did not become synced, see $(node_log "$n")" >&2
     return 1
 }
 
@@ -197,7 +204,10 @@ do_stop() {
     stop_front 2
     # Last node down is the one that may bootstrap next time; the data folders go anyway.
     for n in 3 2 1; do stop_node "$n"; done
+    local nodes
+    nodes=$(nodes_dir)
     case "$(cat "$run/sockdir" 2>/dev/null)" in /tmp/quorvex-galera.*) rm -rf "$(cat "$run/sockdir")" ;; esac
+    case "$nodes" in /tmp/quorvex-galera.*) rm -rf "$nodes" ;; esac
     rm -rf "$run" "$state/node1" "$state/node2" "$state/node3" "$state/www1" "$state/www2"
     rm -f "$state/server.env"
 }
@@ -209,15 +219,17 @@ do_start() {
     [ -f "$provider" ] || { echo "galera-cluster: $provider is missing (package galera-4)" >&2; exit 1; }
     do_stop
     mkdir -p "$run" "$logs"
-    local sockdir="$run"
-    [ ${#run} -gt 80 ] && sockdir=$(mktemp -d /tmp/quorvex-galera.XXXXXX)
-    echo "$sockdir" > "$run/sockdir"
+    local sockdir="$run" nodes="$state"
     if [ "$node_user" != "$os_user" ]; then
-        chown "$node_user" "$sockdir" "$logs"
-        chmod 755 "$sockdir"
-        [ "$sockdir" = "$run" ] || chown "$node_user" "$run"
-        chown "$node_user" "$run"
+        nodes=$(mktemp -d /tmp/quorvex-galera.XXXXXX)
+        chmod 755 "$nodes"
+        chown "$node_user" "$nodes"
+        sockdir=$nodes
+        echo "$nodes" > "$run/nodesdir"
+    elif [ ${#run} -gt 80 ]; then
+        sockdir=$(mktemp -d /tmp/quorvex-galera.XXXXXX)
     fi
+    echo "$sockdir" > "$run/sockdir"
     for n in 1 2 3; do
         for what in port gport ist sst; do free_port > "$run/node$n.$what"; done
     done
@@ -238,10 +250,10 @@ SQL
     # position without a full state transfer (a node that rejoins later catches up by IST from the gcache).
     stop_node 1
     for n in 2 3; do
-        rm -rf "$state/node$n"
-        cp -a "$state/node1" "$state/node$n"
-        rm -f "$state/node$n/gvwstate.dat" "$state/node$n/galera.cache"
-        sed -i 's/^safe_to_bootstrap:.*/safe_to_bootstrap: 0/' "$state/node$n/grastate.dat"
+        rm -rf "$nodes/node$n"
+        cp -a "$nodes/node1" "$nodes/node$n"
+        rm -f "$nodes/node$n/gvwstate.dat" "$nodes/node$n/galera.cache"
+        sed -i 's/^safe_to_bootstrap:.*/safe_to_bootstrap: 0/' "$nodes/node$n/grastate.dat"
     done
     start_node 1 1
     wait_synced 1
