@@ -1,10 +1,12 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
+#include "service/BackupDocument.h"
 #include "service/HttpClient.h"
 #include "service/PollInsight.h"
 #include "service/PollIntegrity.h"
 #include "service/PollRecords.h"
+#include "service/PollTrash.h"
 #include "service/WireCodec.h"
 
 #include <QList>
@@ -96,6 +98,24 @@ public:
     [[nodiscard]] TInsightStatus UndoDiscard(const QString& pollId, const QString& discardId);
     // Whether this run already learned that the site's scripts lack vote integrity.
     [[nodiscard]] bool integrityKnownMissing() const;
+
+    // Trash (30 to 33): "Delete Selected" and "Delete All" keep their exchange, and newer scripts
+    // keep what they delete for a period. NotSupported once the site answered "INVALID action".
+    [[nodiscard]] TInsightStatus ListTrash(TTrashList& trash);
+    [[nodiscard]] TInsightStatus RestoreFromTrash(const QStringList& pollIds, TIdMap& restored);
+    // which: poll ids separated by commas, "all", or "expired".
+    [[nodiscard]] TInsightStatus PurgeTrash(const QString& which, qint64& purged);
+    // days 0 only reads the period; 1 to 3650 sets it. Either way days holds the period after.
+    [[nodiscard]] TInsightStatus TrashPeriod(int& days);
+    // Backups (34, 35). These carry UTF-8, not Windows-1252. An empty pollIds means every poll.
+    [[nodiscard]] TInsightStatus BackupSite(const QStringList& pollIds, bool counts, QByteArray& document);
+    // Sends the document in chunks of at most a few MB; replace moves the site's polls to the trash
+    // first. progress(done, total) after each chunk; returning false stops before the next one.
+    enum class RestoreMode { Add, Replace };
+    [[nodiscard]] TInsightStatus RestoreBackup(const BackupDocument& backup, RestoreMode mode, bool counts,
+                                               TIdMap& polls, TIdMap& themes,
+                                               const std::function<bool(int, int)>& progress = {});
+    [[nodiscard]] bool trashKnownMissing() const;
 
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The sites this user keeps in one data folder. The current site's files are the data folder's
+// own "pollsettings.dat" and "pollsettings.php", exactly as for a copy that knows one site; every
+// other site keeps the same two files in a folder of its own under "sites/". "sites.ini" names
+// them; without it the data folder holds one site, named after its address.
+class SiteStore
+{
+public:
+    explicit SiteStore(QString dataFolder);
+
+    // Every site's name, the current one included, sorted without case.
+    [[nodiscard]] QStringList names() const;
+    [[nodiscard]] QString current() const;
+    // The folder (ending with a separator) that holds this site's "pollsettings.dat": the data
+    // folder for the current site. Empty for a name that is not kept.
+    [[nodiscard]] QString folderOf(const QString& name) const;
+
+    // A name is 1 to 64 characters without control characters or path separators, unique
+    // without case. Each call leaves the folder as it was when it fails, with a sentence in error.
+    [[nodiscard]] bool add(const QString& name, QString* error);
+    [[nodiscard]] bool rename(const QString& from, const QString& to, QString* error);
+    // Removes a site that is not the current one, with its files.
+    [[nodiscard]] bool remove(const QString& name, QString* error);
+    // Makes name the current site: its files move to the data folder, the old current site's to
+    // its own folder; an interrupted switch is finished (or undone) by the next SiteStore.
+    [[nodiscard]] bool switchTo(const QString& name, QString* error);
+
+private:
+    QString m_dataFolder;
+};
