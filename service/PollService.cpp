@@ -11,6 +11,8 @@
 namespace {
 
 const QString kBad = QStringLiteral("BAD");
+// The part of a UTF-8 reply returned as text: enough for every short reply and error.
+constexpr qsizetype kUtf8ReplyHead = 4096;
 const QString kOk = QStringLiteral("OK");
 
 QString tr(const char* text)
@@ -201,8 +203,23 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
         return kBad;
     }
     m_movedSiteUrl = reply.movedPermanently ? siteUrlOf(reply.location) : QString();
+    if (m_utf8Reply) {
+        *m_utf8Reply = reply.body;
+        const QString text = QString::fromUtf8(reply.body.left(kUtf8ReplyHead));
+        explainReply(action, text, reply.serverDate, m_lastSignedAt);
+        return text;
+    }
     const QString text = Windows1252::decode(reply.body);
     explainReply(action, text, reply.serverDate, m_lastSignedAt);
+    return text;
+}
+
+QString TPollService::PostActionUtf8(int action, const QList<TWireField>& fields, QByteArray& replyBytes)
+{
+    replyBytes.clear();
+    m_utf8Reply = &replyBytes;
+    const QString text = PostAction(action, fields, false);
+    m_utf8Reply = nullptr;
     return text;
 }
 

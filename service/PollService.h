@@ -60,6 +60,10 @@ public:
 
     // The common request. Fields are "action", then these, then an empty "end".
     [[nodiscard]] QString PostAction(int action, const QList<TWireField>& fields, bool preliminaryGet);
+    // The same for the newer actions that carry UTF-8 (34 and up): field values are sent as they
+    // are; the reply comes back as bytes in replyBytes, and its first 4 KB decoded from UTF-8
+    // (the whole of every short reply) as the result; "BAD" when no reply came.
+    [[nodiscard]] QString PostActionUtf8(int action, const QList<TWireField>& fields, QByteArray& replyBytes);
 
     [[nodiscard]] bool TestConnection();
     // On success rows holds the polls of the reply; see the list grammar for partial failures.
@@ -170,6 +174,7 @@ private:
     int m_readTimeoutMs = 60000;
     HttpLimits m_limits; // the actions script's cap and deadline
     qint64 m_lastSignedAt = 0;
+    QByteArray* m_utf8Reply = nullptr; // set while PostActionUtf8 runs
     QString m_lastError;
     TFailureCause m_lastCause = TFailureCause::None;
     QString m_movedSiteUrl;
