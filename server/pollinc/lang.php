@@ -13,7 +13,8 @@ const QV_STOCK_BUTTON_TEXTS = ['Vote', 'Cast my vote', 'Submit'];
 // The page's language and the owner's replacements of its texts.
 function qv_lang_state(?array $set = null): array
 {
-    static $state = ['tag' => QV_LANG_SOURCE, 'overrides' => []];
+    // negotiated: the choice read Accept-Language, so caches must keep one page per language.
+    static $state = ['tag' => QV_LANG_SOURCE, 'overrides' => [], 'negotiated' => false];
     if ($set !== null) {
         $state = $set + $state;
     }
@@ -22,7 +23,7 @@ function qv_lang_state(?array $set = null): array
 
 function qv_lang_use(string $tag, array $overrides = []): void
 {
-    qv_lang_state(['tag' => $tag, 'overrides' => $overrides]);
+    qv_lang_state(['tag' => $tag, 'overrides' => $overrides, 'negotiated' => false]);
 }
 
 function qv_lang(): string
@@ -229,4 +230,72 @@ function qv_date_format(DateTimeInterface $t, string $pattern, array $table): st
         }
     }, $pattern);
     return $out ?? $pattern;
+}
+
+// The shipped language that best serves an Accept-Language header, or null when none does. Ranges go by
+// their weight, then their order; each tries itself and then its shorter forms (de-AT, then de). Portuguese of
+// any country is served Brazilian; Chinese in the simplified script (zh, zh-CN, zh-SG, zh-Hans), never for
+// the traditional one (zh-TW, zh-HK, zh-MO, zh-Hant), whose readers try their next choice.
+function qv_negotiate(string $header, array $shipped): ?string
+{
+    if ($header === '' || strlen($header) > 1000) {
+        return null;
+    }
+    $byLower = [];
+    foreach ($shipped as $tag) {
+        $byLower[strtolower($tag)] = $tag;
+    }
+    $ranges = [];
+    foreach (array_slice(explode(',', $header), 0, 40) as $order => $item) {
+        if (!preg_match('/^\s*([A-Za-z]{1,8}(?:-[A-Za-z0-9]{1,8})*)\s*(?:;\s*q\s*=\s*(0(?:\.\d{0,3})?|1(?:\.0{0,3})?)\s*)?$/D',
+            $item, $m)) {
+            continue; // "*", a malformed range or weight: it asks for nothing in particular
+        }
+        $q = isset($m[2]) ? (float)$m[2] : 1.0;
+        if ($q > 0) {
+            $ranges[] = [$q, $order, strtolower($m[1])];
+        }
+    }
+    usort($ranges, static fn(array $a, array $b): int => [$b[0], $a[1]] <=> [$a[0], $b[1]]);
+    foreach ($ranges as [, , $range]) {
+        $parts = explode('-', $range);
+        if ($parts[0] === 'zh') {
+            $traditional = (bool)array_intersect(array_slice($parts, 1), ['hant', 'tw', 'hk', 'mo']);
+            if (!$traditional && isset($byLower['zh-hans'])) {
+                return $byLower['zh-hans'];
+            }
+            continue;
+        }
+        for ($n = count($parts); $n > 0; --$n) {
+            $candidate = implode('-', array_slice($parts, 0, $n));
+            if (isset($byLower[$candidate])) {
+                return $byLower[$candidate];
+            }
+        }
+        if ($parts[0] === 'pt' && isset($byLower['pt-br'])) {
+            return $byLower['pt-br'];
+        }
+    }
+    return null;
+}
+
+// Puts the page in its language: the poll's own when the owner set one; else, when the site follows the
+// visitor's browser, the best match of Accept-Language; else the site's; else English. $overrides: the owner's
+// texts, called with the chosen tag only when that language has some.
+function qv_lang_choose(?string $pollLang, string $siteLang, bool $negotiate, ?callable $overrides = null): string
+{
+    $shipped = qv_cldr();
+    $tag = null;
+    $negotiated = false;
+    if ($pollLang !== null && isset($shipped[$pollLang])) {
+        $tag = $pollLang;
+    } elseif ($negotiate) {
+        $negotiated = true;
+        $header = $_SERVER['HTTP_ACCEPT_LANGUAGE'] ?? '';
+        $tag = is_string($header) ? qv_negotiate($header, array_keys($shipped)) : null;
+    }
+    $tag ??= isset($shipped[$siteLang]) ? $siteLang : QV_LANG_SOURCE;
+    qv_lang_state(['tag' => $tag, 'overrides' => $overrides !== null ? $overrides($tag) : [],
+        'negotiated' => $negotiated]);
+    return $tag;
 }
