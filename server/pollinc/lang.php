@@ -188,9 +188,9 @@ function qv_datetime(int $time, DateTimeZone $zone, ?string $tag = null): string
 // CLDR date pattern letters: y M L d E c H h K k m s a; 'quoted' text as it stands.
 function qv_date_format(DateTimeInterface $t, string $pattern, array $table): string
 {
-    $out = preg_replace_callback("/'([^']*)'|([A-Za-z])\\2*/", static function (array $m) use ($t, $table): string {
-        if ($m[1] !== '' || $m[0] === "''") {
-            return $m[1] === '' ? "'" : $m[1];
+    $out = preg_replace_callback("/'((?:[^']|'')*)'|([A-Za-z])\\2*/", static function (array $m) use ($t, $table): string {
+        if ($m[0][0] === "'") {
+            return $m[0] === "''" ? "'" : str_replace("''", "'", $m[1]);
         }
         $n = strlen($m[0]);
         $pad = static fn(int $v): string => qv_native_digits($table, str_pad((string)$v, $n, '0', STR_PAD_LEFT));
