@@ -83,27 +83,31 @@ function qv_fill(string $text, array $values): string
     }, $text) ?? $text;
 }
 
-// The CLDR tables of the shipped languages (cldr.php, generated), tag => table.
+// The shipped languages (cldr.php, generated): tag => native name, English name, direction.
 function qv_cldr(): array
 {
-    static $tables = null;
-    return $tables ??= require dirname(QV_LIB_DIR) . '/lang/cldr.php';
+    static $index = null;
+    return $index ??= require dirname(QV_LIB_DIR) . '/lang/cldr.php';
 }
 
-// Tag => table of the language, English's for a tag not shipped.
+// A language's CLDR table (cldr/TAG.php, generated): plural rule, number signs, date patterns and names;
+// English's for a tag not shipped.
 function qv_cldr_table(string $tag): array
 {
-    $tables = qv_cldr();
-    return $tables[$tag] ?? $tables[QV_LANG_SOURCE];
+    static $tables = [];
+    if (!isset(qv_cldr()[$tag])) {
+        $tag = QV_LANG_SOURCE;
+    }
+    return $tables[$tag] ??= (require dirname(QV_LIB_DIR) . '/lang/cldr/' . $tag . '.php') + qv_cldr()[$tag];
 }
 
 // CLDR's plural category of a number: an int, or decimal text as written ("1.50", "1.2c6" with exponent).
 function qv_plural_category(string $tag, int|string $number): string
 {
-    qv_cldr();
+    $rule = qv_cldr_table($tag)['plural'];
     if (is_int($number)) {
         $n = abs($number);
-        return qv_cldr_plural($tag, $n, $n, 0, 0, 0, 0, 0);
+        return $rule($n, $n, 0, 0, 0, 0, 0);
     }
     if (!preg_match('/^-?(\d+)(?:\.(\d+))?(?:[ce](\d+))?$/D', $number, $m)) {
         return 'other';
@@ -120,7 +124,7 @@ function qv_plural_category(string $tag, int|string $number): string
     $trimmed = rtrim($frac, '0');
     $i = (int)$int;
     $n = $frac === '' ? $i : (float)($int . '.' . $frac);
-    return qv_cldr_plural($tag, $n, $i, strlen($frac), strlen($trimmed), (int)$frac, (int)$trimmed, $c);
+    return $rule($n, $i, strlen($frac), strlen($trimmed), (int)$frac, (int)$trimmed, $c);
 }
 
 // A whole number with the language's grouping, minus sign and digits.

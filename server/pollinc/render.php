@@ -97,7 +97,7 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
         . ($script !== '' ? "'; script-src 'nonce-" . $nonce : '')
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
-    echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . qv_cldr_table(qv_lang())['dir']
+    echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . (qv_cldr()[qv_lang()]['dir'] ?? 'ltr')
         . "\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
