@@ -171,6 +171,24 @@ private Q_SLOTS:
                  qPrintable(MsgMain::lastText()));
     }
 
+    // Once the site's scripts were found older, a new editor shows the box disabled from the start, unasked.
+    void olderScriptsKnownBeforeTheEditorOpens()
+    {
+        EditorBackend backend;
+        QVERIFY(backend.start());
+        backend.server.setDefaultReply({200, "INVALID action", {}, 0, false});
+        TSiteLanguages site;
+        QCOMPARE(backend.service->GetLanguages(QString(), QString(), site), TInsightStatus::NotSupported);
+        QStringList themeLines{themeLine(themeValues(u"7"_s, u"Sunset"_s))};
+        QStringList themeIds;
+        TfrmPoll editor(*backend.service, themeLines, themeIds);
+        auto* box = child<QComboBox>(&editor, "cbxLanguage");
+        QVERIFY(!box->isEnabled());
+        QVERIFY2(box->toolTip().startsWith(u"Newer poll scripts add visitor languages"_s), qPrintable(box->toolTip()));
+        QCOMPARE(box->currentText(), u"Site's language"_s);
+        QCOMPARE(backend.server.requestCount(), 1);
+    }
+
     void dialogShowsTheSite()
     {
         EditorBackend backend;

@@ -43,6 +43,9 @@ void TfrmPoll::setupLanguage()
     label->setObjectName(QStringLiteral("lblLanguage"));
     label->setBuddy(m_cbxLanguage);
     m_ui->layGeneral->addRow(label, m_cbxLanguage);
+    // Known older scripts: disabled with the reason at once, without asking again.
+    if (m_service.languagesKnownMissing())
+        loadLanguages();
 }
 
 void TfrmPoll::loadLanguages()
