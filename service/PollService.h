@@ -5,6 +5,7 @@
 #include "service/HttpClient.h"
 #include "service/PollInsight.h"
 #include "service/PollIntegrity.h"
+#include "service/PollLanguages.h"
 #include "service/PollRecords.h"
 #include "service/PollTrash.h"
 #include "service/WireCodec.h"
@@ -121,6 +122,17 @@ public:
                                                const std::function<bool(int, int)>& progress = {});
     [[nodiscard]] bool trashKnownMissing() const;
 
+    // Visitor languages (36 to 39), in UTF-8. NotSupported once the site answered "INVALID action",
+    // without asking it again for the rest of the run. language: whose texts to list (empty: the
+    // site's); pollId: whose language to tell too (empty: none).
+    [[nodiscard]] TInsightStatus GetLanguages(const QString& language, const QString& pollId, TSiteLanguages& out);
+    [[nodiscard]] TInsightStatus SetSiteLanguage(const QString& tag, bool negotiate);
+    // An empty value goes back to the catalogue's text.
+    [[nodiscard]] TInsightStatus SetVisitorText(const QString& language, const QString& key, const QString& value);
+    // An empty tag: the poll speaks the site's language.
+    [[nodiscard]] TInsightStatus SetPollLanguage(const QString& pollId, const QString& tag);
+    [[nodiscard]] bool languagesKnownMissing() const;
+
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
     [[nodiscard]] TFailureCause lastCause() const { return m_lastCause; }
@@ -167,6 +179,7 @@ private:
     // Status of an insight reply that the parser could (ok) or could not read.
     [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
+    [[nodiscard]] TInsightStatus languagesStatus(const QString& reply, bool parsed);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;
@@ -180,4 +193,5 @@ private:
     QString m_movedSiteUrl;
     QString m_movedSiteUrlTold;
     QString m_integrityMissingFor; // the Site URL whose scripts answered "INVALID action" to 26
+    QString m_languagesMissingFor; // the same for 36
 };

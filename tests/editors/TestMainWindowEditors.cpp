@@ -1,10 +1,13 @@
 // The main window's Add Poll and Edit Poll commands with the real poll editor, on a fake server.
 #include "EditorFixture.h"
+#include "ui/dialogs/FLanguages.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -123,10 +126,14 @@ private Q_SLOTS:
         list()->setCurrentItem(list()->topLevelItem(0));
         m_server->enqueue(200, kPoll);
         m_server->enqueue(200, themes());
+        m_server->enqueue(200,
+                          u"\"site\",\"en\",\"Y\"^\"language\",\"en\",\"English\",\"English\",\"ltr\"^"
+                          u"\"language\",\"pl\",\"polski\",\"Polish\",\"ltr\"^\"poll\",\"7\",\"pl\"^OK"_s.toUtf8());
         m_server->enqueue(200, "OK");
         m_server->enqueue(200, kList);
         onNextModal<TfrmPoll>([](TfrmPoll* editor) {
             QCOMPARE(editor->windowTitle(), u"Edit Poll"_s);
+            QCOMPARE(child<QComboBox>(editor, "cbxLanguage")->currentText(), u"polski"_s);
             QCOMPARE(child<QLineEdit>(editor, "edtPollTitle")->text(), u"First poll"_s);
             QCOMPARE(child<QLineEdit>(editor, "edtQuestion")->text(), u"Which?"_s);
             QCOMPARE(child<QComboBox>(editor, "cbxTheme")->currentText(), u"Sunset"_s);
@@ -136,14 +143,40 @@ private Q_SLOTS:
         });
         QTest::mouseClick(button("bsSkinButton6"), Qt::LeftButton);
 
-        QCOMPARE(actions(*m_server), (QList<QByteArray>{"9", "11", "3", "5", "24"}));
-        const auto f = FakeHttpServer::formFields(m_server->requests()[2]);
+        QCOMPARE(actions(*m_server), (QList<QByteArray>{"9", "11", "36", "3", "5", "24"}));
+        const auto f = FakeHttpServer::formFields(m_server->requests()[3]);
         QCOMPARE(fieldValue(f, "poll_id"), QByteArray("7"));
         QCOMPARE(fieldValue(f, "poll_title"), QByteArray("First poll, renamed"));
         QCOMPARE(fieldValue(f, "theme_id"), QByteArray("7"));
         QCOMPARE(fieldValue(f, "changeanswer"), QByteArray("N"));
         QCOMPARE(m_window->themeIds(), (QStringList{u"1"_s, u"2"_s, u"7"_s}));
         QVERIFY(MsgMain::shown().isEmpty());
+    }
+
+    // The site's visitor languages open from the Results button's menu; older scripts get the dialog with
+    // its sentence, a failed read a message instead of an empty dialog.
+    void visitorLanguagesFromTheResultsMenu()
+    {
+        auto* command = m_window->findChild<QAction*>(u"actVisitorLanguages"_s);
+        QVERIFY(command);
+        QString notice;
+        m_server->enqueue(200, "INVALID action");
+        onNextModal<TfrmLanguages>([&notice](TfrmLanguages* dialog) {
+            notice = child<QLabel>(dialog, "lblNotice")->text();
+            dialog->reject();
+        });
+        command->trigger();
+        QVERIFY2(notice.startsWith(u"Newer poll scripts add visitor languages"_s), qPrintable(notice));
+        QVERIFY(MsgMain::shown().isEmpty());
+
+        // Another site: asked afresh, and its failure is told.
+        m_window->connectionSettings().webserver = m_server->url() + u"/other"_s;
+        m_server->enqueue(200, "ERROR DATABASE UNREACHABLE");
+        command->trigger();
+        QCOMPARE(MsgMain::shown().size(), 1);
+        QVERIFY2(MsgMain::lastText().startsWith(u"The site's visitor languages could not be read."_s),
+                 qPrintable(MsgMain::lastText()));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -23,7 +23,11 @@ TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& 
     , m_ui(std::make_unique<Ui::TfrmPoll>())
 {
     m_ui->setupUi(this);
+    setupLanguage();
     setupSchedule();
+    // Controls added after the form keep the General page's order for Tab.
+    setTabOrder(m_ui->chkActive, m_cbxLanguage);
+    setTabOrder(m_cbxLanguage, m_btnSchedule);
     setFixedSize(size().expandedTo(minimumSizeHint()));
 
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmPoll::btnOkClick);

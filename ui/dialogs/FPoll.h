@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -50,6 +51,12 @@ public:
     // list does not hold it.
     [[nodiscard]] bool themeAdded(const QString& title);
 
+    // Reads the languages the site ships and, in edit mode, the poll's own; the box stays disabled with
+    // a tooltip when the scripts predate languages. Once per dialog.
+    void loadLanguages();
+    // The language chosen for the poll's pages; empty: the site's.
+    [[nodiscard]] QString pollLanguage() const;
+
     // The schedule and results visibility the user set, if they opened that dialog; sent after the poll.
     [[nodiscard]] const std::optional<TPollSchedule>& pendingSchedule() const { return m_schedule; }
 
@@ -62,6 +69,10 @@ private:
     bool saveSchedule(const QString& title);
     void readIntegrity();
     [[nodiscard]] QString savedPollId(const QString& title);
+    // Language of the poll's pages (FPollLanguage.cpp).
+    void setupLanguage();
+    [[nodiscard]] bool languageChanged() const;
+    bool saveLanguage(const QString& pollId, const QString& notFound);
     void FormCreate();
     void btnOkClick();
     void btnCancelClick();
@@ -101,4 +112,7 @@ private:
     std::optional<QString> m_integrity;           // as the user set it
     std::optional<QString> m_savedIntegrity;      // as the server had it
     QString m_integrityUnavailable;               // why the mode cannot be set; empty when it can
+    QComboBox* m_cbxLanguage = nullptr;
+    bool m_languagesRead = false;
+    QString m_savedLanguage; // the poll's language on the server; empty: the site's
 };

@@ -96,7 +96,8 @@ bool TfrmPoll::saveSchedule(const QString& title)
     const TPollSchedule unchanged = m_savedSchedule.value_or(TPollSchedule{});
     const bool scheduleChanged = m_schedule && !m_schedule->sameSettings(unchanged);
     const bool integrityChanged = m_integrity && m_integrity != m_savedIntegrity && m_integrityUnavailable.isEmpty();
-    if (!scheduleChanged && !integrityChanged)
+    const bool languageToSave = languageChanged();
+    if (!scheduleChanged && !integrityChanged && !languageToSave)
         return true;
     const QString pollId = savedPollId(title);
     const QString notFound = tr("the new poll was not found in the list.");
@@ -120,5 +121,5 @@ bool TfrmPoll::saveSchedule(const QString& title)
         }
         m_savedIntegrity = m_integrity;
     }
-    return true;
+    return !languageToSave || saveLanguage(pollId, notFound);
 }

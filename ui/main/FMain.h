@@ -141,6 +141,8 @@ private:
     void btnPollResultsClick();
     void exportAllResultsClick();
     void applyPollPhases();
+    // The site's visitor languages and texts (FMainLanguages.cpp).
+    void visitorLanguagesClick();
     // Says why when the newer actions are missing or failed; true when status is Ok.
     bool insightAvailable(TInsightStatus status);
 

@@ -165,8 +165,11 @@ void TfrmMain::bsSkinButton6Click()
 bool TfrmMain::openPollEditor(const TPollRecord* record)
 {
     TfrmPoll editor(*m_pollService, m_themeLines, m_themeIds, this);
-    if (record)
+    if (record) {
         editor.loadPoll(*record);
+        // The poll's language shows as the site has it before anything is changed.
+        editor.loadLanguages();
+    }
     return editor.exec() == QDialog::Accepted;
 }
 

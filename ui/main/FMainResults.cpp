@@ -37,7 +37,10 @@ void TfrmMain::setupResultsCommands()
     auto* menu = new QMenu(results);
     QAction* exportAll = menu->addAction(tr("Export All Results..."));
     exportAll->setObjectName(QStringLiteral("actExportAllResults"));
+    QAction* languages = menu->addAction(tr("Visitor Languages..."));
+    languages->setObjectName(QStringLiteral("actVisitorLanguages"));
     results->setMenu(menu);
+    connect(languages, &QAction::triggered, this, &TfrmMain::visitorLanguagesClick);
     connect(results, &QToolButton::clicked, this, &TfrmMain::btnPollResultsClick);
     connect(exportAll, &QAction::triggered, this, &TfrmMain::exportAllResultsClick);
 
