@@ -144,7 +144,7 @@ function qv_poll_css(array $poll): string
         . '.qv-results{list-style:none;margin:0;padding:0}'
         . '.qv-result{margin:0 0 4px}'
         . '.qv-line{display:flex;flex-wrap:wrap;gap:0 6px}'
-        . '.qv-line .qv-count{margin-left:auto}'
+        . '.qv-line .qv-count{margin-inline-start:auto}'
         . '.qv-total{display:flex;flex-wrap:wrap;justify-content:space-between;gap:0 6px;margin:4px 0 0}'
         . '.qv-meter{height:8px;background:rgba(128,128,128,.25);border-radius:2px;overflow:hidden}'
         . '.qv-meter span{display:block;height:100%;width:0;background:' . $t['results_color'] . '}'
