@@ -163,11 +163,12 @@ for (const lang of languages) {
         const page = await context.newPage();
         const states = [
             ['form', () => page.goto(showUrl(polls.open)), 200, 'Current results'],
-            ['vote with nothing chosen', () => page.evaluate(() => {
+            // The browser would not send the form as it stands: sent anyway, as an old browser would.
+            ['vote with nothing chosen', () => page.evaluate(() => setTimeout(() => {
                 const form = document.querySelector('form');
                 form.querySelector('select').value = '';
                 form.submit();
-            }), 422, 'Please choose an answer.'],
+            })), 422, 'Please choose an answer.'],
             ['vote sent by another site', () => page.goto(`${otherOrigin}/forge?id=${polls.open}&answer=1`),
                 403, 'Your vote was not counted because it was sent from another page. Please vote here.'],
             ['results with a way back', () => page.goto(resultsUrl(polls.open)), 200, 'Back to the poll'],
@@ -184,9 +185,11 @@ for (const lang of languages) {
         for (const [state, load, status, source] of states) {
             const response = page.waitForResponse((r) => r.url().startsWith(env.URL) && r.request().isNavigationRequest()
                 && /poll(show|results)\.php/.test(r.url()));
+            // The page before is marked, so that the wait below ends on the new one only.
+            await page.evaluate(() => { window.qvOld = true; }).catch(() => {});
             await load();
             assert.equal((await response).status(), status, `${lang} ${state}: status`);
-            await page.waitForLoadState();
+            await page.waitForFunction(() => !window.qvOld && document.readyState === 'complete');
             const where = `${lang} ${state}`;
             const root = await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]);
             assert.deepEqual(root, [lang, dir], `${where}: <html lang dir>`);
