@@ -10,16 +10,16 @@ $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
     if ($busy) {
         header('Retry-After: 1');
     }
-    qv_send_notice($busy ? 503 : 500, 'The results cannot be shown right now. Please try again later.');
+    qv_send_notice($busy ? 503 : 500, qv_t('results_unavailable'));
 };
 
-// What the poll page reports after a vote; the query only picks one of these fixed texts.
+// What the poll page reports after a vote; the query only picks one of these catalogue texts.
 const QV_VOTE_NOTES = [
-    'thanks' => 'Thank you for voting.',
-    'already' => 'You have already voted in this poll.',
-    'closed' => 'This poll is closed.',
-    'ended' => 'Voting has ended.',
-    'changed' => 'The poll has changed; your vote was not counted.',
+    'thanks' => 'thanks',
+    'already' => 'already_voted',
+    'closed' => 'poll_closed',
+    'ended' => 'voting_ended',
+    'changed' => 'poll_changed',
 ];
 
 // Caches may keep the page but must ask each time; the tag answers unchanged results with a 304.
@@ -27,7 +27,7 @@ header('Cache-Control: no-cache');
 $GLOBALS['qv_revalidate'] = true;
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
-    qv_send_notice(404, 'This poll does not exist.');
+    qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
 $options = qv_load_options();
@@ -35,18 +35,18 @@ $GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
 $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
-    qv_send_notice(404, 'This poll does not exist.');
+    qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
 $schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 $vote = $_GET['vote'] ?? '';
-$note = is_string($vote) ? (QV_VOTE_NOTES[$vote] ?? '') : '';
+$note = is_string($vote) && isset(QV_VOTE_NOTES[$vote]) ? qv_t(QV_VOTE_NOTES[$vote]) : '';
 if ($note === '') {
     if ($poll['active'] !== 'Y') {
-        $note = QV_VOTE_NOTES['closed'];
+        $note = qv_t('poll_closed');
     } elseif ($phase === 'closed') {
-        $note = QV_VOTE_NOTES['ended'];
+        $note = qv_t('voting_ended');
     } elseif ($phase === 'scheduled') {
         $note = qv_opening_note($schedule);
     }

@@ -13,7 +13,7 @@ $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
     if ($busy) {
         header('Retry-After: 1');
     }
-    qv_send_notice($busy ? 503 : 500, 'The poll cannot be shown right now. Please try again later.');
+    qv_send_notice($busy ? 503 : 500, qv_t('poll_unavailable'));
 };
 
 // The page depends on the visitor (form, or results after a vote): no cache may keep it.
@@ -21,7 +21,7 @@ header('Cache-Control: private, no-store');
 header('Vary: Cookie');
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
-    qv_send_notice(404, 'This poll does not exist.');
+    qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
 $options = qv_load_options();
@@ -33,14 +33,14 @@ $secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter
 $formAgain = static function (?string $note, int $status) use ($db, $pollId, $secret, $options): void {
     $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
     if ($poll === null) {
-        qv_send_notice(404, 'This poll does not exist.');
+        qv_send_notice(404, qv_t('no_such_poll'));
         return;
     }
     if ($poll['active'] !== 'Y') {
         header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
         return;
     }
-    $note ??= (int)$poll['poll_type'] === 2 ? 'Please choose at least one answer.' : 'Please choose an answer.';
+    $note ??= qv_t((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one');
     $results = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId))['results'];
     if ($results === 'always') {
         $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
@@ -55,13 +55,13 @@ if ($method === 'POST') {
     $refusal = qv_vote_origin_refusal($options, $pollId, $_POST[QV_FORM_FIELD] ?? null, $secret, time());
     if ($refusal !== null) {
         qv_vote_refused($db, $pollId, $refusal);
-        $formAgain(QV_REFUSAL_NOTES[$refusal], 403);
+        $formAgain(qv_t(QV_REFUSAL_NOTES[$refusal]), 403);
         exit;
     }
     // The vote's own transaction checks the poll and the choice: nothing else is read on the way.
     $outcome = $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
     if ($outcome === 'missing') {
-        qv_send_notice(404, 'This poll does not exist.');
+        qv_send_notice(404, qv_t('no_such_poll'));
         exit;
     }
     if ($outcome === 'early') {
@@ -74,7 +74,7 @@ if ($method === 'POST') {
     }
     if ($outcome === 'work') {
         // Not counted: the form again, with work the page's script can do, and why in plain words.
-        $formAgain(QV_WORK_NEEDED_TEXT, 403);
+        $formAgain(qv_t('work_needed'), 403);
         exit;
     }
     $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',
@@ -90,14 +90,14 @@ if ($method !== 'GET' && $method !== 'HEAD') {
 $rates = qv_rate_columns($options, time());
 $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false, $rates));
 if ($poll === null) {
-    qv_send_notice(404, 'This poll does not exist.');
+    qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
 $schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
 $showResults = $schedule['results'] !== 'never';
 $withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
 if ($poll['active'] !== 'Y') {
-    qv_render_results($withCounts($poll), 'This poll is closed.', false, $showResults);
+    qv_render_results($withCounts($poll), qv_t('poll_closed'), false, $showResults);
     exit;
 }
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
@@ -106,7 +106,7 @@ if ($phase === 'scheduled') {
     exit;
 }
 if ($phase === 'closed') {
-    qv_render_results($withCounts($poll), 'Voting has ended.', false, $showResults);
+    qv_render_results($withCounts($poll), qv_t('voting_ended'), false, $showResults);
     exit;
 }
 $returning = qv_has_voter_cookie();
@@ -116,7 +116,7 @@ if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
 if ($keys && qv_has_voted($db, $pollId, $keys)) {
-    qv_render_results($withCounts($poll), 'You have already voted in this poll.', false, $showResults);
+    qv_render_results($withCounts($poll), qv_t('already_voted'), false, $showResults);
     exit;
 }
 $poll['work'] = $db->withSchema(

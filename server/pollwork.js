@@ -14,9 +14,10 @@
     let sendWhenDone = false;
 
     // A refused vote brought the visitor back here with JavaScript on: the no-JavaScript sentence does not fit.
-    const refused = form.querySelector('.qv-note[role="alert"]');
-    if (refused && refused.textContent.startsWith('Voting here needs JavaScript')) {
-        refused.textContent = 'Please choose your answer and vote again.';
+    // The page gives the sentence that does, in its own language.
+    const refused = form.querySelector('.qv-note[data-qv-nojs]');
+    if (refused && form.dataset.qvAgain) {
+        refused.textContent = form.dataset.qvAgain;
     }
 
     const zeroBits = (bytes) => {

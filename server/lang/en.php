@@ -29,6 +29,9 @@ return [
     'poll_changed' => 'The poll has changed; your vote was not counted.',
     // %1$s: date and time in the site's time zone, %2$s: the zone's name.
     'opens_on' => 'Voting opens on %1$s (%2$s).',
+    // Not a text: how this language writes a date with its time, in CLDR's pattern letters. Leave it out of a
+    // language to use CLDR's own pattern for that language.
+    'date_pattern' => 'yyyy-MM-dd HH:mm',
     // The results.
     'votes' => ['one' => '%s vote', 'other' => '%s votes'],
     // %1$s: the votes ("3 votes"), %2$s: their share ("25%").

@@ -26,6 +26,7 @@ const QV_WORK_TTL = 1800;
 // A form answered sooner than this after it was issued was not read by a person.
 const QV_HUMAN_SECONDS = 2;
 
+// The catalogue's English for 'work_needed', as logs and tests quote it.
 const QV_WORK_NEEDED_TEXT = 'Voting here needs JavaScript right now, because many votes are arriving from your network.'
     . ' Please turn JavaScript on, or try again later.';
 
@@ -253,7 +254,7 @@ function qv_work_html(array $work): string
     $html = '<input type="hidden" name="qv_work" value="' . qv_html($work['work']) . '">'
         . '<input type="hidden" name="qv_nonce" value="">' . "\n";
     if ($work['level'] > 0) {
-        $html .= '<noscript><p class="qv-note">' . qv_html(QV_WORK_NEEDED_TEXT) . "</p></noscript>\n";
+        $html .= '<noscript><p class="qv-note">' . qv_html(qv_t('work_needed')) . "</p></noscript>\n";
     }
     return $html;
 }

@@ -13,10 +13,8 @@ const QV_FORM_FIELD = 'qv_form';
 // A form left open for half a day still votes.
 const QV_FORM_LIFETIME = 12 * 3600;
 
-const QV_REFUSAL_NOTES = [
-    'origin' => 'Your vote was not counted because it was sent from another page. Please vote here.',
-    'form' => 'This form had expired, so your vote was not counted. Please vote again.',
-];
+// The catalogue's texts for each refusal.
+const QV_REFUSAL_NOTES = ['origin' => 'refused_origin', 'form' => 'refused_form'];
 
 // The hidden field of the vote form: issue time and a MAC over it and the poll, keyed by the voter key.
 function qv_form_token(string $secret, int $pollId, int $now): string

@@ -8,6 +8,7 @@ if (!defined('QV_ENTRY')) {
 
 require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/counts.php';
+require_once QV_LIB_DIR . '/lang.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret) and,
@@ -87,7 +88,8 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
         . ($script !== '' ? "'; script-src 'nonce-" . $nonce : '')
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
-    echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . qv_cldr_table(qv_lang())['dir']
+        . "\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
         . '<style nonce="' . $nonce . '">' . $css . "</style>\n"
@@ -100,7 +102,7 @@ function qv_send_notice(int $status, string $message): void
 {
     $css = 'body{margin:0;padding:12px;font:14px/1.4 Verdana,Arial,sans-serif;color:#333;background:#fff}'
         . 'p{margin:0}';
-    qv_send_page($status, 'Poll', $css, '<p role="alert">' . qv_html($message) . "</p>\n");
+    qv_send_page($status, qv_t('page_title'), $css, '<p role="alert">' . qv_html($message) . "</p>\n");
 }
 
 function qv_font(string $name): string
@@ -195,7 +197,8 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
     $work = $poll['work'] ?? null;
     $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '"'
-        . ($work !== null ? ' data-qv-level="' . (int)$work['level'] . '"' : '') . '>' . "\n";
+        . ($work !== null ? ' data-qv-level="' . (int)$work['level'] . '" data-qv-again="'
+            . qv_html(qv_t('work_again')) . '"' : '') . '>' . "\n";
     if ($formToken !== '') {
         $html .= '<input type="hidden" name="' . QV_FORM_FIELD . '" value="' . qv_html($formToken) . '">' . "\n";
     }
@@ -204,15 +207,17 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
         $html .= '<p class="qv-desc">' . qv_html_lines($poll['description']) . "</p>\n";
     }
     if ($error !== '') {
-        $html .= '<p class="qv-note" role="alert">' . qv_html($error) . "</p>\n";
+        // The page's script puts its own sentence in place of the one for visitors without JavaScript.
+        $html .= '<p class="qv-note" role="alert"' . ($error === qv_t('work_needed') ? ' data-qv-nojs' : '') . '>'
+            . qv_html($error) . "</p>\n";
     }
     $type = (int)$poll['poll_type'];
     if (!$poll['answers']) {
-        $html .= '<p class="qv-note">This poll has no answers yet.</p>' . "\n";
+        $html .= '<p class="qv-note">' . qv_html(qv_t('no_answers')) . "</p>\n";
     } elseif ($type === 1) {
         $html .= '<label class="qv-sr" for="qv-answer">' . qv_html($question) . "</label>\n"
             . '<select id="qv-answer" name="answer" required>' . "\n"
-            . '<option value="">Choose an answer</option>' . "\n";
+            . '<option value="">' . qv_html(qv_t('choose_answer')) . "</option>\n";
         foreach ($poll['answers'] as $a) {
             $html .= '<option value="' . (int)$a['answer_id'] . '">' . qv_html($a['text']) . "</option>\n";
         }
@@ -229,15 +234,15 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
     }
     $html .= "</fieldset>\n" . ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
     if ($poll['answers']) {
-        $html .= '<button type="submit">' . qv_html($poll['theme']['button_text']) . '</button>';
+        $html .= '<button type="submit">' . qv_html(qv_button_text($poll['theme']['button_text'])) . '</button>';
     }
     if ($results === 'after') {
-        $html .= '<a class="qv-link" href="pollresults.php?poll_id=' . $id . '">View results</a>';
+        $html .= '<a class="qv-link" href="pollresults.php?poll_id=' . $id . '">' . qv_html(qv_t('view_results')) . '</a>';
     }
     $html .= "</div>\n</form>\n";
     $css = qv_poll_css($poll);
     if ($results === 'always') {
-        $html .= '<h2 class="qv-note qv-current">Current results</h2>' . "\n" . qv_results_html($poll, $css) . "</p>\n";
+        $html .= '<h2 class="qv-note qv-current">' . qv_html(qv_t('current_results')) . "</h2>\n" . qv_results_html($poll, $css) . "</p>\n";
     }
     qv_send_page($status, $poll['title'], $css, qv_poll_frame($poll, $html),
         ($work['level'] ?? 0) > 0 ? 'pollwork.js' : '');
@@ -255,13 +260,13 @@ function qv_results_html(array $poll, string &$css): string
         $css .= '#qv-m' . $i . '{width:' . $share . '%}';
         $html .= '<li class="qv-result" data-answer-id="' . (int)$a['answer_id'] . '" data-votes="' . $count . '">'
             . '<div class="qv-line"><span class="qv-text">' . qv_html($a['text']) . '</span><span class="qv-count">'
-            . $count . ($count === 1 ? ' vote' : ' votes') . ' (' . $share . '%)</span></div>'
+            . qv_html(qv_t('votes_share', qv_tn('votes', $count), qv_percent($share))) . '</span></div>'
             . '<div class="qv-meter" role="presentation" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>'
             . "</li>\n";
     }
     $html .= "</ul>\n";
     return $html . '<p class="qv-total qv-count" data-total="' . $total . '"><span>'
-        . ((int)$poll['poll_type'] === 2 ? 'Voters: ' . $total : 'Total votes: ' . $total) . '</span>';
+        . qv_html(qv_t((int)$poll['poll_type'] === 2 ? 'total_voters' : 'total_votes', qv_number($total))) . '</span>';
 }
 
 // Results page: the question, a note, and the results unless the owner keeps them to themselves.
@@ -277,10 +282,10 @@ function qv_render_results(array $poll, string $note = '', bool $offerVote = fal
     if ($showCounts) {
         $html .= qv_results_html($poll, $css);
     } else {
-        $html .= '<p class="qv-total"><span>The results of this poll are not public.</span>';
+        $html .= '<p class="qv-total"><span>' . qv_html(qv_t('results_private')) . '</span>';
     }
     if ($offerVote) {
-        $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">Back to the poll</a>';
+        $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">' . qv_html(qv_t('back_to_poll')) . '</a>';
     }
     $html .= "</p>\n";
     qv_send_page(200, $poll['title'], $css, qv_poll_frame($poll, $html));
@@ -295,9 +300,20 @@ function qv_render_notice(array $poll, string $note): void
     qv_send_page(200, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
 }
 
-// "Voting opens on 2026-12-20 09:00 (Europe/Berlin)."
+// "Voting opens on 2026-12-20 09:00 (Europe/Berlin).", in the page's language.
 function qv_opening_note(array $schedule): string
 {
-    $when = substr(qv_local_text($schedule['opens_at']), 0, 16);
-    return 'Voting opens on ' . $when . ' (' . qv_site_zone()->getName() . ').';
+    return qv_t('opens_on', qv_datetime($schedule['opens_at'], qv_site_zone()), qv_site_zone()->getName());
+}
+
+// The vote button: the theme's caption, unless it is one of the ready themes' English captions on a page in
+// another language, or the owner replaced the button's text for the page's language.
+function qv_button_text(string $themeText): string
+{
+    $override = qv_lang_state()['overrides']['vote_button'] ?? null;
+    if ($override !== null) {
+        return $override;
+    }
+    return qv_lang() !== QV_LANG_SOURCE && in_array($themeText, QV_STOCK_BUTTON_TEXTS, true) ? qv_t('vote_button')
+        : $themeText;
 }

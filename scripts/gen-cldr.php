@@ -1,0 +1,241 @@
+<?php
+// Writes server/lang/cldr.php from Debian's CLDR data (unicode-cldr-core): per shipped language its plural
+// rule compiled to PHP, number signs and patterns, date and time patterns, month and day names, native and
+// English names and direction. Run: php scripts/gen-cldr.php [CLDR common folder] [output file]
+declare(strict_types=1);
+
+const SHIPPED = ['en', 'de', 'fr', 'es', 'it', 'pt-BR', 'nl', 'pl', 'ru', 'ar', 'ja', 'zh-Hans', 'tr'];
+
+$common = $argv[1] ?? '/usr/share/unicode/cldr/common';
+$out = $argv[2] ?? dirname(__DIR__) . '/server/lang/cldr.php';
+if (!is_file($common . '/supplemental/plurals.xml')) {
+    fwrite(STDERR, "CLDR data not found under $common (Debian package unicode-cldr-core)\n");
+    exit(1);
+}
+
+function load_xml(string $file): ?SimpleXMLElement
+{
+    if (!is_file($file)) {
+        return null;
+    }
+    $xml = simplexml_load_file($file, SimpleXMLElement::class, LIBXML_NONET);
+    if ($xml === false) {
+        throw new RuntimeException("cannot read $file");
+    }
+    return $xml;
+}
+
+// The locale's files from its own to root: pt_BR, pt, root.
+function chain(string $common, string $locale): array
+{
+    $files = [];
+    for ($id = $locale; $id !== ''; $id = substr($id, 0, (int)strrpos($id, '_'))) {
+        $xml = load_xml("$common/main/$id.xml");
+        if ($xml !== null) {
+            $files[] = $xml;
+        }
+        if (!str_contains($id, '_')) {
+            break;
+        }
+    }
+    $files[] = load_xml("$common/main/root.xml");
+    return $files;
+}
+
+function first(array $chain, string $path): ?string
+{
+    foreach ($chain as $xml) {
+        $hits = $xml->xpath($path);
+        if ($hits) {
+            return (string)$hits[0];
+        }
+    }
+    return null;
+}
+
+function need(array $chain, string $path): string
+{
+    $value = first($chain, $path);
+    if ($value === null) {
+        throw new RuntimeException("missing in CLDR: $path");
+    }
+    return $value;
+}
+
+// Names in one context and width, 1..12 or sun..sat, falling back to the stand-alone forms.
+function names(array $chain, string $what, string $width, array $keys): array
+{
+    $names = [];
+    foreach ($keys as $k) {
+        $names[] = need($chain, "//calendar[@type='gregorian']/{$what}s/{$what}Context[@type='format']"
+            . "/{$what}Width[@type='$width']/{$what}[@type='$k'][not(@alt)]");
+    }
+    return $names;
+}
+
+// "i % 10 = 2..4 and i % 100 != 12..14 or ..." as a PHP expression over $n $i $v $w $f $t $c.
+function compile_rule(string $rule): string
+{
+    $ors = [];
+    foreach (preg_split('/\s+or\s+/', trim($rule)) as $and) {
+        $parts = [];
+        foreach (preg_split('/\s+and\s+/', $and) as $relation) {
+            if (!preg_match('/^([niwvftce])\s*(?:%\s*(\d+))?\s*(!=|=)\s*([\d.,\s]+)$/', trim($relation), $m)) {
+                throw new RuntimeException("plural relation not understood: $relation");
+            }
+            $operand = $m[1] === 'e' ? '$c' : '$' . $m[1];
+            $x = $m[2] !== '' ? "fmod($operand, {$m[2]})" : $operand;
+            if ($m[2] !== '' && $m[1] !== 'n') {
+                $x = "$operand % {$m[2]}";
+            }
+            $tests = [];
+            foreach (explode(',', str_replace(' ', '', $m[4])) as $range) {
+                if (str_contains($range, '..')) {
+                    [$lo, $hi] = explode('..', $range);
+                    // n is a range member only when whole; the others are whole anyway.
+                    $whole = $m[1] === 'n' ? " && $x == floor($x)" : '';
+                    $tests[] = "($x >= $lo && $x <= $hi$whole)";
+                } else {
+                    $tests[] = "$x == $range";
+                }
+            }
+            $test = count($tests) === 1 ? $tests[0] : '(' . implode(' || ', $tests) . ')';
+            $parts[] = $m[3] === '=' ? $test : ($test[0] === '(' ? "!$test" : "!($test)");
+        }
+        $ors[] = implode(' && ', $parts);
+    }
+    return count($ors) === 1 ? $ors[0] : '(' . implode(') || (', $ors) . ')';
+}
+
+$plurals = load_xml("$common/supplemental/plurals.xml");
+$numbering = load_xml("$common/supplemental/numberingSystems.xml");
+// The version is fixed in the DTD rather than written in each file.
+$version = preg_match('/ATTLIST version cldrVersion CDATA #FIXED "([^"]+)"/',
+    (string)@file_get_contents("$common/dtd/ldmlSupplemental.dtd"), $vm) ? $vm[1] : 'unknown';
+$english = chain($common, 'en');
+
+$data = [];
+$rules = [];
+$samples = [];
+foreach (SHIPPED as $tag) {
+    $locale = str_replace('-', '_', $tag);
+    $language = explode('_', $locale)[0];
+    $chain = chain($common, $locale);
+
+    $ruleSet = $plurals->xpath("//plurals[@type='cardinal']/pluralRules[contains(concat(' ', @locales, ' '), ' $language ')]")[0];
+    $cases = [];
+    foreach ($ruleSet->pluralRule as $r) {
+        $count = (string)$r['count'];
+        $text = (string)$r;
+        $condition = trim(preg_split('/@/', $text)[0]);
+        if ($count !== 'other') {
+            $cases[$count] = compile_rule($condition);
+        }
+        preg_match_all('/@(integer|decimal)([^@]*)/', $text, $sm, PREG_SET_ORDER);
+        foreach ($sm as $s) {
+            $samples[$tag][$count][$s[1]] = trim(str_replace('…', '', $s[2]), " ,");
+        }
+    }
+    $rules[$tag] = $cases;
+
+    $system = first($chain, '//numbers/defaultNumberingSystem[not(@alt)]') ?? 'latn';
+    $digits = (string)($numbering->xpath("//numberingSystem[@id='$system']/@digits")[0] ?? '0123456789');
+    $sym = static fn(string $name): string => first($chain, "//numbers/symbols[@numberSystem='$system']/$name")
+        ?? need($chain, "//numbers/symbols[@numberSystem='latn']/$name");
+    $pattern = static fn(string $kind): string =>
+        first($chain, "//numbers/{$kind}Formats[@numberSystem='$system']/{$kind}FormatLength[not(@type)]/{$kind}Format/pattern")
+        ?? need($chain, "//numbers/{$kind}Formats[@numberSystem='latn']/{$kind}FormatLength[not(@type)]/{$kind}Format/pattern");
+
+    $gregorian = "//calendar[@type='gregorian']";
+    $nameOf = static function (array $chain, string $locale): string {
+        $name = first($chain, "//localeDisplayNames/languages/language[@type='$locale'][not(@alt)]");
+        if ($name !== null) {
+            return $name;
+        }
+        [$lang, $sub] = explode('_', $locale);
+        $kind = strlen($sub) === 4 ? 'scripts/script' : 'territories/territory';
+        return str_replace(['{0}', '{1}'], [
+            need($chain, "//localeDisplayNames/languages/language[@type='$lang'][not(@alt)]"),
+            need($chain, "//localeDisplayNames/$kind" . "[@type='$sub'][not(@alt)]")],
+            need($chain, '//localeDisplayNames/localeDisplayPattern/localePattern'));
+    };
+    $native = $nameOf($chain, $locale);
+    // Names start as a sentence would in the language itself ("Deutsch", "Français").
+    if (preg_match('/^[a-z]/', $native)) {
+        $native = ucfirst($native);
+    } elseif (preg_match('/^\xD0[\xB0-\xBF]/', $native)) {
+        $native = "\xD0" . chr(ord($native[1]) - 0x20) . substr($native, 2); // Cyrillic а..п
+    } elseif (preg_match('/^\xD1[\x80-\x8F]/', $native)) {
+        $native = "\xD0" . chr(ord($native[1]) + 0x20) . substr($native, 2); // Cyrillic р..я
+    }
+    $data[$tag] = [
+        'native' => $native,
+        'english' => $nameOf($english, $locale),
+        'dir' => need($chain, '//layout/orientation/characterOrder') === 'right-to-left' ? 'rtl' : 'ltr',
+        'plurals' => array_merge(array_keys($cases), ['other']),
+        'digits' => $digits === '0123456789' ? '' : $digits,
+        'decimal' => $sym('decimal'),
+        'group' => $sym('group'),
+        'minus' => $sym('minusSign'),
+        'percent_sign' => $sym('percentSign'),
+        'number' => $pattern('decimal'),
+        'percent' => $pattern('percent'),
+        // Grouping starts only at this many digits above the first group (Polish and Spanish: 1000, 10 000).
+        'min_group' => (int)(first($chain, '//numbers/minimumGroupingDigits') ?? 1),
+        'date' => need($chain, "$gregorian/dateFormats/dateFormatLength[@type='medium']/dateFormat/pattern[not(@alt)]"),
+        'time' => need($chain, "$gregorian/timeFormats/timeFormatLength[@type='short']/timeFormat/pattern[not(@alt)]"),
+        'date_time' => need($chain,
+            "$gregorian/dateTimeFormats/dateTimeFormatLength[@type='medium']/dateTimeFormat/pattern[not(@alt)]"),
+        'months' => names($chain, 'month', 'wide', range(1, 12)),
+        'months_short' => names($chain, 'month', 'abbreviated', range(1, 12)),
+        'days' => names($chain, 'day', 'wide', ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat']),
+        'days_short' => names($chain, 'day', 'abbreviated', ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat']),
+        'am' => need($chain, "$gregorian/dayPeriods/dayPeriodContext[@type='format']/dayPeriodWidth[@type='abbreviated']/dayPeriod[@type='am'][not(@alt)]"),
+        'pm' => need($chain, "$gregorian/dayPeriods/dayPeriodContext[@type='format']/dayPeriodWidth[@type='abbreviated']/dayPeriod[@type='pm'][not(@alt)]"),
+    ];
+}
+
+// Languages that share a rule share its code.
+$byRule = [];
+foreach ($rules as $tag => $cases) {
+    $byRule[var_export($cases, true)][] = $tag;
+}
+$match = '';
+foreach ($byRule as $tags) {
+    $cases = $rules[$tags[0]];
+    $body = '';
+    foreach ($cases as $count => $expr) {
+        $body .= "            if ($expr) {\n                return '$count';\n            }\n";
+    }
+    $body .= "            return 'other';\n";
+    $match .= '        case ' . implode(":\n        case ", array_map(static fn($t) => var_export($t, true), $tags))
+        . ":\n$body";
+}
+
+$php = "<?php\n// GENERATED by scripts/gen-cldr.php from CLDR $version (Debian's unicode-cldr-core). Do not edit: run the script.\n"
+    . "if (!defined('QV_ENTRY')) {\n    http_response_code(404);\n    exit;\n}\n\n"
+    . "// The plural category of a number from its operands: n absolute value, i integer digits, v and w visible\n"
+    . "// fraction digits with and without trailing zeros, f and t those digits as a number, c the exponent.\n"
+    . "function qv_cldr_plural(string \$tag, int|float \$n, int \$i, int \$v, int \$w, int \$f, int \$t, int \$c): string\n{\n"
+    . "    switch (\$tag) {\n$match        default:\n            return 'other';\n    }\n}\n\n"
+    . 'return ' . export($data) . ";\n";
+file_put_contents($out, $php);
+
+// The samples, for the tests that hold the rules to CLDR's own examples.
+file_put_contents(dirname(__DIR__) . '/tests/server/php/cldr-samples.json',
+    json_encode($samples, JSON_PRETTY_PRINT | JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES) . "\n");
+echo "wrote $out (CLDR $version, " . count($data) . " languages)\n";
+
+function export(mixed $value, string $indent = ''): string
+{
+    if (!is_array($value)) {
+        return var_export($value, true);
+    }
+    $list = array_is_list($value);
+    $inner = $indent . '    ';
+    $lines = [];
+    foreach ($value as $k => $v) {
+        $lines[] = $inner . ($list ? '' : var_export($k, true) . ' => ') . export($v, $inner) . ',';
+    }
+    return "[\n" . implode("\n", $lines) . "\n$indent]";
+}

@@ -1,0 +1,232 @@
+<?php
+// Visitor texts from the language catalogue (../lang/TAG.php), with the owner's replacements, and numbers in
+// the page's language. A key a language lacks reads in English.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+const QV_LANG_SOURCE = 'en';
+// The captions of the ready themes' buttons: on a page in another language the catalogue's caption shows.
+const QV_STOCK_BUTTON_TEXTS = ['Vote', 'Cast my vote', 'Submit'];
+
+// The page's language and the owner's replacements of its texts.
+function qv_lang_state(?array $set = null): array
+{
+    static $state = ['tag' => QV_LANG_SOURCE, 'overrides' => []];
+    if ($set !== null) {
+        $state = $set + $state;
+    }
+    return $state;
+}
+
+function qv_lang_use(string $tag, array $overrides = []): void
+{
+    qv_lang_state(['tag' => $tag, 'overrides' => $overrides]);
+}
+
+function qv_lang(): string
+{
+    return qv_lang_state()['tag'];
+}
+
+// A language's own catalogue (no English fallback); [] for a tag without a file.
+function qv_catalogue(string $tag): array
+{
+    static $loaded = [];
+    if (!isset($loaded[$tag])) {
+        $file = dirname(QV_LIB_DIR) . '/lang/' . $tag . '.php';
+        $texts = preg_match('/^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*$/D', $tag) && is_file($file) ? include $file : [];
+        $loaded[$tag] = is_array($texts) ? $texts : [];
+    }
+    return $loaded[$tag];
+}
+
+// The text of $key in the page's language: the owner's replacement, the catalogue's, else English's.
+function qv_text_raw(string $key): string|array
+{
+    $state = qv_lang_state();
+    return $state['overrides'][$key] ?? qv_catalogue($state['tag'])[$key] ?? qv_catalogue(QV_LANG_SOURCE)[$key] ?? $key;
+}
+
+// A text with its values put in; a plural text takes its "other" form here.
+function qv_t(string $key, string ...$values): string
+{
+    $text = qv_text_raw($key);
+    if (is_array($text)) {
+        $text = $text['other'] ?? (string)reset($text);
+    }
+    return $values ? qv_fill($text, $values) : $text;
+}
+
+// A plural text for the count $n, which it shows as a number of the page's language.
+function qv_tn(string $key, int $n): string
+{
+    $text = qv_text_raw($key);
+    if (is_array($text)) {
+        $text = $text[qv_plural_category(qv_lang(), $n)] ?? $text['other'] ?? (string)reset($text);
+    }
+    return qv_fill($text, [qv_number($n)]);
+}
+
+// sprintf for catalogue texts: only %s and %N$s; a text with too few or too many of them still shows.
+function qv_fill(string $text, array $values): string
+{
+    $i = 0;
+    return preg_replace_callback('/%(?:([1-9])\$)?s|%%/', static function (array $m) use ($values, &$i): string {
+        if ($m[0] === '%%') {
+            return '%';
+        }
+        $index = isset($m[1]) && $m[1] !== '' ? (int)$m[1] - 1 : $i++;
+        return (string)($values[$index] ?? '');
+    }, $text) ?? $text;
+}
+
+// The CLDR tables of the shipped languages (cldr.php, generated), tag => table.
+function qv_cldr(): array
+{
+    static $tables = null;
+    return $tables ??= require dirname(QV_LIB_DIR) . '/lang/cldr.php';
+}
+
+// Tag => table of the language, English's for a tag not shipped.
+function qv_cldr_table(string $tag): array
+{
+    $tables = qv_cldr();
+    return $tables[$tag] ?? $tables[QV_LANG_SOURCE];
+}
+
+// CLDR's plural category of a number: an int, or decimal text as written ("1.50", "1.2c6" with exponent).
+function qv_plural_category(string $tag, int|string $number): string
+{
+    qv_cldr();
+    if (is_int($number)) {
+        $n = abs($number);
+        return qv_cldr_plural($tag, $n, $n, 0, 0, 0, 0, 0);
+    }
+    if (!preg_match('/^-?(\d+)(?:\.(\d+))?(?:[ce](\d+))?$/D', $number, $m)) {
+        return 'other';
+    }
+    $int = $m[1];
+    $frac = $m[2] ?? '';
+    $c = (int)($m[3] ?? 0);
+    if ($c > 0) {
+        // The exponent moves digits from the fraction into the integer.
+        $frac = str_pad($frac, $c, '0');
+        $int .= substr($frac, 0, $c);
+        $frac = substr($frac, $c);
+    }
+    $trimmed = rtrim($frac, '0');
+    $i = (int)$int;
+    $n = $frac === '' ? $i : (float)($int . '.' . $frac);
+    return qv_cldr_plural($tag, $n, $i, strlen($frac), strlen($trimmed), (int)$frac, (int)$trimmed, $c);
+}
+
+// A whole number with the language's grouping, minus sign and digits.
+function qv_number(int $n, ?string $tag = null): string
+{
+    $table = qv_cldr_table($tag ?? qv_lang());
+    return qv_number_in($table, $n, $table['number']);
+}
+
+// A share of 0..100 as the language writes percentages ("25%", "25 %", "%25").
+function qv_percent(int $share, ?string $tag = null): string
+{
+    $table = qv_cldr_table($tag ?? qv_lang());
+    $pattern = $table['percent'];
+    if (!preg_match('/^([^#0,.]*)([#0,.]+)([^#0,.]*)$/uD', $pattern, $m)) {
+        return qv_number($share, $tag) . '%';
+    }
+    return str_replace('%', $table['percent_sign'], $m[1]) . qv_number_in($table, $share, $m[2])
+        . str_replace('%', $table['percent_sign'], $m[3]);
+}
+
+function qv_number_in(array $table, int $n, string $pattern): string
+{
+    $digits = (string)abs($n);
+    // "#,##,##0": primary group 3, secondary 2; no comma, no grouping.
+    $int = explode('.', $pattern)[0];
+    $groups = explode(',', $int);
+    $primary = count($groups) > 1 ? strlen(end($groups)) : 0;
+    $secondary = count($groups) > 2 ? strlen($groups[count($groups) - 2]) : $primary;
+    if ($primary > 0 && strlen($digits) >= $primary + $table['min_group']) {
+        $head = substr($digits, 0, -$primary);
+        $out = substr($digits, -$primary);
+        while (strlen($head) > $secondary) {
+            $out = substr($head, -$secondary) . "\0" . $out;
+            $head = substr($head, 0, -$secondary);
+        }
+        $digits = $head . "\0" . $out;
+    }
+    $text = qv_native_digits($table, $digits);
+    return ($n < 0 ? $table['minus'] : '') . str_replace("\0", $table['group'], $text);
+}
+
+function qv_native_digits(array $table, string $text): string
+{
+    if ($table['digits'] === '') {
+        return $text;
+    }
+    static $maps = [];
+    $maps[$table['digits']] ??= array_combine(str_split('0123456789'),
+        preg_split('//u', $table['digits'], -1, PREG_SPLIT_NO_EMPTY));
+    return strtr($text, $maps[$table['digits']]);
+}
+
+// A moment as the language writes a date with its time, in $zone (the site's). A catalogue may fix its own
+// pattern ("date_pattern", CLDR's letters); otherwise CLDR's medium date and short time.
+function qv_datetime(int $time, DateTimeZone $zone, ?string $tag = null): string
+{
+    $tag ??= qv_lang();
+    $table = qv_cldr_table($tag);
+    $pattern = qv_lang_state()['overrides']['date_pattern'] ?? qv_catalogue($tag)['date_pattern']
+        ?? str_replace(['{1}', '{0}'], [$table['date'], $table['time']], $table['date_time']);
+    return qv_date_format((new DateTimeImmutable('@' . $time))->setTimezone($zone), (string)$pattern, $table);
+}
+
+// CLDR date pattern letters: y M L d E c H h K k m s a; 'quoted' text as it stands.
+function qv_date_format(DateTimeInterface $t, string $pattern, array $table): string
+{
+    $out = preg_replace_callback("/'([^']*)'|([A-Za-z])\\2*/", static function (array $m) use ($t, $table): string {
+        if ($m[1] !== '' || $m[0] === "''") {
+            return $m[1] === '' ? "'" : $m[1];
+        }
+        $n = strlen($m[0]);
+        $pad = static fn(int $v): string => qv_native_digits($table, str_pad((string)$v, $n, '0', STR_PAD_LEFT));
+        switch ($m[2]) {
+            case 'y':
+                $year = (int)$t->format('Y');
+                return $n === 2 ? qv_native_digits($table, $t->format('y')) : $pad($year);
+            case 'M':
+            case 'L':
+                $month = (int)$t->format('n');
+                return $n >= 4 ? $table['months'][$month - 1] : ($n === 3 ? $table['months_short'][$month - 1]
+                    : $pad($month));
+            case 'd':
+                return $pad((int)$t->format('j'));
+            case 'E':
+            case 'c':
+                $day = (int)$t->format('w');
+                return $n >= 4 ? $table['days'][$day] : $table['days_short'][$day];
+            case 'H':
+                return $pad((int)$t->format('G'));
+            case 'k':
+                return $pad((int)$t->format('G') ?: 24);
+            case 'h':
+                return $pad((int)$t->format('g'));
+            case 'K':
+                return $pad((int)$t->format('G') % 12);
+            case 'm':
+                return $pad((int)$t->format('i'));
+            case 's':
+                return $pad((int)$t->format('s'));
+            case 'a':
+            case 'b':
+            case 'B':
+                return (int)$t->format('G') < 12 ? $table['am'] : $table['pm'];
+            default:
+                return ''; // eras and zones: the page names the zone itself
+        }
+    }, $pattern);
+    return $out ?? $pattern;
+}
