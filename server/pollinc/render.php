@@ -132,6 +132,8 @@ function qv_poll_css(array $poll): string
         . 'legend,.qv-question{display:block;padding:0;margin:0 0 4px;font-weight:bold;color:' . $t['question_fore']
         . ';font-family:' . qv_font($t['question_font']) . ';font-size:' . $t['question_size'] . 'pt}'
         . '.qv-desc{margin:0 0 4px;font-size:smaller}'
+        // The owner's texts take the direction of their own script, whatever the page's language.
+        . 'legend,.qv-question,.qv-desc,.qv-answer label,.qv-text,.qv-bar span{unicode-bidi:plaintext}'
         . '.qv-answer,.qv-result,select,button{font-family:' . qv_font($t['answer_font']) . ';font-size:'
         . $t['answer_size'] . 'pt;color:' . $t['answer_fore'] . '}'
         . '.qv-answer{display:flex;align-items:flex-start;gap:4px;margin:2px 0}'

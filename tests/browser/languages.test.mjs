@@ -58,6 +58,7 @@ function englishLeftOvers(lang) {
     const own = (v) => (typeof v === 'string' ? [v] : Object.values(v ?? {}));
     const pieces = [];
     for (const [key, value] of Object.entries(english)) {
+        if (key === 'date_pattern') continue; // a pattern, no text
         const translated = own(catalogues[lang]?.[key]).join('\n');
         for (const text of own(value)) {
             for (const piece of text.split(/%(?:\d+\$)?s/).map((p) => p.trim())) {
@@ -127,7 +128,7 @@ after(async () => {
 async function axeFindings(page) {
     if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
     const result = await page.evaluate(() => window.axe.run(document,
-        { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+        { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] }, resultTypes: ['violations'] }));
     return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
         .flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')} ${n.failureSummary ?? ''}`));
 }
@@ -145,7 +146,16 @@ const geometry = (page) => page.evaluate(() => {
     const fill = item.querySelector('.qv-meter span').getBoundingClientRect();
     const text = item.querySelector('.qv-text').getBoundingClientRect();
     const count = item.querySelector('.qv-count').getBoundingClientRect();
-    return { barFromRight: Math.abs(fill.left - meter.right) < 1, countLeftOfText: count.left < text.left };
+    // The owner's Latin question keeps its own order on any page: its "?" ends it on the right.
+    const question = document.querySelector('.qv-question').firstChild;
+    const charBox = (i) => {
+        const range = document.createRange();
+        range.setStart(question, i);
+        range.setEnd(question, i + 1);
+        return range.getBoundingClientRect();
+    };
+    return { barFromRight: Math.abs(fill.left - meter.right) < 1, countLeftOfText: count.left < text.left,
+        questionMarkLast: charBox(question.length - 1).left > charBox(0).left };
 });
 
 test('the languages shipped', () => {
@@ -207,7 +217,8 @@ for (const lang of languages) {
         }
         // Bars grow from the start side of the text and the count stands at its end, in both directions.
         await page.goto(resultsUrl(polls.voted));
-        assert.deepEqual(await geometry(page), { barFromRight: dir === 'rtl', countLeftOfText: dir === 'rtl' },
+        assert.deepEqual(await geometry(page),
+            { barFromRight: dir === 'rtl', countLeftOfText: dir === 'rtl', questionMarkLast: true },
             `${lang}: bars and counts follow the direction`);
         await context.close();
     });
