@@ -6,6 +6,7 @@ require_once QV_LIB_DIR . '/request.php';
 require_once QV_LIB_DIR . '/polls.php';
 require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/integrity-actions.php';
+require_once QV_LIB_DIR . '/lang-actions.php';
 
 // "ERROR", with the kind of a problem the site owner must fix so the program can name it.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
@@ -14,9 +15,9 @@ $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
     echo ($e instanceof QvConfigError && $e->kind !== '') ? 'ERROR ' . $e->kind : 'ERROR';
 };
 
-function qv_reply(string $bytes): void
+function qv_reply(string $bytes, string $charset = 'windows-1252'): void
 {
-    header('Content-Type: text/plain; charset=windows-1252');
+    header('Content-Type: text/plain; charset=' . $charset);
     header('Cache-Control: no-store');
     header('X-Content-Type-Options: nosniff');
     echo $bytes;
@@ -48,6 +49,10 @@ function qv_action(QvDb $db, array $f): string
         '27' => qv_integrity_update($db, qv_id_field($f, 'poll_id'), qv_field($f, 'poll_integrity')),
         '28' => qv_discard_suspects($db, qv_id_field($f, 'poll_id'), time()),
         '29' => qv_discard_undo($db, qv_id_field($f, 'poll_id'), qv_id_field($f, 'discard_id'), time()),
+        '36' => qv_lang_reply($db, $f),
+        '37' => qv_lang_site_update($db, $f),
+        '38' => qv_lang_text_update($db, $f),
+        '39' => qv_lang_poll_update($db, $f),
         default => throw new QvInvalidField('action'),
     };
 }
@@ -144,10 +149,12 @@ if (!qv_record_signature($db, $signature, $now)) {
     qv_reply('DENIED');
     exit;
 }
+// The language actions speak UTF-8 both ways; every other action Windows-1252.
+$charset = in_array($fields['action'] ?? null, QV_LANG_ACTIONS, true) ? 'utf-8' : 'windows-1252';
 try {
-    qv_reply(qv_action($db, $fields));
+    qv_reply(qv_action($db, $fields), $charset);
 } catch (QvInvalidField $e) {
-    qv_reply('INVALID ' . $e->field);
+    qv_reply('INVALID ' . $e->field, $charset);
 }
 // Now and then: voter rows of polls closed longer than the owner keeps them go; the counts stay.
 if (random_int(1, 50) === 1) {

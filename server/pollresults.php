@@ -25,6 +25,8 @@ const QV_VOTE_NOTES = [
 // Caches may keep the page but must ask each time; the tag answers unchanged results with a 304.
 header('Cache-Control: no-cache');
 $GLOBALS['qv_revalidate'] = true;
+// Until the site's settings are read (and when they cannot be), the visitor's browser picks the language.
+qv_lang_choose(null, QV_LANG_SOURCE, true);
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
     qv_send_notice(404, qv_t('no_such_poll'));

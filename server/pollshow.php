@@ -19,6 +19,8 @@ $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
 // The page depends on the visitor (form, or results after a vote): no cache may keep it.
 header('Cache-Control: private, no-store');
 header('Vary: Cookie');
+// Until the site's settings are read (and when they cannot be), the visitor's browser picks the language.
+qv_lang_choose(null, QV_LANG_SOURCE, true);
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
     qv_send_notice(404, qv_t('no_such_poll'));

@@ -19,6 +19,7 @@ const QV_SCRIPTS_VERSION = '2.1';
 
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/lang.php';
+require_once QV_LIB_DIR . '/lang-site.php';
 require_once QV_LIB_DIR . '/db.php';
 require_once QV_LIB_DIR . '/insight.php';
 require_once QV_LIB_DIR . '/network.php';

@@ -117,7 +117,7 @@ final class QvDb
         // One read for the versions of the base tables and of those that came later with their own files.
         try {
             $versions = [];
-            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity')")
+            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity', 'languages')")
                 as $r) {
                 $versions[$r['name']] = $r['value'];
             }
@@ -133,6 +133,10 @@ final class QvDb
         }
         if (($versions['integrity'] ?? null) !== QV_INTEGRITY_VERSION) {
             qv_integrity_upgrade($this);
+        }
+        // Visitor languages (lang-site.php).
+        if (($versions['languages'] ?? null) !== QV_LANG_VERSION) {
+            qv_lang_upgrade($this);
         }
     }
 

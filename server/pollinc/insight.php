@@ -158,6 +158,7 @@ function qv_forget_insight(QvDb $db, ?array $pollIds): void
         }
     }
     qv_forget_integrity($db, $pollIds);
+    qv_forget_languages($db, $pollIds);
 }
 
 function qv_quoted(array $values): string

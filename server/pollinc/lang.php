@@ -13,7 +13,8 @@ const QV_STOCK_BUTTON_TEXTS = ['Vote', 'Cast my vote', 'Submit'];
 // The page's language and the owner's replacements of its texts.
 function qv_lang_state(?array $set = null): array
 {
-    static $state = ['tag' => QV_LANG_SOURCE, 'overrides' => []];
+    // negotiated: the choice read Accept-Language, so caches must keep one page per language.
+    static $state = ['tag' => QV_LANG_SOURCE, 'overrides' => [], 'negotiated' => false];
     if ($set !== null) {
         $state = $set + $state;
     }
@@ -22,7 +23,7 @@ function qv_lang_state(?array $set = null): array
 
 function qv_lang_use(string $tag, array $overrides = []): void
 {
-    qv_lang_state(['tag' => $tag, 'overrides' => $overrides]);
+    qv_lang_state(['tag' => $tag, 'overrides' => $overrides, 'negotiated' => false]);
 }
 
 function qv_lang(): string
@@ -82,27 +83,31 @@ function qv_fill(string $text, array $values): string
     }, $text) ?? $text;
 }
 
-// The CLDR tables of the shipped languages (cldr.php, generated), tag => table.
+// The shipped languages (cldr.php, generated): tag => native name, English name, direction.
 function qv_cldr(): array
 {
-    static $tables = null;
-    return $tables ??= require dirname(QV_LIB_DIR) . '/lang/cldr.php';
+    static $index = null;
+    return $index ??= require dirname(QV_LIB_DIR) . '/lang/cldr.php';
 }
 
-// Tag => table of the language, English's for a tag not shipped.
+// A language's CLDR table (cldr/TAG.php, generated): plural rule, number signs, date patterns and names;
+// English's for a tag not shipped.
 function qv_cldr_table(string $tag): array
 {
-    $tables = qv_cldr();
-    return $tables[$tag] ?? $tables[QV_LANG_SOURCE];
+    static $tables = [];
+    if (!isset(qv_cldr()[$tag])) {
+        $tag = QV_LANG_SOURCE;
+    }
+    return $tables[$tag] ??= (require dirname(QV_LIB_DIR) . '/lang/cldr/' . $tag . '.php') + qv_cldr()[$tag];
 }
 
 // CLDR's plural category of a number: an int, or decimal text as written ("1.50", "1.2c6" with exponent).
 function qv_plural_category(string $tag, int|string $number): string
 {
-    qv_cldr();
+    $rule = qv_cldr_table($tag)['plural'];
     if (is_int($number)) {
         $n = abs($number);
-        return qv_cldr_plural($tag, $n, $n, 0, 0, 0, 0, 0);
+        return $rule($n, $n, 0, 0, 0, 0, 0);
     }
     if (!preg_match('/^-?(\d+)(?:\.(\d+))?(?:[ce](\d+))?$/D', $number, $m)) {
         return 'other';
@@ -119,7 +124,7 @@ function qv_plural_category(string $tag, int|string $number): string
     $trimmed = rtrim($frac, '0');
     $i = (int)$int;
     $n = $frac === '' ? $i : (float)($int . '.' . $frac);
-    return qv_cldr_plural($tag, $n, $i, strlen($frac), strlen($trimmed), (int)$frac, (int)$trimmed, $c);
+    return $rule($n, $i, strlen($frac), strlen($trimmed), (int)$frac, (int)$trimmed, $c);
 }
 
 // A whole number with the language's grouping, minus sign and digits.
@@ -187,9 +192,9 @@ function qv_datetime(int $time, DateTimeZone $zone, ?string $tag = null): string
 // CLDR date pattern letters: y M L d E c H h K k m s a; 'quoted' text as it stands.
 function qv_date_format(DateTimeInterface $t, string $pattern, array $table): string
 {
-    $out = preg_replace_callback("/'([^']*)'|([A-Za-z])\\2*/", static function (array $m) use ($t, $table): string {
-        if ($m[1] !== '' || $m[0] === "''") {
-            return $m[1] === '' ? "'" : $m[1];
+    $out = preg_replace_callback("/'((?:[^']|'')*)'|([A-Za-z])\\2*/", static function (array $m) use ($t, $table): string {
+        if ($m[0][0] === "'") {
+            return $m[0] === "''" ? "'" : str_replace("''", "'", $m[1]);
         }
         $n = strlen($m[0]);
         $pad = static fn(int $v): string => qv_native_digits($table, str_pad((string)$v, $n, '0', STR_PAD_LEFT));
@@ -229,4 +234,72 @@ function qv_date_format(DateTimeInterface $t, string $pattern, array $table): st
         }
     }, $pattern);
     return $out ?? $pattern;
+}
+
+// The shipped language that best serves an Accept-Language header, or null when none does. Ranges go by
+// their weight, then their order; each tries itself and then its shorter forms (de-AT, then de). Portuguese of
+// any country is served Brazilian; Chinese in the simplified script (zh, zh-CN, zh-SG, zh-Hans), never for
+// the traditional one (zh-TW, zh-HK, zh-MO, zh-Hant), whose readers try their next choice.
+function qv_negotiate(string $header, array $shipped): ?string
+{
+    if ($header === '' || strlen($header) > 1000) {
+        return null;
+    }
+    $byLower = [];
+    foreach ($shipped as $tag) {
+        $byLower[strtolower($tag)] = $tag;
+    }
+    $ranges = [];
+    foreach (array_slice(explode(',', $header), 0, 40) as $order => $item) {
+        if (!preg_match('/^\s*([A-Za-z]{1,8}(?:-[A-Za-z0-9]{1,8})*)\s*(?:;\s*q\s*=\s*(0(?:\.\d{0,3})?|1(?:\.0{0,3})?)\s*)?$/D',
+            $item, $m)) {
+            continue; // "*", a malformed range or weight: it asks for nothing in particular
+        }
+        $q = isset($m[2]) ? (float)$m[2] : 1.0;
+        if ($q > 0) {
+            $ranges[] = [$q, $order, strtolower($m[1])];
+        }
+    }
+    usort($ranges, static fn(array $a, array $b): int => [$b[0], $a[1]] <=> [$a[0], $b[1]]);
+    foreach ($ranges as [, , $range]) {
+        $parts = explode('-', $range);
+        if ($parts[0] === 'zh') {
+            $traditional = (bool)array_intersect(array_slice($parts, 1), ['hant', 'tw', 'hk', 'mo']);
+            if (!$traditional && isset($byLower['zh-hans'])) {
+                return $byLower['zh-hans'];
+            }
+            continue;
+        }
+        for ($n = count($parts); $n > 0; --$n) {
+            $candidate = implode('-', array_slice($parts, 0, $n));
+            if (isset($byLower[$candidate])) {
+                return $byLower[$candidate];
+            }
+        }
+        if ($parts[0] === 'pt' && isset($byLower['pt-br'])) {
+            return $byLower['pt-br'];
+        }
+    }
+    return null;
+}
+
+// Puts the page in its language: the poll's own when the owner set one; else, when the site follows the
+// visitor's browser, the best match of Accept-Language; else the site's; else English. $overrides: the owner's
+// texts, called with the chosen tag only when that language has some.
+function qv_lang_choose(?string $pollLang, string $siteLang, bool $negotiate, ?callable $overrides = null): string
+{
+    $shipped = qv_cldr();
+    $tag = null;
+    $negotiated = false;
+    if ($pollLang !== null && isset($shipped[$pollLang])) {
+        $tag = $pollLang;
+    } elseif ($negotiate) {
+        $negotiated = true;
+        $header = $_SERVER['HTTP_ACCEPT_LANGUAGE'] ?? '';
+        $tag = is_string($header) ? qv_negotiate($header, array_keys($shipped)) : null;
+    }
+    $tag ??= isset($shipped[$siteLang]) ? $siteLang : QV_LANG_SOURCE;
+    qv_lang_state(['tag' => $tag, 'overrides' => $overrides !== null ? $overrides($tag) : [],
+        'negotiated' => $negotiated]);
+    return $tag;
 }

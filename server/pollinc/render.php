@@ -11,8 +11,9 @@ require_once QV_LIB_DIR . '/counts.php';
 require_once QV_LIB_DIR . '/lang.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
-// its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret) and,
-// without counts, its answers. $rates: qv_rate_columns() to read the poll's pace along (key 'rates').
+// its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret), the
+// site's and the poll's language and, without counts, its answers. $rates: qv_rate_columns() to read the
+// poll's pace along (key 'rates'). The page is then in the poll's language.
 function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates = null): ?array
 {
     $columns = '';
@@ -23,14 +24,18 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
     $select = $counts ? $db->causal('SELECT') : 'SELECT';
     $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
-        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check" . ($rates[0] ?? '')
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'language') AS qv_site_lang"
+        . ', (SELECT language FROM quorvex_poll_lang l WHERE l.poll_id = p.poll_id) AS qv_poll_lang' . ($rates[0] ?? '')
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
         . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), array_merge($rates[1] ?? [], [$pollId]));
     if (!$rows) {
+        qv_lang_for_page($db, qv_lang_site_read($db));
         return null;
     }
+    qv_lang_for_page($db, qv_lang_site($rows[0]['qv_site_lang']), $rows[0]['qv_poll_lang']);
     $poll = [];
     $theme = [];
     foreach ($rows[0] as $key => $value) {
@@ -69,8 +74,12 @@ function qv_poll_add_counts(QvDb $db, array $poll): array
 function qv_send_page(int $status, string $title, string $css, string $body, string $script = ''): void
 {
     // Pages that caches may keep (results) revalidate: same content, same tag, and a 304 without a body.
+    // A page in the language the visitor's browser asked for is one of several under the same address.
+    if (qv_lang_state()['negotiated']) {
+        header('Vary: Accept-Language', false);
+    }
     if (!empty($GLOBALS['qv_revalidate']) && $status === 200) {
-        $tag = '"' . substr(hash('sha256', $title . "\0" . $css . "\0" . $body), 0, 32) . '"';
+        $tag = '"' . substr(hash('sha256', qv_lang() . "\0" . $title . "\0" . $css . "\0" . $body), 0, 32) . '"';
         header('ETag: ' . $tag);
         $match = (string)($_SERVER['HTTP_IF_NONE_MATCH'] ?? '');
         if ($match !== '' && in_array($tag, array_map('trim', explode(',', $match)), true)) {
@@ -88,7 +97,7 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
         . ($script !== '' ? "'; script-src 'nonce-" . $nonce : '')
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
-    echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . qv_cldr_table(qv_lang())['dir']
+    echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . (qv_cldr()[qv_lang()]['dir'] ?? 'ltr')
         . "\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"

@@ -1,0 +1,70 @@
+<?php
+// Visitor languages kept in the database: the site's language, whether pages follow the visitor's browser,
+// a language per poll and the owner's replacements of catalogue texts.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+const QV_LANG_VERSION = '1';
+
+// Idempotent: the tables where missing, then the version.
+function qv_lang_upgrade(QvDb $db): void
+{
+    $db->runSqlFile(QV_LIB_DIR . ($db->sqlite ? '/schema-lang-sqlite.sql' : '/schema-lang-mysql.sql'));
+    $db->retrying(static function () use ($db): void {
+        $db->run($db->sqlite ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('languages', ?)"
+            : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('languages', ?)", [QV_LANG_VERSION]);
+        $db->run("UPDATE quorvex_meta SET value = ? WHERE name = 'languages'", [QV_LANG_VERSION]);
+    });
+}
+
+// The meta row 'language' as the pages read it along with the poll: "TAG NEGOTIATE(Y/N) [TAG ...]", the
+// tags after the first two being the languages that have replaced texts. No row: English, following browsers.
+function qv_lang_site(?string $row): array
+{
+    $parts = $row === null || $row === '' ? [] : explode(' ', $row);
+    return ['language' => $parts[0] ?? QV_LANG_SOURCE, 'negotiate' => ($parts[1] ?? 'Y') !== 'N',
+        'replaced' => array_slice($parts, 2)];
+}
+
+function qv_lang_site_read(QvDb $db): array
+{
+    return qv_lang_site($db->value("SELECT value FROM quorvex_meta WHERE name = 'language'"));
+}
+
+// The owner's texts of one language, key => text (plural texts replace every form).
+function qv_lang_overrides(QvDb $db, string $tag): array
+{
+    $texts = [];
+    foreach ($db->rows('SELECT text_key, text_value FROM quorvex_texts WHERE language = ?', [$tag]) as $r) {
+        $texts[$r['text_key']] = $r['text_value'];
+    }
+    return $texts;
+}
+
+// Puts the page in the language of a poll ($pollLang: its own, null for the site's) or of the site alone.
+function qv_lang_for_page(QvDb $db, array $site, ?string $pollLang = null): string
+{
+    return qv_lang_choose($pollLang, $site['language'], $site['negotiate'],
+        static fn(string $tag): array => in_array($tag, $site['replaced'], true) ? qv_lang_overrides($db, $tag) : []);
+}
+
+// Writes the meta row again from the settings and the languages that have replaced texts now.
+function qv_lang_site_write(QvDb $db, string $language, bool $negotiate): void
+{
+    $replaced = array_column($db->rows('SELECT DISTINCT language FROM quorvex_texts ORDER BY language'), 'language');
+    $value = implode(' ', array_merge([$language, $negotiate ? 'Y' : 'N'], $replaced));
+    $db->run("DELETE FROM quorvex_meta WHERE name = 'language'" . $db->stillInTransaction());
+    $db->insert('INSERT INTO quorvex_meta (name, value)', 1, 2, ['language', $value]);
+}
+
+function qv_forget_languages(QvDb $db, ?array $pollIds): void
+{
+    if ($pollIds === null) {
+        $db->run('DELETE FROM quorvex_poll_lang WHERE 1 = 1' . $db->stillInTransaction());
+    } elseif ($pollIds) {
+        $db->run('DELETE FROM quorvex_poll_lang WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
+            . ')' . $db->stillInTransaction(), array_values($pollIds));
+    }
+}
