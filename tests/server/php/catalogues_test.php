@@ -5,6 +5,7 @@
 require __DIR__ . '/lib.php';
 
 const QV_ENTRY = true;
+const QVT_OPTIONAL_KEYS = ['date_pattern'];
 $langDir = dirname(__DIR__, 3) . '/server/lang';
 $plurals = $argv[1] ?? '/usr/share/unicode/cldr/common/supplemental/plurals.xml';
 
@@ -53,7 +54,9 @@ foreach ($languages as $tag) {
     if (!is_array($texts)) {
         continue;
     }
-    Qvt::same([], array_values(array_diff(array_keys($english), array_keys($texts))), "$tag: keys missing");
+    // How a language writes dates is no text: without one of its own it takes CLDR's.
+    Qvt::same([], array_values(array_diff(array_keys($english), array_keys($texts), QVT_OPTIONAL_KEYS)),
+        "$tag: keys missing");
     Qvt::same([], array_values(array_diff(array_keys($texts), array_keys($english))), "$tag: keys English lacks");
     $locale = qvt_plural_locale($tag, $categories);
     $expectedCategories = $categories[$locale] ?? null;
