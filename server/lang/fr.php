@@ -21,7 +21,7 @@ return [
         . ' Veuillez activer JavaScript ou réessayer plus tard.',
     'work_again' => 'Veuillez choisir votre réponse et voter à nouveau.',
     'thanks' => 'Merci d’avoir voté.',
-    'already_voted' => 'Vous avez déjà voté pour ce sondage.',
+    'already_voted' => 'Vous avez déjà participé à ce sondage.',
     'poll_closed' => 'Ce sondage est fermé.',
     'voting_ended' => 'Le vote est terminé.',
     'poll_changed' => 'Le sondage a été modifié ; votre vote n’a pas été pris en compte.',
