@@ -1,7 +1,8 @@
 // The poll pages in every shipped visitor language, chosen by the browser's Accept-Language: for each page and
-// state (the form, a vote with nothing chosen, a vote another site sent, thanks, already voted, scheduled, ended,
-// closed, an unknown poll) the page is in that language and its direction, keeps no English text behind, has no
-// serious or critical axe-core findings, and fits a 280 px phone. Right-to-left pages mirror the results' bars.
+// state (the form, a vote with nothing chosen, a vote another site sent, a vote without the work a poll asks,
+// thanks, already voted, scheduled, ended, closed, an unknown poll) the page is in that language and its
+// direction, keeps no English text behind, has no serious or critical axe-core findings, and fits a 280 px phone.
+// Right-to-left pages mirror the results' bars.
 // With QUORVEX_SCREENSHOTS=DIR it also saves the form of each language as DIR/TAG.png.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -104,7 +105,9 @@ before(async () => {
         scheduled: await createPoll(env, `lang scheduled ${tag}`, { ...neutral, pollanswers: foods }),
         ended: await createPoll(env, `lang ended ${tag}`, { ...neutral, pollanswers: foods }),
         closed: await createPoll(env, `lang closed ${tag}`, { ...neutral, pollanswers: foods, poll_status: 'N' }),
+        work: await createPoll(env, `lang work ${tag}`, { ...neutral, pollanswers: foods }),
     };
+    assert.equal(await action(env, 27, [['poll_id', polls.work], ['poll_integrity', 'always']]), 'OK');
     await schedule(polls.open, '', '', 'always');
     await schedule(polls.scheduled, '2099-06-01 09:00:00', '', 'after');
     await schedule(polls.ended, '', '2020-01-01 12:00:00', 'after');
@@ -181,6 +184,14 @@ for (const lang of languages) {
             })), 422, 'Please choose an answer.'],
             ['vote sent by another site', () => page.goto(`${otherOrigin}/forge?id=${polls.open}&answer=1`),
                 403, 'Your vote was not counted because it was sent from another page. Please vote here.'],
+            ['form asking for work', () => page.goto(showUrl(polls.work)), 200, 'View results'],
+            // Sent before the page's script did the work: refused, and the script words the refusal anew.
+            ['vote without the work', () => page.evaluate(() => setTimeout(() => {
+                const form = document.querySelector('form');
+                form.querySelector('input[type="radio"]').checked = true;
+                form.elements.qv_nonce.value = '';
+                form.submit();
+            })), 403, 'Please choose your answer and vote again.'],
             ['results with a way back', () => page.goto(resultsUrl(polls.open)), 200, 'Back to the poll'],
             ['thanks', () => page.goto(`${resultsUrl(polls.voted)}&vote=thanks`), 200, 'Thank you for voting.'],
             ['already voted', () => page.goto(showUrl(polls.voted)), 200, 'You have already voted in this poll.'],
