@@ -33,6 +33,9 @@ mkdir -p "$work/extract"
 dpkg-deb -x "$deb" "$work/extract"
 appstreamcli validate --no-net "$work"/extract/usr/share/metainfo/*.metainfo.xml || fail "AppStream metainfo invalid"
 7zz l "$build"/quorvex-server-*.zip | grep -q "INSTALL.txt" || fail "server zip lacks its install guide"
+for f in pollwork.js lang/en.php lang/cldr.php lang/cldr/ar.php; do
+    7zz l "$build"/quorvex-server-*.zip | grep -q "$f" || fail "server zip lacks $f"
+done
 
 echo "== package: install"
 (cd "$build" && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq ./quorvex_*.deb) >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install failed"; }

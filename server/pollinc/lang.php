@@ -37,7 +37,15 @@ function qv_catalogue(string $tag): array
     static $loaded = [];
     if (!isset($loaded[$tag])) {
         $file = dirname(QV_LIB_DIR) . '/lang/' . $tag . '.php';
-        $texts = preg_match('/^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*$/D', $tag) && is_file($file) ? include $file : [];
+        $texts = [];
+        if (preg_match('/^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*$/D', $tag) && is_file($file)) {
+            try {
+                $texts = include $file;
+            } catch (Throwable $e) {
+                // A broken catalogue leaves its pages in English rather than without a page.
+                error_log('quorvex: lang/' . $tag . '.php cannot be read: ' . $e->getMessage());
+            }
+        }
         $loaded[$tag] = is_array($texts) ? $texts : [];
     }
     return $loaded[$tag];

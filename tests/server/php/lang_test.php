@@ -80,6 +80,54 @@ function qv_cldr_date_pattern_for(string $tag): string
     return str_replace(['{1}', '{0}'], [$t['date'], $t['time']], $t['date_time']);
 }
 
+// Every catalogue: a shipped language, only English's keys, the values English has (a form may leave its
+// number out only where its category holds a single number, as Arabic's "two"), and, for a plural text, exactly
+// the language's plural categories.
+$english = require dirname(__DIR__, 3) . '/server/lang/en.php';
+$slots = static function (string $text): array {
+    preg_match_all('/%(?:([1-9])\$)?s/', $text, $m);
+    $i = 0;
+    $slots = array_map(static function (string $n) use (&$i): int {
+        return $n !== '' ? (int)$n : ++$i;
+    }, $m[1]);
+    sort($slots);
+    return array_values(array_unique($slots));
+};
+foreach (glob(dirname(__DIR__, 3) . '/server/lang/*.php') as $file) {
+    $tag = basename($file, '.php');
+    if ($tag === 'cldr') {
+        continue;
+    }
+    $texts = include $file;
+    Qvt::check(isset(qv_cldr()[$tag]) && is_array($texts), "$tag.php: a shipped language's catalogue");
+    Qvt::same([], array_keys(array_diff_key((array)$texts, $english)), "$tag.php: only English's keys");
+    $wrong = [];
+    foreach (array_intersect_key((array)$texts, $english) as $key => $text) {
+        if ($key === 'date_pattern') {
+            continue;
+        }
+        $source = is_array($english[$key]) ? $english[$key]['other'] : $english[$key];
+        if (is_array($english[$key])) {
+            $categories = qv_cldr_table($tag)['plurals'];
+            if (!is_array($text) || array_diff($categories, array_keys($text)) || array_diff(array_keys($text), $categories)) {
+                $wrong[] = "$key: forms " . implode(' ', is_array($text) ? array_keys($text) : ['(none)'])
+                    . ', wanted ' . implode(' ', $categories);
+                continue;
+            }
+            foreach ($text as $category => $form) {
+                $single = preg_match('/^\d+$/D', $samples[$tag][$category]['integer'] ?? '') === 1;
+                if (!is_string($form) || !preg_match('//u', $form)
+                    || ($slots($form) !== $slots($source) && !($single && $slots($form) === []))) {
+                    $wrong[] = "$key.$category: values differ from English's";
+                }
+            }
+        } elseif (!is_string($text) || $text === '' || !preg_match('//u', $text) || $slots($text) !== $slots($source)) {
+            $wrong[] = "$key: not text with English's values";
+        }
+    }
+    Qvt::same([], $wrong, "$tag.php: texts fit English's");
+}
+
 // Values into catalogue texts: numbered ones in any order; too few or too many never break the page.
 foreach ([
     ['%1$s (%2$s)', ['a', 'b'], 'a (b)'],
@@ -169,7 +217,7 @@ function lang_cases(array $site, string $label): void
 
     // The settings and the shipped languages in UTF-8, every English key with its text.
     $b = Qvt::boundary();
-    $body = Qvt::body([['action', '36'], ['language', 'ar'], ['poll_id', $id], ['end', '']], $b);
+    $body = Qvt::body([['action', '36'], ['language', 'pl'], ['poll_id', $id], ['end', '']], $b);
     [, $headers, $reply] = Qvt::post($url . '/pollactions.php', $body, $b,
         Qvt::sign($site['DB_PASSWORD'], Qvt::freshStamp(), $body));
     Qvt::same('text/plain; charset=utf-8', $headers['content-type'][0] ?? '', "$label: 36 says UTF-8");
@@ -184,8 +232,10 @@ function lang_cases(array $site, string $label): void
     $texts = array_values(array_filter($records, static fn(array $r) => $r[0] === 'text'));
     $english = require dirname(__DIR__, 3) . '/server/lang/en.php';
     Qvt::same(array_keys($english), array_column($texts, 1), "$label: every key, in the catalogue's order");
-    Qvt::check(in_array(['text', 'votes', '%s votes', '%s votes', ''], $texts, true),
-        "$label: a plural text by its other form, English where the language lacks it");
+    Qvt::check(in_array(['text', 'votes', '%s votes', '%s głosu', ''], $texts, true),
+        "$label: a plural text by its other form");
+    Qvt::check(in_array(['text', 'thanks', 'Thank you for voting.', 'Thank you for voting.', ''], $texts, true),
+        "$label: English where the language lacks a text");
     Qvt::same(['poll', $id, ''], end($records), "$label: a poll in the site's language");
 
     // An owner's text in UTF-8 with the reply's delimiters and markup: back as sent, escaped on the page.
