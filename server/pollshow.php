@@ -31,8 +31,9 @@ $GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
 $secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db));
 
-// The form once more, with a sentence saying why the vote was not counted (null: no answer was chosen).
-$formAgain = static function (?string $note, int $status) use ($db, $pollId, $secret, $options): void {
+// The form once more, with a sentence saying why the vote was not counted: its catalogue key, null when no
+// answer was chosen. The poll's loading puts the page in its language, so the sentence is read after it.
+$formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, $secret, $options): void {
     $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
     if ($poll === null) {
         qv_send_notice(404, qv_t('no_such_poll'));
@@ -42,7 +43,7 @@ $formAgain = static function (?string $note, int $status) use ($db, $pollId, $se
         header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
         return;
     }
-    $note ??= qv_t((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one');
+    $note = qv_t($noteKey ?? ((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one'));
     $results = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId))['results'];
     if ($results === 'always') {
         $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
@@ -57,7 +58,7 @@ if ($method === 'POST') {
     $refusal = qv_vote_origin_refusal($options, $pollId, $_POST[QV_FORM_FIELD] ?? null, $secret, time());
     if ($refusal !== null) {
         qv_vote_refused($db, $pollId, $refusal);
-        $formAgain(qv_t(QV_REFUSAL_NOTES[$refusal]), 403);
+        $formAgain(QV_REFUSAL_NOTES[$refusal], 403);
         exit;
     }
     // The vote's own transaction checks the poll and the choice: nothing else is read on the way.
@@ -76,7 +77,7 @@ if ($method === 'POST') {
     }
     if ($outcome === 'work') {
         // Not counted: the form again, with work the page's script can do, and why in plain words.
-        $formAgain(qv_t('work_needed'), 403);
+        $formAgain('work_needed', 403);
         exit;
     }
     $vote = ['accepted' => 'thanks', 'already' => 'already', 'rejected' => 'changed', 'closed' => 'closed',

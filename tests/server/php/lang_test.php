@@ -171,7 +171,8 @@ function lang_cases(array $site, string $label): void
     $dir = Qvt::serverDir($url);
     file_put_contents($dir . '/lang/de.php', "<?php\nreturn ['thanks' => 'Danke für Ihre Stimme.',"
         . " 'vote_button' => 'Abstimmen', 'view_results' => 'Ergebnisse ansehen',"
-        . " 'votes' => ['one' => '%s Stimme', 'other' => '%s Stimmen'], 'total_votes' => 'Stimmen insgesamt: %s'];\n");
+        . " 'votes' => ['one' => '%s Stimme', 'other' => '%s Stimmen'], 'total_votes' => 'Stimmen insgesamt: %s',"
+        . " 'refused_origin' => 'Von einer anderen Seite gesendet: nicht gezählt.'];\n");
     file_put_contents($dir . '/lang/pl.php', "<?php\nreturn ['votes' => ['one' => '%s głos', 'few' => '%s głosy',"
         . " 'many' => '%s głosów', 'other' => '%s głosu']];\n");
     $act = static fn(int $action, array $fields = []): string => Qvt::action($site, $action, $fields);
@@ -282,6 +283,12 @@ function lang_cases(array $site, string $label): void
         "$label: 36 names the poll's language");
     [, $h, $html] = $page('pollresults.php', $id, 'de');
     Qvt::check(str_contains($html, '<html lang="pl"') && !isset($h['vary']), "$label: the poll's language, no Vary");
+    // A vote refused before the poll was read still explains itself in the poll's language.
+    Qvt::same('OK', $act(39, [['poll_id', $id], ['poll_language', 'de']]), "$label: 39 German");
+    [$status, , $html] = Qvt::voteReply($url, $id, [$answers[0]], null, false,
+        ['Sec-Fetch-Site: cross-site', 'Accept-Language: pl']);
+    Qvt::check($status === 403 && str_contains($html, '<html lang="de"')
+        && str_contains($html, 'Von einer anderen Seite gesendet: nicht gezählt.'), "$label: the refusal in German");
     Qvt::same('OK', $act(39, [['poll_id', $id], ['poll_language', '']]), "$label: 39 back to the site's");
 
     // The site's language without negotiation.
