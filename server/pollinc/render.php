@@ -141,6 +141,8 @@ function qv_poll_css(array $poll): string
         . 'legend,.qv-question{display:block;padding:0;margin:0 0 4px;font-weight:bold;color:' . $t['question_fore']
         . ';font-family:' . qv_font($t['question_font']) . ';font-size:' . $t['question_size'] . 'pt}'
         . '.qv-desc{margin:0 0 4px;font-size:smaller}'
+        // The owner's texts take the direction of their own script, whatever the page's language.
+        . 'legend,.qv-question,.qv-desc,.qv-answer label,.qv-text,.qv-bar span{unicode-bidi:plaintext}'
         . '.qv-answer,.qv-result,select,button{font-family:' . qv_font($t['answer_font']) . ';font-size:'
         . $t['answer_size'] . 'pt;color:' . $t['answer_fore'] . '}'
         . '.qv-answer{display:flex;align-items:flex-start;gap:4px;margin:2px 0}'
@@ -155,7 +157,7 @@ function qv_poll_css(array $poll): string
         . '.qv-results{list-style:none;margin:0;padding:0}'
         . '.qv-result{margin:0 0 4px}'
         . '.qv-line{display:flex;flex-wrap:wrap;gap:0 6px}'
-        . '.qv-line .qv-count{margin-left:auto}'
+        . '.qv-line .qv-count{margin-inline-start:auto}'
         . '.qv-total{display:flex;flex-wrap:wrap;justify-content:space-between;gap:0 6px;margin:4px 0 0}'
         . '.qv-meter{height:8px;background:rgba(128,128,128,.25);border-radius:2px;overflow:hidden}'
         . '.qv-meter span{display:block;height:100%;width:0;background:' . $t['results_color'] . '}'

@@ -1,0 +1,32 @@
+<?php
+// Visitor texts in Japanese.
+// Keys, plural categories and placeholders as in en.php.
+return [
+    'page_title' => 'アンケート',
+    'no_such_poll' => 'このアンケートは存在しません。',
+    'poll_unavailable' => '現在アンケートを表示できません。しばらくしてからもう一度お試しください。',
+    'results_unavailable' => '現在結果を表示できません。しばらくしてからもう一度お試しください。',
+    'vote_button' => '投票する',
+    'choose_answer' => '回答を選択',
+    'no_answers' => 'このアンケートにはまだ選択肢がありません。',
+    'view_results' => '結果を見る',
+    'current_results' => '現在の結果',
+    'pick_one' => '回答を選んでください。',
+    'pick_some' => '回答を1つ以上選んでください。',
+    'refused_origin' => '別のページから送信されたため、投票は集計されませんでした。このページで投票してください。',
+    'refused_form' => 'フォームの有効期限が切れていたため、投票は集計されませんでした。もう一度投票してください。',
+    'work_needed' => 'お使いのネットワークから多数の投票が届いているため、現在ここで投票するにはJavaScriptが必要です。JavaScriptを有効にするか、しばらくしてからもう一度お試しください。',
+    'work_again' => '回答を選んで、もう一度投票してください。',
+    'thanks' => 'ご投票ありがとうございました。',
+    'already_voted' => 'このアンケートには投票済みです。',
+    'poll_closed' => 'このアンケートは締め切られました。',
+    'voting_ended' => '投票は終了しました。',
+    'poll_changed' => 'アンケートが変更されたため、投票は集計されませんでした。',
+    'opens_on' => '投票開始は%1$s（%2$s）です。',
+    'votes' => ['other' => '%s票'],
+    'votes_share' => '%1$s（%2$s）',
+    'total_votes' => '総投票数：%s',
+    'total_voters' => '投票者数：%s',
+    'results_private' => 'このアンケートの結果は公開されていません。',
+    'back_to_poll' => 'アンケートに戻る',
+];

@@ -1,0 +1,32 @@
+<?php
+// Visitor texts in Simplified Chinese.
+// Keys, plural categories and placeholders as in en.php.
+return [
+    'page_title' => '投票',
+    'no_such_poll' => '此投票不存在。',
+    'poll_unavailable' => '暂时无法显示投票，请稍后再试。',
+    'results_unavailable' => '暂时无法显示结果，请稍后再试。',
+    'vote_button' => '投票',
+    'choose_answer' => '请选择一项',
+    'no_answers' => '此投票还没有选项。',
+    'view_results' => '查看结果',
+    'current_results' => '当前结果',
+    'pick_one' => '请选择一项。',
+    'pick_some' => '请至少选择一项。',
+    'refused_origin' => '您的投票是从其他页面提交的，因此未被计入。请在此页面投票。',
+    'refused_form' => '此表单已过期，您的投票未被计入。请重新投票。',
+    'work_needed' => '由于您所在的网络正在提交大量投票，目前需要启用 JavaScript 才能在此投票。请启用 JavaScript，或稍后再试。',
+    'work_again' => '请选择您的答案并重新投票。',
+    'thanks' => '感谢您的投票！',
+    'already_voted' => '您已参与过此投票。',
+    'poll_closed' => '此投票已关闭。',
+    'voting_ended' => '投票已结束。',
+    'poll_changed' => '投票内容已更改，您的投票未被计入。',
+    'opens_on' => '投票将于%1$s（%2$s）开始。',
+    'votes' => ['other' => '%s 票'],
+    'votes_share' => '%1$s（%2$s）',
+    'total_votes' => '总票数：%s',
+    'total_voters' => '投票人数：%s',
+    'results_private' => '此投票的结果不公开。',
+    'back_to_poll' => '返回投票',
+];
