@@ -148,3 +148,24 @@ function qv_record_signature(QvDb $db, array $signature, int $now): bool
         return true;
     });
 }
+
+// Whether PHP dropped the body of this POST for exceeding post_max_size: it then leaves $_POST and $_FILES
+// empty though the client announced the body's length.
+function qv_post_dropped(): bool
+{
+    if (!empty($_POST) || !empty($_FILES) || !filter_var(ini_get('enable_post_data_reading'), FILTER_VALIDATE_BOOL)) {
+        return false;
+    }
+    $length = $_SERVER['CONTENT_LENGTH'] ?? '';
+    $limit = qv_ini_bytes((string)ini_get('post_max_size'));
+    return is_string($length) && preg_match('/^[0-9]{1,18}$/D', $length) && $limit > 0 && (int)$length > $limit;
+}
+
+// An ini size ("8M", "512K", "1G", "65536") in bytes; 0 for none.
+function qv_ini_bytes(string $value): int
+{
+    if (!preg_match('/^\s*([0-9]+)\s*([KMG]?)\s*$/Di', $value, $m)) {
+        return 0;
+    }
+    return (int)$m[1] << ['' => 0, 'K' => 10, 'M' => 20, 'G' => 30][strtoupper($m[2])];
+}
