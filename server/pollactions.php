@@ -55,7 +55,8 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '32' => qv_trash_purge_reply($db, qv_field($f, 'poll_id'), $now),
         '33' => qv_trash_period_reply($db, qv_field($f, 'days')),
         '34' => qv_backup_send($db, qv_field($f, 'poll_ids'), qv_flag_field($f, 'counts'), $now),
-        '35' => qv_restore_reply($db, $f, $now),
+        // A backup beyond the host's post size: the program sends it in smaller pieces.
+        '35' => qv_post_over_limit() ? 'TOO LARGE' : qv_restore_reply($db, $f, $now),
         default => throw new QvInvalidField('action'),
     };
 }

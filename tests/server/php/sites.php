@@ -36,7 +36,8 @@ final class Qvs
     }
 
     // Every reply the program reads about the site's polls and themes, with the site's clock left out.
-    public static function replies(array $site): array
+    // $integrity: the integrity report in full, else only the mode (a backup holds no networks or hours).
+    public static function replies(array $site, bool $integrity = true): array
     {
         $list = Qvt::action($site, 5);
         $out = ['list' => $list, 'themes' => Qvt::action($site, 11), 'all results' => Qvt::action($site, 25),
@@ -46,7 +47,8 @@ final class Qvs
             $out["fetch $id"] = Qvt::action($site, 9, [['poll_id', $id]]);
             $out["results $id"] = self::withoutClock(Qvt::action($site, 21, [['poll_id', $id]]), 11);
             $out["schedule $id"] = self::withoutClock(Qvt::action($site, 22, [['poll_id', $id]]), 5);
-            $out["integrity $id"] = self::withoutClock(Qvt::action($site, 26, [['poll_id', $id]]), 9);
+            $report = self::withoutClock(Qvt::action($site, 26, [['poll_id', $id]]), 9);
+            $out["integrity $id"] = $integrity ? $report : (Qvt::pollRecords($report)[0][2] ?? $report);
         }
         return $out;
     }
@@ -67,7 +69,9 @@ final class Qvs
     public static function rows(PDO $pdo): array
     {
         $q = static fn(string $sql) => $pdo->query($sql)->fetchAll(PDO::FETCH_ASSOC);
-        $norm = static fn(array $rows) => array_map(static fn(array $r) => array_map('strval', $r), $rows);
+        // The voters column is the part of the total from before the count slots; only the total is the count.
+        $norm = static fn(array $rows) => array_map(static fn(array $r) => array_map('strval',
+            array_diff_key($r, ['voters' => 0])), $rows);
         return [
             'polls' => $norm($q('SELECT p.*, p.voters + COALESCE((SELECT SUM(c.voters) FROM quorvex_counts c'
                 . ' WHERE c.poll_id = p.poll_id), 0) AS total FROM quorvex_polls p ORDER BY poll_id')),
