@@ -32,11 +32,11 @@ test('tables are created once, whichever node sees the first request', async () 
         ? action(fronts[(i / 2) % 2], 1)
         : request(`${fronts[((i - 1) / 2) % 2]}/pollresults.php?poll_id=1`).then((r) => `HTTP ${r.status}`))));
     assert.deepEqual(sorted(replies), sorted([...Array(8).fill('OK'), ...Array(8).fill('HTTP 404')]));
-    // Seven tables of the polls, two of the schedules and days, five of vote integrity.
+    // Seven tables of the polls, two of the schedules and days, five of vote integrity, one of the trash.
     for (const rows of onEveryNode("SELECT (SELECT value FROM quorvex_meta WHERE name = 'schema'),"
         + ' (SELECT COUNT(*) FROM quorvex_themes), (SELECT MAX(theme_id) FROM quorvex_themes),'
         + " (SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name LIKE 'quorvex\\_%')")) {
-        assert.deepEqual(rows, [['2', '6', '6', '14']]);
+        assert.deepEqual(rows, [['2', '6', '6', '15']]);
     }
 });
 
