@@ -117,7 +117,7 @@ final class QvDb
         // One read for the versions of the base tables and of those that came later with their own files.
         try {
             $versions = [];
-            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity')")
+            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity', 'trash')")
                 as $r) {
                 $versions[$r['name']] = $r['value'];
             }
@@ -127,12 +127,15 @@ final class QvDb
         if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
-        // Schedules and votes per day (insight.php), vote integrity (integrity.php).
+        // Schedules and votes per day (insight.php), vote integrity (integrity.php), the trash (trash.php).
         if (($versions['insight'] ?? null) !== QV_INSIGHT_VERSION) {
             qv_insight_upgrade($this);
         }
         if (($versions['integrity'] ?? null) !== QV_INTEGRITY_VERSION) {
             qv_integrity_upgrade($this);
+        }
+        if (($versions['trash'] ?? null) !== QV_TRASH_VERSION) {
+            qv_trash_upgrade($this);
         }
     }
 
