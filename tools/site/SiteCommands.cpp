@@ -76,14 +76,13 @@ int ExitForCause(TFailureCause cause)
     case C::ScriptsNotFound:
     case C::MovedElsewhere:
     case C::HttpError:
+    case C::Cancelled:
         return kExitUnreachable;
     case C::PasswordDiffers:
     case C::ClockOff:
         return kExitRefused;
     case C::ScriptsOutdated:
         return kExitTooOld;
-    case C::Cancelled:
-        return kExitStopped;
     }
     return kExitServer;
 }
@@ -95,7 +94,13 @@ int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteCon
     console.out.flush();
     if (report.ok)
         return kExitOk;
-    return ExitForCause(report.cause == TFailureCause::None ? TFailureCause::ServerError : report.cause);
+    QString failed = report.summary();
+    for (const TCheckStep& step : report.steps) {
+        if (step.state == TCheckStep::Failed)
+            failed += u' ' + step.name + QStringLiteral(": ") + step.detail;
+    }
+    return SiteFailure(console, failed,
+                       ExitForCause(report.cause == TFailureCause::None ? TFailureCause::ServerError : report.cause));
 }
 
 int RunList(TPollService& service, SiteConsole& console)

@@ -17,7 +17,6 @@ enum SiteExit : int {
     kExitFile = 7,        // a file could not be read or written, or is not a backup
     kExitServer = 8,      // the scripts or their database failed, or their reply could not be read
     kExitNotFound = 9,    // a poll named on the command line is not there
-    kExitStopped = 10,    // interrupted before the work was done
 };
 
 // The streams the commands write to: results to out, messages to err.

@@ -56,13 +56,15 @@ Options:
   -v, --version              show the version and exit
 
 Exit status:
-  0  done                    6  the site's scripts are too old for the command
-  2  wrong usage             7  a file could not be read or written, or is not
-  3  no such site, or no        a backup
-     address or password     8  the scripts or their database failed
-  4  the site cannot be      9  a poll named is not there
-     reached                 10 stopped before the work was done
-  5  the site refused the request (another password, or this computer's clock)
+  0  done
+  2  wrong usage
+  3  no such site, or no address or password for it
+  4  the site or its scripts cannot be reached
+  5  the site refused the request: another password, or this computer's clock
+  6  the site's scripts are too old for the command (newer scripts add it)
+  7  a file could not be read or written, or is not a backup
+  8  the scripts or their database failed, or their reply could not be read
+  9  a poll named is not there
 )";
 
 const QStringList kCommands = {QStringLiteral("check"),   QStringLiteral("list"),    QStringLiteral("backup"),
