@@ -294,6 +294,10 @@ int main(int argc, char* argv[])
         return usage(QStringLiteral("no command given"));
     if (!siteName.isEmpty() && a->values.contains(QStringLiteral("--site")))
         return usage(QStringLiteral("give either a stored site's name or --site, not both"));
+    for (const char* option : {"--db-host", "--db-name", "--db-user"}) {
+        if (a->values.contains(QLatin1String(option)) && !a->values.contains(QStringLiteral("--site")))
+            return usage(QStringLiteral("%1 belongs to --site").arg(QLatin1String(option)));
+    }
     const QString command = positional.takeFirst();
     if (!kCommands.contains(command))
         return usage(QStringLiteral("unknown command '%1'").arg(command));
