@@ -4,6 +4,8 @@
 #include "FakeHttpServer.h"
 #include "FormVoter.h"
 #include "PollServerEnv.h"
+#include "files/SecretStore.h"
+#include "files/SettingsFile.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
@@ -74,6 +76,9 @@ private:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(u"QUORVEX_PASSWORD"_s);
+        // As under cron: no desktop keyring, the key in the user's own file.
+        env.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+        env.insert(u"XDG_CONFIG_HOME"_s, m_dir.filePath(u"config"_s));
         if (!password.isNull())
             env.insert(u"QUORVEX_PASSWORD"_s, password);
         p.setProcessEnvironment(env);
@@ -127,8 +132,16 @@ private Q_SLOTS:
         QFile ini(m_dir.filePath(u"data/sites.ini"_s));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[sites]\ncurrent=Empty\n\n[site]\nname=Empty\nfolder=empty\n\n[site]\nname=Test Site\n"
-                  "folder=test-site\n");
+                  "folder=test-site\n\n[site]\nname=Protected\nfolder=protected\n");
         ini.close();
+        // One whose password is kept protected, as the program keeps it.
+        QVERIFY(QDir().mkpath(m_dir.filePath(u"data/sites/protected"_s)));
+        SecretStore keys(m_dir.filePath(u"config/quorvex/secretstore.key"_s));
+        QString error;
+        QVERIFY2(SaveConnectionSettings(m_dir.filePath(u"data/sites/protected/"_s), m_settings, keys, &error),
+                 qPrintable(error));
+        QFile saved(m_dir.filePath(u"data/sites/protected/pollsettings.dat"_s));
+        QVERIFY(saved.open(QIODevice::ReadOnly) && !saved.readAll().contains(m_env.dbPassword.toUtf8()));
 
         int days = 0;
         m_trash = m_service->TrashPeriod(days) == TInsightStatus::Ok;
@@ -146,7 +159,10 @@ private Q_SLOTS:
             << QStringList{data, u"Test Site"_s, u"check"_s} << QString() << 0 << u"The connection works."_s;
         QTest::newRow("stored site by option")
             << QStringList{data, u"--site-name"_s, u"test site"_s, u"list"_s} << QString() << 0 << QString();
-        QTest::newRow("stored sites") << QStringList{data, u"sites"_s} << QString() << 0 << u"* Empty"_s;
+        QTest::newRow("stored site, password protected")
+            << QStringList{data, u"Protected"_s, u"list"_s} << QString() << 0 << QString();
+        QTest::newRow("stored sites") << QStringList{data, u"sites"_s} << QString() << 0
+                                      << u"* Empty\n  Protected\n  Test Site"_s;
         QTest::newRow("no command") << QStringList{u"--site"_s, u"http://x"_s} << u"*"_s << 2 << u"no command"_s;
         QTest::newRow("unknown command") << QStringList{u"--site"_s, u"http://x"_s, u"vote"_s} << u"*"_s << 2
                                          << u"unknown command"_s;
@@ -155,7 +171,7 @@ private Q_SLOTS:
         QTest::newRow("purge without a choice") << QStringList{u"--site"_s, u"http://x"_s, u"trash"_s, u"purge"_s}
                                                 << u"*"_s << 2 << u"--all or --expired"_s;
         QTest::newRow("unknown site") << QStringList{data, u"Nowhere"_s, u"list"_s} << QString() << 3
-                                      << u"Empty, Test Site"_s;
+                                      << u"Empty, Protected, Test Site"_s;
         QTest::newRow("current site without address")
             << QStringList{data, u"list"_s} << QString() << 3 << u"no address"_s;
         QTest::newRow("no password") << QStringList{u"--site"_s, u"$URL"_s, u"list"_s} << QString() << 3
