@@ -337,6 +337,49 @@ private Q_SLOTS:
         QCOMPARE(idOf(extra), extraId);
     }
 
+    // A backup larger than one request travels in parts, each restored on the real scripts.
+    void restoreInParts()
+    {
+        if (!m_trash)
+            QSKIP("the scripts on this server predate backups");
+        const QString title = unique(u"part"_s);
+        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        QCOMPARE(live({u"backup"_s, u"one.json"_s}).status, 0);
+        QJsonObject doc = jsonOf(m_dir.filePath(u"one.json"_s));
+        QJsonObject templ;
+        for (const QJsonValue& p : doc.value(u"polls"_s).toArray()) {
+            if (p.toObject().value(u"title"_s).toString() == title)
+                templ = p.toObject();
+        }
+        QVERIFY(!templ.isEmpty());
+        QJsonArray polls;
+        constexpr int kPolls = 600; // about 2.5 MB with these descriptions
+        for (int i = 0; i < kPolls; ++i) {
+            QJsonObject p = templ;
+            p.insert(u"id"_s, QString::number(i + 1));
+            p.insert(u"title"_s, QString(title + u" / "_s + QString::number(i)));
+            p.insert(u"description"_s, QString(4000, QChar(u'a' + i % 26)));
+            polls.append(p);
+        }
+        doc.insert(u"polls"_s, polls);
+        QFile big(m_dir.filePath(u"big.json"_s));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(QJsonDocument(doc).toJson(QJsonDocument::Compact)) > 2 * 1024 * 1024);
+        big.close();
+
+        const Run r = live({u"restore"_s, u"big.json"_s});
+        QVERIFY2(r.status == 0, r.err.constData());
+        QVERIFY2(r.err.contains("restored part 2 of 2"), r.err.constData());
+        QStringList ids;
+        for (const QString& line : listed()) {
+            if (line.section(u'\t', 2).startsWith(title + u" / "_s))
+                ids.append(line.section(u'\t', 0, 0));
+        }
+        QCOMPARE(ids.size(), kPolls);
+        QVERIFY(m_service->DeletePolls(ids.join(u',') + u',' + idOf(title)));
+        QCOMPARE(live({u"trash"_s, u"purge"_s, ids.join(u',')}).status, 0);
+    }
+
     void trashCommands()
     {
         if (!m_trash)
