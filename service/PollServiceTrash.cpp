@@ -198,20 +198,20 @@ TInsightStatus TPollService::RestoreBackup(const BackupDocument& backup, Restore
     themes.clear();
     if (trashKnownMissing())
         return trashStatus(QStringLiteral("INVALID action"), false);
-    const QList<QByteArray> parts = backup.chunks(kChunkBytes);
-    const int total = static_cast<int>(parts.size());
+    const QList<QByteArray> pieces = backup.chunks(kChunkBytes);
+    const int total = static_cast<int>(pieces.size());
     for (int i = 0; i < total; ++i) {
         const bool replace = mode == RestoreMode::Replace && i == 0;
         QByteArray bytes;
         const QString reply = PostActionUtf8(kRestore,
-                                             {{QByteArrayLiteral("backup"), parts.at(i)},
+                                             {{QByteArrayLiteral("backup"), pieces.at(i)},
                                               {QByteArrayLiteral("mode"), replace ? "replace" : "add"},
                                               {QByteArrayLiteral("counts"), counts ? "Y" : "N"}},
                                              bytes);
-        // The map of a large part is longer than the reply's text head: read it from the bytes.
-        TIdMap partPolls;
-        TIdMap partThemes;
-        const bool parsed = PollTrash::ParseIdMap(QString::fromUtf8(bytes), partPolls, &partThemes);
+        // The map of a large piece is longer than the reply's text head: read it from the bytes.
+        TIdMap piecePolls;
+        TIdMap pieceThemes;
+        const bool parsed = PollTrash::ParseIdMap(QString::fromUtf8(bytes), piecePolls, &pieceThemes);
         TInsightStatus status = trashStatus(reply, parsed);
         if (reply == u"TOO LARGE") {
             m_lastCause = TFailureCause::FieldRefused;
@@ -219,26 +219,26 @@ TInsightStatus TPollService::RestoreBackup(const BackupDocument& backup, Restore
                              "Raise post_max_size and upload_max_filesize in the site's PHP settings to at least "
                              "4 MB, then restore again.");
         } else if (reply == u"INVALID backup") {
-            m_lastError = tr("The site's scripts could not read the backup; nothing of this part was written.");
+            m_lastError = tr("The site's scripts could not read the backup; nothing of this piece was written.");
         }
         if (status != TInsightStatus::Ok) {
             if (status == TInsightStatus::NotFound)
                 status = TInsightStatus::Failed;
             QString where = total == 1 ? tr("The backup was not restored.")
-                                       : tr("Part %1 of %2 of the backup was not restored.").arg(i + 1).arg(total);
-            const QString names = chunkPolls(parts.at(i));
+                                       : tr("Piece %1 of %2 of the backup was not restored.").arg(i + 1).arg(total);
+            const QString names = chunkPolls(pieces.at(i));
             if (!names.isEmpty())
                 where += u' ' + tr("Its polls: %1.").arg(names);
             if (i > 0)
-                where += u' ' + tr("The parts before it were restored.");
+                where += u' ' + tr("The pieces before it were restored.");
             m_lastError = where + u' ' + m_lastError;
             return status;
         }
-        mergeIdMap(polls, partPolls);
-        mergeIdMap(themes, partThemes);
+        mergeIdMap(polls, piecePolls);
+        mergeIdMap(themes, pieceThemes);
         if (progress && !progress(i + 1, total) && i + 1 < total) {
             m_lastCause = TFailureCause::Cancelled;
-            m_lastError = tr("The restore was stopped after part %1 of %2; the polls of those parts were restored.")
+            m_lastError = tr("The restore was stopped after piece %1 of %2; the polls of those pieces were restored.")
                               .arg(i + 1)
                               .arg(total);
             return TInsightStatus::Failed;

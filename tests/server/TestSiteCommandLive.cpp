@@ -337,12 +337,12 @@ private Q_SLOTS:
         QCOMPARE(idOf(extra), extraId);
     }
 
-    // A backup larger than one request travels in parts, each restored on the real scripts.
-    void restoreInParts()
+    // A backup larger than one request travels in pieces, each restored on the real scripts.
+    void restoreInPieces()
     {
         if (!m_trash)
             QSKIP("the scripts on this server predate backups");
-        const QString title = unique(u"part"_s);
+        const QString title = unique(u"piece"_s);
         QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
         QCOMPARE(live({u"backup"_s, u"one.json"_s}).status, 0);
         QJsonObject doc = jsonOf(m_dir.filePath(u"one.json"_s));
@@ -369,7 +369,7 @@ private Q_SLOTS:
 
         const Run r = live({u"restore"_s, u"big.json"_s});
         QVERIFY2(r.status == 0, r.err.constData());
-        QVERIFY2(r.err.contains("restored part 2 of 2"), r.err.constData());
+        QVERIFY2(r.err.contains("restored piece 2 of 2"), r.err.constData());
         QStringList ids;
         for (const QString& line : listed()) {
             if (line.section(u'\t', 2).startsWith(title + u" / "_s))

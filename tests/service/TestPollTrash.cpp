@@ -313,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(polls.first(), (QPair<QString, QString>(u"1"_s, u"11"_s)));
     }
 
-    // A part of many polls answers with a map longer than any short reply.
+    // A piece of many polls answers with a map longer than any short reply.
     void restoreReadsLongMaps()
     {
         Site site;
@@ -360,8 +360,8 @@ private Q_SLOTS:
         QCOMPARE(site.server.requestCount(), 2);
         QCOMPARE(polls, (TIdMap{{u"1"_s, u"1"_s}})); // what did come back is still told
         const QString error = site.service->lastError();
-        QVERIFY2(error.contains(u"Part 2 of 3"_s) && error.contains(u"2 \"Poll 2\""_s) &&
-                     error.contains(u"parts before it were restored"_s) && error.contains(message),
+        QVERIFY2(error.contains(u"Piece 2 of 3"_s) && error.contains(u"2 \"Poll 2\""_s) &&
+                     error.contains(u"pieces before it were restored"_s) && error.contains(message),
                  qPrintable(error));
     }
 

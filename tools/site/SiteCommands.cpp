@@ -174,7 +174,7 @@ int RunRestore(TPollService& service, const QString& file, bool replace, bool co
         service.RestoreBackup(*backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add,
                               counts, polls, themes, [&console](int done, int total) {
                                   if (total > 1) {
-                                      console.err << QStringLiteral("restored part %1 of %2\n").arg(done).arg(total);
+                                      console.err << QStringLiteral("restored piece %1 of %2\n").arg(done).arg(total);
                                       console.err.flush();
                                   }
                                   return true;
