@@ -180,6 +180,7 @@ private:
     [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus languagesStatus(const QString& reply, bool parsed);
+    [[nodiscard]] TInsightStatus trashStatus(const QString& reply, bool parsed);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;
@@ -194,4 +195,5 @@ private:
     QString m_movedSiteUrlTold;
     QString m_integrityMissingFor; // the Site URL whose scripts answered "INVALID action" to 26
     QString m_languagesMissingFor; // the same for 36
+    QString m_trashMissingFor;     // the same for the trash and backups (30 and up)
 };

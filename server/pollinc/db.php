@@ -117,7 +117,7 @@ final class QvDb
         // One read for the versions of the base tables and of those that came later with their own files.
         try {
             $versions = [];
-            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity', 'languages')")
+            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity', 'languages', 'trash')")
                 as $r) {
                 $versions[$r['name']] = $r['value'];
             }
@@ -127,7 +127,7 @@ final class QvDb
         if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
-        // Schedules and votes per day (insight.php), vote integrity (integrity.php).
+        // Schedules and votes per day (insight.php), vote integrity (integrity.php), the trash (trash.php).
         if (($versions['insight'] ?? null) !== QV_INSIGHT_VERSION) {
             qv_insight_upgrade($this);
         }
@@ -137,6 +137,9 @@ final class QvDb
         // Visitor languages (lang-site.php).
         if (($versions['languages'] ?? null) !== QV_LANG_VERSION) {
             qv_lang_upgrade($this);
+        }
+        if (($versions['trash'] ?? null) !== QV_TRASH_VERSION) {
+            qv_trash_upgrade($this);
         }
     }
 

@@ -1,0 +1,265 @@
+<?php
+// Action 34: the site's backup, one UTF-8 JSON document (docs/trash-and-backup.md), written as it is read, a
+// batch of polls at a time, from one consistent view of the database.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+require_once QV_LIB_DIR . '/counts.php';
+require_once QV_LIB_DIR . '/themes.php';
+
+const QV_BACKUP_FORMAT = 'quorvex-backup';
+const QV_BACKUP_VERSION = 1;
+const QV_BACKUP_BATCH = 500;
+const QV_JSON_FLAGS = JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES | JSON_INVALID_UTF8_SUBSTITUTE
+    | JSON_THROW_ON_ERROR;
+
+// Theme columns that hold numbers; the others are text.
+const QV_THEME_NUMBERS = ['border_width', 'header_size', 'footer_size', 'question_size', 'answer_size'];
+
+// "DON'T EXIST RECORD" for an id that is no live poll; otherwise the document is sent and null returned.
+function qv_backup_send(QvDb $db, string $rawIds, string $counts, int $now): ?string
+{
+    $ids = $rawIds === '' ? null : qv_id_list($rawIds, 'poll_ids');
+    if ($ids !== null) {
+        sort($ids);
+    }
+    $withCounts = $counts === 'Y';
+    qv_read_view_begin($db);
+    try {
+        if ($ids !== null) {
+            foreach (array_chunk($ids, QV_BACKUP_BATCH) as $chunk) {
+                if ((int)$db->value('SELECT COUNT(*) FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk), $chunk)
+                    !== count($chunk)) {
+                    return "DON'T EXIST RECORD";
+                }
+            }
+        }
+        header('Content-Type: application/json; charset=utf-8');
+        header('Cache-Control: no-store');
+        header('X-Content-Type-Options: nosniff');
+        header('Content-Disposition: attachment; filename="backup.json"');
+        while (ob_get_level() > 0) {
+            ob_end_flush();
+        }
+        $out = new QvStream();
+        $zone = qv_site_zone();
+        $out->write('{"format":"' . QV_BACKUP_FORMAT . '","version":' . QV_BACKUP_VERSION
+            . ',"created":' . qv_json(qv_local_text($now, $zone)) . ',"time_zone":' . qv_json($zone->getName())
+            . ',"site":' . qv_json(qv_site_address()) . ',"scripts":' . qv_json(QV_SCRIPTS_VERSION)
+            . ',"counts":' . ($withCounts ? 'true' : 'false') . ",\n\"themes\":[");
+        $first = true;
+        foreach (qv_backup_themes($db, $ids) as $theme) {
+            $out->write(($first ? "\n" : ",\n") . qv_json($theme));
+            $first = false;
+        }
+        $out->write("],\n\"polls\":[");
+        $first = true;
+        foreach (qv_backup_poll_batches($db, $ids) as $batch) {
+            foreach (qv_backup_polls($db, $batch, $withCounts, $zone) as $poll) {
+                $out->write(($first ? "\n" : ",\n") . qv_json($poll));
+                $first = false;
+            }
+        }
+        $out->write("]}\n");
+        $out->flush();
+    } finally {
+        qv_read_view_end($db);
+    }
+    return null;
+}
+
+function qv_json(mixed $value): string
+{
+    return json_encode($value, QV_JSON_FLAGS);
+}
+
+// Output in pieces of about 64 KB, so that neither PHP nor a web server buffers the whole document.
+final class QvStream
+{
+    private string $buffer = '';
+
+    public function write(string $bytes): void
+    {
+        $this->buffer .= $bytes;
+        if (strlen($this->buffer) >= 65536) {
+            $this->flush();
+        }
+    }
+
+    public function flush(): void
+    {
+        echo $this->buffer;
+        $this->buffer = '';
+        flush();
+    }
+}
+
+// Every read until qv_read_view_end() sees the database as it was at the first one.
+function qv_read_view_begin(QvDb $db): void
+{
+    $db->pdo->exec($db->sqlite ? 'BEGIN' : 'START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY');
+}
+
+function qv_read_view_end(QvDb $db): void
+{
+    try {
+        $db->pdo->exec($db->sqlite ? 'COMMIT' : 'ROLLBACK');
+    } catch (PDOException $e) {
+        error_log('quorvex: ending the backup\'s read: ' . $e->getMessage());
+    }
+}
+
+// The folder of the scripts as this request reached it ("" when the host is not a plain host name).
+function qv_site_address(): string
+{
+    $host = $_SERVER['HTTP_HOST'] ?? '';
+    if (!is_string($host) || !preg_match('/^[A-Za-z0-9.\-]+(:[0-9]{1,5})?$|^\[[0-9A-Fa-f:.]+\](:[0-9]{1,5})?$/D', $host)) {
+        return '';
+    }
+    $dir = str_replace('\\', '/', dirname((string)($_SERVER['SCRIPT_NAME'] ?? '/')));
+    $dir = ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir)) ? '/' : rtrim($dir, '/') . '/';
+    return (qv_request_is_https(qv_load_options()) ? 'https://' : 'http://') . strtolower($host) . $dir;
+}
+
+// Every theme ($ids null), or those the polls use.
+function qv_backup_themes(QvDb $db, ?array $ids): array
+{
+    $columns = array_column(QV_THEME_FIELDS, 0);
+    $sql = 'SELECT theme_id, ' . implode(', ', $columns) . ' FROM quorvex_themes';
+    $rows = [];
+    if ($ids === null) {
+        $rows = $db->rows($sql . ' ORDER BY theme_id');
+    } else {
+        $used = [];
+        foreach (array_chunk($ids, QV_BACKUP_BATCH) as $chunk) {
+            foreach ($db->rows('SELECT DISTINCT theme_id FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk), $chunk)
+                as $r) {
+                $used[(int)$r['theme_id']] = (int)$r['theme_id'];
+            }
+        }
+        if ($used) {
+            $rows = $db->rows($sql . ' WHERE theme_id IN ' . qv_in($used) . ' ORDER BY theme_id', array_values($used));
+        }
+    }
+    $themes = [];
+    foreach ($rows as $r) {
+        $theme = ['id' => (string)$r['theme_id']];
+        foreach ($columns as $c) {
+            $theme[$c] = in_array($c, QV_THEME_NUMBERS, true) ? (int)$r[$c] : (string)$r[$c];
+        }
+        $themes[] = $theme;
+    }
+    return $themes;
+}
+
+// The polls' rows, a batch at a time in ascending id.
+function qv_backup_poll_batches(QvDb $db, ?array $ids): Generator
+{
+    if ($ids !== null) {
+        foreach (array_chunk($ids, QV_BACKUP_BATCH) as $chunk) {
+            yield $db->rows('SELECT * FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . ' ORDER BY poll_id', $chunk);
+        }
+        return;
+    }
+    $after = 0;
+    do {
+        $rows = $db->rows('SELECT * FROM quorvex_polls WHERE poll_id > ? ORDER BY poll_id LIMIT ' . QV_BACKUP_BATCH,
+            [$after]);
+        if ($rows) {
+            $after = (int)end($rows)['poll_id'];
+            yield $rows;
+        }
+    } while (count($rows) === QV_BACKUP_BATCH);
+}
+
+// Rows of a batch's polls from another table, poll id => list of rows.
+function qv_backup_rows(QvDb $db, string $select, array $ids, string $tail = '', string $key = 'poll_id'): array
+{
+    $by = [];
+    foreach ($db->rows($select . ' WHERE ' . $key . ' IN ' . qv_in($ids) . $tail, $ids) as $r) {
+        $by[(int)$r['poll_id']][] = $r;
+    }
+    return $by;
+}
+
+function qv_backup_polls(QvDb $db, array $rows, bool $withCounts, DateTimeZone $zone): array
+{
+    $ids = array_map(static fn(array $r) => (int)$r['poll_id'], $rows);
+    $answers = $withCounts
+        ? qv_backup_rows($db, 'SELECT a.poll_id, a.text, a.votes + COALESCE(SUM(c.votes), 0) AS votes,'
+            . ' COALESCE(SUM(c.voters), 0) AS voters FROM quorvex_answers a LEFT JOIN quorvex_counts c'
+            . ' ON c.poll_id = a.poll_id AND c.answer_id = a.answer_id', $ids,
+            ' GROUP BY a.answer_id, a.poll_id, a.text, a.votes, a.position ORDER BY a.poll_id, a.position', 'a.poll_id')
+        : qv_backup_rows($db, 'SELECT poll_id, text FROM quorvex_answers', $ids, ' ORDER BY poll_id, position');
+    $schedules = qv_backup_rows($db, 'SELECT poll_id, opens_at, closes_at, results FROM quorvex_schedules', $ids);
+    $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $ids);
+    $days = $withCounts ? qv_backup_days($db, $ids, $zone) : [];
+    $polls = [];
+    foreach ($rows as $p) {
+        $id = (int)$p['poll_id'];
+        $s = $schedules[$id][0] ?? null;
+        $mode = $modes[$id][0]['mode'] ?? 'adaptive';
+        $poll = [
+            'id' => (string)$id,
+            'title' => (string)$p['title'],
+            'question' => (string)$p['question'],
+            'description' => (string)$p['description'],
+            'width' => (int)$p['width'],
+            'unit' => (int)$p['unit'],
+            'status' => (string)$p['active'],
+            'header' => ['text' => (string)$p['header_text'], 'visible' => (string)$p['header_visible'],
+                'url' => (string)$p['header_url'], 'image' => (string)$p['header_img']],
+            'footer' => ['text' => (string)$p['footer_text'], 'visible' => (string)$p['footer_visible'],
+                'url' => (string)$p['footer_url'], 'image' => (string)$p['footer_img']],
+            'type' => (int)$p['poll_type'],
+            'theme_id' => (string)$p['theme_id'],
+            'schedule' => [
+                'opens' => qv_local_text(isset($s['opens_at']) ? (int)$s['opens_at'] : null, $zone),
+                'closes' => qv_local_text(isset($s['closes_at']) ? (int)$s['closes_at'] : null, $zone),
+                'results' => in_array($s['results'] ?? '', QV_RESULTS_MODES, true) ? $s['results'] : 'after',
+            ],
+            'integrity' => in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive',
+            // A poll's language, once polls have one, is written here as "language" (and read in restore.php).
+            'answers' => [],
+        ];
+        $voters = (int)$p['voters'];
+        foreach ($answers[$id] ?? [] as $position => $a) {
+            $answer = ['position' => $position, 'text' => (string)$a['text']];
+            if ($withCounts) {
+                $answer['votes'] = (int)$a['votes'];
+                $voters += (int)$a['voters'];
+            }
+            $poll['answers'][] = $answer;
+        }
+        if ($withCounts) {
+            $poll['voters'] = $voters;
+            $poll['days'] = [];
+            foreach ($days[$id] ?? [] as $day => $n) {
+                $poll['days'][] = ['day' => qv_day_text($day), 'ballots' => $n];
+            }
+        }
+        $polls[] = $poll;
+    }
+    return $polls;
+}
+
+// Ballots per day of a batch's polls as qv_daily_counts() reads them: poll id => [YYYYMMDD => ballots], ascending.
+function qv_backup_days(QvDb $db, array $ids, DateTimeZone $zone): array
+{
+    $days = [];
+    foreach ($db->rows('SELECT poll_id, day, SUM(votes) AS n FROM quorvex_daily WHERE poll_id IN ' . qv_in($ids)
+        . ' GROUP BY poll_id, day', $ids) as $r) {
+        $days[(int)$r['poll_id']][(int)$r['day']] = (int)$r['n'];
+    }
+    foreach ($db->rows('SELECT poll_id, win, SUM(ballots) AS n FROM quorvex_rates WHERE poll_id IN ' . qv_in($ids)
+        . " AND block BETWEEN '*0' AND '*f' GROUP BY poll_id, win", $ids) as $r) {
+        $day = qv_day_key((int)$r['win'] * QV_RATE_WINDOW, $zone);
+        $days[(int)$r['poll_id']][$day] = ($days[(int)$r['poll_id']][$day] ?? 0) + (int)$r['n'];
+    }
+    foreach ($days as &$d) {
+        ksort($d);
+    }
+    return $days;
+}
