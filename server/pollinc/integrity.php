@@ -279,19 +279,6 @@ function qv_integrity_answers_replaced(QvDb $db, int $pollId): void
     }
 }
 
-// Deleted polls ($pollIds null: all of them).
-function qv_forget_integrity(QvDb $db, ?array $pollIds): void
-{
-    foreach (['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards'] as $table) {
-        if ($pollIds === null) {
-            $db->run('DELETE FROM ' . $table . ' WHERE 1 = 1' . $db->stillInTransaction());
-        } elseif ($pollIds) {
-            $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
-                . ')' . $db->stillInTransaction(), array_values($pollIds));
-        }
-    }
-}
-
 // Ballots per network and the suspicious votes of polls closed longer than the owner keeps voter rows (closed by
 // their schedule, or inactive with no ballot since) go as the voter rows do, a bounded batch at a time; the
 // poll-wide rows, which hold no network, stay.

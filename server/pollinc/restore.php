@@ -83,7 +83,8 @@ function qv_backup_id(mixed $v): int
 
 function qv_backup_text(mixed $v, int $max, bool $required = false): string
 {
-    if (!is_string($v) || qv_length($v) > $max || ($required && $v === '')) {
+    // Bytes are never fewer than characters: most texts need no count.
+    if (!is_string($v) || (strlen($v) > $max && qv_length($v) > $max) || ($required && $v === '')) {
         throw new QvBadBackup('not a text of at most ' . $max . ' characters');
     }
     return $v;
@@ -190,11 +191,11 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
             throw new QvBadBackup('days are no list');
         }
         foreach ($p['days'] ?? [] as $d) {
-            $day = is_array($d) && is_string($d['day'] ?? null) ? qv_parse_local($d['day'] . ' 12:00:00', $zone) : false;
-            if (!is_int($day)) {
+            if (!is_array($d) || !is_string($d['day'] ?? null) || !preg_match('/^(\d{4})-(\d\d)-(\d\d)$/D', $d['day'], $m)
+                || !checkdate((int)$m[2], (int)$m[3], (int)$m[1])) {
                 throw new QvBadBackup('not a day');
             }
-            $key = (int)str_replace('-', '', $d['day']);
+            $key = (int)($m[1] . $m[2] . $m[3]);
             $poll['days'][$key] = ($poll['days'][$key] ?? 0) + qv_backup_int($d['ballots'] ?? null, 0, 4294967295);
         }
     }
