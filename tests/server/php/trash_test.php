@@ -41,6 +41,7 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
     }
 
     Qvs::clean($site);
+    Qvt::same('"days","30"^OK', $act(33, [['days', '30']]), "$label: the period of 30 days");
     $tag = bin2hex(random_bytes(3));
     $make = static function (string $title, array $over = []) use ($act, $site, $label): string {
         Qvt::same('OK', $act(2, Qvt::pollFields($title, $over)), "$label: create $title");
@@ -121,7 +122,6 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
     Qvt::same($before, Qvs::replies($site), "$label: after delete all, every reply as before");
 
     // The period, and expiry: on listing, in the housekeeping (clock passed in), and on demand.
-    Qvt::same('"days","30"^OK', $act(33, [['days', '']]), "$label: the default period");
     Qvt::same('"days","7"^OK', $act(33, [['days', '7']]), "$label: a week");
     Qvt::same('"days","7"^OK', $act(33, [['days', '']]), "$label: read back");
     Qvt::same('OK', $act(4, [['polldeleteids', "$a,$b"]]), "$label: delete two");
@@ -158,5 +158,6 @@ Qvt::same('OK', Qvt::action($old, 2, Qvt::pollFields('Older site')), 'older site
 $id = Qvt::pollId($old, 'Older site');
 Qvt::same('OK', Qvt::action($old, 4, [['polldeleteids', $id]]), 'older site: delete');
 Qvt::same(1, count(Qvt::pollRecords(Qvt::action($old, 30))) - 1, 'older site: the poll is in the trash');
+Qvt::same('"days","30"^OK', Qvt::action($old, 33, [['days', '']]), 'older site: kept 30 days');
 
 Qvt::finish();
