@@ -89,21 +89,23 @@ function qv_trash_erase(QvDb $db, array $ids): void
     }
 }
 
-// Erases what has been in the trash longer than the period, at most $batch polls; the number erased.
+// Erases what has been in the trash longer than the period, at most $batch polls; the number erased. $now is
+// the clock (tests pass another).
 function qv_trash_expire(QvDb $db, int $now, int $batch = 500): int
 {
     $cut = $now - qv_trash_days($db) * 86400;
     $ids = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE deleted_at <= ?'
         . ' ORDER BY deleted_at LIMIT ' . $batch, [$cut]), 'poll_id'));
-    if ($ids) {
-        $db->transaction(static function (QvDb $db) use ($ids, $cut): void {
-            // Restored meanwhile, or deleted again since: not expired any more.
-            $still = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN '
-                . qv_in($ids) . ' AND deleted_at <= ?', array_merge($ids, [$cut])), 'poll_id'));
-            qv_trash_erase($db, $still);
-        });
+    if (!$ids) {
+        return 0;
     }
-    return count($ids);
+    return $db->transaction(static function (QvDb $db) use ($ids, $cut): int {
+        // Restored meanwhile, or deleted again since: not expired any more.
+        $still = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN '
+            . qv_in($ids) . ' AND deleted_at <= ?', array_merge($ids, [$cut])), 'poll_id'));
+        qv_trash_erase($db, $still);
+        return count($still);
+    });
 }
 
 // Action 30: the period, the site's clock and zone, then every trashed poll, newest deletion first. What has
