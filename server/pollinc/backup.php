@@ -115,11 +115,13 @@ function qv_read_view_end(QvDb $db): void
 function qv_site_address(): string
 {
     $host = $_SERVER['HTTP_HOST'] ?? '';
-    if (!is_string($host) || !preg_match('/^[A-Za-z0-9.\-]+(:[0-9]{1,5})?$|^\[[0-9A-Fa-f:.]+\](:[0-9]{1,5})?$/D', $host)) {
+    if (!is_string($host)
+        || !preg_match('/^[A-Za-z0-9.\-]+(:[0-9]{1,5})?$|^\[[0-9A-Fa-f:.]+\](:[0-9]{1,5})?$/D', $host)) {
         return '';
     }
     $dir = str_replace('\\', '/', dirname((string)($_SERVER['SCRIPT_NAME'] ?? '/')));
-    $dir = ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir)) ? '/' : rtrim($dir, '/') . '/';
+    $dir = ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir))
+        ? '/' : rtrim($dir, '/') . '/';
     return (qv_request_is_https(qv_load_options()) ? 'https://' : 'http://') . strtolower($host) . $dir;
 }
 

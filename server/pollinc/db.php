@@ -119,8 +119,8 @@ final class QvDb
         // One read for the versions of the base tables and of those that came later with their own files.
         try {
             $versions = [];
-            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity', 'trash')")
-                as $r) {
+            foreach ($this->rows('SELECT name, value FROM quorvex_meta'
+                . " WHERE name IN ('schema', 'insight', 'integrity', 'trash')") as $r) {
                 $versions[$r['name']] = $r['value'];
             }
         } catch (PDOException $e) {

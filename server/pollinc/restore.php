@@ -38,7 +38,8 @@ function qv_restore_read(string $json, bool $counts): array
     } catch (JsonException $e) {
         throw new QvBadBackup('not JSON: ' . $e->getMessage());
     }
-    if (!is_array($root) || ($root['format'] ?? null) !== QV_BACKUP_FORMAT || ($root['version'] ?? null) !== QV_BACKUP_VERSION
+    if (!is_array($root) || ($root['format'] ?? null) !== QV_BACKUP_FORMAT
+        || ($root['version'] ?? null) !== QV_BACKUP_VERSION
         || !qv_is_list($root['themes'] ?? null) || !qv_is_list($root['polls'] ?? null)
         || !is_bool($root['counts'] ?? false)) {
         throw new QvBadBackup('not a backup of a known format and version');
@@ -191,7 +192,8 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
             throw new QvBadBackup('days are no list');
         }
         foreach ($p['days'] ?? [] as $d) {
-            if (!is_array($d) || !is_string($d['day'] ?? null) || !preg_match('/^(\d{4})-(\d\d)-(\d\d)$/D', $d['day'], $m)
+            if (!is_array($d) || !is_string($d['day'] ?? null)
+                || !preg_match('/^(\d{4})-(\d\d)-(\d\d)$/D', $d['day'], $m)
                 || !checkdate((int)$m[2], (int)$m[3], (int)$m[1])) {
                 throw new QvBadBackup('not a day');
             }
@@ -272,7 +274,8 @@ function qv_restore_themes(QvDb $db, array $themes): array
     $content = static fn(array $t): string => json_encode(array_map(static fn(string $c) => (string)$t[$c], $columns),
         QV_JSON_FLAGS);
     $site = [];
-    foreach ($db->rows('SELECT theme_id, ' . implode(', ', $columns) . ' FROM quorvex_themes ORDER BY theme_id') as $t) {
+    $st = $db->run('SELECT theme_id, ' . implode(', ', $columns) . ' FROM quorvex_themes ORDER BY theme_id');
+    while (($t = $st->fetch()) !== false) {
         $site[$content($t)] ??= (int)$t['theme_id'];
     }
     $map = [];
