@@ -78,6 +78,14 @@ function qv_trash_move(QvDb $db, ?array $ids, int $now): int
     return $moved;
 }
 
+// Polls in the trash since before $cut that still hold rows $holding (a condition on "t"), a few at a time: the
+// voter retention counts a deletion as a poll's closing.
+function qv_trashed_before(QvDb $db, int $cut, string $holding): array
+{
+    return $db->rows('SELECT t.poll_id FROM quorvex_trash t WHERE t.deleted_at <= ? AND ' . $holding . ' LIMIT 20',
+        [$cut]);
+}
+
 // Inside the caller's transaction: erases trashed polls with every row they had.
 function qv_trash_erase(QvDb $db, array $ids): void
 {

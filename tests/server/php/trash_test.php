@@ -13,6 +13,9 @@ require_once QV_LIB_DIR . '/db.php';
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/polls.php';
 require_once QV_LIB_DIR . '/trash.php';
+require_once QV_LIB_DIR . '/insight.php';
+require_once QV_LIB_DIR . '/integrity.php';
+require_once QV_LIB_DIR . '/voterkey.php';
 
 $options = "<?php\n\$vote_protection = \"cookie\";\n\$time_zone = \"Europe/Berlin\";\n";
 
@@ -138,6 +141,19 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
     Qvt::same('"purged","0"^OK', $act(32, [['poll_id', 'expired']]), "$label: nothing more has expired");
     Qvt::same('"purged","0"^OK', $act(32, [['poll_id', $c]]), "$label: a live poll is not purged");
     Qvt::check(Qvt::pollId($site, "Last $tag") === $c, "$label: and stays live");
+
+    // Voter rows and network figures follow the voter retention in the trash too, a deletion counting as the
+    // poll's closing; the counts stay.
+    Qvt::same('"days","365"^OK', $act(33, [['days', '365']]), "$label: a year");
+    Qvt::same(303, Qvt::vote($url, $c, [Qvt::answerIds($url, $c)[0]], bin2hex(random_bytes(16)))[0], "$label: a vote");
+    Qvt::same('OK', $act(4, [['polldeleteids', $c]]), "$label: deleted");
+    $pdo->exec("UPDATE quorvex_trash SET deleted_at = deleted_at - 91 * 86400 WHERE poll_id = $c");
+    Qvt::same(1, qv_purge_voters($db, 91, time() + 60) + qv_purge_voters($db, 91, time() + 60),
+        "$label: its voter row erased once");
+    Qvt::check(qv_purge_integrity($db, 91, time() + 60) > 0, "$label: its network figures erased");
+    Qvt::same([0, 0], [Qvs::pollRows($pdo, $c)['quorvex_voters'], (int)$pdo->query("SELECT COUNT(*) FROM quorvex_rates"
+        . " WHERE poll_id = $c AND block NOT LIKE '*%'")->fetchColumn()], "$label: nothing left of the voter");
+    Qvt::same(['2', '1'], array_slice(Qvt::pollRecords($act(30))[1], 5), "$label: still in the trash with its counts");
     Qvt::same('"days","30"^OK', $act(33, [['days', '30']]), "$label: the period back");
 }
 
