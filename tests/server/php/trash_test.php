@@ -98,6 +98,9 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
         array_map(static fn($r) => [$r[1], $r[2], $r[5], $r[6]], array_slice($list, 1)), "$label: trashed polls");
     $deleted = strtotime($list[1][3] . ' Europe/Berlin');
     Qvt::same(30 * 86400, strtotime($list[1][4] . ' Europe/Berlin') - $deleted, "$label: purged 30 days later");
+    // Even when the database's counter has gone back (as older servers' did on a restart) to a trashed poll's id.
+    $pdo->exec($label === 'sqlite' ? "UPDATE sqlite_sequence SET seq = $b WHERE name = 'quorvex_polls'"
+        : 'ALTER TABLE quorvex_polls AUTO_INCREMENT = 1');
     $d = $make("New $tag");
     Qvt::check((int)$d > (int)$c, "$label: a new poll gets an id above the trashed ones ($d > $c)");
     Qvt::same('OK', $act(4, [['polldeleteids', $d]]), "$label: delete the new poll");
