@@ -11,7 +11,7 @@ require_once QV_LIB_DIR . '/themes.php';
 
 const QV_BACKUP_FORMAT = 'quorvex-backup';
 const QV_BACKUP_VERSION = 1;
-const QV_BACKUP_BATCH = 500;
+const QV_BACKUP_BATCH = 2000;
 const QV_JSON_FLAGS = JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES | JSON_INVALID_UTF8_SUBSTITUTE
     | JSON_THROW_ON_ERROR;
 
@@ -192,12 +192,22 @@ function qv_backup_rows(QvDb $db, string $select, array $where, string $tail = '
 
 function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, DateTimeZone $zone): array
 {
+    // Read in the table's own order, which is cheaper than the database sorting them; put in order here.
     $answers = [];
-    $st = $db->run('SELECT poll_id, answer_id, text, votes FROM quorvex_answers WHERE ' . $where[0]
-        . ' ORDER BY poll_id, position', $where[1]);
+    $st = $db->run('SELECT poll_id, answer_id, text, votes, position FROM quorvex_answers WHERE ' . $where[0],
+        $where[1]);
     while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
         $answers[(int)$r[0]][] = $r;
     }
+    foreach ($answers as &$list) {
+        for ($i = 1, $n = count($list); $i < $n; ++$i) {
+            if ([(int)$list[$i - 1][4], (int)$list[$i - 1][1]] > [(int)$list[$i][4], (int)$list[$i][1]]) {
+                usort($list, static fn(array $x, array $y) => [(int)$x[4], (int)$x[1]] <=> [(int)$y[4], (int)$y[1]]);
+                break;
+            }
+        }
+    }
+    unset($list);
     // The slots summed apart: joined to the answers the sums cost several times more.
     $slots = [];
     if ($withCounts) {
@@ -210,6 +220,9 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
     $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $where);
     $days = $withCounts ? qv_backup_days($db, $where, $zone) : [];
     $polls = [];
+    // Many polls share their days and times: each is written out once.
+    $dayTexts = [];
+    $times = [];
     foreach ($rows as $p) {
         $id = (int)$p['poll_id'];
         $s = $schedules[$id][0] ?? null;
@@ -229,8 +242,10 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
             'type' => (int)$p['poll_type'],
             'theme_id' => (string)$p['theme_id'],
             'schedule' => [
-                'opens' => qv_local_text(isset($s['opens_at']) ? (int)$s['opens_at'] : null, $zone),
-                'closes' => qv_local_text(isset($s['closes_at']) ? (int)$s['closes_at'] : null, $zone),
+                'opens' => isset($s['opens_at']) ? ($times[$s['opens_at']] ??= qv_local_text((int)$s['opens_at'], $zone))
+                    : '',
+                'closes' => isset($s['closes_at'])
+                    ? ($times[$s['closes_at']] ??= qv_local_text((int)$s['closes_at'], $zone)) : '',
                 'results' => in_array($s['results'] ?? '', QV_RESULTS_MODES, true) ? $s['results'] : 'after',
             ],
             'integrity' => in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive',
@@ -251,7 +266,7 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
             $poll['voters'] = $voters;
             $poll['days'] = [];
             foreach ($days[$id] ?? [] as $day => $n) {
-                $poll['days'][] = ['day' => qv_day_text($day), 'ballots' => $n];
+                $poll['days'][] = ['day' => $dayTexts[$day] ??= qv_day_text($day), 'ballots' => $n];
             }
         }
         $polls[] = $poll;
