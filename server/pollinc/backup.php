@@ -12,6 +12,9 @@ require_once QV_LIB_DIR . '/themes.php';
 const QV_BACKUP_FORMAT = 'quorvex-backup';
 const QV_BACKUP_VERSION = 1;
 const QV_BACKUP_BATCH = 2000;
+// A batch holds no more than about this many bytes of the polls' texts, so that memory stays small however long
+// the texts are.
+const QV_BACKUP_BATCH_BYTES = 1 << 20;
 const QV_JSON_FLAGS = JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES | JSON_INVALID_UTF8_SUBSTITUTE
     | JSON_THROW_ON_ERROR;
 
@@ -162,22 +165,35 @@ function qv_backup_themes(QvDb $db, ?array $ids): array
 function qv_backup_poll_batches(QvDb $db, ?array $ids): Generator
 {
     if ($ids !== null) {
-        foreach (array_chunk($ids, QV_BACKUP_BATCH) as $chunk) {
+        foreach (array_chunk($ids, 200) as $chunk) {
             yield [$db->rows('SELECT * FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . ' ORDER BY poll_id',
                 $chunk), ['poll_id IN ' . qv_in($chunk), $chunk]];
         }
         return;
     }
+    $texts = implode(' + ', array_map(static fn(string $c) => 'LENGTH(' . $c . ')', ['title', 'description',
+        'question', 'header_text', 'header_url', 'header_img', 'footer_text', 'footer_url', 'footer_img']));
     $after = 0;
-    do {
-        $rows = $db->rows('SELECT * FROM quorvex_polls WHERE poll_id > ? ORDER BY poll_id LIMIT ' . QV_BACKUP_BATCH,
-            [$after]);
-        if ($rows) {
-            $first = (int)$rows[0]['poll_id'];
-            $after = (int)end($rows)['poll_id'];
-            yield [$rows, ['poll_id BETWEEN ? AND ?', [$first, $after]]];
+    while (true) {
+        $sizes = $db->run('SELECT poll_id, ' . $texts . ' FROM quorvex_polls WHERE poll_id > ? ORDER BY poll_id LIMIT '
+            . QV_BACKUP_BATCH, [$after])->fetchAll(PDO::FETCH_NUM);
+        if (!$sizes) {
+            return;
         }
-    } while (count($rows) === QV_BACKUP_BATCH);
+        $bytes = 0;
+        foreach ($sizes as $i => [$id, $n]) {
+            // A poll's answers come along, a few hundred bytes as a rule.
+            $bytes += (int)$n + 300;
+            if ($bytes > QV_BACKUP_BATCH_BYTES && $i > 0) {
+                break;
+            }
+            $last = (int)$id;
+        }
+        $rows = $db->rows('SELECT * FROM quorvex_polls WHERE poll_id > ? AND poll_id <= ? ORDER BY poll_id',
+            [$after, $last]);
+        yield [$rows, ['poll_id BETWEEN ? AND ?', [$after + 1, $last]]];
+        $after = $last;
+    }
 }
 
 // Rows of a batch's polls from another table, poll id => list of rows.
