@@ -2,7 +2,8 @@
 # Backup (action 34) and restore (action 35, in pieces of at most 2 MB as the program sends them) of 10,000
 # polls holding 1,000,000 votes' counts (four answers, ten days of ballots, a third with schedules), each
 # beside mysqldump of the same tables and the load of that dump, in the same run on the same database. The
-# goal is within 2x of the dump. Usage: bench/server/backup-bench.sh [STATE_DIR]      (not part of the test run)
+# goal is within 2x of the dump. Each is timed a few times and the best kept.
+# Usage: bench/server/backup-bench.sh [STATE_DIR]      (not part of the test run)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 state=${1:-"$root/build/bench-backup"}
@@ -29,21 +30,36 @@ tables="quorvex_themes quorvex_polls quorvex_answers quorvex_counts quorvex_sche
 work=$(mktemp -d)
 
 echo "Load on the machine before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
-t0=$(now)
-mysqldump --no-defaults --socket="$DB_SOCKET" -u "$(id -un)" --single-transaction --skip-lock-tables "$DB_NAME" $tables \
-    > "$work/dump.sql"
-t1=$(now)
-dump=$(seconds "$t0" "$t1")
-backup=$(php "$here/backup-client.php" backup "$URL" "$DB_PASSWORD" "$work/backup.json")
-t0=$(now)
-db "$DB_NAME" < "$work/dump.sql"
-t1=$(now)
-load=$(seconds "$t0" "$t1")
+# The best of a few runs each: this machine is shared, and the best is the least disturbed.
+best() { printf '%s\n' "$@" | sort -g | head -1; }
+runs=()
+for _ in 1 2 3; do
+    t0=$(now)
+    mysqldump --no-defaults --socket="$DB_SOCKET" -u "$(id -un)" --single-transaction --skip-lock-tables "$DB_NAME" \
+        $tables > "$work/dump.sql"
+    runs+=("$(seconds "$t0" "$(now)")")
+done
+dump=$(best "${runs[@]}")
+runs=()
+for _ in 1 2 3; do runs+=("$(php "$here/backup-client.php" backup "$URL" "$DB_PASSWORD" "$work/backup.json")"); done
+backup=$(best "${runs[@]}")
+runs=()
+for _ in 1 2; do
+    t0=$(now)
+    db "$DB_NAME" < "$work/dump.sql"
+    runs+=("$(seconds "$t0" "$(now)")")
+done
+load=$(best "${runs[@]}")
 # The restore's replace moves the live polls to the trash; an emptied site is what the dump's load starts from.
-php -r 'require $argv[1]; $s = ["URL" => $argv[2], "DB_PASSWORD" => $argv[3]];
-    Qvt::action($s, 4, [["polldeleteids", "all"]]); Qvt::action($s, 32, [["poll_id", "all"]]);' \
-    "$root/tests/server/php/lib.php" "$URL" "$DB_PASSWORD"
-read -r restore pieces < <(php "$here/backup-client.php" restore "$URL" "$DB_PASSWORD" "$work/backup.json")
+runs=()
+for _ in 1 2; do
+    php -r 'require $argv[1]; $s = ["URL" => $argv[2], "DB_PASSWORD" => $argv[3]];
+        Qvt::action($s, 4, [["polldeleteids", "all"]]); Qvt::action($s, 32, [["poll_id", "all"]]);' \
+        "$root/tests/server/php/lib.php" "$URL" "$DB_PASSWORD"
+    read -r seconds pieces < <(php "$here/backup-client.php" restore "$URL" "$DB_PASSWORD" "$work/backup.json")
+    runs+=("$seconds")
+done
+restore=$(best "${runs[@]}")
 echo "Load on the machine after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
 polls=$(db -N "$DB_NAME" -e "SELECT COUNT(*) FROM quorvex_polls")
 votes=$(db -N "$DB_NAME" -e "SELECT SUM(votes) FROM quorvex_answers")
