@@ -243,7 +243,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
         $placed[] = [$poll['poll_id'], $poll, $keep];
     }
     // The kept ids first, so that the counter has passed them when the others get theirs.
-    foreach (array_chunk(array_filter($placed, static fn(array $p) => $p[2]), 200) as $chunk) {
+    foreach (array_chunk(array_filter($placed, static fn(array $p) => $p[2]), qv_rows_per_insert($db, count($columns)))
+        as $chunk) {
         $values = [];
         foreach ($chunk as [, $poll]) {
             array_push($values, ...array_map(static fn(string $c) => $poll[$c], $columns));
@@ -320,8 +321,14 @@ function qv_restore_poll_rows(QvDb $db, array $polls): void
         'daily' => 'INSERT INTO quorvex_daily (poll_id, day, slot, votes)',
     ];
     foreach ($heads as $kind => $head) {
-        foreach (array_chunk($rows[$kind], 500) as $chunk) {
+        foreach (array_chunk($rows[$kind], qv_rows_per_insert($db, count($rows[$kind][0] ?? [1]))) as $chunk) {
             $db->insert($head, count($chunk), count($chunk[0]), array_merge(...$chunk));
         }
     }
+}
+
+// Rows of one multi-row insert: SQLite before 3.32 takes at most 999 values in a statement.
+function qv_rows_per_insert(QvDb $db, int $columns): int
+{
+    return $db->sqlite ? intdiv(999, $columns) : intdiv(4000, $columns);
 }
