@@ -182,7 +182,8 @@ if (random_int(1, 50) === 1) {
         qv_purge_voters($db, qv_load_options()['voter_retention_days'], $now);
         qv_purge_integrity($db, qv_load_options()['voter_retention_days'], $now);
         qv_trash_expire($db, $now);
-    } catch (PDOException $e) {
+    } catch (PDOException | QvUnavailable $e) {
+        // The reply has gone out; what is left waits for the next time.
         error_log('quorvex: housekeeping skipped: ' . $e->getMessage());
     }
 }

@@ -11,7 +11,10 @@ require_once QV_LIB_DIR . '/themes.php';
 
 const QV_BACKUP_FORMAT = 'quorvex-backup';
 const QV_BACKUP_VERSION = 1;
-const QV_BACKUP_BATCH = 500;
+const QV_BACKUP_BATCH = 2000;
+// A batch holds no more than about this many bytes of the polls' texts, so that memory stays small however long
+// the texts are.
+const QV_BACKUP_BATCH_BYTES = 1 << 20;
 const QV_JSON_FLAGS = JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES | JSON_INVALID_UTF8_SUBSTITUTE
     | JSON_THROW_ON_ERROR;
 
@@ -56,8 +59,8 @@ function qv_backup_send(QvDb $db, string $rawIds, string $counts, int $now): ?st
         }
         $out->write("],\n\"polls\":[");
         $first = true;
-        foreach (qv_backup_poll_batches($db, $ids) as $batch) {
-            foreach (qv_backup_polls($db, $batch, $withCounts, $zone) as $poll) {
+        foreach (qv_backup_poll_batches($db, $ids) as [$batch, $where]) {
+            foreach (qv_backup_polls($db, $batch, $where, $withCounts, $zone) as $poll) {
                 $out->write(($first ? "\n" : ",\n") . qv_json($poll));
                 $first = false;
             }
@@ -115,11 +118,13 @@ function qv_read_view_end(QvDb $db): void
 function qv_site_address(): string
 {
     $host = $_SERVER['HTTP_HOST'] ?? '';
-    if (!is_string($host) || !preg_match('/^[A-Za-z0-9.\-]+(:[0-9]{1,5})?$|^\[[0-9A-Fa-f:.]+\](:[0-9]{1,5})?$/D', $host)) {
+    if (!is_string($host)
+        || !preg_match('/^[A-Za-z0-9.\-]+(:[0-9]{1,5})?$|^\[[0-9A-Fa-f:.]+\](:[0-9]{1,5})?$/D', $host)) {
         return '';
     }
     $dir = str_replace('\\', '/', dirname((string)($_SERVER['SCRIPT_NAME'] ?? '/')));
-    $dir = ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir)) ? '/' : rtrim($dir, '/') . '/';
+    $dir = ($dir === '' || $dir === '.' || !preg_match('#^/[A-Za-z0-9._~/%-]*$#D', $dir))
+        ? '/' : rtrim($dir, '/') . '/';
     return (qv_request_is_https(qv_load_options()) ? 'https://' : 'http://') . strtolower($host) . $dir;
 }
 
@@ -154,49 +159,86 @@ function qv_backup_themes(QvDb $db, ?array $ids): array
     return $themes;
 }
 
-// The polls' rows, a batch at a time in ascending id.
+// The polls' rows a batch at a time in ascending id, each with the condition that picks the rows of its polls
+// in the other tables: [rows, [condition, values]]. A batch of every poll is a range of ids, which the tables'
+// keys read fastest; the rows of trashed polls in it are read too, and passed over.
 function qv_backup_poll_batches(QvDb $db, ?array $ids): Generator
 {
     if ($ids !== null) {
-        foreach (array_chunk($ids, QV_BACKUP_BATCH) as $chunk) {
-            yield $db->rows('SELECT * FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . ' ORDER BY poll_id', $chunk);
+        foreach (array_chunk($ids, 200) as $chunk) {
+            yield [$db->rows('SELECT * FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . ' ORDER BY poll_id',
+                $chunk), ['poll_id IN ' . qv_in($chunk), $chunk]];
         }
         return;
     }
+    $texts = implode(' + ', array_map(static fn(string $c) => 'LENGTH(' . $c . ')', ['title', 'description',
+        'question', 'header_text', 'header_url', 'header_img', 'footer_text', 'footer_url', 'footer_img']));
     $after = 0;
-    do {
-        $rows = $db->rows('SELECT * FROM quorvex_polls WHERE poll_id > ? ORDER BY poll_id LIMIT ' . QV_BACKUP_BATCH,
-            [$after]);
-        if ($rows) {
-            $after = (int)end($rows)['poll_id'];
-            yield $rows;
+    while (true) {
+        $sizes = $db->run('SELECT poll_id, ' . $texts . ' FROM quorvex_polls WHERE poll_id > ? ORDER BY poll_id LIMIT '
+            . QV_BACKUP_BATCH, [$after])->fetchAll(PDO::FETCH_NUM);
+        if (!$sizes) {
+            return;
         }
-    } while (count($rows) === QV_BACKUP_BATCH);
+        $bytes = 0;
+        foreach ($sizes as $i => [$id, $n]) {
+            // A poll's answers come along, a few hundred bytes as a rule.
+            $bytes += (int)$n + 300;
+            if ($bytes > QV_BACKUP_BATCH_BYTES && $i > 0) {
+                break;
+            }
+            $last = (int)$id;
+        }
+        $rows = $db->rows('SELECT * FROM quorvex_polls WHERE poll_id > ? AND poll_id <= ? ORDER BY poll_id',
+            [$after, $last]);
+        yield [$rows, ['poll_id BETWEEN ? AND ?', [$after + 1, $last]]];
+        $after = $last;
+    }
 }
 
 // Rows of a batch's polls from another table, poll id => list of rows.
-function qv_backup_rows(QvDb $db, string $select, array $ids, string $tail = '', string $key = 'poll_id'): array
+function qv_backup_rows(QvDb $db, string $select, array $where, string $tail = ''): array
 {
     $by = [];
-    foreach ($db->rows($select . ' WHERE ' . $key . ' IN ' . qv_in($ids) . $tail, $ids) as $r) {
+    foreach ($db->rows($select . ' WHERE ' . $where[0] . $tail, $where[1]) as $r) {
         $by[(int)$r['poll_id']][] = $r;
     }
     return $by;
 }
 
-function qv_backup_polls(QvDb $db, array $rows, bool $withCounts, DateTimeZone $zone): array
+function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, DateTimeZone $zone): array
 {
-    $ids = array_map(static fn(array $r) => (int)$r['poll_id'], $rows);
-    $answers = $withCounts
-        ? qv_backup_rows($db, 'SELECT a.poll_id, a.text, a.votes + COALESCE(SUM(c.votes), 0) AS votes,'
-            . ' COALESCE(SUM(c.voters), 0) AS voters FROM quorvex_answers a LEFT JOIN quorvex_counts c'
-            . ' ON c.poll_id = a.poll_id AND c.answer_id = a.answer_id', $ids,
-            ' GROUP BY a.answer_id, a.poll_id, a.text, a.votes, a.position ORDER BY a.poll_id, a.position', 'a.poll_id')
-        : qv_backup_rows($db, 'SELECT poll_id, text FROM quorvex_answers', $ids, ' ORDER BY poll_id, position');
-    $schedules = qv_backup_rows($db, 'SELECT poll_id, opens_at, closes_at, results FROM quorvex_schedules', $ids);
-    $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $ids);
-    $days = $withCounts ? qv_backup_days($db, $ids, $zone) : [];
+    // Read in the table's own order, which is cheaper than the database sorting them; put in order here.
+    $answers = [];
+    $st = $db->run('SELECT poll_id, answer_id, text, votes, position FROM quorvex_answers WHERE ' . $where[0],
+        $where[1]);
+    while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
+        $answers[(int)$r[0]][] = $r;
+    }
+    foreach ($answers as &$list) {
+        for ($i = 1, $n = count($list); $i < $n; ++$i) {
+            if ([(int)$list[$i - 1][4], (int)$list[$i - 1][1]] > [(int)$list[$i][4], (int)$list[$i][1]]) {
+                usort($list, static fn(array $x, array $y) => [(int)$x[4], (int)$x[1]] <=> [(int)$y[4], (int)$y[1]]);
+                break;
+            }
+        }
+    }
+    unset($list);
+    // The slots summed apart: joined to the answers the sums cost several times more.
+    $slots = [];
+    if ($withCounts) {
+        foreach ($db->rows('SELECT answer_id, SUM(votes) AS votes, SUM(voters) AS voters FROM quorvex_counts WHERE '
+            . $where[0] . ' GROUP BY answer_id', $where[1]) as $r) {
+            $slots[(int)$r['answer_id']] = [(int)$r['votes'], (int)$r['voters']];
+        }
+    }
+    $schedules = qv_backup_rows($db, 'SELECT poll_id, opens_at, closes_at, results FROM quorvex_schedules', $where);
+    $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $where);
+    $days = $withCounts ? qv_backup_days($db, $where, $zone) : [];
     $polls = [];
+    // Many polls share their days and times: each is written out once.
+    $dayTexts = [];
+    $times = [];
     foreach ($rows as $p) {
         $id = (int)$p['poll_id'];
         $s = $schedules[$id][0] ?? null;
@@ -216,8 +258,10 @@ function qv_backup_polls(QvDb $db, array $rows, bool $withCounts, DateTimeZone $
             'type' => (int)$p['poll_type'],
             'theme_id' => (string)$p['theme_id'],
             'schedule' => [
-                'opens' => qv_local_text(isset($s['opens_at']) ? (int)$s['opens_at'] : null, $zone),
-                'closes' => qv_local_text(isset($s['closes_at']) ? (int)$s['closes_at'] : null, $zone),
+                'opens' => isset($s['opens_at']) ? ($times[$s['opens_at']] ??= qv_local_text((int)$s['opens_at'], $zone))
+                    : '',
+                'closes' => isset($s['closes_at'])
+                    ? ($times[$s['closes_at']] ??= qv_local_text((int)$s['closes_at'], $zone)) : '',
                 'results' => in_array($s['results'] ?? '', QV_RESULTS_MODES, true) ? $s['results'] : 'after',
             ],
             'integrity' => in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive',
@@ -225,11 +269,12 @@ function qv_backup_polls(QvDb $db, array $rows, bool $withCounts, DateTimeZone $
             'answers' => [],
         ];
         $voters = (int)$p['voters'];
-        foreach ($answers[$id] ?? [] as $position => $a) {
-            $answer = ['position' => $position, 'text' => (string)$a['text']];
+        foreach ($answers[$id] ?? [] as $position => [, $answerId, $text, $base]) {
+            $answer = ['position' => $position, 'text' => (string)$text];
             if ($withCounts) {
-                $answer['votes'] = (int)$a['votes'];
-                $voters += (int)$a['voters'];
+                [$votes, $slotVoters] = $slots[(int)$answerId] ?? [0, 0];
+                $answer['votes'] = (int)$base + $votes;
+                $voters += $slotVoters;
             }
             $poll['answers'][] = $answer;
         }
@@ -237,7 +282,7 @@ function qv_backup_polls(QvDb $db, array $rows, bool $withCounts, DateTimeZone $
             $poll['voters'] = $voters;
             $poll['days'] = [];
             foreach ($days[$id] ?? [] as $day => $n) {
-                $poll['days'][] = ['day' => qv_day_text($day), 'ballots' => $n];
+                $poll['days'][] = ['day' => $dayTexts[$day] ??= qv_day_text($day), 'ballots' => $n];
             }
         }
         $polls[] = $poll;
@@ -246,15 +291,15 @@ function qv_backup_polls(QvDb $db, array $rows, bool $withCounts, DateTimeZone $
 }
 
 // Ballots per day of a batch's polls as qv_daily_counts() reads them: poll id => [YYYYMMDD => ballots], ascending.
-function qv_backup_days(QvDb $db, array $ids, DateTimeZone $zone): array
+function qv_backup_days(QvDb $db, array $where, DateTimeZone $zone): array
 {
     $days = [];
-    foreach ($db->rows('SELECT poll_id, day, SUM(votes) AS n FROM quorvex_daily WHERE poll_id IN ' . qv_in($ids)
-        . ' GROUP BY poll_id, day', $ids) as $r) {
-        $days[(int)$r['poll_id']][(int)$r['day']] = (int)$r['n'];
+    $st = $db->run('SELECT poll_id, day, votes FROM quorvex_daily WHERE ' . $where[0], $where[1]);
+    while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
+        $days[$r[0]][$r[1]] = ($days[$r[0]][$r[1]] ?? 0) + (int)$r[2];
     }
-    foreach ($db->rows('SELECT poll_id, win, SUM(ballots) AS n FROM quorvex_rates WHERE poll_id IN ' . qv_in($ids)
-        . " AND block BETWEEN '*0' AND '*f' GROUP BY poll_id, win", $ids) as $r) {
+    foreach ($db->rows('SELECT poll_id, win, SUM(ballots) AS n FROM quorvex_rates WHERE ' . $where[0]
+        . " AND block BETWEEN '*0' AND '*f' GROUP BY poll_id, win", $where[1]) as $r) {
         $day = qv_day_key((int)$r['win'] * QV_RATE_WINDOW, $zone);
         $days[(int)$r['poll_id']][$day] = ($days[(int)$r['poll_id']][$day] ?? 0) + (int)$r['n'];
     }

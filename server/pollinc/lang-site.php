@@ -58,13 +58,3 @@ function qv_lang_site_write(QvDb $db, string $language, bool $negotiate): void
     $db->run("DELETE FROM quorvex_meta WHERE name = 'language'" . $db->stillInTransaction());
     $db->insert('INSERT INTO quorvex_meta (name, value)', 1, 2, ['language', $value]);
 }
-
-function qv_forget_languages(QvDb $db, ?array $pollIds): void
-{
-    if ($pollIds === null) {
-        $db->run('DELETE FROM quorvex_poll_lang WHERE 1 = 1' . $db->stillInTransaction());
-    } elseif ($pollIds) {
-        $db->run('DELETE FROM quorvex_poll_lang WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
-            . ')' . $db->stillInTransaction(), array_values($pollIds));
-    }
-}

@@ -38,7 +38,8 @@ function qv_restore_read(string $json, bool $counts): array
     } catch (JsonException $e) {
         throw new QvBadBackup('not JSON: ' . $e->getMessage());
     }
-    if (!is_array($root) || ($root['format'] ?? null) !== QV_BACKUP_FORMAT || ($root['version'] ?? null) !== QV_BACKUP_VERSION
+    if (!is_array($root) || ($root['format'] ?? null) !== QV_BACKUP_FORMAT
+        || ($root['version'] ?? null) !== QV_BACKUP_VERSION
         || !qv_is_list($root['themes'] ?? null) || !qv_is_list($root['polls'] ?? null)
         || !is_bool($root['counts'] ?? false)) {
         throw new QvBadBackup('not a backup of a known format and version');
@@ -83,7 +84,8 @@ function qv_backup_id(mixed $v): int
 
 function qv_backup_text(mixed $v, int $max, bool $required = false): string
 {
-    if (!is_string($v) || qv_length($v) > $max || ($required && $v === '')) {
+    // Bytes are never fewer than characters: most texts need no count.
+    if (!is_string($v) || (strlen($v) > $max && qv_length($v) > $max) || ($required && $v === '')) {
         throw new QvBadBackup('not a text of at most ' . $max . ' characters');
     }
     return $v;
@@ -190,11 +192,12 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
             throw new QvBadBackup('days are no list');
         }
         foreach ($p['days'] ?? [] as $d) {
-            $day = is_array($d) && is_string($d['day'] ?? null) ? qv_parse_local($d['day'] . ' 12:00:00', $zone) : false;
-            if (!is_int($day)) {
+            if (!is_array($d) || !is_string($d['day'] ?? null)
+                || !preg_match('/^(\d{4})-(\d\d)-(\d\d)$/D', $d['day'], $m)
+                || !checkdate((int)$m[2], (int)$m[3], (int)$m[1])) {
                 throw new QvBadBackup('not a day');
             }
-            $key = (int)str_replace('-', '', $d['day']);
+            $key = (int)($m[1] . $m[2] . $m[3]);
             $poll['days'][$key] = ($poll['days'][$key] ?? 0) + qv_backup_int($d['ballots'] ?? null, 0, 4294967295);
         }
     }
@@ -240,7 +243,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
         $placed[] = [$poll['poll_id'], $poll, $keep];
     }
     // The kept ids first, so that the counter has passed them when the others get theirs.
-    foreach (array_chunk(array_filter($placed, static fn(array $p) => $p[2]), 200) as $chunk) {
+    foreach (array_chunk(array_filter($placed, static fn(array $p) => $p[2]), qv_rows_per_insert($db, count($columns)))
+        as $chunk) {
         $values = [];
         foreach ($chunk as [, $poll]) {
             array_push($values, ...array_map(static fn(string $c) => $poll[$c], $columns));
@@ -271,7 +275,8 @@ function qv_restore_themes(QvDb $db, array $themes): array
     $content = static fn(array $t): string => json_encode(array_map(static fn(string $c) => (string)$t[$c], $columns),
         QV_JSON_FLAGS);
     $site = [];
-    foreach ($db->rows('SELECT theme_id, ' . implode(', ', $columns) . ' FROM quorvex_themes ORDER BY theme_id') as $t) {
+    $st = $db->run('SELECT theme_id, ' . implode(', ', $columns) . ' FROM quorvex_themes ORDER BY theme_id');
+    while (($t = $st->fetch()) !== false) {
         $site[$content($t)] ??= (int)$t['theme_id'];
     }
     $map = [];
@@ -316,8 +321,14 @@ function qv_restore_poll_rows(QvDb $db, array $polls): void
         'daily' => 'INSERT INTO quorvex_daily (poll_id, day, slot, votes)',
     ];
     foreach ($heads as $kind => $head) {
-        foreach (array_chunk($rows[$kind], 500) as $chunk) {
+        foreach (array_chunk($rows[$kind], qv_rows_per_insert($db, count($rows[$kind][0] ?? [1]))) as $chunk) {
             $db->insert($head, count($chunk), count($chunk[0]), array_merge(...$chunk));
         }
     }
+}
+
+// Rows of one multi-row insert: SQLite before 3.32 takes at most 999 values in a statement.
+function qv_rows_per_insert(QvDb $db, int $columns): int
+{
+    return $db->sqlite ? intdiv(999, $columns) : intdiv(4000, $columns);
 }

@@ -15,7 +15,8 @@ const QV_TRASH_DAYS = 30;
 const QV_TRASH_DAYS_MAX = 3650;
 // Every table that holds rows of a poll by its id, in the order they can go (counts before answers).
 const QV_POLL_ROW_TABLES = ['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_daily',
-    'quorvex_schedules', 'quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards'];
+    'quorvex_schedules', 'quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards',
+    'quorvex_poll_lang'];
 
 function qv_trash_upgrade(QvDb $db): void
 {
@@ -78,6 +79,14 @@ function qv_trash_move(QvDb $db, ?array $ids, int $now): int
     return $moved;
 }
 
+// Polls in the trash since before $cut that still hold rows $holding (a condition on "t"), a few at a time: the
+// voter retention counts a deletion as a poll's closing.
+function qv_trashed_before(QvDb $db, int $cut, string $holding): array
+{
+    return $db->rows('SELECT t.poll_id FROM quorvex_trash t WHERE t.deleted_at <= ? AND ' . $holding . ' LIMIT 20',
+        [$cut]);
+}
+
 // Inside the caller's transaction: erases trashed polls with every row they had.
 function qv_trash_erase(QvDb $db, array $ids): void
 {
@@ -89,21 +98,23 @@ function qv_trash_erase(QvDb $db, array $ids): void
     }
 }
 
-// Erases what has been in the trash longer than the period, at most $batch polls; the number erased.
+// Erases what has been in the trash longer than the period, at most $batch polls; the number erased. $now is
+// the clock (tests pass another).
 function qv_trash_expire(QvDb $db, int $now, int $batch = 500): int
 {
     $cut = $now - qv_trash_days($db) * 86400;
     $ids = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE deleted_at <= ?'
         . ' ORDER BY deleted_at LIMIT ' . $batch, [$cut]), 'poll_id'));
-    if ($ids) {
-        $db->transaction(static function (QvDb $db) use ($ids, $cut): void {
-            // Restored meanwhile, or deleted again since: not expired any more.
-            $still = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN '
-                . qv_in($ids) . ' AND deleted_at <= ?', array_merge($ids, [$cut])), 'poll_id'));
-            qv_trash_erase($db, $still);
-        });
+    if (!$ids) {
+        return 0;
     }
-    return count($ids);
+    return $db->transaction(static function (QvDb $db) use ($ids, $cut): int {
+        // Restored meanwhile, or deleted again since: not expired any more.
+        $still = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN '
+            . qv_in($ids) . ' AND deleted_at <= ?', array_merge($ids, [$cut])), 'poll_id'));
+        qv_trash_erase($db, $still);
+        return count($still);
+    });
 }
 
 // Action 30: the period, the site's clock and zone, then every trashed poll, newest deletion first. What has

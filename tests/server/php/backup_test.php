@@ -145,6 +145,15 @@ Qvt::same([2, ['0', '0']], [count($answers), array_column($answers, 3)], 'the co
 Qvt::same('8', Qvt::pollRecords(Qvt::action($other, 9, [['poll_id', $copy]]))[0][16], 'the copy uses the shared theme');
 Qvt::same(9, count(Qvt::pollRecords(Qvt::action($other, 5))), 'its own poll and two copies');
 
+// A schedule keeps its moments when the site's zone differs from the document's.
+$utc = $j;
+$utc['time_zone'] = 'UTC';
+$utc['polls'] = [$j['polls'][3]];
+$utc['polls'][0]['schedule'] = ['opens' => '2030-01-01 00:00:00', 'closes' => '2030-07-01 00:00:00', 'results' => 'never'];
+$placed = Qvs::idMap(Qvs::restore($other, json_encode($utc)))['poll'][$ids['markup']];
+Qvt::same('"2030-01-01 01:00:00","2030-07-01 02:00:00","never","Europe/Berlin"', implode(',', array_slice(explode(',',
+    Qvt::action($other, 22, [['poll_id', $placed]])), 1, 4)), 'the same moments in the site\'s zone');
+
 // Refused whole: nothing written.
 $state = static fn(): array => [Qvs::rows($otherPdo), array_slice(Qvt::pollRecords(Qvt::action($other, 30)), 1),
     Qvt::action($other, 11)];
@@ -196,6 +205,20 @@ $b = Qvt::boundary();
 Qvt::same('DENIED', Qvt::post($small['URL'] . '/pollactions.php', Qvt::body([['action', '35'],
     ['backup', str_repeat('x', 70000)], ['end', '']], $b), $b, null)[2], 'too large, unsigned');
 Qvt::check(str_ends_with(Qvs::restore($small, $doc), '^OK'), 'a document that fits');
+
+// Written as it is read: a site far larger than the memory PHP may take.
+[$big, $bigPdo] = Qvs::sqlite($env, $options, ['memory_limit=16M']);
+$bigPdo->beginTransaction();
+$insert = $bigPdo->prepare('INSERT INTO quorvex_polls (title, width, unit, description, active, header_text,'
+    . " header_visible, header_url, header_img, footer_text, footer_visible, footer_url, footer_img, poll_type, question,"
+    . " theme_id, voters) VALUES (?, 150, 0, ?, 'Y', '', 'N', '', '', '', 'N', '', '', 0, 'Q?', 1, 0)");
+for ($i = 0; $i < 3000; ++$i) {
+    $insert->execute(["Large $i", str_repeat("\u{E9}", 4000)]);
+}
+$bigPdo->commit();
+[$status, , $large] = Qvs::backup($big);
+Qvt::check($status === 200 && strlen($large) > 24000000, 'a document of ' . strlen($large) . ' bytes');
+Qvt::same(3000, count(json_decode($large, true)['polls'] ?? []), 'every poll in it');
 
 Qvs::clean($maria);
 Qvt::finish();

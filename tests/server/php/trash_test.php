@@ -13,6 +13,9 @@ require_once QV_LIB_DIR . '/db.php';
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/polls.php';
 require_once QV_LIB_DIR . '/trash.php';
+require_once QV_LIB_DIR . '/insight.php';
+require_once QV_LIB_DIR . '/integrity.php';
+require_once QV_LIB_DIR . '/voterkey.php';
 
 $options = "<?php\n\$vote_protection = \"cookie\";\n\$time_zone = \"Europe/Berlin\";\n";
 
@@ -41,6 +44,7 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
     }
 
     Qvs::clean($site);
+    Qvt::same('"days","30"^OK', $act(33, [['days', '30']]), "$label: the period of 30 days");
     $tag = bin2hex(random_bytes(3));
     $make = static function (string $title, array $over = []) use ($act, $site, $label): string {
         Qvt::same('OK', $act(2, Qvt::pollFields($title, $over)), "$label: create $title");
@@ -94,6 +98,9 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
         array_map(static fn($r) => [$r[1], $r[2], $r[5], $r[6]], array_slice($list, 1)), "$label: trashed polls");
     $deleted = strtotime($list[1][3] . ' Europe/Berlin');
     Qvt::same(30 * 86400, strtotime($list[1][4] . ' Europe/Berlin') - $deleted, "$label: purged 30 days later");
+    // Even when the database's counter has gone back (as older servers' did on a restart) to a trashed poll's id.
+    $pdo->exec($label === 'sqlite' ? "UPDATE sqlite_sequence SET seq = $b WHERE name = 'quorvex_polls'"
+        : 'ALTER TABLE quorvex_polls AUTO_INCREMENT = 1');
     $d = $make("New $tag");
     Qvt::check((int)$d > (int)$c, "$label: a new poll gets an id above the trashed ones ($d > $c)");
     Qvt::same('OK', $act(4, [['polldeleteids', $d]]), "$label: delete the new poll");
@@ -121,7 +128,6 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
     Qvt::same($before, Qvs::replies($site), "$label: after delete all, every reply as before");
 
     // The period, and expiry: on listing, in the housekeeping (clock passed in), and on demand.
-    Qvt::same('"days","30"^OK', $act(33, [['days', '']]), "$label: the default period");
     Qvt::same('"days","7"^OK', $act(33, [['days', '7']]), "$label: a week");
     Qvt::same('"days","7"^OK', $act(33, [['days', '']]), "$label: read back");
     Qvt::same('OK', $act(4, [['polldeleteids', "$a,$b"]]), "$label: delete two");
@@ -138,6 +144,19 @@ function trash_cases(array $site, PDO $pdo, QvDb $db, string $label): void
     Qvt::same('"purged","0"^OK', $act(32, [['poll_id', 'expired']]), "$label: nothing more has expired");
     Qvt::same('"purged","0"^OK', $act(32, [['poll_id', $c]]), "$label: a live poll is not purged");
     Qvt::check(Qvt::pollId($site, "Last $tag") === $c, "$label: and stays live");
+
+    // Voter rows and network figures follow the voter retention in the trash too, a deletion counting as the
+    // poll's closing; the counts stay.
+    Qvt::same('"days","365"^OK', $act(33, [['days', '365']]), "$label: a year");
+    Qvt::same(303, Qvt::vote($url, $c, [Qvt::answerIds($url, $c)[0]], bin2hex(random_bytes(16)))[0], "$label: a vote");
+    Qvt::same('OK', $act(4, [['polldeleteids', $c]]), "$label: deleted");
+    $pdo->exec("UPDATE quorvex_trash SET deleted_at = deleted_at - 91 * 86400 WHERE poll_id = $c");
+    Qvt::same(1, qv_purge_voters($db, 91, time() + 60) + qv_purge_voters($db, 91, time() + 60),
+        "$label: its voter row erased once");
+    Qvt::check(qv_purge_integrity($db, 91, time() + 60) > 0, "$label: its network figures erased");
+    Qvt::same([0, 0], [Qvs::pollRows($pdo, $c)['quorvex_voters'], (int)$pdo->query("SELECT COUNT(*) FROM quorvex_rates"
+        . " WHERE poll_id = $c AND block NOT LIKE '*%'")->fetchColumn()], "$label: nothing left of the voter");
+    Qvt::same(['2', '1'], array_slice(Qvt::pollRecords($act(30))[1], 5), "$label: still in the trash with its counts");
     Qvt::same('"days","30"^OK', $act(33, [['days', '30']]), "$label: the period back");
 }
 
@@ -158,5 +177,6 @@ Qvt::same('OK', Qvt::action($old, 2, Qvt::pollFields('Older site')), 'older site
 $id = Qvt::pollId($old, 'Older site');
 Qvt::same('OK', Qvt::action($old, 4, [['polldeleteids', $id]]), 'older site: delete');
 Qvt::same(1, count(Qvt::pollRecords(Qvt::action($old, 30))) - 1, 'older site: the poll is in the trash');
+Qvt::same('"days","30"^OK', Qvt::action($old, 33, [['days', '']]), 'older site: kept 30 days');
 
 Qvt::finish();
