@@ -9,12 +9,6 @@
 #include "ui_FPoll.h"
 #include "util/TextFields.h"
 
-namespace {
-
-const QString kEditCaption = QStringLiteral("Edit Poll");
-
-} // namespace
-
 TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& themeIds, QWidget* parent)
     : QDialog(parent)
     , m_service(service)
@@ -127,12 +121,12 @@ void TfrmPoll::selectThemeOfPoll(const QString& themeId)
 
 bool TfrmPoll::isEditMode() const
 {
-    return windowTitle() == kEditCaption;
+    return windowTitle() == tr("Edit Poll");
 }
 
 void TfrmPoll::loadPoll(const TPollRecord& record)
 {
-    setWindowTitle(kEditCaption);
+    setWindowTitle(tr("Edit Poll"));
     m_pollId = record.poll_id;
     m_loadedAnswers = record.loadedAnswers;
 
