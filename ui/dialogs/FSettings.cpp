@@ -1,11 +1,13 @@
 #include "ui/dialogs/FSettings.h"
 
+#include "files/ProgramLanguage.h"
 #include "files/SettingsFile.h"
 #include "service/ConnectionCheck.h"
 #include "service/PollService.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FSettings.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +41,7 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
     m_lblInsecure->setVisible(false);
     m_formSize = size();
     m_buttonsY = m_ui->btnOk->y();
+    addLanguageRow();
     connect(m_ui->edtSite, &QLineEdit::textChanged, this, &TfrmSettings::updateInsecureWarning);
     updateInsecureWarning();
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmSettings::btnOkClick);
@@ -59,6 +62,37 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
 }
 
 TfrmSettings::~TfrmSettings() = default;
+
+// The program's language is the program's own setting, not the site's: it goes to its own file.
+void TfrmSettings::addLanguageRow()
+{
+    m_lblLanguage = new QLabel(tr("&Language:"), this);
+    m_lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
+    m_cbxLanguage = new QComboBox(this);
+    m_cbxLanguage->setObjectName(QStringLiteral("cbxLanguage"));
+    m_cbxLanguage->addItem(tr("System default"), QString());
+    m_cbxLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const QString& tag : ShippedProgramLanguages())
+        m_cbxLanguage->addItem(NativeLanguageName(tag), tag);
+    m_cbxLanguage->setCurrentIndex(std::max(0, m_cbxLanguage->findData(ReadLanguageSetting(m_programFolder))));
+    m_lblLanguage->setBuddy(m_cbxLanguage);
+
+    const int rowStep = m_ui->edtPassword->y() - m_ui->edtUsername->y();
+    const int y = m_ui->edtPassword->y() + rowStep;
+    m_lblLanguage->setGeometry(m_ui->lblPassword->x(), y, m_ui->lblPassword->width(), m_ui->lblPassword->height());
+    m_cbxLanguage->setGeometry(m_ui->edtPassword->x(), y, m_ui->edtPassword->width(), m_ui->edtPassword->height());
+    setTabOrder(m_ui->edtPassword, m_cbxLanguage);
+    m_buttonsY += rowStep;
+    m_formSize.rheight() += rowStep;
+    for (QWidget* button : {static_cast<QWidget*>(m_ui->btnOk), static_cast<QWidget*>(m_ui->btnCancel)})
+        button->move(button->x(), m_buttonsY);
+    setFixedSize(m_formSize);
+}
+
+QString TfrmSettings::chosenLanguage() const
+{
+    return m_cbxLanguage->currentData().toString();
+}
 
 void TfrmSettings::updateInsecureWarning()
 {
@@ -113,6 +147,14 @@ bool TfrmSettings::ApplySettings()
     m_settings.dbusername = m_ui->edtUsername->text();
     m_settings.dbpassword = password;
     m_settings.keptProtectedPassword.clear();
+
+    const QString language = chosenLanguage();
+    if (language != ReadLanguageSetting(m_programFolder)) {
+        if (!SaveLanguageSetting(m_programFolder, language, &error))
+            MsgMain::warning(this, error);
+        else
+            MsgMain::information(this, tr("Quorvex shows its texts in the chosen language when it is next started."));
+    }
     return true;
 }
 
