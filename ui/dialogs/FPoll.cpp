@@ -5,6 +5,7 @@
 #include "service/WireCodec.h"
 #include "ui/dialogs/FAnswer.h"
 #include "ui/dialogs/FTheme.h"
+#include "ui/widgets/FitTexts.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FPoll.h"
 #include "util/TextFields.h"
@@ -18,6 +19,8 @@ TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& 
 {
     m_ui->setupUi(this);
     setupSchedule();
+    // The Theme page places its row by hand.
+    GrowToFitTexts(m_ui->stsTheme);
     setFixedSize(size().expandedTo(minimumSizeHint()));
 
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmPoll::btnOkClick);
