@@ -59,6 +59,58 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
         setTabOrder(m_ui->btnCancel, m_btnTestConnection);
         connect(m_btnTestConnection, &QPushButton::clicked, this, &TfrmSettings::btnTestConnectionClick);
     }
+    fitTexts();
+}
+
+// The form places its controls by hand for the English texts. Longer texts (another language)
+// widen the label column and the buttons, and the form grows only by what they need.
+void TfrmSettings::fitTexts()
+{
+    const QList<QLabel*> labels{m_ui->lblSite,     m_ui->lblHostname, m_ui->lblDatabase,
+                                m_ui->lblUsername, m_ui->lblPassword, m_lblLanguage};
+    int labelWidth = 0;
+    for (const QLabel* label : labels)
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    const int grow = std::max(0, labelWidth - m_ui->lblSite->width());
+    if (grow > 0) {
+        for (QLabel* label : labels)
+            label->resize(label->width() + grow, label->height());
+        for (QWidget* field : {static_cast<QWidget*>(m_ui->edtSite), static_cast<QWidget*>(m_ui->edtHostname),
+                               static_cast<QWidget*>(m_ui->edtDatabase), static_cast<QWidget*>(m_ui->edtUsername),
+                               static_cast<QWidget*>(m_ui->edtPassword), static_cast<QWidget*>(m_cbxLanguage)})
+            field->move(field->x() + grow, field->y());
+        m_formSize.rwidth() += grow;
+    }
+
+    // The buttons' row: kept where the form puts it while every caption fits, else right-aligned.
+    QList<QPushButton*> row{m_ui->btnOk, m_ui->btnCancel};
+    if (m_btnTestConnection)
+        row.prepend(m_btnTestConnection);
+    bool fits = m_btnTestConnection == nullptr || m_btnTestConnection->x() > 4;
+    for (QPushButton* button : row) {
+        if (button->sizeHint().width() > button->width()) {
+            button->resize(button->sizeHint().width(), button->height());
+            fits = false;
+        }
+    }
+    if (!fits) {
+        const int margin = m_ui->lblSite->x();
+        const int gap = 9;
+        int needed = 2 * margin - gap;
+        for (const QPushButton* button : row)
+            needed += button->width() + gap;
+        m_formSize.setWidth(std::max(m_formSize.width(), needed));
+        int x = m_formSize.width() - margin;
+        for (qsizetype i = row.size() - 1; i >= 0; --i) {
+            x -= row.at(i)->width();
+            row.at(i)->move(x, row.at(i)->y());
+            x -= gap;
+        }
+    }
+    setFixedSize(m_formSize);
+    // The http:// warning spans the fields' new width.
+    m_lblInsecure->setVisible(false);
+    updateInsecureWarning();
 }
 
 TfrmSettings::~TfrmSettings() = default;

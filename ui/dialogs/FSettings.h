@@ -46,6 +46,7 @@ private:
     void updateInsecureWarning();
     [[nodiscard]] TConnectionSettings typedSettings() const;
     void addLanguageRow();
+    void fitTexts();
     [[nodiscard]] QString chosenLanguage() const;
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
