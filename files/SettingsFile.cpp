@@ -167,11 +167,11 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
 {
     const QString path = settingsPath(programFolder);
     const std::array<Field, 5> fields = {{
-        {"webserver", QStringLiteral("site URL"), &s.webserver},
-        {"dbhostname", QStringLiteral("database host"), &s.dbhostname},
-        {"dbdatabase", QStringLiteral("database name"), &s.dbdatabase},
-        {"dbusername", QStringLiteral("database user"), &s.dbusername},
-        {"dbpassword", QStringLiteral("database password"), &s.dbpassword},
+        {"webserver", Text::tr("site URL"), &s.webserver},
+        {"dbhostname", Text::tr("database host"), &s.dbhostname},
+        {"dbdatabase", Text::tr("database name"), &s.dbdatabase},
+        {"dbusername", Text::tr("database user"), &s.dbusername},
+        {"dbpassword", Text::tr("database password"), &s.dbpassword},
     }};
     for (const Field& f : fields) {
         if (f.value->contains(u'\r') || f.value->contains(u'\n') || f.value->contains(QChar(0)))
@@ -218,10 +218,10 @@ QByteArray ServerSettingsScript(const QString& host, const QString& database, co
                                 const QString& password, QString* error)
 {
     const std::array<std::pair<QString, const QString*>, 4> values = {{
-        {QStringLiteral("database host"), &host},
-        {QStringLiteral("database name"), &database},
-        {QStringLiteral("database user"), &user},
-        {QStringLiteral("database password"), &password},
+        {Text::tr("database host"), &host},
+        {Text::tr("database name"), &database},
+        {Text::tr("database user"), &user},
+        {Text::tr("database password"), &password},
     }};
     for (const auto& [label, value] : values) {
         if (!Windows1252::canEncode(*value)) {

@@ -30,11 +30,22 @@ def pseudo(text):
     return RLM + out + (" " + filler if pad else "") + RLM
 
 
+def full_text(element):
+    """An element's text with lupdate's <byte value="xd"/> for characters XML cannot carry."""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value").lstrip("x"), 16))
+        text += child.tail or ""
+    return text
+
+
 def main(source, output):
     tree = ET.parse(source)
     root = tree.getroot()
     for message in root.iter("message"):
-        text = message.findtext("source") or ""
+        source_element = message.find("source")
+        text = full_text(source_element) if source_element is not None else ""
         translation = message.find("translation")
         if translation is None:
             translation = ET.SubElement(message, "translation")

@@ -191,7 +191,7 @@
         <translation>Die Umfrageskripte konnten ihre Tabellen nicht anlegen. Der Datenbankbenutzer braucht das Recht, in der Umfragedatenbank Tabellen anzulegen und zu ändern (CREATE, ALTER, INDEX).</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The same site answers on https://: use %1 as the Site URL.</source>
         <translation>Dieselbe Website antwortet unter https://: Verwenden Sie %1 als Site-URL.</translation>
     </message>
@@ -242,8 +242,8 @@
         <translation>Die Nachrichtenkennung „%1“ kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+20"/>
+        <location line="+8"/>
+        <location line="+19"/>
         <location line="+4"/>
         <location line="+4"/>
         <source>Unable to write to %1: %2</source>
@@ -263,7 +263,7 @@
         <translation>Das Feld „%1“ ist für den Server zu lang: höchstens %2 Zeichen, es hat %3.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
         <translation>Das Feld „%1“ enthält keine Adresse, die der Server annimmt. Verwenden Sie eine Adresse, die mit http:// oder https:// beginnt, oder einen Pfad auf Ihrer Website wie /images/logo.gif, ohne Leerzeichen.</translation>
     </message>
@@ -549,12 +549,41 @@
         <translation>Das Datenbankpasswort kann nicht aus %1 gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+15"/>
+        <source>site URL</source>
+        <translation>Site-URL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>database host</source>
+        <translation>Datenbankhost</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database name</source>
+        <translation>Datenbankname</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database user</source>
+        <translation>Datenbankbenutzer</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database password</source>
+        <translation>Datenbankpasswort</translation>
+    </message>
+    <message>
+        <location line="-46"/>
         <source>The %1 contains a line break, which %2 cannot hold</source>
         <translation>Das Feld „%1“ enthält einen Zeilenumbruch, den %2 nicht aufnehmen kann</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <location line="+48"/>
         <source>The %1 contains a character that Windows-1252 cannot hold</source>
         <translation>Das Feld „%1“ enthält ein Zeichen, das Windows-1252 nicht darstellen kann</translation>
@@ -847,24 +876,24 @@
         <translation>Das Datenbankpasswort enthält Zeichen, die nicht verwendet werden können. Ändern Sie es in den Einstellungen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No Site URL is set. Enter the address of the web folder that holds the poll scripts in Settings.</source>
         <translation>Es ist keine Site-URL eingetragen. Geben Sie in den Einstellungen die Adresse des Webordners mit den Umfrageskripten ein.</translation>
     </message>
     <message>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+153"/>
         <location line="+38"/>
         <source>The server answered: %1</source>
         <translation>Der Server hat geantwortet: %1</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-182"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Die Umfrageliste des Servers konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>No Active</source>
         <translation>Nicht aktiv</translation>
     </message>
@@ -1109,7 +1138,7 @@
         <translation>%1 Prüfen Sie die Site-URL in den Einstellungen und Ihre Internetverbindung.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 Check the Site URL (and its port) in Settings, and that the web server is running.</source>
         <translation>%1 Prüfen Sie die Site-URL (und ihren Port) in den Einstellungen und ob der Webserver läuft.</translation>
     </message>
@@ -1124,7 +1153,7 @@
         <translation>%1 Das HTTPS-Zertifikat der Website muss für ihre Adresse gültig sein; bitten Sie Ihren Hoster, es zu erneuern oder zu korrigieren, oder prüfen Sie die Site-URL in den Einstellungen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The site sends the poll scripts&apos; address on to another server: %1
 If the scripts really live there now, put %2 as the Site URL in Settings.</source>
         <translation>Die Website leitet die Adresse der Umfrageskripte an einen anderen Server weiter: %1
@@ -1136,7 +1165,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Die Umfrageskripte wurden unter %1 nicht gefunden (HTTP-Status 404). Die Site-URL in den Einstellungen muss der Webordner sein, in den Sie %2 hochgeladen haben.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 The web server could not run the poll scripts; its error log tells why (they need PHP 8 with PDO).</source>
         <translation>%1 Der Webserver konnte die Umfrageskripte nicht ausführen; sein Fehlerprotokoll nennt den Grund (sie brauchen PHP 8 mit PDO).</translation>
     </message>
@@ -1146,7 +1175,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>%1 So viel senden die Umfrageskripte nie; prüfen Sie die Site-URL in den Einstellungen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 A change that was sent may still have been made on the server; refresh the list to see.</source>
         <translation>%1 Eine gesendete Änderung wurde auf dem Server vielleicht trotzdem ausgeführt; aktualisieren Sie die Liste, um nachzusehen.</translation>
     </message>
@@ -1156,7 +1185,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Neben den Umfrageskripten liegt auf dem Server keine pollsettings.php. Klicken Sie in den Einstellungen auf OK, um sie in den Programmordner zu schreiben, und laden Sie sie dann in den Umfrageordner der Website hoch.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The web server cannot read pollsettings.php on the site: the file is private to another user. Let the web server read it (for example with mode 644, or your host&apos;s file manager).</source>
         <translation>Der Webserver kann pollsettings.php auf der Website nicht lesen: Die Datei gehört privat einem anderen Benutzer. Erlauben Sie dem Webserver, sie zu lesen (zum Beispiel mit Modus 644 oder über den Dateimanager Ihres Hosters).</translation>
     </message>
@@ -1166,7 +1195,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Die Umfrageskripte erreichen den Datenbankserver nicht. Prüfen Sie den MySQL-Host in den Einstellungen, laden Sie die neue pollsettings.php hoch und stellen Sie sicher, dass der Datenbankserver läuft.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database server refused the poll scripts&apos; login. Check Polls Database, Database User and User Password in Settings, then upload the new pollsettings.php.</source>
         <translation>Der Datenbankserver hat die Anmeldung der Umfrageskripte abgelehnt. Prüfen Sie Umfragedatenbank, Datenbankbenutzer und Benutzerpasswort in den Einstellungen und laden Sie dann die neue pollsettings.php hoch.</translation>
     </message>
@@ -1181,7 +1210,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Der Server hat die Anfrage abgelehnt: In den Einstellungen ist kein Datenbankpasswort eingetragen. Geben Sie das aus der pollsettings.php des Servers ein.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The server refused the request: this computer&apos;s clock is %1 minutes ahead of the server&apos;s.</source>
         <translation>Der Server hat die Anfrage abgelehnt: Die Uhr dieses Computers geht %1 Minuten gegenüber der des Servers vor.</translation>
     </message>
@@ -1201,17 +1230,17 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Der Server hat die Anfrage abgelehnt: Das Datenbankpasswort in den Einstellungen stimmt nicht mit dem in der pollsettings.php des Servers überein.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The poll scripts failed on the server (reply &quot;%1&quot;). The web server&apos;s error log tells why.</source>
         <translation>Die Umfrageskripte sind auf dem Server fehlgeschlagen (Antwort „%1“). Das Fehlerprotokoll des Webservers nennt den Grund.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The server refused the %1. Correct it and try again.</source>
         <translation>Der Server hat das Feld „%1“ abgelehnt. Korrigieren Sie es und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The server sent an empty reply. Check that the Site URL in Settings is the folder of the poll scripts.</source>
         <translation>Der Server hat eine leere Antwort gesendet. Prüfen Sie, ob die Site-URL in den Einstellungen der Ordner der Umfrageskripte ist.</translation>
     </message>
@@ -1226,7 +1255,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Diese Umfrage gibt es auf dem Server nicht mehr. Aktualisieren Sie die Liste.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The server refused the value of &quot;%1&quot;.</source>
         <translation>Der Server hat den Wert von „%1“ abgelehnt.</translation>
     </message>
@@ -1241,7 +1270,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Der Zeitplan ist kein gültiges Datum mit Uhrzeit.</translation>
     </message>
     <message>
-        <location filename="../service/PollServiceIntegrity.cpp" line="+38"/>
+        <location filename="../service/PollServiceIntegrity.cpp" line="+39"/>
         <source>Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their discard. Upload the scripts that came with this program to get it.</source>
         <translation>Neuere Umfrageskripte bringen Stimmenintegrität: Rechenarbeit für Stimmenfälscher, verdächtige Stimmen und deren Verwerfen. Laden Sie die Skripte hoch, die mit diesem Programm geliefert wurden, um sie zu erhalten.</translation>
     </message>
@@ -1269,12 +1298,12 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
 <context>
     <name>TUpdateInstaller</name>
     <message>
-        <location filename="../publisher/UpdateInstaller.cpp" line="+182"/>
+        <location filename="../publisher/UpdateInstaller.cpp" line="+183"/>
         <source>The record of the installed version, %1, is damaged; updates are refused until it is removed.</source>
         <translation>Der Eintrag der installierten Version, %1, ist beschädigt; Aktualisierungen werden abgelehnt, bis er entfernt ist.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The journal of an interrupted update cannot be read: %1</source>
         <translation>Das Protokoll einer unterbrochenen Aktualisierung kann nicht gelesen werden: %1</translation>
     </message>
@@ -1330,7 +1359,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Eine unterbrochene Aktualisierung wurde noch nicht rückgängig gemacht.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The update journal cannot be written in %1.</source>
         <translation>Das Aktualisierungsprotokoll kann in %1 nicht geschrieben werden.</translation>
     </message>
@@ -1572,7 +1601,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Umfragetipps und Hilfe</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMain.cpp" line="+143"/>
+        <location filename="../ui/main/FMain.cpp" line="+178"/>
         <source>%1
 
 The stored password is kept unchanged. Type it again in Settings to use it on this computer.</source>
@@ -1636,7 +1665,7 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
         <source>Are you sure do you want to delete the selected polls?
 <byte value="xd"/>This action will remove also the statistics related these polls.</source>
         <translation>Möchten Sie die ausgewählten Umfragen wirklich löschen?
-</translation>
+<byte value="xd"/>Dabei werden auch die Statistiken dieser Umfragen entfernt.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1649,7 +1678,7 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
         <source>Are you sure do you want to delete all?.
 <byte value="xd"/> This action will remove also the statistics related these polls.</source>
         <translation>Möchten Sie wirklich alle Umfragen löschen?
-</translation>
+<byte value="xd"/> Dabei werden auch die Statistiken dieser Umfragen entfernt.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2026,7 +2055,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/FPoll.cpp" line="+124"/>
+        <location filename="../ui/dialogs/FPoll.cpp" line="+127"/>
         <location line="+5"/>
         <source>Edit Poll</source>
         <translation>Umfrage bearbeiten</translation>
@@ -2699,7 +2728,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Verbindung &amp;testen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+69"/>
         <source>&amp;Language:</source>
         <translation>Spr&amp;ache:</translation>
     </message>
@@ -3035,7 +3064,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>%1 konnte nicht wieder gestartet werden: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Started %1 again.</source>
         <translation>%1 wurde wieder gestartet.</translation>
     </message>
@@ -3060,12 +3089,12 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Version %1 ist bereits installiert; der Update-Ordner enthält %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
         <translation>Die Version im Update-Ordner (erschienen %1) ist älter als die installierte (erschienen %2). Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Downloading version %1 (%2 files).</source>
         <translation>Version %1 wird heruntergeladen (%2 Dateien).</translation>
     </message>

@@ -191,7 +191,7 @@
         <translation>Les scripts de sondage n’ont pas pu créer leurs tables. L’utilisateur de la base de données doit avoir le droit de créer et de modifier des tables dans la base des sondages (CREATE, ALTER, INDEX).</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The same site answers on https://: use %1 as the Site URL.</source>
         <translation>Le même site répond en https://&#xa0;: utilisez %1 comme URL du site.</translation>
     </message>
@@ -242,8 +242,8 @@
         <translation>L’identifiant de nouvelle «&#xa0;%1&#xa0;» ne peut pas être enregistré</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+20"/>
+        <location line="+8"/>
+        <location line="+19"/>
         <location line="+4"/>
         <location line="+4"/>
         <source>Unable to write to %1: %2</source>
@@ -263,7 +263,7 @@
         <translation>Le champ «&#xa0;%1&#xa0;» est trop long pour le serveur&#xa0;: %2 caractères au plus, il en a %3.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
         <translation>Le champ «&#xa0;%1&#xa0;» ne contient pas une adresse acceptée par le serveur. Utilisez une adresse commençant par http:// ou https://, ou un chemin de votre site comme /images/logo.gif, sans espaces.</translation>
     </message>
@@ -549,12 +549,41 @@
         <translation>Impossible de lire le mot de passe de la base de données dans %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+15"/>
+        <source>site URL</source>
+        <translation>URL du site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>database host</source>
+        <translation>hôte de la base de données</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database name</source>
+        <translation>nom de la base de données</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database user</source>
+        <translation>utilisateur de la base de données</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database password</source>
+        <translation>mot de passe de la base de données</translation>
+    </message>
+    <message>
+        <location line="-46"/>
         <source>The %1 contains a line break, which %2 cannot hold</source>
         <translation>Le champ «&#xa0;%1&#xa0;» contient un saut de ligne, que %2 ne peut pas contenir</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <location line="+48"/>
         <source>The %1 contains a character that Windows-1252 cannot hold</source>
         <translation>Le champ «&#xa0;%1&#xa0;» contient un caractère que Windows-1252 ne peut pas représenter</translation>
@@ -847,24 +876,24 @@
         <translation>Le mot de passe de la base de données contient des caractères inutilisables. Modifiez-le dans les paramètres.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No Site URL is set. Enter the address of the web folder that holds the poll scripts in Settings.</source>
         <translation>Aucune URL de site n’est définie. Saisissez dans les paramètres l’adresse du dossier web contenant les scripts de sondage.</translation>
     </message>
     <message>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+153"/>
         <location line="+38"/>
         <source>The server answered: %1</source>
         <translation>Le serveur a répondu&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-182"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Impossible de lire la liste des sondages du serveur.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>No Active</source>
         <translation>Inactif</translation>
     </message>
@@ -1109,7 +1138,7 @@
         <translation>%1 Vérifiez l’URL du site dans les paramètres et votre connexion Internet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 Check the Site URL (and its port) in Settings, and that the web server is running.</source>
         <translation>%1 Vérifiez l’URL du site (et son port) dans les paramètres, et que le serveur web fonctionne.</translation>
     </message>
@@ -1124,7 +1153,7 @@
         <translation>%1 Le certificat HTTPS du site doit être valide pour son adresse&#xa0;; demandez à votre hébergeur de le renouveler ou de le corriger, ou vérifiez l’URL du site dans les paramètres.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The site sends the poll scripts&apos; address on to another server: %1
 If the scripts really live there now, put %2 as the Site URL in Settings.</source>
         <translation>Le site renvoie l’adresse des scripts de sondage vers un autre serveur&#xa0;: %1
@@ -1136,7 +1165,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Les scripts de sondage sont introuvables à %1 (code HTTP 404). L’URL du site dans les paramètres doit être le dossier web où vous avez envoyé %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 The web server could not run the poll scripts; its error log tells why (they need PHP 8 with PDO).</source>
         <translation>%1 Le serveur web n’a pas pu exécuter les scripts de sondage&#xa0;; son journal d’erreurs en donne la raison (ils nécessitent PHP 8 avec PDO).</translation>
     </message>
@@ -1146,7 +1175,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>%1 Les scripts de sondage n’envoient jamais autant de données&#xa0;; vérifiez l’URL du site dans les paramètres.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 A change that was sent may still have been made on the server; refresh the list to see.</source>
         <translation>%1 Une modification envoyée a peut-être quand même été effectuée sur le serveur&#xa0;; actualisez la liste pour le vérifier.</translation>
     </message>
@@ -1156,7 +1185,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Le serveur n’a pas de pollsettings.php à côté des scripts de sondage. Cliquez sur OK dans les paramètres pour l’écrire dans le dossier du programme, puis envoyez-le dans le dossier des sondages du site.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The web server cannot read pollsettings.php on the site: the file is private to another user. Let the web server read it (for example with mode 644, or your host&apos;s file manager).</source>
         <translation>Le serveur web ne peut pas lire pollsettings.php sur le site&#xa0;: le fichier est réservé à un autre utilisateur. Autorisez le serveur web à le lire (par exemple avec le mode 644, ou avec le gestionnaire de fichiers de votre hébergeur).</translation>
     </message>
@@ -1166,7 +1195,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Les scripts de sondage n’arrivent pas à joindre le serveur de base de données. Vérifiez l’hôte MySQL dans les paramètres, envoyez le nouveau pollsettings.php et assurez-vous que le serveur de base de données fonctionne.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database server refused the poll scripts&apos; login. Check Polls Database, Database User and User Password in Settings, then upload the new pollsettings.php.</source>
         <translation>Le serveur de base de données a refusé la connexion des scripts de sondage. Vérifiez la base de données, l’utilisateur et le mot de passe dans les paramètres, puis envoyez le nouveau pollsettings.php.</translation>
     </message>
@@ -1181,7 +1210,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Le serveur a refusé la requête&#xa0;: aucun mot de passe de base de données n’est défini dans les paramètres. Saisissez celui du fichier pollsettings.php du serveur.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The server refused the request: this computer&apos;s clock is %1 minutes ahead of the server&apos;s.</source>
         <translation>Le serveur a refusé la requête&#xa0;: l’horloge de cet ordinateur avance de %1 minutes sur celle du serveur.</translation>
     </message>
@@ -1201,17 +1230,17 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Le serveur a refusé la requête&#xa0;: le mot de passe de base de données des paramètres ne correspond pas à celui du fichier pollsettings.php du serveur.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The poll scripts failed on the server (reply &quot;%1&quot;). The web server&apos;s error log tells why.</source>
         <translation>Les scripts de sondage ont échoué sur le serveur (réponse «&#xa0;%1&#xa0;»). Le journal d’erreurs du serveur web en donne la raison.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The server refused the %1. Correct it and try again.</source>
         <translation>Le serveur a refusé le champ «&#xa0;%1&#xa0;». Corrigez-le et réessayez.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The server sent an empty reply. Check that the Site URL in Settings is the folder of the poll scripts.</source>
         <translation>Le serveur a envoyé une réponse vide. Vérifiez que l’URL du site dans les paramètres est bien le dossier des scripts de sondage.</translation>
     </message>
@@ -1226,7 +1255,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Ce sondage n’existe plus sur le serveur. Actualisez la liste.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The server refused the value of &quot;%1&quot;.</source>
         <translation>Le serveur a refusé la valeur de «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1241,7 +1270,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Le calendrier n’est pas une date et une heure valides.</translation>
     </message>
     <message>
-        <location filename="../service/PollServiceIntegrity.cpp" line="+38"/>
+        <location filename="../service/PollServiceIntegrity.cpp" line="+39"/>
         <source>Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their discard. Upload the scripts that came with this program to get it.</source>
         <translation>Des scripts de sondage plus récents ajoutent l’intégrité des votes&#xa0;: un travail imposé aux bourreurs d’urnes, les votes suspects et leur mise à l’écart. Envoyez les scripts fournis avec ce programme pour en profiter.</translation>
     </message>
@@ -1269,12 +1298,12 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
 <context>
     <name>TUpdateInstaller</name>
     <message>
-        <location filename="../publisher/UpdateInstaller.cpp" line="+182"/>
+        <location filename="../publisher/UpdateInstaller.cpp" line="+183"/>
         <source>The record of the installed version, %1, is damaged; updates are refused until it is removed.</source>
         <translation>L’enregistrement de la version installée, %1, est endommagé&#xa0;; les mises à jour sont refusées tant qu’il n’est pas supprimé.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The journal of an interrupted update cannot be read: %1</source>
         <translation>Le journal d’une mise à jour interrompue est illisible&#xa0;: %1</translation>
     </message>
@@ -1330,7 +1359,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Une mise à jour interrompue n’a pas encore été annulée.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The update journal cannot be written in %1.</source>
         <translation>Impossible d’écrire le journal de mise à jour dans %1.</translation>
     </message>
@@ -1572,7 +1601,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Conseils et assistance pour les sondages</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMain.cpp" line="+143"/>
+        <location filename="../ui/main/FMain.cpp" line="+178"/>
         <source>%1
 
 The stored password is kept unchanged. Type it again in Settings to use it on this computer.</source>
@@ -1636,7 +1665,7 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <source>Are you sure do you want to delete the selected polls?
 <byte value="xd"/>This action will remove also the statistics related these polls.</source>
         <translation>Voulez-vous vraiment supprimer les sondages sélectionnés&#xa0;?
-</translation>
+<byte value="xd"/>Cette action supprime aussi les statistiques de ces sondages.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1649,7 +1678,7 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <source>Are you sure do you want to delete all?.
 <byte value="xd"/> This action will remove also the statistics related these polls.</source>
         <translation>Voulez-vous vraiment tout supprimer&#xa0;?
-</translation>
+<byte value="xd"/> Cette action supprime aussi les statistiques de ces sondages.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2026,7 +2055,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/FPoll.cpp" line="+124"/>
+        <location filename="../ui/dialogs/FPoll.cpp" line="+127"/>
         <location line="+5"/>
         <source>Edit Poll</source>
         <translation>Modifier le sondage</translation>
@@ -2699,7 +2728,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>&amp;Tester la connexion</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+69"/>
         <source>&amp;Language:</source>
         <translation>&amp;Langue&#xa0;:</translation>
     </message>
@@ -3035,7 +3064,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Impossible de relancer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Started %1 again.</source>
         <translation>%1 a été relancé.</translation>
     </message>
@@ -3060,12 +3089,12 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>La version %1 est déjà installée&#xa0;; le dossier de mise à jour contient la %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
         <translation>La version du dossier de mise à jour (publiée le %1) est plus ancienne que celle installée (publiée le %2). Rien n’a été modifié.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Downloading version %1 (%2 files).</source>
         <translation>Téléchargement de la version %1 (%2 fichiers).</translation>
     </message>

@@ -192,7 +192,7 @@
         <translation>Skrypty ankiet nie mogły utworzyć swoich tabel. Użytkownik bazy danych potrzebuje uprawnień do tworzenia i zmieniania tabel w bazie ankiet (CREATE, ALTER, INDEX).</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The same site answers on https://: use %1 as the Site URL.</source>
         <translation>Ta sama witryna odpowiada pod https://: użyj %1 jako adresu witryny.</translation>
     </message>
@@ -243,8 +243,8 @@
         <translation>Nie można zapisać identyfikatora wiadomości „%1”</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+20"/>
+        <location line="+8"/>
+        <location line="+19"/>
         <location line="+4"/>
         <location line="+4"/>
         <source>Unable to write to %1: %2</source>
@@ -264,7 +264,7 @@
         <translation>Pole „%1” jest za długie dla serwera: najwyżej %2 znaków, a ma %3.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
         <translation>Pole „%1” nie zawiera adresu, który serwer przyjmuje. Użyj adresu zaczynającego się od http:// lub https:// albo ścieżki w Twojej witrynie, np. /images/logo.gif, bez spacji.</translation>
     </message>
@@ -551,12 +551,41 @@
         <translation>Nie można odczytać hasła bazy danych z %1: %2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+15"/>
+        <source>site URL</source>
+        <translation>adres witryny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>database host</source>
+        <translation>host bazy danych</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database name</source>
+        <translation>nazwa bazy danych</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database user</source>
+        <translation>użytkownik bazy danych</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database password</source>
+        <translation>hasło bazy danych</translation>
+    </message>
+    <message>
+        <location line="-46"/>
         <source>The %1 contains a line break, which %2 cannot hold</source>
         <translation>Pole „%1” zawiera podział wiersza, którego %2 nie może przechować</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <location line="+48"/>
         <source>The %1 contains a character that Windows-1252 cannot hold</source>
         <translation>Pole „%1” zawiera znak, którego nie da się zapisać w Windows-1252</translation>
@@ -849,24 +878,24 @@
         <translation>Hasło bazy danych zawiera znaki, których nie można użyć. Zmień je w ustawieniach.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>No Site URL is set. Enter the address of the web folder that holds the poll scripts in Settings.</source>
         <translation>Nie ustawiono adresu witryny. Wpisz w ustawieniach adres folderu WWW ze skryptami ankiet.</translation>
     </message>
     <message>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+153"/>
         <location line="+38"/>
         <source>The server answered: %1</source>
         <translation>Serwer odpowiedział: %1</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-182"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Nie udało się odczytać listy ankiet z serwera.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>No Active</source>
         <translation>Nieaktywna</translation>
     </message>
@@ -1111,7 +1140,7 @@
         <translation>%1 Sprawdź adres witryny w ustawieniach i połączenie z internetem.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 Check the Site URL (and its port) in Settings, and that the web server is running.</source>
         <translation>%1 Sprawdź adres witryny (i jego port) w ustawieniach oraz czy serwer WWW działa.</translation>
     </message>
@@ -1126,7 +1155,7 @@
         <translation>%1 Certyfikat HTTPS witryny musi być ważny dla jej adresu; poproś dostawcę hostingu o jego odnowienie lub poprawienie albo sprawdź adres witryny w ustawieniach.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The site sends the poll scripts&apos; address on to another server: %1
 If the scripts really live there now, put %2 as the Site URL in Settings.</source>
         <translation>Witryna przekierowuje adres skryptów ankiet na inny serwer: %1
@@ -1138,7 +1167,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Nie znaleziono skryptów ankiet pod adresem %1 (kod HTTP 404). Adres witryny w ustawieniach musi wskazywać folder WWW, do którego wgrano %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 The web server could not run the poll scripts; its error log tells why (they need PHP 8 with PDO).</source>
         <translation>%1 Serwer WWW nie mógł uruchomić skryptów ankiet; przyczynę podaje jego dziennik błędów (skrypty wymagają PHP 8 z PDO).</translation>
     </message>
@@ -1148,7 +1177,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>%1 Skrypty ankiet nigdy nie wysyłają tak dużo danych; sprawdź adres witryny w ustawieniach.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 A change that was sent may still have been made on the server; refresh the list to see.</source>
         <translation>%1 Wysłana zmiana mogła mimo to zostać wprowadzona na serwerze; odśwież listę, aby to sprawdzić.</translation>
     </message>
@@ -1158,7 +1187,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Na serwerze obok skryptów ankiet nie ma pliku pollsettings.php. Kliknij OK w ustawieniach, aby zapisać go w folderze programu, a następnie wgraj go do folderu ankiet na witrynie.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The web server cannot read pollsettings.php on the site: the file is private to another user. Let the web server read it (for example with mode 644, or your host&apos;s file manager).</source>
         <translation>Serwer WWW nie może odczytać pliku pollsettings.php na witrynie: plik jest prywatny dla innego użytkownika. Pozwól serwerowi WWW go czytać (na przykład uprawnieniami 644 lub w menedżerze plików dostawcy hostingu).</translation>
     </message>
@@ -1168,7 +1197,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Skrypty ankiet nie mogą połączyć się z serwerem bazy danych. Sprawdź serwer MySQL w ustawieniach, wgraj nowy plik pollsettings.php i upewnij się, że serwer bazy danych działa.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The database server refused the poll scripts&apos; login. Check Polls Database, Database User and User Password in Settings, then upload the new pollsettings.php.</source>
         <translation>Serwer bazy danych odrzucił logowanie skryptów ankiet. Sprawdź bazę danych ankiet, użytkownika bazy i hasło użytkownika w ustawieniach, a następnie wgraj nowy plik pollsettings.php.</translation>
     </message>
@@ -1183,7 +1212,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Serwer odrzucił żądanie: w ustawieniach nie ma hasła bazy danych. Wpisz to z pliku pollsettings.php na serwerze.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The server refused the request: this computer&apos;s clock is %1 minutes ahead of the server&apos;s.</source>
         <translation>Serwer odrzucił żądanie: zegar tego komputera spieszy się o %1 min względem zegara serwera.</translation>
     </message>
@@ -1203,17 +1232,17 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Serwer odrzucił żądanie: hasło bazy danych w ustawieniach nie zgadza się z hasłem w pliku pollsettings.php na serwerze.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The poll scripts failed on the server (reply &quot;%1&quot;). The web server&apos;s error log tells why.</source>
         <translation>Skrypty ankiet zawiodły na serwerze (odpowiedź „%1”). Przyczynę podaje dziennik błędów serwera WWW.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The server refused the %1. Correct it and try again.</source>
         <translation>Serwer odrzucił pole „%1”. Popraw je i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The server sent an empty reply. Check that the Site URL in Settings is the folder of the poll scripts.</source>
         <translation>Serwer wysłał pustą odpowiedź. Sprawdź, czy adres witryny w ustawieniach wskazuje folder skryptów ankiet.</translation>
     </message>
@@ -1228,7 +1257,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Ta ankieta już nie istnieje na serwerze. Odśwież listę.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The server refused the value of &quot;%1&quot;.</source>
         <translation>Serwer odrzucił wartość pola „%1”.</translation>
     </message>
@@ -1243,7 +1272,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Harmonogram nie jest prawidłową datą i godziną.</translation>
     </message>
     <message>
-        <location filename="../service/PollServiceIntegrity.cpp" line="+38"/>
+        <location filename="../service/PollServiceIntegrity.cpp" line="+39"/>
         <source>Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their discard. Upload the scripts that came with this program to get it.</source>
         <translation>Nowsze skrypty ankiet dodają ochronę głosowania: pracę dla fałszerzy głosów, podejrzane głosy i ich odrzucanie. Wgraj skrypty dołączone do tego programu, aby z niej korzystać.</translation>
     </message>
@@ -1271,12 +1300,12 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
 <context>
     <name>TUpdateInstaller</name>
     <message>
-        <location filename="../publisher/UpdateInstaller.cpp" line="+182"/>
+        <location filename="../publisher/UpdateInstaller.cpp" line="+183"/>
         <source>The record of the installed version, %1, is damaged; updates are refused until it is removed.</source>
         <translation>Zapis zainstalowanej wersji, %1, jest uszkodzony; aktualizacje są odrzucane, dopóki nie zostanie usunięty.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The journal of an interrupted update cannot be read: %1</source>
         <translation>Nie można odczytać dziennika przerwanej aktualizacji: %1</translation>
     </message>
@@ -1332,7 +1361,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Przerwana aktualizacja nie została jeszcze wycofana.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The update journal cannot be written in %1.</source>
         <translation>Nie można zapisać dziennika aktualizacji w %1.</translation>
     </message>
@@ -1574,7 +1603,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Porady i pomoc dotyczące ankiet</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMain.cpp" line="+143"/>
+        <location filename="../ui/main/FMain.cpp" line="+178"/>
         <source>%1
 
 The stored password is kept unchanged. Type it again in Settings to use it on this computer.</source>
@@ -1638,7 +1667,7 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
         <source>Are you sure do you want to delete the selected polls?
 <byte value="xd"/>This action will remove also the statistics related these polls.</source>
         <translation>Czy na pewno chcesz usunąć zaznaczone ankiety?
-</translation>
+<byte value="xd"/>Spowoduje to również usunięcie statystyk tych ankiet.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1651,7 +1680,7 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
         <source>Are you sure do you want to delete all?.
 <byte value="xd"/> This action will remove also the statistics related these polls.</source>
         <translation>Czy na pewno chcesz usunąć wszystkie ankiety?
-</translation>
+<byte value="xd"/> Spowoduje to również usunięcie statystyk tych ankiet.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1948,7 +1977,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="-46"/>
         <location line="+59"/>
         <source>&amp;Image:</source>
-        <translation>&amp;Obraz:</translation>
+        <translation>O&amp;braz:</translation>
     </message>
     <message>
         <location line="-46"/>
@@ -2028,7 +2057,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/FPoll.cpp" line="+124"/>
+        <location filename="../ui/dialogs/FPoll.cpp" line="+127"/>
         <location line="+5"/>
         <source>Edit Poll</source>
         <translation>Edytuj ankietę</translation>
@@ -2258,7 +2287,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+7"/>
         <source>Save Results as &amp;CSV...</source>
-        <translation>Zapisz wyniki jako &amp;CSV...</translation>
+        <translation>Zapisz wyniki jako CS&amp;V...</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2268,7 +2297,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+7"/>
         <source>Save Chart as &amp;PNG...</source>
-        <translation>Zapisz wykres jako &amp;PNG...</translation>
+        <translation>Zapisz &amp;wykres jako PNG...</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2701,7 +2730,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>&amp;Testuj połączenie</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+69"/>
         <source>&amp;Language:</source>
         <translation>&amp;Język:</translation>
     </message>
@@ -3037,7 +3066,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Nie udało się ponownie uruchomić %1: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Started %1 again.</source>
         <translation>Ponownie uruchomiono %1.</translation>
     </message>
@@ -3062,12 +3091,12 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Wersja %1 jest już zainstalowana; folder aktualizacji zawiera %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
         <translation>Wydanie w folderze aktualizacji (z %1) jest starsze niż zainstalowane (z %2). Niczego nie zmieniono.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Downloading version %1 (%2 files).</source>
         <translation>Pobieranie wersji %1 (plików: %2).</translation>
     </message>

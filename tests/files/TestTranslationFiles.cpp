@@ -19,6 +19,33 @@ struct Message
     QStringList forms;
 };
 
+// The text of the element the reader is on, up to its end; lupdate writes characters that XML
+// cannot carry (a carriage return) as <byte value="xd"/>. Numerus forms go to forms, if given.
+QString readText(QXmlStreamReader& xml, QStringList* forms)
+{
+    const QString element = xml.name().toString();
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == u"byte") {
+            bool ok = false;
+            const uint code = xml.attributes().value(QLatin1String("value")).toString().remove(u'x').toUInt(&ok, 16);
+            if (ok)
+                text += QChar(code);
+        } else if (xml.isStartElement() && xml.name() == u"numerusform") {
+            text.clear();
+        } else if (xml.isEndElement() && xml.name() == u"numerusform" && forms) {
+            forms->append(text);
+            text.clear();
+        } else if (xml.isEndElement() && xml.name() == element) {
+            break;
+        }
+    }
+    return text;
+}
+
 QList<Message> readTs(const QString& path, QString* error)
 {
     QList<Message> messages;
@@ -42,25 +69,17 @@ QList<Message> readTs(const QString& path, QString* error)
         else if (xml.name() == u"message")
             current = Message{context, {}, {}};
         else if (xml.name() == u"source")
-            current.source = xml.readElementText();
-        else if (xml.name() == u"translation" && xml.attributes().value(u"type") != u"unfinished" &&
-                 xml.attributes().value(u"type") != u"vanished" && xml.attributes().value(u"type") != u"obsolete") {
-            QString text;
-            while (!(xml.isEndElement() && xml.name() == u"translation") && !xml.atEnd()) {
-                xml.readNext();
-                if (xml.isCharacters())
-                    text += xml.text();
-                else if (xml.isEndElement() && xml.name() == u"numerusform") {
-                    current.forms.append(text);
-                    text.clear();
-                }
-            }
-            if (current.forms.isEmpty() && !text.isEmpty())
-                current.forms.append(text);
+            current.source = readText(xml, {});
+        else if (xml.name() == u"translation" &&
+                 !QStringList{QStringLiteral("unfinished"), QStringLiteral("vanished"), QStringLiteral("obsolete")}
+                      .contains(xml.attributes().value(QLatin1String("type")).toString())) {
+            QStringList forms;
+            const QString text = readText(xml, &forms);
+            current.forms = forms.isEmpty() ? QStringList{text} : forms;
         }
     }
     if (xml.hasError())
-        *error = xml.errorString();
+        *error = xml.errorString() + QStringLiteral(" (line %1)").arg(xml.lineNumber());
     return messages;
 }
 

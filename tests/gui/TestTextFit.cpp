@@ -1,8 +1,8 @@
 // Every window in a language whose texts are about 40 % longer than English (a pseudo-translation
-// with accents and right-to-left marks): no label, button, check box, tab or column header may be
-// cut or overlap another. The walk knows no window by name: it presses every button of the main
-// window against the real poll scripts, then every button of each window that opens, and checks
-// each window (each page of its tabs) as it appears.
+// with accents and right-to-left marks), and in each shipped language: no label, button, check box, tab or column
+// header may be cut or overlap another. The walk knows no window by name: it presses every button of the main window
+// against the real poll scripts, then every button of each window that opens, and checks each window (each page of its
+// tabs) as it appears.
 #include "GuiTestUtil.h"
 #include "PollServerEnv.h"
 #include "TextFit.h"
@@ -175,10 +175,12 @@ public Q_SLOTS:
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void longTextsFitEveryWindow_data();
     void longTextsFitEveryWindow();
 
 private:
     PollServerEnv m_env;
+    TConnectionSettings m_settings;
     QTemporaryDir m_dir;
 };
 
@@ -192,8 +194,19 @@ void TestTextFit::initTestCase()
         QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "swallowUrl");
     m_env = PollServerEnv::load();
     QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-    QVERIFY2(InstallTranslationFile(QStringLiteral(QUORVEX_PSEUDO_QM)), QUORVEX_PSEUDO_QM);
-    QVERIFY(QCoreApplication::translate("TfrmMain", "Polls") != QStringLiteral("Polls"));
+
+    m_settings.webserver = m_env.url;
+    m_settings.dbpassword = m_env.dbPassword;
+    HttpClient http;
+    TPollService service(http, m_settings);
+    TPollRecord poll;
+    poll.poll_title = QStringLiteral("Text fit ") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    poll.poll_width = 200;
+    poll.poll_question = QStringLiteral("Does every text fit?");
+    poll.poll_status = true;
+    poll.theme_id = QStringLiteral("1");
+    poll.pollanswers = {QStringLiteral("Yes"), QStringLiteral("No")};
+    QCOMPARE(service.AddPoll(poll), srOk);
 }
 
 void TestTextFit::cleanupTestCase()
@@ -203,22 +216,25 @@ void TestTextFit::cleanupTestCase()
     InstallProgramLanguage(QStringLiteral("en"));
 }
 
+void TestTextFit::longTextsFitEveryWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    // The pseudo-translation stands for any language; the shipped ones are checked as they are.
+    QTest::newRow("pseudo (40 % longer)") << QStringLiteral("pseudo");
+    for (const QString& tag : ShippedProgramLanguages())
+        QTest::newRow(qPrintable(tag)) << tag;
+}
+
 void TestTextFit::longTextsFitEveryWindow()
 {
-    TConnectionSettings settings;
-    settings.webserver = m_env.url;
-    settings.dbpassword = m_env.dbPassword;
-    HttpClient http;
-    TPollService service(http, settings);
-    TPollRecord poll;
-    poll.poll_title = QStringLiteral("Text fit ") + QString::number(QDateTime::currentMSecsSinceEpoch());
-    poll.poll_width = 200;
-    poll.poll_question = QStringLiteral("Does every text fit?");
-    poll.poll_status = true;
-    poll.theme_id = QStringLiteral("1");
-    poll.pollanswers = {QStringLiteral("Yes"), QStringLiteral("No")};
-    QCOMPARE(service.AddPoll(poll), srOk);
-
+    QFETCH(QString, language);
+    if (language == u"pseudo") {
+        QVERIFY2(InstallTranslationFile(QStringLiteral(QUORVEX_PSEUDO_QM)), QUORVEX_PSEUDO_QM);
+        QVERIFY(QCoreApplication::translate("TfrmMain", "Polls") != QStringLiteral("Polls"));
+    } else {
+        QCOMPARE(InstallProgramLanguage(language), language);
+    }
+    const TConnectionSettings settings = m_settings;
     const QString folder = m_dir.path() + u'/';
     QString error;
     QVERIFY2(SaveConnectionSettings(folder, settings, &error), qPrintable(error));
