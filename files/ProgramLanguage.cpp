@@ -144,6 +144,13 @@ bool SaveLanguageSetting(const QString& dataFolder, const QString& tag, QString*
 QString InstallProgramLanguage(const QString& choice)
 {
     removeInstalled();
+    // Numbers and dates follow the texts' language when the system's locale speaks another one
+    // (LANGUAGE=de on a C or English locale); a locale of the same language keeps its region.
+    static bool localeChanged = false;
+    if (localeChanged) {
+        QLocale::setDefault(QLocale::system());
+        localeChanged = false;
+    }
     const QStringList shipped = ShippedProgramLanguages();
     const QString tag =
         MatchProgramLanguage(choice.isEmpty() ? SystemLanguagePreferences() : QStringList{choice}, shipped);
@@ -151,6 +158,10 @@ QString InstallProgramLanguage(const QString& choice)
         return {};
     // Qt's own texts (standard buttons, the file dialog); without them those stay in English.
     install(QStringLiteral("qtbase_") + tag, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (QLocale::system().language() != QLocale(tag).language()) {
+        QLocale::setDefault(QLocale(tag));
+        localeChanged = true;
+    }
     return tag;
 }
 

@@ -31,7 +31,9 @@
 [[nodiscard]] bool SaveLanguageSetting(const QString& dataFolder, const QString& tag, QString* error);
 
 // Installs the translation for the choice (or the system's languages when it is empty) into the
-// running application; returns the tag in use, empty for English. Call before any window exists.
+// running application, with Qt's own texts and, when the system's locale is of another language,
+// that language's number and date formats; returns the tag in use, empty for English. Call before
+// any window exists.
 QString InstallProgramLanguage(const QString& choice);
 // Test seam: installs the compiled translation in the file, in place of any installed before.
 bool InstallTranslationFile(const QString& qmPath);

@@ -6,6 +6,7 @@
 #include "ui/widgets/MsgMain.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -58,6 +59,7 @@ void TestTranslations::init()
 void TestTranslations::cleanup()
 {
     InstallProgramLanguage(QStringLiteral("en"));
+    QCOMPARE(QLocale().language(), QLocale::system().language());
     m_dir.reset();
 }
 
@@ -89,8 +91,10 @@ void TestTranslations::germanFromTheSystem()
     QCOMPARE(MsgMain::lastText(), QStringLiteral("Wählen Sie zuerst eine Umfrage aus."));
     QCOMPARE(QCoreApplication::translate("TPollService", "Active"), QStringLiteral("Aktiv"));
 
-    // Qt's own texts come along: the standard buttons of every message box.
+    // Qt's own texts come along: the standard buttons of every message box; and on a C locale,
+    // numbers and dates take the language's forms.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1.234,5"));
 }
 
 void TestTranslations::choiceInSettingsBeatsTheSystem_data()
@@ -99,21 +103,11 @@ void TestTranslations::choiceInSettingsBeatsTheSystem_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("settingsCaption");
 
-    QTest::newRow("system default follows LANGUAGE") << u""_s
-                                                     << u"de"_s
-                                                     << u"Einstellungen"_s;
-    QTest::newRow("French chosen") << u"fr"_s
-                                   << u"fr"_s
-                                   << u"Paramètres"_s;
-    QTest::newRow("Polish chosen") << u"pl"_s
-                                   << u"pl"_s
-                                   << u"Ustawienia"_s;
-    QTest::newRow("English chosen on a German system") << u"en"_s
-                                                       << u""_s
-                                                       << u"Settings"_s;
-    QTest::newRow("a language no longer shipped falls to English") << u"xx"_s
-                                                                   << u""_s
-                                                                   << u"Settings"_s;
+    QTest::newRow("system default follows LANGUAGE") << u""_s << u"de"_s << u"Einstellungen"_s;
+    QTest::newRow("French chosen") << u"fr"_s << u"fr"_s << u"Paramètres"_s;
+    QTest::newRow("Polish chosen") << u"pl"_s << u"pl"_s << u"Ustawienia"_s;
+    QTest::newRow("English chosen on a German system") << u"en"_s << u""_s << u"Settings"_s;
+    QTest::newRow("a language no longer shipped falls to English") << u"xx"_s << u""_s << u"Settings"_s;
 }
 
 void TestTranslations::choiceInSettingsBeatsTheSystem()
