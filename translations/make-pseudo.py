@@ -19,8 +19,12 @@ PAD = "ŵĝĥŵĝĥẋẏ"
 RLM = "\u200f"
 
 
+DATE_FORMAT = re.compile(r"^(?=.*(yy|MM|dd|HH))(?=.*[:./-])[yMdHhmsAap:./ -]+$")
+
+
 def pseudo(text):
-    if not text.strip():
+    # Blank texts and date formats (a date edit's display format) stay as they are.
+    if not text.strip() or DATE_FORMAT.match(text):
         return text
     parts = KEEP.split(text)
     letters = sum(len(p) for i, p in enumerate(parts) if i % 2 == 0)
