@@ -27,46 +27,20 @@ void TestProgramLanguage::preferencesFromEnvironment_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("nothing set") << u""_s
-                                 << u""_s
-                                 << u""_s
-                                 << u""_s << QStringList{};
-    QTest::newRow("C locale asks for nothing") << u""_s
-                                               << u""_s
-                                               << u""_s
-                                               << u"C.UTF-8"_s << QStringList{};
-    QTest::newRow("POSIX") << u""_s
-                           << u"POSIX"_s
-                           << u""_s
-                           << u"de_DE.UTF-8"_s << QStringList{};
-    QTest::newRow("LANG alone") << u""_s
-                                << u""_s
-                                << u""_s
-                                << u"pl_PL.UTF-8"_s << QStringList{u"pl_PL"_s};
-    QTest::newRow("LC_MESSAGES beats LANG") << u""_s
-                                            << u""_s
-                                            << u"fr_CA.UTF-8"_s
-                                            << u"de_DE.UTF-8"_s << QStringList{u"fr_CA"_s};
-    QTest::newRow("LC_ALL beats both") << u""_s
-                                       << u"de_AT@euro"_s
-                                       << u"fr_FR"_s
-                                       << u"pl_PL"_s << QStringList{u"de_AT"_s};
-    QTest::newRow("LANGUAGE list first, then the locale") << u"pt_BR:de"_s
-                                                          << u""_s
-                                                          << u""_s
-                                                          << u"fr_FR.UTF-8"_s << QStringList{u"pt_BR"_s, u"de"_s, u"fr_FR"_s};
-    QTest::newRow("LANGUAGE even under C") << u"de"_s
-                                           << u""_s
-                                           << u""_s
-                                           << u"C"_s << QStringList{u"de"_s};
-    QTest::newRow("empty parts and repeats dropped") << u"::de::de_DE:"_s
-                                                     << u""_s
-                                                     << u""_s
-                                                     << u"de_DE.UTF-8"_s << QStringList{u"de"_s, u"de_DE"_s};
-    QTest::newRow("BCP 47 dashes") << u"pt-BR"_s
-                                   << u""_s
-                                   << u""_s
-                                   << u""_s << QStringList{u"pt_BR"_s};
+    QTest::newRow("nothing set") << u""_s << u""_s << u""_s << u""_s << QStringList{};
+    QTest::newRow("C locale asks for nothing") << u""_s << u""_s << u""_s << u"C.UTF-8"_s << QStringList{};
+    QTest::newRow("POSIX") << u""_s << u"POSIX"_s << u""_s << u"de_DE.UTF-8"_s << QStringList{};
+    QTest::newRow("LANG alone") << u""_s << u""_s << u""_s << u"pl_PL.UTF-8"_s << QStringList{u"pl_PL"_s};
+    QTest::newRow("LC_MESSAGES beats LANG")
+        << u""_s << u""_s << u"fr_CA.UTF-8"_s << u"de_DE.UTF-8"_s << QStringList{u"fr_CA"_s};
+    QTest::newRow("LC_ALL beats both") << u""_s << u"de_AT@euro"_s << u"fr_FR"_s << u"pl_PL"_s
+                                       << QStringList{u"de_AT"_s};
+    QTest::newRow("LANGUAGE list first, then the locale")
+        << u"pt_BR:de"_s << u""_s << u""_s << u"fr_FR.UTF-8"_s << QStringList{u"pt_BR"_s, u"de"_s, u"fr_FR"_s};
+    QTest::newRow("LANGUAGE even under C") << u"de"_s << u""_s << u""_s << u"C"_s << QStringList{u"de"_s};
+    QTest::newRow("empty parts and repeats dropped")
+        << u"::de::de_DE:"_s << u""_s << u""_s << u"de_DE.UTF-8"_s << QStringList{u"de"_s, u"de_DE"_s};
+    QTest::newRow("BCP 47 dashes") << u"pt-BR"_s << u""_s << u""_s << u""_s << QStringList{u"pt_BR"_s};
 }
 
 void TestProgramLanguage::preferencesFromEnvironment()
