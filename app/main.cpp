@@ -1,5 +1,6 @@
 #include "app/QuorvexApplication.h"
 #include "files/DataFolder.h"
+#include "files/ProgramLanguage.h"
 #include "publisher/RunningCopies.h"
 #include "ui/main/FMain.h"
 
@@ -52,6 +53,9 @@ int main(int argc, char* argv[])
     std::optional<TRunningCopy> running;
     if (ProgramFolderKindFor(programFolder) == ProgramFolderKind::Portable)
         running.emplace(programFolder);
+
+    // Before the first window: its texts are translated as it is built.
+    InstallProgramLanguage(ReadLanguageSetting(DataFolderFor(programFolder)));
 
     TfrmMain frmMain;
     frmMain.show();

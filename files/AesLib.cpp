@@ -1,5 +1,6 @@
 #include "files/AesLib.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -12,6 +13,11 @@
 #include <openssl/rand.h>
 
 namespace {
+
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(AesLib)
+};
 
 constexpr int kIterations = 1000;
 constexpr qsizetype kBlock = 16;
@@ -105,19 +111,19 @@ QString TCrypt::errorString() const
     case Status::Ok:
         return {};
     case Status::ReadFailed:
-        return QStringLiteral("Unable to read the enciphered data: %1").arg(m_ioError);
+        return Text::tr("Unable to read the enciphered data: %1").arg(m_ioError);
     case Status::WriteFailed:
-        return QStringLiteral("Unable to write: %1").arg(m_ioError);
+        return Text::tr("Unable to write: %1").arg(m_ioError);
     case Status::TooShort:
-        return QStringLiteral("The file is too short to be an enciphered file");
+        return Text::tr("The file is too short to be an enciphered file");
     case Status::WrongPassPhrase:
-        return QStringLiteral("The pass phrase does not fit the file (another pass phrase, or not an enciphered file)");
+        return Text::tr("The pass phrase does not fit the file (another pass phrase, or not an enciphered file)");
     case Status::Damaged:
-        return QStringLiteral("The file is damaged: its authentication code does not match");
+        return Text::tr("The file is damaged: its authentication code does not match");
     case Status::PassPhraseTooLong:
-        return QStringLiteral("The pass phrase is longer than 128 bytes");
+        return Text::tr("The pass phrase is longer than 128 bytes");
     case Status::CryptoFailed:
-        return QStringLiteral("The cipher library failed");
+        return Text::tr("The cipher library failed");
     }
     return {};
 }

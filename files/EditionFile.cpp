@@ -7,12 +7,18 @@
 #include "util/Windows1252.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
 
 namespace {
+
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(EditionFile)
+};
 
 QString editionPath(const QString& programFolder)
 {
@@ -41,7 +47,7 @@ bool decipherEdition(const QString& programFolder, QByteArray& plain, TCrypt::St
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
         status = TCrypt::Status::ReadFailed;
-        return setError(error, QStringLiteral("Unable to open %1: %2").arg(path, source.errorString()));
+        return setError(error, Text::tr("Unable to open %1: %2").arg(path, source.errorString()));
     }
 
     const QString simPath = programFolder + QStringLiteral("dbsettings.sim");
@@ -132,14 +138,15 @@ bool WriteLastNewsId(const QString& programFolder, const QString& dataFolder, co
     if (!QFileInfo::exists(path))
         return true;
     if (!isMarkupFree(id) || !Windows1252::canEncode(id))
-        return setError(error, QStringLiteral("The news identifier \"%1\" cannot be stored").arg(id));
+        return setError(error, Text::tr("The news identifier \"%1\" cannot be stored").arg(id));
 
     if (dataFolder != programFolder) {
         QSaveFile own(lastNewsIdPath(dataFolder));
         QString why;
         if (!own.open(QIODevice::WriteOnly) || own.write(id.toUtf8()) < 0 || !CommitWhole(own, &why))
-            return setError(error, QStringLiteral("Unable to write to %1: %2")
-                                       .arg(own.fileName(), why.isEmpty() ? own.errorString() : why));
+            return setError(
+                error,
+                Text::tr("Unable to write to %1: %2").arg(own.fileName(), why.isEmpty() ? own.errorString() : why));
         return true;
     }
 
@@ -150,7 +157,7 @@ bool WriteLastNewsId(const QString& programFolder, const QString& dataFolder, co
     const QString text = EditionTextFromBytes(plain);
     SecretStore::wipe(plain);
     if (!intact)
-        return setError(error, QStringLiteral("Unable to update %1, which is left as it was: %2").arg(path, reason));
+        return setError(error, Text::tr("Unable to update %1, which is left as it was: %2").arg(path, reason));
 
     QByteArray updated = *Windows1252::encode(SetLastNewsIdInText(text, id));
     const auto wipeUpdated = qScopeGuard([&] { SecretStore::wipe(updated); });
@@ -158,14 +165,14 @@ bool WriteLastNewsId(const QString& programFolder, const QString& dataFolder, co
     source.open(QIODevice::ReadOnly);
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))
-        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, target.errorString()));
+        return setError(error, Text::tr("Unable to write to %1: %2").arg(path, target.errorString()));
     TEncryption cipher(EditionPassPhrase(), TCrypt::kDefaultBufferSize);
     if (!cipher.EncryptStream(source, target)) {
         target.cancelWriting();
-        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, cipher.errorString()));
+        return setError(error, Text::tr("Unable to write to %1: %2").arg(path, cipher.errorString()));
     }
     QString why;
     if (!CommitWhole(target, &why))
-        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, why));
+        return setError(error, Text::tr("Unable to write to %1: %2").arg(path, why));
     return true;
 }

@@ -22,6 +22,11 @@
 
 namespace {
 
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SecretStore)
+};
+
 constexpr qsizetype kKeyLength = 32;
 constexpr qsizetype kNonceLength = 12;
 constexpr qsizetype kTagLength = 16;
@@ -225,18 +230,18 @@ bool SecretStore::makeKey(QByteArray& key, QString* error) const
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), int(kKeyLength)) == 1)
         return true;
     key.clear();
-    return setError(error, QStringLiteral("No random bytes for a new key"));
+    return setError(error, Text::tr("No random bytes for a new key"));
 }
 
 bool SecretStore::readKeyFile(QByteArray& out, QString* error)
 {
     QFile file(m_keyFile);
     if (!file.open(QIODevice::ReadOnly))
-        return setError(error, QStringLiteral("Unable to read %1: %2").arg(m_keyFile, file.errorString()));
+        return setError(error, Text::tr("Unable to read %1: %2").arg(m_keyFile, file.errorString()));
     QByteArray key = file.read(kKeyLength + 1);
     if (key.size() != kKeyLength) {
         wipe(key);
-        return setError(error, QStringLiteral("The key file %1 is damaged").arg(m_keyFile));
+        return setError(error, Text::tr("The key file %1 is damaged").arg(m_keyFile));
     }
     // Put right a key file that others could read.
     if (file.permissions() &
@@ -253,7 +258,7 @@ bool SecretStore::writeKeyFile(QByteArray& key, QString* error)
     if (!QFileInfo::exists(folder)) {
         if (!QDir().mkpath(folder)) {
             wipe(key);
-            return setError(error, QStringLiteral("Unable to create the folder %1").arg(folder));
+            return setError(error, Text::tr("Unable to create the folder %1").arg(folder));
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -266,7 +271,7 @@ bool SecretStore::writeKeyFile(QByteArray& key, QString* error)
 #endif
     if (!ok) {
         wipe(key);
-        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
+        return setError(error, Text::tr("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
     }
     if (file.rename(m_keyFile)) {
         file.setAutoRemove(false);
@@ -275,7 +280,7 @@ bool SecretStore::writeKeyFile(QByteArray& key, QString* error)
     wipe(key);
     if (QFileInfo::exists(m_keyFile))
         return readKeyFile(key, error);
-    return setError(error, QStringLiteral("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
+    return setError(error, Text::tr("Unable to write to %1: %2").arg(m_keyFile, file.errorString()));
 }
 
 QString SecretStore::protect(const QString& clear, QString* error)
@@ -330,7 +335,7 @@ QString SecretStore::protect(const QString& clear, QString* error)
     EVP_CIPHER_CTX_free(ctx);
     wipe(plain);
     if (!ok) {
-        setError(error, QStringLiteral("The cipher library failed"));
+        setError(error, Text::tr("The cipher library failed"));
         return {};
     }
     return marker() + QLatin1String(tag) + QString::fromLatin1(sealed.toBase64());
@@ -369,7 +374,7 @@ bool openSealed(const QByteArray& sealed, const QByteArray& key, QByteArray& pla
 bool SecretStore::unprotect(const QString& value, QString* clear, QString* error)
 {
     if (!isProtected(value))
-        return setError(error, QStringLiteral("The value is not in protected form"));
+        return setError(error, Text::tr("The value is not in protected form"));
     QStringView body = QStringView(value).mid(marker().size());
     const bool keyringTagged = body.startsWith(QLatin1String(kKeyringTag));
     const bool fileTagged = body.startsWith(QLatin1String(kFileTag));
@@ -377,7 +382,7 @@ bool SecretStore::unprotect(const QString& value, QString* clear, QString* error
         body = body.mid(2);
     const auto decoded = QByteArray::fromBase64Encoding(body.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < kNonceLength + kTagLength)
-        return setError(error, QStringLiteral("The protected value is damaged"));
+        return setError(error, Text::tr("The protected value is damaged"));
 
     // The key the value names first; an older value is tried under both.
     const Key* named = nullptr;
@@ -404,16 +409,16 @@ bool SecretStore::unprotect(const QString& value, QString* clear, QString* error
     }
     if (named && named->state != KeyState::Found) {
         if (keyringTagged)
-            return setError(error, QStringLiteral("The key that protects the password is kept in the desktop's "
-                                                  "keyring, which does not answer now (it may be locked)"));
+            return setError(error, Text::tr("The key that protects the password is kept in the desktop's "
+                                            "keyring, which does not answer now (it may be locked)"));
         return setError(error, m_file.state == KeyState::Failed
                                    ? m_fileError
-                                   : QStringLiteral("The key that protects the password is missing"));
+                                   : Text::tr("The key that protects the password is missing"));
     }
     if (!named && m_ring.state != KeyState::Found && m_file.state != KeyState::Found)
         return setError(error, m_file.state == KeyState::Failed
                                    ? m_fileError
-                                   : QStringLiteral("The key that protects the password is missing"));
-    return setError(error, QStringLiteral("The protected password cannot be read: it was protected under "
-                                          "another key, or it was altered"));
+                                   : Text::tr("The key that protects the password is missing"));
+    return setError(error, Text::tr("The protected password cannot be read: it was protected under "
+                                    "another key, or it was altered"));
 }

@@ -4,6 +4,7 @@
 #include "util/AtomicWrite.h"
 #include "util/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,6 +18,11 @@
 #include <string>
 
 namespace {
+
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+};
 
 const char kSection[] = "Settings";
 
@@ -70,12 +76,12 @@ bool loadIni(const QString& path, CSimpleIniA& ini, QString* error)
         return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return setError(error, QStringLiteral("Unable to read %1: %2").arg(path, file.errorString()));
+        return setError(error, Text::tr("Unable to read %1: %2").arg(path, file.errorString()));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return setError(error, QStringLiteral("Unable to read %1: %2").arg(path, file.errorString()));
+        return setError(error, Text::tr("Unable to read %1: %2").arg(path, file.errorString()));
     if (ini.LoadData(data.constData(), size_t(data.size())) < 0)
-        return setError(error, QStringLiteral("Unable to read %1: out of memory").arg(path));
+        return setError(error, Text::tr("Unable to read %1: out of memory").arg(path));
     return true;
 }
 
@@ -146,7 +152,7 @@ bool LoadConnectionSettings(const QString& programFolder, TConnectionSettings& s
     s.keptProtectedPassword.clear();
     if (!store.unprotect(stored, &s.dbpassword, &reason)) {
         s.keptProtectedPassword = stored;
-        return setError(error, QStringLiteral("Unable to read the database password from %1: %2").arg(path, reason));
+        return setError(error, Text::tr("Unable to read the database password from %1: %2").arg(path, reason));
     }
     return true;
 }
@@ -161,19 +167,17 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
 {
     const QString path = settingsPath(programFolder);
     const std::array<Field, 5> fields = {{
-        {"webserver", QStringLiteral("site URL"), &s.webserver},
-        {"dbhostname", QStringLiteral("database host"), &s.dbhostname},
-        {"dbdatabase", QStringLiteral("database name"), &s.dbdatabase},
-        {"dbusername", QStringLiteral("database user"), &s.dbusername},
-        {"dbpassword", QStringLiteral("database password"), &s.dbpassword},
+        {"webserver", Text::tr("site URL"), &s.webserver},
+        {"dbhostname", Text::tr("database host"), &s.dbhostname},
+        {"dbdatabase", Text::tr("database name"), &s.dbdatabase},
+        {"dbusername", Text::tr("database user"), &s.dbusername},
+        {"dbpassword", Text::tr("database password"), &s.dbpassword},
     }};
     for (const Field& f : fields) {
         if (f.value->contains(u'\r') || f.value->contains(u'\n') || f.value->contains(QChar(0)))
-            return setError(error,
-                            QStringLiteral("The %1 contains a line break, which %2 cannot hold").arg(f.label, path));
+            return setError(error, Text::tr("The %1 contains a line break, which %2 cannot hold").arg(f.label, path));
         if (!Windows1252::canEncode(*f.value))
-            return setError(error,
-                            QStringLiteral("The %1 contains a character that Windows-1252 cannot hold").arg(f.label));
+            return setError(error, Text::tr("The %1 contains a character that Windows-1252 cannot hold").arg(f.label));
     }
 
     CSimpleIniA ini;
@@ -185,20 +189,20 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
     if (!s.dbpassword.isEmpty()) {
         password = store.protect(s.dbpassword, &reason);
         if (password.isEmpty())
-            return setError(error, QStringLiteral("Unable to protect the database password: %1").arg(reason));
+            return setError(error, Text::tr("Unable to protect the database password: %1").arg(reason));
     } else if (SecretStore::isProtected(s.keptProtectedPassword)) {
         password = s.keptProtectedPassword;
     }
     for (const Field& f : fields) {
         const QByteArray bytes = f.value == &s.dbpassword ? password.toLatin1() : *Windows1252::encode(*f.value);
         if (ini.SetValue(kSection, f.key, bytes.constData()) < 0)
-            return setError(error, QStringLiteral("Unable to write to %1: out of memory").arg(path));
+            return setError(error, Text::tr("Unable to write to %1: out of memory").arg(path));
     }
 
     std::string text;
     CrLfWriter writer(text);
     if (ini.Save(writer) < 0)
-        return setError(error, QStringLiteral("Unable to write to %1: out of memory").arg(path));
+        return setError(error, Text::tr("Unable to write to %1: out of memory").arg(path));
     QSaveFile file(path);
     QString why;
     // It holds the protected password: the owner's alone, as the key file is.
@@ -206,7 +210,7 @@ bool SaveConnectionSettings(const QString& programFolder, const TConnectionSetti
     if (!ok)
         why = file.errorString();
     if (!ok || !CommitWhole(file, &why))
-        return setError(error, QStringLiteral("Unable to write to %1: %2").arg(path, why));
+        return setError(error, Text::tr("Unable to write to %1: %2").arg(path, why));
     return true;
 }
 
@@ -214,14 +218,14 @@ QByteArray ServerSettingsScript(const QString& host, const QString& database, co
                                 const QString& password, QString* error)
 {
     const std::array<std::pair<QString, const QString*>, 4> values = {{
-        {QStringLiteral("database host"), &host},
-        {QStringLiteral("database name"), &database},
-        {QStringLiteral("database user"), &user},
-        {QStringLiteral("database password"), &password},
+        {Text::tr("database host"), &host},
+        {Text::tr("database name"), &database},
+        {Text::tr("database user"), &user},
+        {Text::tr("database password"), &password},
     }};
     for (const auto& [label, value] : values) {
         if (!Windows1252::canEncode(*value)) {
-            setError(error, QStringLiteral("The %1 contains a character that Windows-1252 cannot hold").arg(label));
+            setError(error, Text::tr("The %1 contains a character that Windows-1252 cannot hold").arg(label));
             return {};
         }
     }
@@ -249,6 +253,6 @@ bool WriteServerSettingsScript(const QString& programFolder, const QString& host
     if (!ok)
         why = file.errorString();
     if (!ok || !CommitWhole(file, &why))
-        return setError(error, QStringLiteral("Unable to create %1: %2").arg(path, why));
+        return setError(error, Text::tr("Unable to create %1: %2").arg(path, why));
     return true;
 }

@@ -31,10 +31,10 @@ using MdCtx = std::unique_ptr<EVP_MD_CTX, CtxFree>;
 using PkeyCtx = std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree>;
 using Bio = std::unique_ptr<BIO, BioFree>;
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("Ed25519", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Ed25519)
+};
 
 void setError(QString* error, const QString& text)
 {
@@ -48,7 +48,7 @@ Pkey readPrivateKey(const QByteArray& pem, QString* error)
     Bio bio(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())));
     Pkey key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr);
     if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
-        setError(error, tr("The file does not hold an Ed25519 private key in PEM form."));
+        setError(error, Text::tr("The file does not hold an Ed25519 private key in PEM form."));
         return {};
     }
     return key;
@@ -90,13 +90,13 @@ std::optional<KeyPair> generate(QString* error)
     PkeyCtx ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr));
     EVP_PKEY* raw = nullptr;
     if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &raw) != 1) {
-        setError(error, tr("A key pair could not be generated."));
+        setError(error, Text::tr("A key pair could not be generated."));
         return std::nullopt;
     }
     Pkey key(raw);
     Bio bio(BIO_new(BIO_s_mem()));
     if (!bio || PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
-        setError(error, tr("The private key could not be written."));
+        setError(error, Text::tr("The private key could not be written."));
         return std::nullopt;
     }
     char* data = nullptr;
@@ -106,7 +106,7 @@ std::optional<KeyPair> generate(QString* error)
     OPENSSL_cleanse(data, static_cast<size_t>(len));
     const auto pub = rawPublicKey(key.get());
     if (!pub) {
-        setError(error, tr("The public key could not be read."));
+        setError(error, Text::tr("The public key could not be read."));
         return std::nullopt;
     }
     pair.publicKey = *pub;
@@ -134,7 +134,7 @@ std::optional<QByteArray> sign(const QByteArray& privatePem, const QByteArray& m
                        reinterpret_cast<const unsigned char*>(message.constData()),
                        static_cast<size_t>(message.size())) != 1 ||
         len != static_cast<size_t>(kSignatureSize)) {
-        setError(error, tr("The manifest could not be signed."));
+        setError(error, Text::tr("The manifest could not be signed."));
         return std::nullopt;
     }
     return signature;

@@ -19,10 +19,10 @@
 
 namespace {
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TfrmMain", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TfrmMain)
+};
 
 bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder, QString* error)
 {
@@ -97,7 +97,7 @@ bool TLiveUpdate::DownloadFile(const QString& url, const QString& localPath, con
     QFile old(localPath);
     if (old.exists() && !old.remove()) {
         if (error)
-            *error = tr("%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(localPath), old.errorString());
+            *error = Text::tr("%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(localPath), old.errorString());
         return false;
     }
     QCoreApplication::processEvents();
@@ -127,7 +127,7 @@ TUpdateCheck TLiveUpdate::CheckVersion(bool silent)
         return check;
     const auto info = ReadUpdateInfo(local);
     if (!info) {
-        check.error = tr("%1 cannot be read.").arg(QDir::toNativeSeparators(local));
+        check.error = Text::tr("%1 cannot be read.").arg(QDir::toNativeSeparators(local));
         return check;
     }
     if (!IsNewerVersion(info->version, m_programVersion)) {
@@ -164,8 +164,8 @@ bool TLiveUpdate::StartUpdater(QString* error)
     const QString folder = QDir::toNativeSeparators(m_programFolder);
     // The updater would replace the files that copy runs from.
     if (OtherRunningCopies(m_programFolder) > 0)
-        return fail(tr("Another copy of this application is running from %1. Close it, then check for updates "
-                       "again.")
+        return fail(Text::tr("Another copy of this application is running from %1. Close it, then check for updates "
+                             "again.")
                         .arg(folder));
     if (!m_runLock) {
         auto lock = std::make_unique<QLockFile>(m_programFolder + QLatin1String(LiveUpdateFiles::kRunLock));
@@ -175,11 +175,11 @@ bool TLiveUpdate::StartUpdater(QString* error)
             // Without the lock the updater could replace files while this copy still runs.
             switch (lock->error()) {
             case QLockFile::LockFailedError:
-                return fail(tr("An update of this application is already under way from %1.").arg(folder));
+                return fail(Text::tr("An update of this application is already under way from %1.").arg(folder));
             case QLockFile::PermissionError:
-                return fail(tr("The update cannot start: %1 cannot be written.").arg(folder));
+                return fail(Text::tr("The update cannot start: %1 cannot be written.").arg(folder));
             default:
-                return fail(tr("The update cannot start: the lock %1 cannot be taken.")
+                return fail(Text::tr("The update cannot start: the lock %1 cannot be taken.")
                                 .arg(QDir::toNativeSeparators(lock->fileName())));
             }
         }
@@ -190,7 +190,7 @@ bool TLiveUpdate::StartUpdater(QString* error)
         return true;
     // Nothing runs that needs it, and a later try must be able to take it again.
     m_runLock.reset();
-    return fail(tr("The updater could not be started: %1").arg(reason));
+    return fail(Text::tr("The updater could not be started: %1").arg(reason));
 }
 
 void CheckForUpdates(TLiveUpdate& update, bool silent, const TUpdatePrompts& prompts)
@@ -203,38 +203,38 @@ void CheckForUpdates(TLiveUpdate& update, bool silent, const TUpdatePrompts& pro
     switch (check.outcome) {
     case TUpdateCheck::Outcome::Failed:
         if (!silent)
-            prompts.warn(tr("The check for updates failed: %1").arg(check.error));
+            prompts.warn(Text::tr("The check for updates failed: %1").arg(check.error));
         return;
     case TUpdateCheck::Outcome::UpToDate:
         if (!silent)
-            prompts.inform(tr("There's no new updates for this application!"));
+            prompts.inform(Text::tr("There's no new updates for this application!"));
         return;
     case TUpdateCheck::Outcome::Newer:
         break;
     }
     if (kind == ProgramFolderKind::Packaged) {
-        prompts.inform(tr("Version %1 of this application has been published. This copy was installed by your "
-                          "package manager, which also updates it once the package is there, for example with:\n"
-                          "sudo apt-get update && sudo apt-get install quorvex")
+        prompts.inform(Text::tr("Version %1 of this application has been published. This copy was installed by your "
+                                "package manager, which also updates it once the package is there, for example with:\n"
+                                "sudo apt-get update && sudo apt-get install quorvex")
                            .arg(check.version));
         return;
     }
     if (kind == ProgramFolderKind::ReadOnly) {
-        prompts.warn(tr("Version %1 of this application has been published, but this copy cannot update itself: "
-                        "you cannot change the files in its folder. Ask whoever installed it to update it.")
+        prompts.warn(Text::tr("Version %1 of this application has been published, but this copy cannot update itself: "
+                              "you cannot change the files in its folder. Ask whoever installed it to update it.")
                          .arg(check.version));
         return;
     }
-    if (!prompts.askOkCancel(tr("There is a new update: (version %1) available for your application!. "
-                                "Do you want download this update now?")
+    if (!prompts.askOkCancel(Text::tr("There is a new update: (version %1) available for your application!. "
+                                      "Do you want download this update now?")
                                  .arg(check.version)))
         return;
     if (!update.UpdaterExists()) {
-        prompts.warn(tr("The updater module is missing. Please reinstall again the current version!"));
+        prompts.warn(Text::tr("The updater module is missing. Please reinstall again the current version!"));
         return;
     }
-    if (!prompts.askOkCancel(tr("To update your software the application will close to") + QStringLiteral("\n\r") +
-                             tr("replace some files. Do you want to update now?")))
+    if (!prompts.askOkCancel(Text::tr("To update your software the application will close to") +
+                             QStringLiteral("\n\r") + Text::tr("replace some files. Do you want to update now?")))
         return;
     QString error;
     if (!update.StartUpdater(&error)) {

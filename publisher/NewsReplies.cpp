@@ -15,10 +15,10 @@ QString markerWithSeparator()
     return QString(kNewsRecordSeparator) + kOk;
 }
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TNewsService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TNewsService)
+};
 
 } // namespace
 
@@ -114,14 +114,14 @@ QString NewsErrorMessage(const QString& trimmedReply, TNewsRequest request)
     if (request == TNewsRequest::Latest || IsNewsSuccess(trimmedReply))
         return {};
     if (trimmedReply.isEmpty())
-        return tr("There is a trouble accessing the news site. Contact your provider.");
+        return Text::tr("There is a trouble accessing the news site. Contact your provider.");
     if (trimmedReply == u"CONNECTIONFAIL")
-        return tr("There is a trouble in the settings file on the news site.");
+        return Text::tr("There is a trouble in the settings file on the news site.");
     if (trimmedReply == u"INVALIDUSER")
-        return tr("There is a trouble with the Publisher Id. Contact your provider.");
+        return Text::tr("There is a trouble with the Publisher Id. Contact your provider.");
     if (trimmedReply == u"INVALIDPRODUCT")
-        return tr("There is a trouble with the product validation. Contact your provider.");
+        return Text::tr("There is a trouble with the product validation. Contact your provider.");
     if (trimmedReply == u"INVALIDNEWS" && request == TNewsRequest::Details)
-        return tr("There is a trouble with this news. Contact your provider.");
+        return Text::tr("There is a trouble with this news. Contact your provider.");
     return {};
 }

@@ -20,10 +20,10 @@ const QString kStaging = QStringLiteral(".update-staging");
 const QString kBackup = QStringLiteral(".update-backup");
 const QString kJournal = QStringLiteral("journal");
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TUpdateInstaller", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TUpdateInstaller)
+};
 
 bool fail(QString* error, const QString& text)
 {
@@ -179,9 +179,10 @@ bool TUpdateInstaller::ReadInstalled(TInstalledRelease& release, QString* error)
     QFile file(path);
     const auto parsed = file.open(QIODevice::ReadOnly) ? parseRecord(file.read(4096)) : std::nullopt;
     if (!parsed)
-        return fail(error, tr("The record of the installed version, %1, is damaged; updates are refused until it is "
-                              "removed.")
-                               .arg(QDir::toNativeSeparators(path)));
+        return fail(error,
+                    Text::tr("The record of the installed version, %1, is damaged; updates are refused until it is "
+                             "removed.")
+                        .arg(QDir::toNativeSeparators(path)));
     release = *parsed;
     return true;
 }
@@ -209,12 +210,13 @@ bool TUpdateInstaller::RecoverInterrupted(QString* error)
     }
     QFile journal(journalPath);
     if (!journal.open(QIODevice::ReadOnly))
-        return fail(error, tr("The journal of an interrupted update cannot be read: %1").arg(journal.errorString()));
+        return fail(error,
+                    Text::tr("The journal of an interrupted update cannot be read: %1").arg(journal.errorString()));
     const auto entries = parseJournal(journal.readAll());
     journal.close();
     if (!entries)
-        return fail(error, tr("The journal of an interrupted update is damaged; the files in %1 must be put back "
-                              "by hand.")
+        return fail(error, Text::tr("The journal of an interrupted update is damaged; the files in %1 must be put back "
+                                    "by hand.")
                                .arg(QDir::toNativeSeparators(backupFolder())));
     return rollBack(*entries, error);
 }
@@ -226,12 +228,12 @@ bool TUpdateInstaller::Stage(HttpClient& http, const QString& updateFolderUrl, c
     for (const TManifestFile& file : manifest.files) {
         const QString link = linkOnPath(file.path);
         if (!link.isEmpty())
-            return fail(error, tr("%1 is a link in the installation; the update does not follow it.")
+            return fail(error, Text::tr("%1 is a link in the installation; the update does not follow it.")
                                    .arg(QDir::toNativeSeparators(m_root + link)));
         const QString staged = stagingFolder() + file.path;
         if (!ensureParent(staged)) {
             DiscardStaging();
-            return fail(error, tr("The folder for %1 cannot be created.").arg(QDir::toNativeSeparators(staged)));
+            return fail(error, Text::tr("The folder for %1 cannot be created.").arg(QDir::toNativeSeparators(staged)));
         }
         HttpLimits limits;
         limits.maxBytes = file.size;
@@ -239,22 +241,22 @@ bool TUpdateInstaller::Stage(HttpClient& http, const QString& updateFolderUrl, c
         const HttpResult result = http.getToFile(ReleaseFileUrl(updateFolderUrl, file.path), staged, limits);
         if (!result.ok) {
             DiscardStaging();
-            return fail(error, tr("%1 could not be downloaded: %2").arg(file.path, result.error));
+            return fail(error, Text::tr("%1 could not be downloaded: %2").arg(file.path, result.error));
         }
         if (!matchesManifest(staged, file)) {
             DiscardStaging();
-            return fail(error, tr("%1 does not match the signed manifest.").arg(file.path));
+            return fail(error, Text::tr("%1 does not match the signed manifest.").arg(file.path));
         }
         if (!QFile::setPermissions(staged, permissionsFor(file.executable))) {
             DiscardStaging();
-            return fail(error, tr("The permissions of %1 cannot be set.").arg(file.path));
+            return fail(error, Text::tr("The permissions of %1 cannot be set.").arg(file.path));
         }
     }
     QSaveFile record(stagingFolder() + QLatin1String(kInstalledRecord));
     if (!record.open(QIODevice::WriteOnly) || record.write(recordText({manifest.version, manifest.issued})) < 0 ||
         !record.commit()) {
         DiscardStaging();
-        return fail(error, tr("The record of the new version cannot be written."));
+        return fail(error, Text::tr("The record of the new version cannot be written."));
     }
     return true;
 }
@@ -269,7 +271,7 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
         signedFiles.insert(file.path, &file);
         const QString link = linkOnPath(file.path);
         if (!link.isEmpty()) {
-            fail(error, tr("%1 is a link in the installation; the update does not follow it.")
+            fail(error, Text::tr("%1 is a link in the installation; the update does not follow it.")
                             .arg(QDir::toNativeSeparators(m_root + link)));
             return ApplyResult::RolledBack;
         }
@@ -284,7 +286,7 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
         }
         const QFileInfo target(m_root + file.path);
         if (target.isDir() && !target.isSymLink()) {
-            fail(error, tr("%1 is a folder in the installation, but the update holds a file of that name.")
+            fail(error, Text::tr("%1 is a folder in the installation, but the update holds a file of that name.")
                             .arg(QDir::toNativeSeparators(target.filePath())));
             return ApplyResult::RolledBack;
         }
@@ -292,20 +294,21 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
     }
     const QString record = QLatin1String(kInstalledRecord);
     if (QFileInfo(m_root + record).isDir()) {
-        fail(error, tr("%1 is a folder.").arg(QDir::toNativeSeparators(m_root + record)));
+        fail(error, Text::tr("%1 is a folder.").arg(QDir::toNativeSeparators(m_root + record)));
         return ApplyResult::RolledBack;
     }
     entries.append({present(m_root + record) ? Entry::Old : Entry::New, record});
 
     if (QFileInfo::exists(backupFolder() + kJournal)) {
-        fail(error, tr("An interrupted update has not been undone yet."));
+        fail(error, Text::tr("An interrupted update has not been undone yet."));
         return ApplyResult::RolledBack;
     }
     removeWorkFolder(m_root + kBackup);
     QSaveFile journal(backupFolder() + kJournal);
     if (!QDir().mkpath(backupFolder()) || !journal.open(QIODevice::WriteOnly) ||
         journal.write(journalText(entries)) < 0 || !journal.commit()) {
-        fail(error, tr("The update journal cannot be written in %1.").arg(QDir::toNativeSeparators(backupFolder())));
+        fail(error,
+             Text::tr("The update journal cannot be written in %1.").arg(QDir::toNativeSeparators(backupFolder())));
         return ApplyResult::RolledBack;
     }
 
@@ -316,14 +319,14 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
         const QString staged = stagingFolder() + e.path;
         if (e.kind == Entry::Dir) {
             if (!QDir().mkdir(target)) {
-                stepError = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target));
+                stepError = Text::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target));
                 ok = false;
             }
         } else {
             if (e.kind == Entry::Old) {
                 const QString backup = backupFolder() + e.path;
                 if (!ensureParent(backup) || !QFile::rename(target, backup)) {
-                    stepError = tr("%1 cannot be moved aside.").arg(QDir::toNativeSeparators(target));
+                    stepError = Text::tr("%1 cannot be moved aside.").arg(QDir::toNativeSeparators(target));
                     ok = false;
                 } else {
                     countMove();
@@ -332,10 +335,10 @@ TUpdateInstaller::ApplyResult TUpdateInstaller::Apply(const TUpdateManifest& man
             // The staged copy was checked after its download; check it again right before it goes live.
             const TManifestFile* signedFile = signedFiles.value(e.path);
             if (ok && signedFile && !matchesManifest(staged, *signedFile)) {
-                stepError = tr("%1 changed after it was checked.").arg(QDir::toNativeSeparators(staged));
+                stepError = Text::tr("%1 changed after it was checked.").arg(QDir::toNativeSeparators(staged));
                 ok = false;
             } else if (ok && !QFile::rename(staged, target)) {
-                stepError = tr("%1 cannot be put in place.").arg(QDir::toNativeSeparators(target));
+                stepError = Text::tr("%1 cannot be put in place.").arg(QDir::toNativeSeparators(target));
                 ok = false;
             } else if (ok) {
                 countMove();
@@ -387,7 +390,7 @@ bool TUpdateInstaller::rollBack(const QList<Entry>& entries, QString* error)
     }
     if (!stuck.isEmpty()) {
         // Keep the journal and the backups: the next run tries again.
-        return fail(error, tr("These files could not be put back: %1. Their old versions are in %2.")
+        return fail(error, Text::tr("These files could not be put back: %1. Their old versions are in %2.")
                                .arg(stuck.join(QStringLiteral(", ")), QDir::toNativeSeparators(backupFolder())));
     }
     QFile::remove(backupFolder() + kJournal);

@@ -16,10 +16,10 @@ namespace {
 
 const QByteArray kHeader = QByteArrayLiteral("quorvex-update-manifest 1");
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("UpdateManifest", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(UpdateManifest)
+};
 
 bool fail(QString* error, const QString& text)
 {
@@ -42,23 +42,23 @@ bool parseFileLine(const QByteArray& line, TManifestFile& file, QString* error)
     // "file" FLAG SIZE SHA PATH, where PATH is the rest of the line and may hold blanks.
     const QList<QByteArray> parts = line.split(' ');
     if (parts.size() < 5 || parts.at(0) != "file")
-        return fail(error, tr("A file line of the manifest is malformed."));
+        return fail(error, Text::tr("A file line of the manifest is malformed."));
     if (parts.at(1) != "x" && parts.at(1) != "-")
-        return fail(error, tr("A file line of the manifest has an unknown flag."));
+        return fail(error, Text::tr("A file line of the manifest has an unknown flag."));
     file.executable = parts.at(1) == "x";
     bool ok = false;
     file.size = parts.at(2).toLongLong(&ok);
     // Plain digits in their one written form, so that a signed manifest has one meaning.
     if (!ok || file.size < 0 || QByteArray::number(file.size) != parts.at(2))
-        return fail(error, tr("A file line of the manifest has a bad size."));
+        return fail(error, Text::tr("A file line of the manifest has a bad size."));
     if (parts.at(3).size() != 64 || !isLowerHex(parts.at(3)))
-        return fail(error, tr("A file line of the manifest has a bad SHA-256."));
+        return fail(error, Text::tr("A file line of the manifest has a bad SHA-256."));
     file.sha256 = QByteArray::fromHex(parts.at(3));
     const qsizetype pathStart = parts.at(0).size() + parts.at(1).size() + parts.at(2).size() + parts.at(3).size() + 4;
     const QByteArray rawPath = line.mid(pathStart);
     file.path = QString::fromUtf8(rawPath);
     if (file.path.toUtf8() != rawPath)
-        return fail(error, tr("A path in the manifest is not valid UTF-8."));
+        return fail(error, Text::tr("A path in the manifest is not valid UTF-8."));
     const QString pathError = ManifestPathError(file.path);
     if (!pathError.isEmpty())
         return fail(error, pathError);
@@ -100,20 +100,20 @@ bool IsIssueDate(const QString& text)
 QString ManifestPathError(const QString& path)
 {
     if (path.isEmpty() || path.size() > 400)
-        return tr("The manifest names an empty or overlong path.");
+        return Text::tr("The manifest names an empty or overlong path.");
     for (QChar c : path) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"\\:<>\"|?*").contains(c))
-            return tr("The path \"%1\" holds a character that paths may not hold.").arg(path);
+            return Text::tr("The path \"%1\" holds a character that paths may not hold.").arg(path);
     }
     const QStringList parts = path.split(u'/');
     for (const QString& part : parts) {
         if (part.isEmpty() || part == u"." || part == u"..")
-            return tr("The path \"%1\" is not a plain relative path.").arg(path);
+            return Text::tr("The path \"%1\" is not a plain relative path.").arg(path);
         if (isWindowsAlias(part))
-            return tr("The path \"%1\" holds a name that Windows reads as another file or a device.").arg(path);
+            return Text::tr("The path \"%1\" holds a name that Windows reads as another file or a device.").arg(path);
     }
     if (parts.first().startsWith(QStringLiteral(".update-"), Qt::CaseInsensitive))
-        return tr("The path \"%1\" is reserved for the updater's work.").arg(path);
+        return Text::tr("The path \"%1\" is reserved for the updater's work.").arg(path);
     return {};
 }
 
@@ -121,30 +121,30 @@ std::optional<TUpdateManifest> ParseUpdateManifest(const QByteArray& text, QStri
 {
     if (text.size() > UpdateFolder::kMaxManifestBytes || !text.endsWith('\n') || text.contains('\r') ||
         text.contains('\0')) {
-        fail(error, tr("The manifest is malformed."));
+        fail(error, Text::tr("The manifest is malformed."));
         return std::nullopt;
     }
     QList<QByteArray> lines = text.split('\n');
     lines.removeLast(); // the empty piece after the last LF
     if (lines.size() < 5 || lines.at(0) != kHeader || !lines.at(1).startsWith("app ") ||
         !lines.at(2).startsWith("version ") || !lines.at(3).startsWith("issued ")) {
-        fail(error, tr("The manifest is malformed."));
+        fail(error, Text::tr("The manifest is malformed."));
         return std::nullopt;
     }
     TUpdateManifest manifest;
     manifest.app = QString::fromUtf8(lines.at(1).mid(4));
     if (manifest.app.toUtf8() != lines.at(1).mid(4)) {
-        fail(error, tr("The manifest's program name is not valid UTF-8."));
+        fail(error, Text::tr("The manifest's program name is not valid UTF-8."));
         return std::nullopt;
     }
     manifest.version = QString::fromUtf8(lines.at(2).mid(8));
     if (!IsDecimalNumber(manifest.version)) {
-        fail(error, tr("The manifest's version is not a number."));
+        fail(error, Text::tr("The manifest's version is not a number."));
         return std::nullopt;
     }
     manifest.issued = QString::fromUtf8(lines.at(3).mid(7));
     if (!IsIssueDate(manifest.issued)) {
-        fail(error, tr("The manifest's issue date is malformed."));
+        fail(error, Text::tr("The manifest's issue date is malformed."));
         return std::nullopt;
     }
     QSet<QString> seen;
@@ -156,7 +156,7 @@ std::optional<TUpdateManifest> ParseUpdateManifest(const QByteArray& text, QStri
         // also not be the folder of another.
         const QString key = file.path.toLower();
         if (seen.contains(key)) {
-            fail(error, tr("The manifest names \"%1\" twice.").arg(file.path));
+            fail(error, Text::tr("The manifest names \"%1\" twice.").arg(file.path));
             return std::nullopt;
         }
         seen.insert(key);
@@ -167,7 +167,7 @@ std::optional<TUpdateManifest> ParseUpdateManifest(const QByteArray& text, QStri
         while (folder.contains(u'/')) {
             folder.truncate(folder.lastIndexOf(u'/'));
             if (seen.contains(folder)) {
-                fail(error, tr("The manifest names \"%1\" both as a file and as a folder.").arg(folder));
+                fail(error, Text::tr("The manifest names \"%1\" both as a file and as a folder.").arg(folder));
                 return std::nullopt;
             }
         }

@@ -20,10 +20,10 @@
 
 namespace {
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("Updater", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Updater)
+};
 
 QString joinUrl(const QString& folder, const char* name)
 {
@@ -35,7 +35,7 @@ std::optional<TUpdateManifest> fetchManifest(HttpClient& http, const TUpdaterOpt
                                              const std::function<void(const QString&)>& log)
 {
     if (options.publicKey.size() != Ed25519::kPublicKeySize) {
-        log(tr("This updater was built without the maker's update key, so it cannot check any update."));
+        log(Text::tr("This updater was built without the maker's update key, so it cannot check any update."));
         return std::nullopt;
     }
     HttpLimits limits;
@@ -43,18 +43,18 @@ std::optional<TUpdateManifest> fetchManifest(HttpClient& http, const TUpdaterOpt
     limits.deadlineMs = options.manifestDeadlineMs;
     const HttpResult manifestReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kManifest), limits);
     if (!manifestReply.ok) {
-        log(tr("The update manifest could not be downloaded: %1").arg(manifestReply.error));
+        log(Text::tr("The update manifest could not be downloaded: %1").arg(manifestReply.error));
         return std::nullopt;
     }
     limits.maxBytes = UpdateFolder::kSignatureFileBytes;
     const HttpResult signatureReply = http.get(joinUrl(options.updateFolderUrl, UpdateFolder::kSignature), limits);
     if (!signatureReply.ok) {
-        log(tr("The manifest's signature could not be downloaded: %1").arg(signatureReply.error));
+        log(Text::tr("The manifest's signature could not be downloaded: %1").arg(signatureReply.error));
         return std::nullopt;
     }
     const auto signature = ParseSignatureFile(signatureReply.body);
     if (!signature || !Ed25519::verify(options.publicKey, manifestReply.body, *signature)) {
-        log(tr("The update manifest is not signed by the maker. Nothing was changed."));
+        log(Text::tr("The update manifest is not signed by the maker. Nothing was changed."));
         return std::nullopt;
     }
     QString error;
@@ -64,7 +64,7 @@ std::optional<TUpdateManifest> fetchManifest(HttpClient& http, const TUpdaterOpt
         return std::nullopt;
     }
     if (manifest->app != QLatin1String(UpdateFolder::kAppName)) {
-        log(tr("The update is for another program (%1).").arg(manifest->app));
+        log(Text::tr("The update is for another program (%1).").arg(manifest->app));
         return std::nullopt;
     }
     return manifest;
@@ -74,7 +74,7 @@ void restartProgram(const TUpdaterOptions& options, const std::function<void(con
 {
     const QString program = QDir(options.installFolder).filePath(options.programFile);
     if (!QFileInfo(program).isFile()) {
-        log(tr("%1 was not found, so it was not started again.").arg(QDir::toNativeSeparators(program)));
+        log(Text::tr("%1 was not found, so it was not started again.").arg(QDir::toNativeSeparators(program)));
         return;
     }
     QProcess process;
@@ -82,9 +82,10 @@ void restartProgram(const TUpdaterOptions& options, const std::function<void(con
     process.setWorkingDirectory(options.installFolder);
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached())
-        log(tr("%1 could not be started again: %2").arg(QDir::toNativeSeparators(program), process.errorString()));
+        log(Text::tr("%1 could not be started again: %2")
+                .arg(QDir::toNativeSeparators(program), process.errorString()));
     else
-        log(tr("Started %1 again.").arg(options.programFile));
+        log(Text::tr("Started %1 again.").arg(options.programFile));
 }
 
 } // namespace
@@ -94,11 +95,11 @@ TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
 {
     // Nothing in the installation is touched, not even to undo an interrupted update, until the
     // program has closed: the program holds this lock from starting us until it ends.
-    log(tr("Waiting for the program to close."));
+    log(Text::tr("Waiting for the program to close."));
     QLockFile lock(QDir(options.installFolder).filePath(QLatin1String(LiveUpdateFiles::kRunLock)));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(options.waitForExitMs)) {
-        log(tr("The program did not close. Nothing was changed."));
+        log(Text::tr("The program did not close. Nothing was changed."));
         return TUpdaterOutcome::Refused;
     }
     // Any other copy running from this folder would have its files replaced beneath it. The
@@ -106,8 +107,8 @@ TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
     QDeadlineTimer copiesGone(options.waitForExitMs);
     while (OtherRunningCopies(options.installFolder) > 0) {
         if (copiesGone.hasExpired()) {
-            log(tr("Another copy of the program is still running from this folder. Close it, then update again. "
-                   "Nothing was changed."));
+            log(Text::tr("Another copy of the program is still running from this folder. Close it, then update again. "
+                         "Nothing was changed."));
             return TUpdaterOutcome::Refused;
         }
         QThread::msleep(100);
@@ -133,28 +134,30 @@ TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
                                    ? installed.version
                                    : options.currentVersion;
         if (!IsNewerVersion(manifest->version, newest)) {
-            log(tr("Version %1 is already installed; the update folder holds %2.").arg(newest, manifest->version));
+            log(Text::tr("Version %1 is already installed; the update folder holds %2.")
+                    .arg(newest, manifest->version));
             outcome = TUpdaterOutcome::UpToDate;
         } else if (!installed.issued.isEmpty() && manifest->issued < installed.issued) {
-            log(tr("The update folder's release (issued %1) is older than the installed one (issued %2). Nothing was "
-                   "changed.")
+            log(Text::tr(
+                    "The update folder's release (issued %1) is older than the installed one (issued %2). Nothing was "
+                    "changed.")
                     .arg(manifest->issued, installed.issued));
         } else {
-            log(tr("Downloading version %1 (%2 files).").arg(manifest->version).arg(manifest->files.size()));
+            log(Text::tr("Downloading version %1 (%2 files).").arg(manifest->version).arg(manifest->files.size()));
             staged = installer.Stage(http, options.updateFolderUrl, *manifest, &error);
             if (!staged)
-                log(error + u' ' + tr("Nothing was changed."));
+                log(error + u' ' + Text::tr("Nothing was changed."));
         }
     }
 
     if (staged) {
         switch (installer.Apply(*manifest, &error)) {
         case TUpdateInstaller::ApplyResult::Applied:
-            log(tr("Version %1 is installed.").arg(manifest->version));
+            log(Text::tr("Version %1 is installed.").arg(manifest->version));
             outcome = TUpdaterOutcome::Updated;
             break;
         case TUpdateInstaller::ApplyResult::RolledBack:
-            log(error + u' ' + tr("The previous version was restored."));
+            log(error + u' ' + Text::tr("The previous version was restored."));
             outcome = TUpdaterOutcome::RolledBack;
             break;
         case TUpdateInstaller::ApplyResult::RollbackFailed:

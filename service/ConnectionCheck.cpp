@@ -5,10 +5,10 @@
 
 namespace {
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("ConnectionCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ConnectionCheck)
+};
 
 enum Step {
     SiteUrl,
@@ -27,16 +27,16 @@ enum Step {
 QList<TCheckStep> emptySteps()
 {
     return {
-        {tr("Site URL"), TCheckStep::NotChecked, {}},
-        {tr("Server reachable"), TCheckStep::NotChecked, {}},
-        {tr("Secure connection (HTTPS)"), TCheckStep::NotChecked, {}},
-        {tr("Poll scripts found"), TCheckStep::NotChecked, {}},
-        {tr("pollsettings.php on the server"), TCheckStep::NotChecked, {}},
-        {tr("Computer clock"), TCheckStep::NotChecked, {}},
-        {tr("Database password"), TCheckStep::NotChecked, {}},
-        {tr("Database answers"), TCheckStep::NotChecked, {}},
-        {tr("Poll tables ready"), TCheckStep::NotChecked, {}},
-        {tr("Poll scripts up to date"), TCheckStep::NotChecked, {}},
+        {Text::tr("Site URL"), TCheckStep::NotChecked, {}},
+        {Text::tr("Server reachable"), TCheckStep::NotChecked, {}},
+        {Text::tr("Secure connection (HTTPS)"), TCheckStep::NotChecked, {}},
+        {Text::tr("Poll scripts found"), TCheckStep::NotChecked, {}},
+        {Text::tr("pollsettings.php on the server"), TCheckStep::NotChecked, {}},
+        {Text::tr("Computer clock"), TCheckStep::NotChecked, {}},
+        {Text::tr("Database password"), TCheckStep::NotChecked, {}},
+        {Text::tr("Database answers"), TCheckStep::NotChecked, {}},
+        {Text::tr("Poll tables ready"), TCheckStep::NotChecked, {}},
+        {Text::tr("Poll scripts up to date"), TCheckStep::NotChecked, {}},
     };
 }
 
@@ -98,19 +98,19 @@ QString TConnectionReport::text() const
         QString state;
         switch (step.state) {
         case TCheckStep::Passed:
-            state = tr("passed");
+            state = Text::tr("passed");
             break;
         case TCheckStep::Failed:
-            state = tr("FAILED");
+            state = Text::tr("FAILED");
             break;
         case TCheckStep::NotChecked:
-            state = tr("not checked");
+            state = Text::tr("not checked");
             break;
         case TCheckStep::Older:
-            state = tr("older scripts, working");
+            state = Text::tr("older scripts, working");
             break;
         case TCheckStep::Insecure:
-            state = tr("NOT USED");
+            state = Text::tr("NOT USED");
             break;
         }
         QString line = step.name + QStringLiteral(": ") + state;
@@ -124,11 +124,11 @@ QString TConnectionReport::text() const
 QString TConnectionReport::summary() const
 {
     if (!ok)
-        return tr("The connection test failed.");
+        return Text::tr("The connection test failed.");
     if (olderScripts)
-        return tr("The connection works. The poll scripts on the site are older than this program: every poll "
-                  "command works, and newer scripts add the status check and the newer features.");
-    return tr("The connection works.");
+        return Text::tr("The connection works. The poll scripts on the site are older than this program: every poll "
+                        "command works, and newer scripts add the status check and the newer features.");
+    return Text::tr("The connection works.");
 }
 
 namespace {
@@ -155,8 +155,8 @@ void checkWithOlderScripts(TConnectionReport& report, TPollService& service)
         "ConnectionCheck", "%n poll(s) listed; the themes answer too.", nullptr, int(rows.size()));
     report.steps[ScriptsVersion].state = TCheckStep::Older;
     report.steps[ScriptsVersion].detail =
-        tr("These scripts predate the status check; the site works with them. Upload the scripts that came with "
-           "this version to add the status check and the newer features.");
+        Text::tr("These scripts predate the status check; the site works with them. Upload the scripts that came with "
+                 "this version to add the status check and the newer features.");
 }
 
 TConnectionReport runChecks(TPollService& service, const TConnectionSettings& settings)
@@ -170,8 +170,8 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
         url.host().isEmpty()) {
         report.cause = TFailureCause::NoSiteUrl;
         failAt(report, SiteUrl,
-               tr("The Site URL must be the full address of the web folder that holds the poll scripts, starting "
-                  "with https:// or http://, for example https://www.example.com/polls"));
+               Text::tr("The Site URL must be the full address of the web folder that holds the poll scripts, starting "
+                        "with https:// or http://, for example https://www.example.com/polls"));
         return report;
     }
 
@@ -188,10 +188,10 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
     report.ok = true;
     for (TCheckStep& step : report.steps)
         step.state = TCheckStep::Passed;
-    report.steps[ScriptsVersion].detail = tr("Version %1.").arg(report.status.version);
+    report.steps[ScriptsVersion].detail = Text::tr("Version %1.").arg(report.status.version);
     if (const QString moved = service.movedSiteUrl(); !moved.isEmpty())
         report.steps[ScriptsFound].detail =
-            tr("Found through a permanent redirect: put %1 as the Site URL in Settings.").arg(moved);
+            Text::tr("Found through a permanent redirect: put %1 as the Site URL in Settings.").arg(moved);
     if (report.status.database != u"Y") {
         report.cause =
             report.status.database == u"LOGIN" ? TFailureCause::DatabaseLogin : TFailureCause::DatabaseUnreachable;
@@ -201,8 +201,8 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
     if (!report.status.tablesReady) {
         report.cause = TFailureCause::ServerError;
         failAt(report, Tables,
-               tr("The poll scripts could not create their tables. The database user needs the rights to create "
-                  "and change tables in the polls database (CREATE, ALTER, INDEX)."));
+               Text::tr("The poll scripts could not create their tables. The database user needs the rights to create "
+                        "and change tables in the polls database (CREATE, ALTER, INDEX)."));
     }
     return report;
 }
@@ -230,16 +230,18 @@ void noteHttp(TConnectionReport& report, TPollService& service, const TConnectio
             report.httpsSiteUrl = probe;
     }
     if (!report.httpsSiteUrl.isEmpty())
-        step.detail += u' ' + tr("The same site answers on https://: use %1 as the Site URL.").arg(report.httpsSiteUrl);
+        step.detail +=
+            u' ' + Text::tr("The same site answers on https://: use %1 as the Site URL.").arg(report.httpsSiteUrl);
 }
 
 } // namespace
 
 QString HttpSiteWarning()
 {
-    return tr("Not used: the Site URL starts with http://. Every request then carries a code made from the database "
-              "password that anyone on the network path can read and use to try passwords offline. Use an https:// "
-              "Site URL if the site has one.");
+    return Text::tr(
+        "Not used: the Site URL starts with http://. Every request then carries a code made from the database "
+        "password that anyone on the network path can read and use to try passwords offline. Use an https:// "
+        "Site URL if the site has one.");
 }
 
 QString HttpsSiteUrlFor(const QString& siteUrl)

@@ -8,14 +8,17 @@
 
 namespace {
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("FieldLimits", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FieldLimits)
+};
 
 QString tooLong(const QString& label, int limit, qsizetype length)
 {
-    return tr("The %1 is too long for the server: at most %2 characters, it has %3.").arg(label).arg(limit).arg(length);
+    return Text::tr("The %1 is too long for the server: at most %2 characters, it has %3.")
+        .arg(label)
+        .arg(limit)
+        .arg(length);
 }
 
 } // namespace
@@ -70,17 +73,17 @@ QString FieldLimits::CheckPoll(const TPollRecord& record)
     };
     for (const auto& [key, value] : addresses) {
         if (!value->isEmpty() && !IsAcceptedAddress(*value))
-            return tr("The %1 is not an address the server accepts. Use an address starting with http:// or "
-                      "https://, or a path on your site such as /images/logo.gif, without blanks.")
+            return Text::tr("The %1 is not an address the server accepts. Use an address starting with http:// or "
+                            "https://, or a path on your site such as /images/logo.gif, without blanks.")
                 .arg(label(key));
     }
     if (record.pollanswers.size() > kAnswerCount)
-        return tr("A poll can have at most %1 answers; this one has %2.")
+        return Text::tr("A poll can have at most %1 answers; this one has %2.")
             .arg(kAnswerCount)
             .arg(record.pollanswers.size());
     for (qsizetype i = 0; i < record.pollanswers.size(); ++i) {
         if (record.pollanswers.at(i).size() > kAnswer)
-            return tooLong(tr("answer %1").arg(i + 1), kAnswer, record.pollanswers.at(i).size());
+            return tooLong(Text::tr("answer %1").arg(i + 1), kAnswer, record.pollanswers.at(i).size());
     }
     return {};
 }
@@ -95,8 +98,9 @@ QString FieldLimits::CheckTheme(const TThemeRecord& theme)
         return tooLong(label(P::BtnText), kButtonText, theme.at(P::BtnText).size());
     for (const P p : {P::HeaderFont, P::FooterFont, P::QuestFont, P::AnswFont}) {
         if (!IsAcceptedFontName(theme.at(p)))
-            return tr("The %1 \"%2\" is not a name the server accepts: letters, digits, blanks and _ . - + & ( ) ' "
-                      "only, at most %3 of them.")
+            return Text::tr(
+                       "The %1 \"%2\" is not a name the server accepts: letters, digits, blanks and _ . - + & ( ) ' "
+                       "only, at most %3 of them.")
                 .arg(label(p), theme.at(p))
                 .arg(kFontName);
     }

@@ -15,10 +15,10 @@ const QString kBad = QStringLiteral("BAD");
 constexpr qsizetype kUtf8ReplyHead = 4096;
 const QString kOk = QStringLiteral("OK");
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TPollService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TPollService)
+};
 
 // Trims blanks and control characters at both ends, as the list grammar wants.
 QString trimControls(const QString& text)
@@ -137,8 +137,8 @@ QChar firstUnsendable(const QString& text)
 QString unsendableMessage(const QString& field, const QString& text)
 {
     const QChar c = firstUnsendable(text);
-    return tr("The %1 contains the character \"%2\", which cannot be sent to the server. "
-              "Use Western European characters only.")
+    return Text::tr("The %1 contains the character \"%2\", which cannot be sent to the server. "
+                    "Use Western European characters only.")
         .arg(field, QString(c));
 }
 
@@ -179,10 +179,11 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
     const auto key = Windows1252::encode(m_settings.dbpassword);
     if (!key)
         return fail(TFailureCause::Unsendable,
-                    tr("The database password contains characters that cannot be used. Change it in Settings."));
+                    Text::tr("The database password contains characters that cannot be used. Change it in Settings."));
     if (m_settings.webserver.trimmed().isEmpty())
-        return fail(TFailureCause::NoSiteUrl, tr("No Site URL is set. Enter the address of the web folder that holds "
-                                                 "the poll scripts in Settings."));
+        return fail(TFailureCause::NoSiteUrl,
+                    Text::tr("No Site URL is set. Enter the address of the web folder that holds "
+                             "the poll scripts in Settings."));
 
     const QString url = actionUrl();
     if (preliminaryGet) {
@@ -236,7 +237,7 @@ bool TPollService::TestConnection()
     if (reply == kOk)
         return true;
     if (m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, tr("The server answered: %1").arg(reply.left(200)));
+        fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
     return false;
 }
 
@@ -245,7 +246,7 @@ bool TPollService::ListPolls(QList<TPollRow>& rows)
     const QString reply = PostAction(5, {}, false);
     const bool ok = ParsePollList(reply, rows);
     if (!ok && m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, tr("The server's poll list could not be read."));
+        fail(TFailureCause::BadReply, Text::tr("The server's poll list could not be read."));
     return ok;
 }
 
@@ -264,8 +265,7 @@ bool TPollService::ParsePollList(const QString& reply, QList<TPollRow>& rows)
         TPollRow row;
         row.title = DecodeWireValue(f[1].toString());
         row.description = DecodeWireValue(f[2].toString());
-        row.statusText =
-            trimControls(withoutQuotes(f[3])) == u"Y" ? QStringLiteral("Active") : QStringLiteral("No Active");
+        row.statusText = trimControls(withoutQuotes(f[3])) == u"Y" ? Text::tr("Active") : Text::tr("No Active");
         row.pollId = DecodeWireValue(trimControls(withoutQuotes(f[0])));
         rows.append(std::move(row));
         return true;
@@ -282,7 +282,7 @@ bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
     const QString reply = PostAction(9, {{QByteArrayLiteral("poll_id"), *id}}, false);
     const bool ok = ParsePoll(reply, record);
     if (!ok && m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, tr("The poll could not be read from the server."));
+        fail(TFailureCause::BadReply, Text::tr("The poll could not be read from the server."));
     return ok;
 }
 
@@ -345,10 +345,10 @@ QString TPollService::CheckPollText(const TPollRecord& record)
     }
     for (qsizetype i = 0; i < record.pollanswers.size(); ++i) {
         const QString& answer = record.pollanswers.at(i);
-        const QString label = tr("answer %1").arg(i + 1);
+        const QString label = Text::tr("answer %1").arg(i + 1);
         if (answer.contains(kAnswerSeparator))
-            return tr("The %1 contains the character \"%2\", which separates answers on the way to the server. "
-                      "Remove it from the answer.")
+            return Text::tr("The %1 contains the character \"%2\", which separates answers on the way to the server. "
+                            "Remove it from the answer.")
                 .arg(label, QString(kAnswerSeparator));
         if (!Windows1252::canEncode(answer))
             return unsendableMessage(label, answer);
@@ -390,7 +390,7 @@ TSaveResult TPollService::saveResult(const QString& reply, const char* conflictR
     if (reply == QLatin1String(conflictReply))
         return srRecordConflict;
     if (m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, tr("The server answered: %1").arg(reply.left(200)));
+        fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
     return srFailed;
 }
 
@@ -428,7 +428,7 @@ bool TPollService::DeletePolls(const QString& deletionList)
     if (reply == kOk)
         return true;
     if (m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, tr("The server answered: %1").arg(reply.left(200)));
+        fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
     return false;
 }
 
@@ -436,7 +436,7 @@ bool TPollService::ListThemes(QStringList& themeLines)
 {
     const bool ok = ParseThemeList(PostAction(11, {}, false), themeLines);
     if (!ok && m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, tr("The server's theme list could not be read."));
+        fail(TFailureCause::BadReply, Text::tr("The server's theme list could not be read."));
     return ok;
 }
 
@@ -447,7 +447,7 @@ bool TPollService::ServerStatus(TServerStatus& status)
         return true;
     if (m_lastError.isEmpty())
         fail(TFailureCause::BadReply,
-             tr("The server's answer to the connection test could not be read: %1").arg(reply.left(80)));
+             Text::tr("The server's answer to the connection test could not be read: %1").arg(reply.left(80)));
     return false;
 }
 

@@ -10,10 +10,10 @@ namespace {
 
 const QString kBad = QStringLiteral("BAD");
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TPollService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TPollService)
+};
 
 struct FieldLabel
 {
@@ -70,7 +70,7 @@ QString labelOf(const char* key)
 {
     for (const auto& l : kPollLabels) {
         if (qstrcmp(l.key, key) == 0)
-            return tr(l.label);
+            return Text::tr(l.label);
     }
     return QString::fromLatin1(key);
 }
@@ -114,50 +114,55 @@ void TPollService::explainHttpFailure(const HttpResult& reply)
     switch (reply.failure) {
     case F::HostNotFound:
         fail(TFailureCause::HostNotFound,
-             tr("%1 Check the Site URL in Settings and your internet connection.").arg(reply.error));
+             Text::tr("%1 Check the Site URL in Settings and your internet connection.").arg(reply.error));
         return;
     case F::Refused:
-        fail(TFailureCause::Refused, tr("%1 Check the Site URL (and its port) in Settings, and that the web server "
-                                        "is running.")
-                                         .arg(reply.error));
+        fail(TFailureCause::Refused,
+             Text::tr("%1 Check the Site URL (and its port) in Settings, and that the web server "
+                      "is running.")
+                 .arg(reply.error));
         return;
     case F::TimedOut:
         fail(TFailureCause::TimedOut,
-             tr("%1 The server or your internet connection may be down; try again later.").arg(reply.error));
+             Text::tr("%1 The server or your internet connection may be down; try again later.").arg(reply.error));
         return;
     case F::Certificate:
     case F::SecureChannel:
         fail(TFailureCause::Certificate,
-             tr("%1 The site's HTTPS certificate must be valid for its address; ask your host to renew or fix it, or "
-                "check the Site URL in Settings.")
+             Text::tr(
+                 "%1 The site's HTTPS certificate must be valid for its address; ask your host to renew or fix it, or "
+                 "check the Site URL in Settings.")
                  .arg(reply.error));
         return;
     case F::MovedElsewhere:
         fail(TFailureCause::MovedElsewhere,
-             tr("The site sends the poll scripts' address on to another server: %1\nIf the scripts really live "
-                "there now, put %2 as the Site URL in Settings.")
+             Text::tr("The site sends the poll scripts' address on to another server: %1\nIf the scripts really live "
+                      "there now, put %2 as the Site URL in Settings.")
                  .arg(reply.location, siteUrlOf(reply.location)));
         return;
     case F::HttpStatus:
         if (reply.status == 404) {
             fail(TFailureCause::ScriptsNotFound,
-                 tr("The poll scripts were not found at %1 (HTTP status 404). The Site URL in Settings must be the "
-                    "web folder where you uploaded %2.")
+                 Text::tr(
+                     "The poll scripts were not found at %1 (HTTP status 404). The Site URL in Settings must be the "
+                     "web folder where you uploaded %2.")
                      .arg(actionUrl(), m_settings.actionsScript));
             return;
         }
-        fail(TFailureCause::HttpError, tr("%1 The web server could not run the poll scripts; its error log tells why "
-                                          "(they need PHP 8 with PDO).")
-                                           .arg(reply.error));
+        fail(TFailureCause::HttpError,
+             Text::tr("%1 The web server could not run the poll scripts; its error log tells why "
+                      "(they need PHP 8 with PDO).")
+                 .arg(reply.error));
         return;
     case F::TooLarge:
         fail(TFailureCause::BadReply,
-             tr("%1 The poll scripts never send that much; check the Site URL in Settings.").arg(reply.error));
+             Text::tr("%1 The poll scripts never send that much; check the Site URL in Settings.").arg(reply.error));
         return;
     case F::Cancelled:
-        fail(TFailureCause::Cancelled, tr("%1 A change that was sent may still have been made on the server; refresh "
-                                          "the list to see.")
-                                           .arg(reply.error));
+        fail(TFailureCause::Cancelled,
+             Text::tr("%1 A change that was sent may still have been made on the server; refresh "
+                      "the list to see.")
+                 .arg(reply.error));
         return;
     case F::None:
     case F::Other:
@@ -170,20 +175,22 @@ QString TPollService::CauseText(TFailureCause cause)
 {
     switch (cause) {
     case TFailureCause::SettingsMissing:
-        return tr("The server has no pollsettings.php beside the poll scripts. Press Ok in Settings to write it into "
-                  "the program's folder, then upload it to the site's poll folder.");
+        return Text::tr(
+            "The server has no pollsettings.php beside the poll scripts. Press Ok in Settings to write it into "
+            "the program's folder, then upload it to the site's poll folder.");
     case TFailureCause::SettingsUnreadable:
-        return tr("The web server cannot read pollsettings.php on the site: the file is private to another user. "
-                  "Let the web server read it (for example with mode 644, or your host's file manager).");
+        return Text::tr("The web server cannot read pollsettings.php on the site: the file is private to another user. "
+                        "Let the web server read it (for example with mode 644, or your host's file manager).");
     case TFailureCause::DatabaseUnreachable:
-        return tr("The poll scripts cannot reach the database server. Check the MySQL Host in Settings, upload the "
-                  "new pollsettings.php, and make sure the database server is running.");
+        return Text::tr(
+            "The poll scripts cannot reach the database server. Check the MySQL Host in Settings, upload the "
+            "new pollsettings.php, and make sure the database server is running.");
     case TFailureCause::DatabaseLogin:
-        return tr("The database server refused the poll scripts' login. Check Polls Database, Database User and "
-                  "User Password in Settings, then upload the new pollsettings.php.");
+        return Text::tr("The database server refused the poll scripts' login. Check Polls Database, Database User and "
+                        "User Password in Settings, then upload the new pollsettings.php.");
     case TFailureCause::ScriptsOutdated:
-        return tr("The poll scripts on the server are older than this program. Upload the scripts that came with "
-                  "this version to get its newer features.");
+        return Text::tr("The poll scripts on the server are older than this program. Upload the scripts that came with "
+                        "this version to get its newer features.");
     default:
         return {};
     }
@@ -194,21 +201,22 @@ void TPollService::explainReply(int action, const QString& reply, qint64 serverD
     if (reply == u"DENIED") {
         const qint64 skew = serverDate > 0 ? signedAtMicros / 1000000 - serverDate : 0;
         if (m_settings.dbpassword.isEmpty()) {
-            fail(TFailureCause::NoPassword, tr("The server refused the request: no database password is set in "
-                                               "Settings. Enter the one in the server's pollsettings.php."));
+            fail(TFailureCause::NoPassword, Text::tr("The server refused the request: no database password is set in "
+                                                     "Settings. Enter the one in the server's pollsettings.php."));
         } else if (std::abs(skew) > 300) {
             const qint64 minutes = (std::abs(skew) + 30) / 60;
             fail(TFailureCause::ClockOff,
-                 (skew > 0 ? tr("The server refused the request: this computer's clock is %1 minutes ahead of the "
-                                "server's.")
-                           : tr("The server refused the request: this computer's clock is %1 minutes behind the "
-                                "server's."))
+                 (skew > 0
+                      ? Text::tr("The server refused the request: this computer's clock is %1 minutes ahead of the "
+                                 "server's.")
+                      : Text::tr("The server refused the request: this computer's clock is %1 minutes behind the "
+                                 "server's."))
                          .arg(minutes) +
-                     u' ' + tr("Set the correct date, time and time zone, then try again."));
+                     u' ' + Text::tr("Set the correct date, time and time zone, then try again."));
         } else {
             fail(TFailureCause::PasswordDiffers,
-                 tr("The server refused the request: the database password in Settings does not match the one in "
-                    "the server's pollsettings.php."));
+                 Text::tr("The server refused the request: the database password in Settings does not match the one in "
+                          "the server's pollsettings.php."));
         }
         return;
     }
@@ -225,16 +233,17 @@ void TPollService::explainReply(int action, const QString& reply, qint64 serverD
         }
     }
     if (reply.startsWith(u"ERROR")) {
-        fail(TFailureCause::ServerError, tr("The poll scripts failed on the server (reply \"%1\"). The web server's "
-                                            "error log tells why.")
-                                             .arg(reply.left(60)));
+        fail(TFailureCause::ServerError,
+             Text::tr("The poll scripts failed on the server (reply \"%1\"). The web server's "
+                      "error log tells why.")
+                 .arg(reply.left(60)));
     } else if (reply == u"INVALID action" && action >= 20) {
         fail(TFailureCause::ScriptsOutdated, CauseText(TFailureCause::ScriptsOutdated));
     } else if (reply.startsWith(u"INVALID ")) {
-        fail(TFailureCause::FieldRefused,
-             tr("The server refused the %1. Correct it and try again.").arg(FieldLabel(reply.mid(8, 40).trimmed())));
+        fail(TFailureCause::FieldRefused, Text::tr("The server refused the %1. Correct it and try again.")
+                                              .arg(FieldLabel(reply.mid(8, 40).trimmed())));
     } else if (reply.isEmpty()) {
-        fail(TFailureCause::BadReply, tr("The server sent an empty reply. Check that the Site URL in Settings is "
-                                         "the folder of the poll scripts."));
+        fail(TFailureCause::BadReply, Text::tr("The server sent an empty reply. Check that the Site URL in Settings is "
+                                               "the folder of the poll scripts."));
     }
 }

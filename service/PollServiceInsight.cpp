@@ -13,10 +13,10 @@ enum InsightAction : int {
     kAllResults = 25,
 };
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TPollService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TPollService)
+};
 
 TWireField idField(const QString& pollId)
 {
@@ -28,19 +28,20 @@ TWireField idField(const QString& pollId)
 TInsightStatus TPollService::insightStatus(const QString& reply, bool parsed)
 {
     if (reply == u"INVALID action") {
-        m_lastError = tr("The poll scripts on your site are older than this program. Upload the newer scripts to "
-                         "get results, schedules and exports in the program.");
+        m_lastError = Text::tr("The poll scripts on your site are older than this program. Upload the newer scripts to "
+                               "get results, schedules and exports in the program.");
         return TInsightStatus::NotSupported;
     }
     if (reply == u"DON'T EXIST RECORD") {
-        m_lastError = tr("This poll no longer exists on the server. Refresh the list.");
+        m_lastError = Text::tr("This poll no longer exists on the server. Refresh the list.");
         return TInsightStatus::NotFound;
     }
     if (parsed)
         return TInsightStatus::Ok;
     if (m_lastError.isEmpty())
-        m_lastError = reply.startsWith(u"INVALID ") ? tr("The server refused the value of \"%1\".").arg(reply.mid(8))
-                                                    : tr("The server's reply could not be read.");
+        m_lastError = reply.startsWith(u"INVALID ")
+                          ? Text::tr("The server refused the value of \"%1\".").arg(reply.mid(8))
+                          : Text::tr("The server's reply could not be read.");
     return TInsightStatus::Failed;
 }
 
@@ -60,7 +61,7 @@ TInsightStatus TPollService::SetSchedule(const QString& pollId, const TPollSched
 {
     if (!PollInsight::IsLocalTime(schedule.opens) || !PollInsight::IsLocalTime(schedule.closes) ||
         !kResultsModes.contains(schedule.results)) {
-        m_lastError = tr("The schedule is not a valid date and time.");
+        m_lastError = Text::tr("The schedule is not a valid date and time.");
         return TInsightStatus::Failed;
     }
     const QString reply = PostAction(kSetSchedule,

@@ -13,10 +13,10 @@ enum IntegrityAction : int {
     kUndoDiscard = 29,
 };
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TPollService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TPollService)
+};
 
 TWireField idField(const QString& pollId)
 {
@@ -35,8 +35,9 @@ TInsightStatus TPollService::integrityStatus(const QString& reply, bool parsed)
     const TInsightStatus status = insightStatus(reply, parsed);
     if (status == TInsightStatus::NotSupported) {
         m_integrityMissingFor = m_settings.webserver;
-        m_lastError = tr("Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their "
-                         "discard. Upload the scripts that came with this program to get it.");
+        m_lastError =
+            Text::tr("Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their "
+                     "discard. Upload the scripts that came with this program to get it.");
     } else {
         m_integrityMissingFor.clear();
     }
@@ -54,7 +55,7 @@ TInsightStatus TPollService::GetIntegrity(const QString& pollId, TPollIntegrity&
 TInsightStatus TPollService::SetIntegrityMode(const QString& pollId, const QString& mode)
 {
     if (!kIntegrityModes.contains(mode)) {
-        m_lastError = tr("The vote integrity mode \"%1\" is not one the scripts know.").arg(mode);
+        m_lastError = Text::tr("The vote integrity mode \"%1\" is not one the scripts know.").arg(mode);
         return TInsightStatus::Failed;
     }
     if (integrityKnownMissing())
@@ -76,7 +77,7 @@ TInsightStatus TPollService::UndoDiscard(const QString& pollId, const QString& d
 {
     static const QRegularExpression plainId(QStringLiteral("^[0-9A-Za-z_-]{1,40}$"));
     if (!plainId.match(discardId).hasMatch()) {
-        m_lastError = tr("The discard could not be named to the server.");
+        m_lastError = Text::tr("The discard could not be named to the server.");
         return TInsightStatus::Failed;
     }
     if (integrityKnownMissing())
@@ -85,11 +86,11 @@ TInsightStatus TPollService::UndoDiscard(const QString& pollId, const QString& d
         PostAction(kUndoDiscard, {idField(pollId), {QByteArrayLiteral("discard_id"), discardId.toLatin1()}}, false);
     if (reply == u"POLL CLOSED") {
         m_integrityMissingFor.clear();
-        m_lastError = tr("The poll no longer takes votes, so its discards can no longer be undone.");
+        m_lastError = Text::tr("The poll no longer takes votes, so its discards can no longer be undone.");
         return TInsightStatus::PollClosed;
     }
     const TInsightStatus status = integrityStatus(reply, reply == u"OK");
     if (status == TInsightStatus::NotFound)
-        m_lastError = tr("The discard was already undone, or the poll no longer exists.");
+        m_lastError = Text::tr("The discard was already undone, or the poll no longer exists.");
     return status;
 }

@@ -346,6 +346,28 @@ def about():
     desk.window_gone(app, title)
 
 
+def german():
+    """The installed program again, with LANGUAGE=de: its own captions in German."""
+    close_program()
+
+    def english_copy_gone():
+        desktop = desk.Atspi.get_desktop(0)
+        names = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+        return not any(a is not None and a.get_name() == 'quorvex' for a in names)
+    desk.wait_for('the English copy to leave the accessibility bus', english_copy_gone)
+    state['process'] = subprocess.Popen([PROGRAM], cwd=os.environ['HOME'], env=dict(os.environ, LANGUAGE='de'))
+    app = state['app'] = desk.application()
+    main = state['main'] = desk.window(app, MAIN_TITLE)
+    desk.find(main, 'Danke, bitte direkt zum Hauptprogramm', BUTTON)
+    desk.key('Return')
+    desk.find(main, 'Umfrage hinzufügen', BUTTON)
+    desk.click(desk.find(main, 'Einstellungen', BUTTON))
+    win = desk.window(app, 'Einstellungen')
+    desk.find(win, 'Verbindung testen', BUTTON)
+    desk.key('Escape')
+    desk.window_gone(app, 'Einstellungen')
+
+
 def close_program():
     desk.key('alt+F4')  # without a window manager nothing handles it; close as the program does
     process = state['process']
@@ -362,7 +384,8 @@ def main():
     for name, fn in [('start', start_program), ('welcome page', leave_welcome_page), ('settings', settings),
                      ('add poll', add_poll), ('edit poll', edit_poll), ('preview and vote', preview_and_vote),
                      ('view results', view_results), ('theme saved as new', theme_save_as_new),
-                     ('tick and delete', tick_and_delete), ('news', news), ('about', about)]:
+                     ('tick and delete', tick_and_delete), ('news', news), ('about', about),
+                     ('in German', german)]:
         steps.run(name, fn)
     if 'process' in state and state['process'].poll() is None:
         state['process'].terminate()

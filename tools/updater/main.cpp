@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("Updater", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Updater)
+};
 
 class Log
 {
@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() != 3 || args.at(2) != u"A" ||
         !(args.at(0).startsWith(u"http://") || args.at(0).startsWith(u"https://"))) {
-        log.line(tr("Usage: Updater UPDATE-FOLDER-URL VERSION A (the program starts the updater itself)."));
+        log.line(Text::tr("Usage: Updater UPDATE-FOLDER-URL VERSION A (the program starts the updater itself)."));
         return 1;
     }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/FFormCode.h"
 
+#include "ui/widgets/FitTexts.h"
 #include "ui_FFormCode.h"
 
 #include <QClipboard>
@@ -10,6 +11,7 @@ TfrmFormCode::TfrmFormCode(const QString& webserver, const QString& showScript, 
     , m_ui(std::make_unique<Ui::TfrmFormCode>())
 {
     m_ui->setupUi(this);
+    GrowToFitTexts(this);
     setFixedSize(size());
     QFont code(QStringLiteral("Arial"));
     m_ui->memForm->setFont(code);

@@ -5,15 +5,10 @@
 #include "service/WireCodec.h"
 #include "ui/dialogs/FAnswer.h"
 #include "ui/dialogs/FTheme.h"
+#include "ui/widgets/FitTexts.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FPoll.h"
 #include "util/TextFields.h"
-
-namespace {
-
-const QString kEditCaption = QStringLiteral("Edit Poll");
-
-} // namespace
 
 TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& themeIds, QWidget* parent)
     : QDialog(parent)
@@ -28,6 +23,8 @@ TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& 
     // Controls added after the form keep the General page's order for Tab.
     setTabOrder(m_ui->chkActive, m_cbxLanguage);
     setTabOrder(m_cbxLanguage, m_btnSchedule);
+    // The Theme page places its row by hand.
+    GrowToFitTexts(m_ui->stsTheme);
     setFixedSize(size().expandedTo(minimumSizeHint()));
 
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmPoll::btnOkClick);
@@ -131,12 +128,12 @@ void TfrmPoll::selectThemeOfPoll(const QString& themeId)
 
 bool TfrmPoll::isEditMode() const
 {
-    return windowTitle() == kEditCaption;
+    return windowTitle() == tr("Edit Poll");
 }
 
 void TfrmPoll::loadPoll(const TPollRecord& record)
 {
-    setWindowTitle(kEditCaption);
+    setWindowTitle(tr("Edit Poll"));
     m_pollId = record.poll_id;
     m_loadedAnswers = record.loadedAnswers;
 

@@ -1,11 +1,13 @@
 #include "ui/dialogs/FSettings.h"
 
+#include "files/ProgramLanguage.h"
 #include "files/SettingsFile.h"
 #include "service/ConnectionCheck.h"
 #include "service/PollService.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FSettings.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +41,7 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
     m_lblInsecure->setVisible(false);
     m_formSize = size();
     m_buttonsY = m_ui->btnOk->y();
+    addLanguageRow();
     connect(m_ui->edtSite, &QLineEdit::textChanged, this, &TfrmSettings::updateInsecureWarning);
     updateInsecureWarning();
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmSettings::btnOkClick);
@@ -56,9 +59,92 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
         setTabOrder(m_ui->btnCancel, m_btnTestConnection);
         connect(m_btnTestConnection, &QPushButton::clicked, this, &TfrmSettings::btnTestConnectionClick);
     }
+    fitTexts();
+}
+
+// The form places its controls by hand for the English texts. Longer texts (another language)
+// widen the label column and the buttons, and the form grows only by what they need.
+void TfrmSettings::fitTexts()
+{
+    const QList<QLabel*> labels{m_ui->lblSite,     m_ui->lblHostname, m_ui->lblDatabase,
+                                m_ui->lblUsername, m_ui->lblPassword, m_lblLanguage};
+    int labelWidth = 0;
+    for (const QLabel* label : labels)
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    const int grow = std::max(0, labelWidth - m_ui->lblSite->width());
+    if (grow > 0) {
+        for (QLabel* label : labels)
+            label->resize(label->width() + grow, label->height());
+        for (QWidget* field : {static_cast<QWidget*>(m_ui->edtSite), static_cast<QWidget*>(m_ui->edtHostname),
+                               static_cast<QWidget*>(m_ui->edtDatabase), static_cast<QWidget*>(m_ui->edtUsername),
+                               static_cast<QWidget*>(m_ui->edtPassword), static_cast<QWidget*>(m_cbxLanguage)})
+            field->move(field->x() + grow, field->y());
+        m_formSize.rwidth() += grow;
+    }
+
+    // The buttons' row: kept where the form puts it while every caption fits, else right-aligned.
+    QList<QPushButton*> row{m_ui->btnOk, m_ui->btnCancel};
+    if (m_btnTestConnection)
+        row.prepend(m_btnTestConnection);
+    bool fits = m_btnTestConnection == nullptr || m_btnTestConnection->x() > 4;
+    for (QPushButton* button : row) {
+        if (button->sizeHint().width() > button->width()) {
+            button->resize(button->sizeHint().width(), button->height());
+            fits = false;
+        }
+    }
+    if (!fits) {
+        const int margin = m_ui->lblSite->x();
+        const int gap = 9;
+        int needed = 2 * margin - gap;
+        for (const QPushButton* button : row)
+            needed += button->width() + gap;
+        m_formSize.setWidth(std::max(m_formSize.width(), needed));
+        int x = m_formSize.width() - margin;
+        for (qsizetype i = row.size() - 1; i >= 0; --i) {
+            x -= row.at(i)->width();
+            row.at(i)->move(x, row.at(i)->y());
+            x -= gap;
+        }
+    }
+    setFixedSize(m_formSize);
+    // The http:// warning spans the fields' new width.
+    m_lblInsecure->setVisible(false);
+    updateInsecureWarning();
 }
 
 TfrmSettings::~TfrmSettings() = default;
+
+// The program's language is the program's own setting, not the site's: it goes to its own file.
+void TfrmSettings::addLanguageRow()
+{
+    m_lblLanguage = new QLabel(tr("&Language:"), this);
+    m_lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
+    m_cbxLanguage = new QComboBox(this);
+    m_cbxLanguage->setObjectName(QStringLiteral("cbxLanguage"));
+    m_cbxLanguage->addItem(tr("System default"), QString());
+    m_cbxLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const QString& tag : ShippedProgramLanguages())
+        m_cbxLanguage->addItem(NativeLanguageName(tag), tag);
+    m_cbxLanguage->setCurrentIndex(std::max(0, m_cbxLanguage->findData(ReadLanguageSetting(m_programFolder))));
+    m_lblLanguage->setBuddy(m_cbxLanguage);
+
+    const int rowStep = m_ui->edtPassword->y() - m_ui->edtUsername->y();
+    const int y = m_ui->edtPassword->y() + rowStep;
+    m_lblLanguage->setGeometry(m_ui->lblPassword->x(), y, m_ui->lblPassword->width(), m_ui->lblPassword->height());
+    m_cbxLanguage->setGeometry(m_ui->edtPassword->x(), y, m_ui->edtPassword->width(), m_ui->edtPassword->height());
+    setTabOrder(m_ui->edtPassword, m_cbxLanguage);
+    m_buttonsY += rowStep;
+    m_formSize.rheight() += rowStep;
+    for (QWidget* button : {static_cast<QWidget*>(m_ui->btnOk), static_cast<QWidget*>(m_ui->btnCancel)})
+        button->move(button->x(), m_buttonsY);
+    setFixedSize(m_formSize);
+}
+
+QString TfrmSettings::chosenLanguage() const
+{
+    return m_cbxLanguage->currentData().toString();
+}
 
 void TfrmSettings::updateInsecureWarning()
 {
@@ -113,6 +199,14 @@ bool TfrmSettings::ApplySettings()
     m_settings.dbusername = m_ui->edtUsername->text();
     m_settings.dbpassword = password;
     m_settings.keptProtectedPassword.clear();
+
+    const QString language = chosenLanguage();
+    if (language != ReadLanguageSetting(m_programFolder)) {
+        if (!SaveLanguageSetting(m_programFolder, language, &error))
+            MsgMain::warning(this, error);
+        else
+            MsgMain::information(this, tr("Quorvex shows its texts in the chosen language when it is next started."));
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class HttpClient;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -18,7 +19,8 @@ class TfrmSettings;
 
 // The site address and the database values. Ok writes the server settings script and hands
 // the values to the settings it was opened on; a failed write keeps the dialog open. "Test
-// Connection" checks the values as typed, before anything is written.
+// Connection" checks the values as typed, before anything is written. The program's language is
+// chosen here too, and kept apart from the site's values.
 class TfrmSettings : public QDialog
 {
     Q_OBJECT
@@ -43,10 +45,15 @@ private:
     void btnTestConnectionClick();
     void updateInsecureWarning();
     [[nodiscard]] TConnectionSettings typedSettings() const;
+    void addLanguageRow();
+    void fitTexts();
+    [[nodiscard]] QString chosenLanguage() const;
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
     QPushButton* m_btnTestConnection = nullptr;
     QLabel* m_lblInsecure = nullptr;
+    QLabel* m_lblLanguage = nullptr;
+    QComboBox* m_cbxLanguage = nullptr;
     QSize m_formSize;
     int m_buttonsY = 0;
     TConnectionSettings& m_settings;

@@ -82,6 +82,41 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     connectCommands();
     setupResultsCommands();
     FormCreate();
+    fitButtonRows();
+}
+
+// The bars place their buttons by hand for the English captions. A longer caption (another
+// language) widens its button and moves the ones after it; the window grows by as much as the
+// fuller bar needs, so that nothing reaches the image buttons or the edge.
+void TfrmMain::fitButtonRows()
+{
+    // How far the row's right edge moved.
+    const auto fitRow = [](const QList<QWidget*>& row) {
+        QList<int> gaps;
+        for (qsizetype i = 0; i + 1 < row.size(); ++i)
+            gaps.append(row.at(i + 1)->x() - row.at(i)->geometry().right() - 1);
+        const int designRight = row.last()->geometry().right();
+        int x = row.first()->x();
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            QWidget* button = row.at(i);
+            button->setGeometry(x, button->y(), std::max(button->width(), button->sizeHint().width()),
+                                button->height());
+            x = button->geometry().right() + 1 + (i < gaps.size() ? gaps.at(i) : 0);
+        }
+        return row.last()->geometry().right() - designRight;
+    };
+    Ui::TfrmMain& ui = *m_ui;
+    QList<QWidget*> listBar{ui.btnSelectAll,  ui.bsSkinButton2, ui.bsSkinButton5, ui.bsSkinButton6,
+                            ui.bsSkinButton3, ui.bsSkinButton4, ui.btnRefresh};
+    if (auto* results = ui.pan->findChild<QWidget*>(QStringLiteral("btnPollResults")))
+        listBar.append(results);
+    const int grow =
+        std::max(fitRow({ui.btnLoad, ui.btnPreview, ui.btnResults, ui.bsSkinButton7, ui.btnMakeMoney, ui.btnAbout}),
+                 fitRow(listBar));
+    if (grow > 0) {
+        setMinimumWidth(kDesignWidth + grow);
+        resize(std::max(width(), kDesignWidth + grow), height());
+    }
 }
 
 TfrmMain::~TfrmMain() = default;

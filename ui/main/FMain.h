@@ -97,6 +97,7 @@ private:
     void bsSkinButton1Click();
     void Timer1Timer();
     void placeImageButtons();
+    void fitButtonRows();
     void connectCommands();
     // A notice from a start-up step waits until every step has run, so that its box does not
     // hold up the steps after it; otherwise it is shown at once.

@@ -9,6 +9,7 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QSaveFile>
@@ -118,9 +119,11 @@ void TfrmMain::applyPollPhases()
     if (m_insightMissingFor == m_settings.webserver && !m_insightMissingFor.isNull())
         return;
     QTreeWidget* list = m_ui->lvwItems;
+    // The status column holds the service's text, in the program's language.
+    const QString activeText = QCoreApplication::translate("TPollService", "Active");
     bool anyActive = false;
     for (int i = 0; i < list->topLevelItemCount() && !anyActive; ++i)
-        anyActive = list->topLevelItem(i)->text(2) == u"Active";
+        anyActive = list->topLevelItem(i)->text(2) == activeText;
     if (!anyActive)
         return;
     QList<QPair<QString, QString>> phases;
@@ -135,7 +138,7 @@ void TfrmMain::applyPollPhases()
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list->topLevelItem(i);
         const QString phase = byId.value(item->data(0, kPollIdRole).toString());
-        if (item->text(2) != u"Active")
+        if (item->text(2) != activeText)
             continue;
         if (phase == u"scheduled")
             item->setText(2, tr("Scheduled"));

@@ -1,0 +1,3130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AesLib</name>
+    <message>
+        <location filename="../files/AesLib.cpp" line="+114"/>
+        <source>Unable to read the enciphered data: %1</source>
+        <translation>Impossible de lire les données chiffrées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to write: %1</source>
+        <translation>Écriture impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is too short to be an enciphered file</source>
+        <translation>Le fichier est trop court pour être un fichier chiffré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pass phrase does not fit the file (another pass phrase, or not an enciphered file)</source>
+        <translation>La phrase secrète ne correspond pas au fichier (autre phrase secrète, ou fichier non chiffré)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is damaged: its authentication code does not match</source>
+        <translation>Le fichier est endommagé&#xa0;: son code d’authentification ne correspond pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pass phrase is longer than 128 bytes</source>
+        <translation>La phrase secrète dépasse 128 octets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cipher library failed</source>
+        <translation>La bibliothèque de chiffrement a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <location filename="../service/BackupDocument.cpp" line="+9"/>
+        <source>This program cannot read backups yet.</source>
+        <translation>Ce programme ne sait pas encore lire les sauvegardes.</translation>
+    </message>
+</context>
+<context>
+    <name>BusyGuard</name>
+    <message>
+        <location filename="../ui/widgets/BusyGuard.cpp" line="+104"/>
+        <source>Waiting for the server&apos;s reply...</source>
+        <translation>En attente de la réponse du serveur...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop waiting (Esc)</source>
+        <translation>Ne plus attendre (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <location filename="../service/ConnectionCheck.cpp" line="+30"/>
+        <source>Site URL</source>
+        <translation>URL du site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server reachable</source>
+        <translation>Serveur joignable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Secure connection (HTTPS)</source>
+        <translation>Connexion sécurisée (HTTPS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poll scripts found</source>
+        <translation>Scripts de sondage trouvés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pollsettings.php on the server</source>
+        <translation>pollsettings.php sur le serveur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Computer clock</source>
+        <translation>Horloge de l’ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database password</source>
+        <translation>Mot de passe de la base de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database answers</source>
+        <translation>La base de données répond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poll tables ready</source>
+        <translation>Tables des sondages prêtes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poll scripts up to date</source>
+        <translation>Scripts de sondage à jour</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>passed</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FAILED</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not checked</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>older scripts, working</source>
+        <translation>scripts plus anciens, fonctionnels</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NOT USED</source>
+        <translation>NON UTILISÉ</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The connection test failed.</source>
+        <translation>Le test de connexion a échoué.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection works. The poll scripts on the site are older than this program: every poll command works, and newer scripts add the status check and the newer features.</source>
+        <translation>La connexion fonctionne. Les scripts de sondage du site sont plus anciens que ce programme&#xa0;: toutes les commandes de sondage fonctionnent, et des scripts plus récents ajoutent la vérification d’état et les nouvelles fonctions.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection works.</source>
+        <translation>La connexion fonctionne.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%n poll(s) listed; the themes answer too.</source>
+        <translation>
+            <numerusform>%n sondage listé&#xa0;; les thèmes répondent aussi.</numerusform>
+            <numerusform>%n sondages listés&#xa0;; les thèmes répondent aussi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These scripts predate the status check; the site works with them. Upload the scripts that came with this version to add the status check and the newer features.</source>
+        <translation>Ces scripts sont antérieurs à la vérification d’état&#xa0;; le site fonctionne avec eux. Envoyez les scripts fournis avec cette version pour obtenir la vérification d’état et les nouvelles fonctions.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Site URL must be the full address of the web folder that holds the poll scripts, starting with https:// or http://, for example https://www.example.com/polls</source>
+        <translation>L’URL du site doit être l’adresse complète du dossier web contenant les scripts de sondage, commençant par https:// ou http://, par exemple https://www.example.com/polls</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Version %1.</source>
+        <translation>Version %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Found through a permanent redirect: put %1 as the Site URL in Settings.</source>
+        <translation>Trouvé par une redirection permanente&#xa0;: indiquez %1 comme URL du site dans les paramètres.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The poll scripts could not create their tables. The database user needs the rights to create and change tables in the polls database (CREATE, ALTER, INDEX).</source>
+        <translation>Les scripts de sondage n’ont pas pu créer leurs tables. L’utilisateur de la base de données doit avoir le droit de créer et de modifier des tables dans la base des sondages (CREATE, ALTER, INDEX).</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The same site answers on https://: use %1 as the Site URL.</source>
+        <translation>Le même site répond en https://&#xa0;: utilisez %1 comme URL du site.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not used: the Site URL starts with http://. Every request then carries a code made from the database password that anyone on the network path can read and use to try passwords offline. Use an https:// Site URL if the site has one.</source>
+        <translation>Non utilisé&#xa0;: l’URL du site commence par http://. Chaque requête porte alors un code dérivé du mot de passe de la base de données, que toute personne sur le chemin réseau peut lire et utiliser pour essayer des mots de passe hors ligne. Utilisez une URL en https:// si le site en a une.</translation>
+    </message>
+</context>
+<context>
+    <name>Ed25519</name>
+    <message>
+        <location filename="../publisher/Ed25519.cpp" line="+51"/>
+        <source>The file does not hold an Ed25519 private key in PEM form.</source>
+        <translation>Le fichier ne contient pas de clé privée Ed25519 au format PEM.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>A key pair could not be generated.</source>
+        <translation>Impossible de générer une paire de clés.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The private key could not be written.</source>
+        <translation>Impossible d’écrire la clé privée.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The public key could not be read.</source>
+        <translation>Impossible de lire la clé publique.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The manifest could not be signed.</source>
+        <translation>Impossible de signer le manifeste.</translation>
+    </message>
+</context>
+<context>
+    <name>EditionFile</name>
+    <message>
+        <location filename="../files/EditionFile.cpp" line="+50"/>
+        <source>Unable to open %1: %2</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>The news identifier &quot;%1&quot; cannot be stored</source>
+        <translation>L’identifiant de nouvelle «&#xa0;%1&#xa0;» ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+19"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Unable to update %1, which is left as it was: %2</source>
+        <translation>Impossible de mettre à jour %1, qui reste inchangé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldLimits</name>
+    <message>
+        <location filename="../service/FieldLimits.cpp" line="+18"/>
+        <source>The %1 is too long for the server: at most %2 characters, it has %3.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» est trop long pour le serveur&#xa0;: %2 caractères au plus, il en a %3.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» ne contient pas une adresse acceptée par le serveur. Utilisez une adresse commençant par http:// ou https://, ou un chemin de votre site comme /images/logo.gif, sans espaces.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A poll can have at most %1 answers; this one has %2.</source>
+        <translation>Un sondage peut avoir au plus %1 réponses&#xa0;; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>answer %1</source>
+        <translation>réponse %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The %1 &quot;%2&quot; is not a name the server accepts: letters, digits, blanks and _ . - + &amp; ( ) &apos; only, at most %3 of them.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», qui n’est pas un nom accepté par le serveur&#xa0;: lettres, chiffres, espaces et _ . - + &amp; ( ) &apos; uniquement, %3 au plus.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <location filename="../files/FileCipher.cpp" line="+40"/>
+        <location line="+19"/>
+        <source>Unable to open %1</source>
+        <translation>Impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+19"/>
+        <source>Unable to create %1</source>
+        <translation>Impossible de créer %1</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+15"/>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpClient</name>
+    <message>
+        <location filename="../service/HttpClient.cpp" line="+210"/>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+268"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-209"/>
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the certificate has expired</source>
+        <translation>le certificat a expiré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the certificate is not valid yet (or this computer&apos;s clock is wrong)</source>
+        <translation>le certificat n’est pas encore valide (ou l’horloge de cet ordinateur est fausse)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the certificate is self-signed</source>
+        <translation>le certificat est auto-signé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the certificate was not issued by an authority this computer trusts</source>
+        <translation>le certificat n’a pas été émis par une autorité reconnue par cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the certificate has been revoked</source>
+        <translation>le certificat a été révoqué</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <source>the certificate belongs to another host name</source>
+        <translation>le certificat appartient à un autre nom d’hôte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it could not be verified</source>
+        <translation>il n’a pas pu être vérifié</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another request is still in progress.</source>
+        <translation>Une autre requête est encore en cours.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The HTTP client could not be initialised.</source>
+        <translation>Le client HTTP n’a pas pu être initialisé.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The server at %1 redirects in a loop.</source>
+        <translation>Le serveur %1 redirige en boucle.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The address has moved to another server: %1</source>
+        <translation>L’adresse a été déplacée vers un autre serveur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>No reply from the server for %1 seconds.</source>
+        <translation>Aucune réponse du serveur depuis %1 secondes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server %1 did not finish its reply within %2 seconds.</source>
+        <translation>Le serveur %1 n’a pas terminé sa réponse en %2 secondes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The request to %1 was cancelled before its reply arrived.</source>
+        <translation>La requête vers %1 a été annulée avant l’arrivée de sa réponse.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The reply of the server %1 is larger than %2 and was stopped.</source>
+        <translation>La réponse du serveur %1 dépasse %2 et a été interrompue.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot store the reply.</source>
+        <translation>Impossible d’enregistrer la réponse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server name &quot;%1&quot; was not found.</source>
+        <translation>Le nom de serveur «&#xa0;%1&#xa0;» est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The server %1 refused the connection.</source>
+        <translation>Le serveur %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server %1 could not be reached.</source>
+        <translation>Le serveur %1 est injoignable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Le serveur %1 n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The security certificate of %1 was refused: %2.</source>
+        <translation>Le certificat de sécurité de %1 a été refusé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A secure connection to %1 could not be set up: %2</source>
+        <translation>Impossible d’établir une connexion sécurisée avec %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nothing was found at %1 (HTTP status 404).</source>
+        <translation>Rien n’a été trouvé à %1 (code HTTP 404).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Le serveur a répondu avec le code HTTP %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramLanguage</name>
+    <message>
+        <location filename="../files/ProgramLanguage.cpp" line="+140"/>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvexApplication</name>
+    <message>
+        <location filename="../app/QuorvexApplication.cpp" line="+15"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s’est produite.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>An unexpected error occurred:
+%1</source>
+        <translation>Une erreur inattendue s’est produite&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <location filename="../files/SecretStore.cpp" line="+233"/>
+        <source>No random bytes for a new key</source>
+        <translation>Pas d’octets aléatoires pour une nouvelle clé</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key file %1 is damaged</source>
+        <translation>Le fichier de clé %1 est endommagé</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+9"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The cipher library failed</source>
+        <translation>La bibliothèque de chiffrement a échoué</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The value is not in protected form</source>
+        <translation>La valeur n’est pas sous forme protégée</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The protected value is damaged</source>
+        <translation>La valeur protégée est endommagée</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The key that protects the password is kept in the desktop&apos;s keyring, which does not answer now (it may be locked)</source>
+        <translation>La clé qui protège le mot de passe est conservée dans le trousseau du bureau, qui ne répond pas pour l’instant (il est peut-être verrouillé)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>The key that protects the password is missing</source>
+        <translation>La clé qui protège le mot de passe est absente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The protected password cannot be read: it was protected under another key, or it was altered</source>
+        <translation>Le mot de passe protégé est illisible&#xa0;: il a été protégé par une autre clé, ou il a été modifié</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <location filename="../files/SettingsFile.cpp" line="+79"/>
+        <location line="+3"/>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to read %1: out of memory</source>
+        <translation>Impossible de lire %1&#xa0;: mémoire insuffisante</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Unable to read the database password from %1: %2</source>
+        <translation>Impossible de lire le mot de passe de la base de données dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>site URL</source>
+        <translation>URL du site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>database host</source>
+        <translation>hôte de la base de données</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database name</source>
+        <translation>nom de la base de données</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database user</source>
+        <translation>utilisateur de la base de données</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database password</source>
+        <translation>mot de passe de la base de données</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>The %1 contains a line break, which %2 cannot hold</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient un saut de ligne, que %2 ne peut pas contenir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>The %1 contains a character that Windows-1252 cannot hold</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient un caractère que Windows-1252 ne peut pas représenter</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Unable to protect the database password: %1</source>
+        <translation>Impossible de protéger le mot de passe de la base de données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Unable to write to %1: out of memory</source>
+        <translation>Impossible d’écrire dans %1&#xa0;: mémoire insuffisante</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unable to create %1: %2</source>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SiteStore</name>
+    <message>
+        <location filename="../files/SiteStore.cpp" line="+18"/>
+        <source>This site</source>
+        <translation>Ce site</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Several sites are not supported yet.</source>
+        <translation>Plusieurs sites ne sont pas encore pris en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPicker</name>
+    <message>
+        <location filename="../ui/widgets/ColorPicker.cpp" line="+23"/>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>Vert citron</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Money Green</source>
+        <translation>Vert billet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sky Blue</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cream</source>
+        <translation>Crème</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium Gray</source>
+        <translation>Gris moyen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Window Background</source>
+        <translation>Fond de fenêtre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window Text</source>
+        <translation>Texte de fenêtre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input Background</source>
+        <translation>Fond de saisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternate Background</source>
+        <translation>Fond alterné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input Text</source>
+        <translation>Texte de saisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Face</source>
+        <translation>Face de bouton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Text</source>
+        <translation>Texte de bouton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Highlight</source>
+        <translation>Reflet de bouton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Light</source>
+        <translation>Lumière 3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Shadow</source>
+        <translation>Ombre de bouton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Dark Shadow</source>
+        <translation>Ombre foncée 3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highlight</source>
+        <translation>Surbrillance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highlight Text</source>
+        <translation>Texte en surbrillance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray Text</source>
+        <translation>Texte grisé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info Background</source>
+        <translation>Fond d’infobulle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info Text</source>
+        <translation>Texte d’infobulle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hyperlink</source>
+        <translation>Lien hypertexte</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Custom...</source>
+        <translation>Personnalisée...</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Custom Color</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+</context>
+<context>
+    <name>TFontPicker</name>
+    <message>
+        <location filename="../ui/widgets/FontPicker.cpp" line="+58"/>
+        <source>This font is not installed on this computer; visitors&apos; browsers may have it.</source>
+        <translation>Cette police n’est pas installée sur cet ordinateur&#xa0;; les navigateurs des visiteurs l’ont peut-être.</translation>
+    </message>
+</context>
+<context>
+    <name>TNewsService</name>
+    <message>
+        <location filename="../publisher/NewsReplies.cpp" line="+117"/>
+        <source>There is a trouble accessing the news site. Contact your provider.</source>
+        <translation>Un problème empêche d’accéder au site des nouvelles. Contactez votre fournisseur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble in the settings file on the news site.</source>
+        <translation>Le fichier de paramètres du site des nouvelles pose problème.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble with the Publisher Id. Contact your provider.</source>
+        <translation>L’identifiant d’éditeur pose problème. Contactez votre fournisseur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble with the product validation. Contact your provider.</source>
+        <translation>La validation du produit pose problème. Contactez votre fournisseur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble with this news. Contact your provider.</source>
+        <translation>Cette nouvelle pose problème. Contactez votre fournisseur.</translation>
+    </message>
+</context>
+<context>
+    <name>TPollService</name>
+    <message>
+        <location filename="../ui/main/FMainResults.cpp" line="+120"/>
+        <location filename="../service/PollService.cpp" line="+268"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location filename="../service/PollService.cpp" line="-128"/>
+        <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient le caractère «&#xa0;%2&#xa0;», qui ne peut pas être envoyé au serveur. N’utilisez que des caractères d’Europe occidentale.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The database password contains characters that cannot be used. Change it in Settings.</source>
+        <translation>Le mot de passe de la base de données contient des caractères inutilisables. Modifiez-le dans les paramètres.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No Site URL is set. Enter the address of the web folder that holds the poll scripts in Settings.</source>
+        <translation>Aucune URL de site n’est définie. Saisissez dans les paramètres l’adresse du dossier web contenant les scripts de sondage.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+153"/>
+        <location line="+38"/>
+        <source>The server answered: %1</source>
+        <translation>Le serveur a répondu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <source>The server&apos;s poll list could not be read.</source>
+        <translation>Impossible de lire la liste des sondages du serveur.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No Active</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The poll could not be read from the server.</source>
+        <translation>Impossible de lire le sondage depuis le serveur.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>answer %1</source>
+        <translation>réponse %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The %1 contains the character &quot;%2&quot;, which separates answers on the way to the server. Remove it from the answer.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient le caractère «&#xa0;%2&#xa0;», qui sépare les réponses lors de l’envoi au serveur. Retirez-le de la réponse.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>The server&apos;s theme list could not be read.</source>
+        <translation>Impossible de lire la liste des thèmes du serveur.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The server&apos;s answer to the connection test could not be read: %1</source>
+        <translation>Impossible de lire la réponse du serveur au test de connexion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../service/PollServiceErrors.cpp" line="+25"/>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header text</source>
+        <translation>texte de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header link</source>
+        <translation>lien de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header image</source>
+        <translation>image de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer text</source>
+        <translation>texte du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer link</source>
+        <translation>lien du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer image</source>
+        <translation>image du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>theme</source>
+        <translation>thème</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>poll id</source>
+        <translation>identifiant du sondage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>width</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>width unit</source>
+        <translation>unité de largeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status</source>
+        <translation>état</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header visibility</source>
+        <translation>visibilité de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer visibility</source>
+        <translation>visibilité du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question type</source>
+        <translation>type de question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answers (at most 100, each up to 255 characters)</source>
+        <translation>réponses (100 au plus, 255 caractères chacune au maximum)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer change flag</source>
+        <translation>indicateur de modification des réponses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list of polls to delete</source>
+        <translation>liste des sondages à supprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vote integrity mode</source>
+        <translation>mode d’intégrité des votes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation>mise à l’écart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>theme title</source>
+        <translation>titre du thème</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>border width</source>
+        <translation>largeur de la bordure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>border colour</source>
+        <translation>couleur de la bordure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background colour</source>
+        <translation>couleur de fond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results bar colour</source>
+        <translation>couleur des barres de résultats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>button text</source>
+        <translation>texte du bouton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header background colour</source>
+        <translation>couleur de fond de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header text colour</source>
+        <translation>couleur du texte de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header font</source>
+        <translation>police de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header font size</source>
+        <translation>taille de police de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer background colour</source>
+        <translation>couleur de fond du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer text colour</source>
+        <translation>couleur du texte du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer font</source>
+        <translation>police du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer font size</source>
+        <translation>taille de police du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question colour</source>
+        <translation>couleur de la question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question font</source>
+        <translation>police de la question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question font size</source>
+        <translation>taille de police de la question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer colour</source>
+        <translation>couleur des réponses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer font</source>
+        <translation>police des réponses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer font size</source>
+        <translation>taille de police des réponses</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1 Check the Site URL in Settings and your internet connection.</source>
+        <translation>%1 Vérifiez l’URL du site dans les paramètres et votre connexion Internet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 Check the Site URL (and its port) in Settings, and that the web server is running.</source>
+        <translation>%1 Vérifiez l’URL du site (et son port) dans les paramètres, et que le serveur web fonctionne.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 The server or your internet connection may be down; try again later.</source>
+        <translation>%1 Le serveur ou votre connexion Internet est peut-être indisponible&#xa0;; réessayez plus tard.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 The site&apos;s HTTPS certificate must be valid for its address; ask your host to renew or fix it, or check the Site URL in Settings.</source>
+        <translation>%1 Le certificat HTTPS du site doit être valide pour son adresse&#xa0;; demandez à votre hébergeur de le renouveler ou de le corriger, ou vérifiez l’URL du site dans les paramètres.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The site sends the poll scripts&apos; address on to another server: %1
+If the scripts really live there now, put %2 as the Site URL in Settings.</source>
+        <translation>Le site renvoie l’adresse des scripts de sondage vers un autre serveur&#xa0;: %1
+Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du site dans les paramètres.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The poll scripts were not found at %1 (HTTP status 404). The Site URL in Settings must be the web folder where you uploaded %2.</source>
+        <translation>Les scripts de sondage sont introuvables à %1 (code HTTP 404). L’URL du site dans les paramètres doit être le dossier web où vous avez envoyé %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 The web server could not run the poll scripts; its error log tells why (they need PHP 8 with PDO).</source>
+        <translation>%1 Le serveur web n’a pas pu exécuter les scripts de sondage&#xa0;; son journal d’erreurs en donne la raison (ils nécessitent PHP 8 avec PDO).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 The poll scripts never send that much; check the Site URL in Settings.</source>
+        <translation>%1 Les scripts de sondage n’envoient jamais autant de données&#xa0;; vérifiez l’URL du site dans les paramètres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 A change that was sent may still have been made on the server; refresh the list to see.</source>
+        <translation>%1 Une modification envoyée a peut-être quand même été effectuée sur le serveur&#xa0;; actualisez la liste pour le vérifier.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server has no pollsettings.php beside the poll scripts. Press Ok in Settings to write it into the program&apos;s folder, then upload it to the site&apos;s poll folder.</source>
+        <translation>Le serveur n’a pas de pollsettings.php à côté des scripts de sondage. Cliquez sur OK dans les paramètres pour l’écrire dans le dossier du programme, puis envoyez-le dans le dossier des sondages du site.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The web server cannot read pollsettings.php on the site: the file is private to another user. Let the web server read it (for example with mode 644, or your host&apos;s file manager).</source>
+        <translation>Le serveur web ne peut pas lire pollsettings.php sur le site&#xa0;: le fichier est réservé à un autre utilisateur. Autorisez le serveur web à le lire (par exemple avec le mode 644, ou avec le gestionnaire de fichiers de votre hébergeur).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The poll scripts cannot reach the database server. Check the MySQL Host in Settings, upload the new pollsettings.php, and make sure the database server is running.</source>
+        <translation>Les scripts de sondage n’arrivent pas à joindre le serveur de base de données. Vérifiez l’hôte MySQL dans les paramètres, envoyez le nouveau pollsettings.php et assurez-vous que le serveur de base de données fonctionne.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database server refused the poll scripts&apos; login. Check Polls Database, Database User and User Password in Settings, then upload the new pollsettings.php.</source>
+        <translation>Le serveur de base de données a refusé la connexion des scripts de sondage. Vérifiez la base de données, l’utilisateur et le mot de passe dans les paramètres, puis envoyez le nouveau pollsettings.php.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The poll scripts on the server are older than this program. Upload the scripts that came with this version to get its newer features.</source>
+        <translation>Les scripts de sondage du serveur sont plus anciens que ce programme. Envoyez les scripts fournis avec cette version pour obtenir ses nouvelles fonctions.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The server refused the request: no database password is set in Settings. Enter the one in the server&apos;s pollsettings.php.</source>
+        <translation>Le serveur a refusé la requête&#xa0;: aucun mot de passe de base de données n’est défini dans les paramètres. Saisissez celui du fichier pollsettings.php du serveur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The server refused the request: this computer&apos;s clock is %1 minutes ahead of the server&apos;s.</source>
+        <translation>Le serveur a refusé la requête&#xa0;: l’horloge de cet ordinateur avance de %1 minutes sur celle du serveur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server refused the request: this computer&apos;s clock is %1 minutes behind the server&apos;s.</source>
+        <translation>Le serveur a refusé la requête&#xa0;: l’horloge de cet ordinateur retarde de %1 minutes sur celle du serveur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set the correct date, time and time zone, then try again.</source>
+        <translation>Réglez correctement la date, l’heure et le fuseau horaire, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server refused the request: the database password in Settings does not match the one in the server&apos;s pollsettings.php.</source>
+        <translation>Le serveur a refusé la requête&#xa0;: le mot de passe de base de données des paramètres ne correspond pas à celui du fichier pollsettings.php du serveur.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The poll scripts failed on the server (reply &quot;%1&quot;). The web server&apos;s error log tells why.</source>
+        <translation>Les scripts de sondage ont échoué sur le serveur (réponse «&#xa0;%1&#xa0;»). Le journal d’erreurs du serveur web en donne la raison.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The server refused the %1. Correct it and try again.</source>
+        <translation>Le serveur a refusé le champ «&#xa0;%1&#xa0;». Corrigez-le et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server sent an empty reply. Check that the Site URL in Settings is the folder of the poll scripts.</source>
+        <translation>Le serveur a envoyé une réponse vide. Vérifiez que l’URL du site dans les paramètres est bien le dossier des scripts de sondage.</translation>
+    </message>
+    <message>
+        <location filename="../service/PollServiceInsight.cpp" line="+31"/>
+        <source>The poll scripts on your site are older than this program. Upload the newer scripts to get results, schedules and exports in the program.</source>
+        <translation>Les scripts de sondage de votre site sont plus anciens que ce programme. Envoyez les scripts plus récents pour obtenir les résultats, les calendriers et les exports dans le programme.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This poll no longer exists on the server. Refresh the list.</source>
+        <translation>Ce sondage n’existe plus sur le serveur. Actualisez la liste.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The server refused the value of &quot;%1&quot;.</source>
+        <translation>Le serveur a refusé la valeur de «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Impossible de lire la réponse du serveur.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The schedule is not a valid date and time.</source>
+        <translation>Le calendrier n’est pas une date et une heure valides.</translation>
+    </message>
+    <message>
+        <location filename="../service/PollServiceIntegrity.cpp" line="+39"/>
+        <source>Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their discard. Upload the scripts that came with this program to get it.</source>
+        <translation>Des scripts de sondage plus récents ajoutent l’intégrité des votes&#xa0;: un travail imposé aux bourreurs d’urnes, les votes suspects et leur mise à l’écart. Envoyez les scripts fournis avec ce programme pour en profiter.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The vote integrity mode &quot;%1&quot; is not one the scripts know.</source>
+        <translation>Les scripts ne connaissent pas le mode d’intégrité des votes «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The discard could not be named to the server.</source>
+        <translation>La mise à l’écart n’a pas pu être désignée au serveur.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The poll no longer takes votes, so its discards can no longer be undone.</source>
+        <translation>Le sondage n’accepte plus de votes&#xa0;: ses mises à l’écart ne peuvent donc plus être annulées.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The discard was already undone, or the poll no longer exists.</source>
+        <translation>La mise à l’écart a déjà été annulée, ou le sondage n’existe plus.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateInstaller</name>
+    <message>
+        <location filename="../publisher/UpdateInstaller.cpp" line="+183"/>
+        <source>The record of the installed version, %1, is damaged; updates are refused until it is removed.</source>
+        <translation>L’enregistrement de la version installée, %1, est endommagé&#xa0;; les mises à jour sont refusées tant qu’il n’est pas supprimé.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The journal of an interrupted update cannot be read: %1</source>
+        <translation>Le journal d’une mise à jour interrompue est illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The journal of an interrupted update is damaged; the files in %1 must be put back by hand.</source>
+        <translation>Le journal d’une mise à jour interrompue est endommagé&#xa0;; les fichiers de %1 doivent être remis en place à la main.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+43"/>
+        <source>%1 is a link in the installation; the update does not follow it.</source>
+        <translation>%1 est un lien dans l’installation&#xa0;; la mise à jour ne le suit pas.</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The folder for %1 cannot be created.</source>
+        <translation>Impossible de créer le dossier de %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>Impossible de télécharger %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 does not match the signed manifest.</source>
+        <translation>%1 ne correspond pas au manifeste signé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The permissions of %1 cannot be set.</source>
+        <translation>Impossible de définir les permissions de %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The record of the new version cannot be written.</source>
+        <translation>Impossible d’écrire l’enregistrement de la nouvelle version.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 is a folder in the installation, but the update holds a file of that name.</source>
+        <translation>%1 est un dossier dans l’installation, mais la mise à jour contient un fichier de ce nom.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An interrupted update has not been undone yet.</source>
+        <translation>Une mise à jour interrompue n’a pas encore été annulée.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The update journal cannot be written in %1.</source>
+        <translation>Impossible d’écrire le journal de mise à jour dans %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be moved aside.</source>
+        <translation>Impossible de mettre %1 de côté.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 changed after it was checked.</source>
+        <translation>%1 a changé après sa vérification.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be put in place.</source>
+        <translation>Impossible de mettre %1 en place.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>These files could not be put back: %1. Their old versions are in %2.</source>
+        <translation>Ces fichiers n’ont pas pu être remis en place&#xa0;: %1. Leurs anciennes versions se trouvent dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <location filename="../ui/dialogs/FAbout.ui" line="+90"/>
+        <source>About text</source>
+        <translation>Texte «&#xa0;À propos&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FAbout.cpp" line="+31"/>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Product Version: </source>
+        <translation>Version du produit&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright (c) </source>
+        <translation>Copyright (c) </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAnswer</name>
+    <message>
+        <location filename="../ui/dialogs/FAnswer.ui" line="+9"/>
+        <source>Add Answer</source>
+        <translation>Ajouter une réponse</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFormCode</name>
+    <message>
+        <location filename="../ui/dialogs/FFormCode.ui" line="+14"/>
+        <source>Poll Output</source>
+        <translation>Code du sondage</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever youd like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
+        <translation>Pour afficher le sondage sur une page web, copiez le code suivant et collez-le dans cette page, à l’endroit où le sondage doit apparaître.  Les valeurs de largeur et de hauteur de la zone du sondage sont des exemples. Vous pouvez les modifier à votre guise.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Embed code</source>
+        <translation>Code d’intégration</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <location filename="../ui/main/FMain.ui" line="+14"/>
+        <source>Quorvex</source>
+        <translation>Quorvex</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Thanks, just show me the main application</source>
+        <translation>Merci, afficher directement l’application principale</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>&amp;Generate Poll Output</source>
+        <translation>&amp;Générer le code du sondage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Preview Poll</source>
+        <translation>&amp;Aperçu du sondage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>View &amp;Results</source>
+        <translation>Voir les &amp;résultats</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../ui/main/FMainBranding.cpp" line="+85"/>
+        <source>Make Money</source>
+        <translation>Gagner de l’argent</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A&amp;bout</source>
+        <translation>À pr&amp;opos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+11"/>
+        <source>Check News</source>
+        <translation>Consulter les nouvelles</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Check Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+13"/>
+        <source>Banner</source>
+        <translation>Bannière</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Polls</source>
+        <translation>Sondages</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Poll Title</source>
+        <translation>Titre du sondage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Clear Selection</source>
+        <translation>&amp;Effacer la sélection</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A&amp;dd Poll</source>
+        <translation>A&amp;jouter un sondage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Edit Poll</source>
+        <translation>&amp;Modifier le sondage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>De&amp;lete Selected</source>
+        <translation>Supprimer la sé&amp;lection</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Dele&amp;te All</source>
+        <translation>&amp;Tout supprimer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Re&amp;fresh</source>
+        <translation>Act&amp;ualiser</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Quorvex on the web</source>
+        <translation>Quorvex sur le web</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Poll tips and support</source>
+        <translation>Conseils et assistance pour les sondages</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMain.cpp" line="+178"/>
+        <source>%1
+
+The stored password is kept unchanged. Type it again in Settings to use it on this computer.</source>
+        <translation>%1
+
+Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les paramètres pour l’utiliser sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Welcome page</source>
+        <translation>Page d’accueil</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The polls could not be loaded at start-up.</source>
+        <translation>Les sondages n’ont pas pu être chargés au démarrage.</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+92"/>
+        <source>The polls could not be loaded.</source>
+        <translation>Les sondages n’ont pas pu être chargés.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Your site answers from a new address. Put this address as the Site URL in Settings, so that the program goes there directly:
+%1</source>
+        <translation>Votre site répond depuis une nouvelle adresse. Indiquez cette adresse comme URL du site dans les paramètres, pour que le programme s’y rende directement&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is a trouble loading polls, please check your settings and your internet connection.</source>
+        <translation>Un problème est survenu au chargement des sondages. Vérifiez vos paramètres et votre connexion Internet.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>There are no themes to create a poll! Check your connection or install again your product!</source>
+        <translation>Aucun thème ne permet de créer un sondage&#xa0;! Vérifiez votre connexion ou réinstallez votre produit&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+59"/>
+        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../ui/main/FMainResults.cpp" line="-37"/>
+        <source>You need to select first a poll.</source>
+        <translation>Sélectionnez d’abord un sondage.</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>The poll could not be loaded for editing.</source>
+        <translation>Le sondage n’a pas pu être chargé pour modification.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no themes! Check your connection or install again your product!</source>
+        <translation>Aucun thème&#xa0;! Vérifiez votre connexion ou réinstallez votre produit&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Are you sure do you want to delete the selected polls?
+<byte value="xd"/>This action will remove also the statistics related these polls.</source>
+        <translation>Voulez-vous vraiment supprimer les sondages sélectionnés&#xa0;?
+<byte value="xd"/>Cette action supprime aussi les statistiques de ces sondages.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+14"/>
+        <source>There is a trouble deleting polls, please check your settings and your internet connection.</source>
+        <translation>Un problème est survenu lors de la suppression des sondages. Vérifiez vos paramètres et votre connexion Internet.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Are you sure do you want to delete all?.
+<byte value="xd"/> This action will remove also the statistics related these polls.</source>
+        <translation>Voulez-vous vraiment tout supprimer&#xa0;?
+<byte value="xd"/> Cette action supprime aussi les statistiques de ces sondages.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Preview Poll</source>
+        <translation>Aperçu du sondage</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Preview Results</source>
+        <translation>Aperçu des résultats</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The server settings script was saved as %1. Upload it beside the poll scripts on your site.</source>
+        <translation>Le script des paramètres du serveur a été enregistré sous %1. Envoyez-le à côté des scripts de sondage sur votre site.</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainPublisher.cpp" line="+71"/>
+        <source>There&apos;s no news for this application!</source>
+        <translation>Aucune nouvelle pour cette application&#xa0;!</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainResults.cpp" line="-50"/>
+        <location line="+20"/>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Votes, shares and votes per day of the selected poll (Ctrl+R)</source>
+        <translation>Votes, parts et votes par jour du sondage sélectionné (Ctrl+R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results of the selected poll</source>
+        <translation>Résultats du sondage sélectionné</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+16"/>
+        <source>Export All Results...</source>
+        <translation>Exporter tous les résultats...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> Until then &quot;View Results&quot; shows the results page of the site.</source>
+        <translation> D’ici là, «&#xa0;Voir les résultats&#xa0;» affiche la page de résultats du site.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Export All Results</source>
+        <translation>Exporter tous les résultats</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>all results.csv</source>
+        <translation>all results.csv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Scheduled</source>
+        <translation>Programmé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>Clos</translation>
+    </message>
+    <message>
+        <location filename="../publisher/LiveUpdate.cpp" line="+100"/>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>Impossible de remplacer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 cannot be read.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Another copy of this application is running from %1. Close it, then check for updates again.</source>
+        <translation>Une autre copie de cette application s’exécute depuis %1. Fermez-la, puis recherchez à nouveau les mises à jour.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>An update of this application is already under way from %1.</source>
+        <translation>Une mise à jour de cette application est déjà en cours depuis %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update cannot start: %1 cannot be written.</source>
+        <translation>La mise à jour ne peut pas démarrer&#xa0;: impossible d’écrire %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update cannot start: the lock %1 cannot be taken.</source>
+        <translation>La mise à jour ne peut pas démarrer&#xa0;: impossible de prendre le verrou %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The updater could not be started: %1</source>
+        <translation>Impossible de lancer le programme de mise à jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The check for updates failed: %1</source>
+        <translation>La recherche de mises à jour a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There&apos;s no new updates for this application!</source>
+        <translation>Aucune nouvelle mise à jour pour cette application&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Version %1 of this application has been published. This copy was installed by your package manager, which also updates it once the package is there, for example with:
+sudo apt-get update &amp;&amp; sudo apt-get install quorvex</source>
+        <translation>La version %1 de cette application est parue. Cette copie a été installée par votre gestionnaire de paquets, qui la met aussi à jour dès que le paquet est disponible, par exemple avec&#xa0;:
+sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version %1 of this application has been published, but this copy cannot update itself: you cannot change the files in its folder. Ask whoever installed it to update it.</source>
+        <translation>La version %1 de cette application est parue, mais cette copie ne peut pas se mettre à jour elle-même&#xa0;: vous ne pouvez pas modifier les fichiers de son dossier. Demandez à la personne qui l’a installée de la mettre à jour.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is a new update: (version %1) available for your application!. Do you want download this update now?</source>
+        <translation>Une nouvelle mise à jour (version %1) est disponible pour votre application&#xa0;! Voulez-vous la télécharger maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The updater module is missing. Please reinstall again the current version!</source>
+        <translation>Le module de mise à jour est absent. Veuillez réinstaller la version actuelle&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To update your software the application will close to</source>
+        <translation>Pour mettre à jour votre logiciel, l’application va se fermer afin de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>replace some files. Do you want to update now?</source>
+        <translation>remplacer certains fichiers. Voulez-vous mettre à jour maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../publisher/NewMessageCheck.cpp" line="+33"/>
+        <source>You&apos;ve Got A Message!</source>
+        <translation>Vous avez un message&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNews</name>
+    <message>
+        <location filename="../ui/dialogs/FNews.ui" line="+14"/>
+        <location line="+31"/>
+        <source>News</source>
+        <translation>Nouvelles</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>News Title</source>
+        <translation>Titre de la nouvelle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Published</source>
+        <translation>Publiée</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FNews.cpp" line="+69"/>
+        <source>News text</source>
+        <translation>Texte de la nouvelle</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPoll</name>
+    <message>
+        <location filename="../ui/dialogs/FPoll.ui" line="+14"/>
+        <source>Add Poll</source>
+        <translation>Ajouter un sondage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+359"/>
+        <location line="+59"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-405"/>
+        <source>&amp;Question:</source>
+        <translation>&amp;Question&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Description: </source>
+        <translation>&amp;Description&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> &amp;Width:</source>
+        <translation> &amp;Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>A&amp;ctive</source>
+        <translation>A&amp;ctif</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>T&amp;heme:</source>
+        <translation>T&amp;hème&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Edit Theme</source>
+        <translation>&amp;Modifier le thème</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+125"/>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+146"/>
+        <source>Footer</source>
+        <translation>Pied de page</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <source>Answer 1</source>
+        <translation>Réponse 1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Answer 2</source>
+        <translation>Réponse 2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Answer 3</source>
+        <translation>Réponse 3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+59"/>
+        <source>&amp;URL:</source>
+        <translation>&amp;URL&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+59"/>
+        <source>&amp;Image:</source>
+        <translation>&amp;Image&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+59"/>
+        <source>&amp;Visible</source>
+        <translation>&amp;Visible</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+45"/>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Question &amp;Type:</source>
+        <translation>&amp;Type de question&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>One Answer (Radio Buttons)</source>
+        <translation>Une réponse (boutons radio)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>One Answer (Drop Down Menu)</source>
+        <translation>Une réponse (liste déroulante)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Multiple answers (Check Boxes)</source>
+        <translation>Plusieurs réponses (cases à cocher)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Answers (Warning: If you make any changes on this section, all related responses will be deleted)</source>
+        <translation>Réponses (attention&#xa0;: toute modification dans cette section supprime tous les votes associés)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Answer1</source>
+        <translation>Réponse1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answer2</source>
+        <translation>Réponse2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answer3</source>
+        <translation>Réponse3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FPoll.cpp" line="+127"/>
+        <location line="+5"/>
+        <source>Edit Poll</source>
+        <translation>Modifier le sondage</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Please provide a Poll Title.</source>
+        <translation>Veuillez indiquer un titre de sondage.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select a theme for this poll on the Theme page.</source>
+        <translation>Veuillez choisir un thème pour ce sondage dans l’onglet Thème.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select the unit of the poll&apos;s width.</source>
+        <translation>Veuillez choisir l’unité de largeur du sondage.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select the question type.</source>
+        <translation>Veuillez choisir le type de question.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This poll title don&apos;t exists. Please close the edit windows and try again.</source>
+        <translation>Ce titre de sondage n’existe pas. Fermez les fenêtres de modification et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This poll title already exists. Please enter a new title.</source>
+        <translation>Ce titre de sondage existe déjà. Veuillez saisir un nouveau titre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is a trouble editing this poll, please check your settings and your internet connection.</source>
+        <translation>Un problème est survenu lors de la modification de ce sondage. Vérifiez vos paramètres et votre connexion Internet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble adding this poll, please check your settings and your internet connection.</source>
+        <translation>Un problème est survenu lors de l’ajout de ce sondage. Vérifiez vos paramètres et votre connexion Internet.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>A poll can have at most %1 answers.</source>
+        <translation>Un sondage peut avoir au plus %1 réponses.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Edit Answer</source>
+        <translation>Modifier la réponse</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FPollSchedule.cpp" line="+18"/>
+        <source>&amp;Schedule and Results...</source>
+        <translation>&amp;Calendrier et résultats...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set when voting opens and closes, and who sees the results.</source>
+        <translation>Définir quand le vote s’ouvre et se ferme, et qui voit les résultats.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Newer poll scripts add vote integrity. Upload the scripts that came with this program to set it.</source>
+        <translation>Des scripts de sondage plus récents ajoutent l’intégrité des votes. Envoyez les scripts fournis avec ce programme pour la configurer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The vote integrity mode could not be read: %1</source>
+        <translation>Impossible de lire le mode d’intégrité des votes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>the new poll was not found in the list.</source>
+        <translation>le nouveau sondage est introuvable dans la liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The poll was saved, but its schedule could not be saved: %1</source>
+        <translation>Le sondage a été enregistré, mais pas son calendrier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The poll was saved, but its vote integrity mode could not be saved: %1</source>
+        <translation>Le sondage a été enregistré, mais pas son mode d’intégrité des votes&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreview</name>
+    <message>
+        <location filename="../ui/dialogs/FPreview.ui" line="+14"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Address:</source>
+        <translation>Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FPreview.cpp" line="+18"/>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmResults</name>
+    <message>
+        <location filename="../ui/dialogs/FResults.ui" line="+14"/>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Loading results</source>
+        <translation>Chargement des résultats</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>&amp;Answers</source>
+        <translation>&amp;Réponses</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Answers with votes and shares</source>
+        <translation>Réponses avec leurs votes et leurs parts</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+95"/>
+        <location line="+40"/>
+        <location filename="../ui/dialogs/FResults.cpp" line="+169"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+116"/>
+        <source>Votes</source>
+        <translation>Votes</translation>
+    </message>
+    <message>
+        <location line="-130"/>
+        <location line="+95"/>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Votes per &amp;Day</source>
+        <translation>Votes par &amp;jour</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Votes per &amp;Hour</source>
+        <translation>Votes par &amp;heure</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Integrity</source>
+        <translation>&amp;Intégrité</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Busiest &amp;networks (keyed hashes, never addresses):</source>
+        <translation>Réseaux les plus &amp;actifs (empreintes à clé, jamais d’adresses)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Busiest networks with their votes and shares</source>
+        <translation>Réseaux les plus actifs avec leurs votes et leurs parts</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+2"/>
+        <source>Suspicious</source>
+        <translation>Suspects</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Discards &amp;made:</source>
+        <translation>&amp;Mises à l’écart effectuées&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Discards of suspicious votes</source>
+        <translation>Mises à l’écart de votes suspects</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Made</source>
+        <translation>Effectuée</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Discard &amp;Suspicious Votes...</source>
+        <translation>Écarter les votes &amp;suspects...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Undo Discard</source>
+        <translation>A&amp;nnuler la mise à l’écart</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Refresh</source>
+        <translation>Ac&amp;tualiser</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save Results as &amp;CSV...</source>
+        <translation>Enregistrer les résultats en &amp;CSV...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save &amp;Daily Votes as CSV...</source>
+        <translation>Enregistrer les votes par &amp;jour en CSV...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save Chart as &amp;PNG...</source>
+        <translation>Enregistrer le graphique en &amp;PNG...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FResults.cpp" line="-99"/>
+        <source>Chart of the votes per answer</source>
+        <translation>Graphique des votes par réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chart of the votes per day</source>
+        <translation>Graphique des votes par jour</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Results: %1</source>
+        <translation>Résultats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total votes: %1</source>
+        <translation>Total des votes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voters: %1</source>
+        <translation>Votants&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not active</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheduled: voting opens %1%2</source>
+        <translation>Programmé&#xa0;: le vote s’ouvre %1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed: voting ended %1%2</source>
+        <translation>Clos&#xa0;: le vote s’est terminé %1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voting closes %1%2</source>
+        <translation>Le vote se ferme %1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visitors see the results always</source>
+        <translation>Les visiteurs voient toujours les résultats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visitors never see the results</source>
+        <translation>Les visiteurs ne voient jamais les résultats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visitors see the results after voting</source>
+        <translation>Les visiteurs voient les résultats après avoir voté</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Votes per answer</source>
+        <translation>Votes par réponse</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+34"/>
+        <source>No votes yet</source>
+        <translation>Aucun vote pour l’instant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Votes per day</source>
+        <translation>Votes par jour</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The results could not be refreshed: %1</source>
+        <translation>Impossible d’actualiser les résultats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save Results as CSV</source>
+        <translation>Enregistrer les résultats en CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Save Daily Votes as CSV</source>
+        <translation>Enregistrer les votes par jour en CSV</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The chart could not be drawn as an image.</source>
+        <translation>Le graphique n’a pas pu être dessiné en image.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Chart as PNG</source>
+        <translation>Enregistrer le graphique en PNG</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PNG images (*.png);;All files (*)</source>
+        <translation>Images PNG (*.png);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="-105"/>
+        <source>Chart of the votes per hour</source>
+        <translation>Graphique des votes par heure</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Adaptive</source>
+        <translation>Adaptative</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suspicious votes: %1</source>
+        <translation>Votes suspects&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discarded votes: %1</source>
+        <translation>Votes écartés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Refused votes: %1</source>
+        <translation>Votes refusés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vote integrity: %1</source>
+        <translation>Intégrité des votes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Newer poll scripts add vote integrity: votes per hour, the busiest networks, and suspicious votes that you can discard.</source>
+        <translation>Des scripts de sondage plus récents ajoutent l’intégrité des votes&#xa0;: votes par heure, réseaux les plus actifs et votes suspects que vous pouvez écarter.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vote integrity could not be read: %1</source>
+        <translation>Impossible de lire l’intégrité des votes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Refused</source>
+        <translation>Refusés</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Votes per hour</source>
+        <translation>Votes par heure</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undone</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A discard can be undone only while the poll takes votes.</source>
+        <translation>Une mise à l’écart ne peut être annulée que tant que le sondage accepte des votes.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Discard the 1 suspicious vote of this poll? It is taken out of the counts.</source>
+        <translation>Écarter le vote suspect de ce sondage&#xa0;? Il est retiré des comptes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the %1 suspicious votes of this poll? They are taken out of the counts.</source>
+        <translation>Écarter les %1 votes suspects de ce sondage&#xa0;? Ils sont retirés des comptes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can undo this while the poll takes votes.</source>
+        <translation>Vous pouvez annuler cette opération tant que le sondage accepte des votes.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The suspicious votes could not be discarded: %1</source>
+        <translation>Impossible d’écarter les votes suspects&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There were no suspicious votes left to discard.</source>
+        <translation>Il ne restait aucun vote suspect à écarter.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Put the %1 votes of the discard made %2 back into the counts?</source>
+        <translation>Remettre dans les comptes les %1 votes de la mise à l’écart du %2&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The discard could not be undone: %1</source>
+        <translation>Impossible d’annuler la mise à l’écart&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSchedule</name>
+    <message>
+        <location filename="../ui/dialogs/FSchedule.ui" line="+14"/>
+        <source>Schedule and Results</source>
+        <translation>Calendrier et résultats</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Voting &amp;opens:</source>
+        <translation>&amp;Ouverture du vote&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+20"/>
+        <source>yyyy-MM-dd HH:mm</source>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Opening date and time</source>
+        <translation>Date et heure d’ouverture</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Voting &amp;closes:</source>
+        <translation>&amp;Clôture du vote&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Closing date and time</source>
+        <translation>Date et heure de clôture</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visitors see the &amp;results:</source>
+        <translation>Les visiteurs voient les &amp;résultats&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>After voting</source>
+        <translation>Après avoir voté</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+37"/>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Never (only in the program)</source>
+        <translation>Jamais (uniquement dans le programme)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vote &amp;integrity:</source>
+        <translation>&amp;Intégrité des votes&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vote integrity</source>
+        <translation>Intégrité des votes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adaptive</source>
+        <translation>Adaptative</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Adaptive makes fast-voting networks work first; Always, every voter.</source>
+        <translation>Adaptative fait d’abord travailler les réseaux qui votent vite&#xa0;; Toujours, chaque votant.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FSchedule.cpp" line="+57"/>
+        <source>Times are in the site&apos;s time zone.</source>
+        <translation>Les heures sont celles du fuseau horaire du site.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Times are in the site&apos;s time zone (%1).</source>
+        <translation>Les heures sont celles du fuseau horaire du site (%1).</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open while active</source>
+        <translation>Ouvert tant qu’il est actif</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens %1</source>
+        <translation>S’ouvre %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes %1</source>
+        <translation>Se ferme %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open %1 to %2</source>
+        <translation>Ouvert du %1 au %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results always shown</source>
+        <translation>résultats toujours affichés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results never shown</source>
+        <translation>résultats jamais affichés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results after voting</source>
+        <translation>résultats après le vote</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Voting must close after it opens.</source>
+        <translation>Le vote doit se fermer après son ouverture.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <location filename="../ui/dialogs/FSettings.ui" line="+14"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Site URL:</source>
+        <translation>URL du &amp;site&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>MYSQL &amp;Host:</source>
+        <translation>&amp;Hôte MySQL&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Polls &amp;Database:</source>
+        <translation>&amp;Base de données des sondages&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Database &amp;User:</source>
+        <translation>&amp;Utilisateur de la base&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>User &amp;Password:</source>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FSettings.cpp" line="+33"/>
+        <source>stored password unreadable: type it again</source>
+        <translation>mot de passe enregistré illisible&#xa0;: saisissez-le à nouveau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This Site URL starts with http://: anyone on the network path can read every request, including a code made from the database password, and try passwords against it offline. Use https:// if the site has it (Test Connection checks).</source>
+        <translation>Cette URL de site commence par http://&#xa0;: toute personne sur le chemin réseau peut lire chaque requête, y compris un code dérivé du mot de passe de la base de données, et essayer des mots de passe hors ligne. Utilisez https:// si le site le permet («&#xa0;Tester la connexion&#xa0;» le vérifie).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Test Connection</source>
+        <translation>&amp;Tester la connexion</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The stored database password could not be read on this computer. Type it again in User Password.</source>
+        <translation>Le mot de passe de la base de données enregistré n’a pas pu être lu sur cet ordinateur. Saisissez-le à nouveau dans Mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Quorvex shows its texts in the chosen language when it is next started.</source>
+        <translation>Quorvex affichera ses textes dans la langue choisie au prochain démarrage.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The same site answers on https://, where nobody on the way can read the requests. Use %1 as the Site URL?</source>
+        <translation>Le même site répond en https://, où personne sur le chemin ne peut lire les requêtes. Utiliser %1 comme URL du site&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTheme</name>
+    <message>
+        <location filename="../ui/dialogs/FTheme.ui" line="+14"/>
+        <source>Edit Theme</source>
+        <translation>Modifier le thème</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Theme Title:</source>
+        <translation>Titre du thème&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Poll Border Width:</source>
+        <translation>Largeur de la bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+81"/>
+        <location line="+91"/>
+        <source>Background Color:</source>
+        <translation>Couleur de fond&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-159"/>
+        <source>Poll Border Color:</source>
+        <translation>Couleur de la bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Result Bars Color:</source>
+        <translation>Couleur des barres&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Button Text:</source>
+        <translation>Texte du bouton&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Header Settings</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+91"/>
+        <location line="+78"/>
+        <location line="+78"/>
+        <source>Fore Color:</source>
+        <translation>Couleur du texte&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-234"/>
+        <location line="+91"/>
+        <location line="+78"/>
+        <location line="+78"/>
+        <source>Font Name:</source>
+        <translation>Police&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-234"/>
+        <location line="+91"/>
+        <location line="+78"/>
+        <location line="+78"/>
+        <source>Font Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <source>Footer Settings</source>
+        <translation>Pied de page</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Question Settings</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Answers Settings</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>&amp;Save Changes</source>
+        <translation>&amp;Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Save as &amp;New</source>
+        <translation>Enregistrer comme &amp;nouveau</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FTheme.cpp" line="+20"/>
+        <source>There is a trouble editing this theme, please check your settings and your internet connection.</source>
+        <translation>Un problème est survenu lors de la modification de ce thème. Vérifiez vos paramètres et votre connexion Internet.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>theme title</source>
+        <translation>titre du thème</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>button text</source>
+        <translation>texte du bouton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header font</source>
+        <translation>police de l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer font</source>
+        <translation>police du pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question font</source>
+        <translation>police de la question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answers font</source>
+        <translation>police des réponses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>theme id</source>
+        <translation>identifiant du thème</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>This theme don&apos;t exists. Please close the edit windows and try again.</source>
+        <translation>Ce thème n’existe pas. Fermez les fenêtres de modification et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The theme was saved, but the list of themes could not be reloaded. Close the poll editor and open it again to use the new theme.</source>
+        <translation>Le thème a été enregistré, mais la liste des thèmes n’a pas pu être rechargée. Fermez l’éditeur de sondage et rouvrez-le pour utiliser le nouveau thème.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This theme already exists. Please enter other theme title.</source>
+        <translation>Ce thème existe déjà. Veuillez saisir un autre titre de thème.</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FThemeContrast.cpp" line="+18"/>
+        <source>Contrast warning</source>
+        <translation>Avertissement de contraste</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>header text on the header</source>
+        <translation>texte de l’en-tête sur l’en-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer text on the footer</source>
+        <translation>texte du pied de page sur le pied de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question on the poll background</source>
+        <translation>question sur le fond du sondage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answers on the poll background</source>
+        <translation>réponses sur le fond du sondage</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (%2:1)</source>
+        <translation>%1 (%2:1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hard to read for some visitors: %1. Text needs a contrast of at least 4.5:1 (WCAG AA).</source>
+        <translation>Difficile à lire pour certains visiteurs&#xa0;: %1. Le texte doit avoir un contraste d’au moins 4,5:1 (WCAG AA).</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManifest</name>
+    <message>
+        <location filename="../publisher/UpdateManifest.cpp" line="+45"/>
+        <source>A file line of the manifest is malformed.</source>
+        <translation>Une ligne de fichier du manifeste est mal formée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A file line of the manifest has an unknown flag.</source>
+        <translation>Une ligne de fichier du manifeste a un indicateur inconnu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A file line of the manifest has a bad size.</source>
+        <translation>Une ligne de fichier du manifeste a une taille incorrecte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A file line of the manifest has a bad SHA-256.</source>
+        <translation>Une ligne de fichier du manifeste a une empreinte SHA-256 incorrecte.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A path in the manifest is not valid UTF-8.</source>
+        <translation>Un chemin du manifeste n’est pas en UTF-8 valide.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The manifest names an empty or overlong path.</source>
+        <translation>Le manifeste contient un chemin vide ou trop long.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path &quot;%1&quot; holds a character that paths may not hold.</source>
+        <translation>Le chemin «&#xa0;%1&#xa0;» contient un caractère interdit dans les chemins.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The path &quot;%1&quot; is not a plain relative path.</source>
+        <translation>Le chemin «&#xa0;%1&#xa0;» n’est pas un simple chemin relatif.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path &quot;%1&quot; holds a name that Windows reads as another file or a device.</source>
+        <translation>Le chemin «&#xa0;%1&#xa0;» contient un nom que Windows lit comme un autre fichier ou un périphérique.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path &quot;%1&quot; is reserved for the updater&apos;s work.</source>
+        <translation>Le chemin «&#xa0;%1&#xa0;» est réservé au travail du programme de mise à jour.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+7"/>
+        <source>The manifest is malformed.</source>
+        <translation>Le manifeste est mal formé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The manifest&apos;s program name is not valid UTF-8.</source>
+        <translation>Le nom du programme dans le manifeste n’est pas en UTF-8 valide.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The manifest&apos;s version is not a number.</source>
+        <translation>La version du manifeste n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The manifest&apos;s issue date is malformed.</source>
+        <translation>La date de publication du manifeste est mal formée.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The manifest names &quot;%1&quot; twice.</source>
+        <translation>Le manifeste cite «&#xa0;%1&#xa0;» deux fois.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The manifest names &quot;%1&quot; both as a file and as a folder.</source>
+        <translation>Le manifeste cite «&#xa0;%1&#xa0;» à la fois comme fichier et comme dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <location filename="../publisher/UpdaterRun.cpp" line="+38"/>
+        <source>This updater was built without the maker&apos;s update key, so it cannot check any update.</source>
+        <translation>Ce programme de mise à jour a été compilé sans la clé de mise à jour de l’éditeur&#xa0;: il ne peut vérifier aucune mise à jour.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The update manifest could not be downloaded: %1</source>
+        <translation>Impossible de télécharger le manifeste de mise à jour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The manifest&apos;s signature could not be downloaded: %1</source>
+        <translation>Impossible de télécharger la signature du manifeste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update manifest is not signed by the maker. Nothing was changed.</source>
+        <translation>Le manifeste de mise à jour n’est pas signé par l’éditeur. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The update is for another program (%1).</source>
+        <translation>La mise à jour concerne un autre programme (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 was not found, so it was not started again.</source>
+        <translation>%1 est introuvable&#xa0;: il n’a donc pas été relancé.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be started again: %2</source>
+        <translation>Impossible de relancer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Started %1 again.</source>
+        <translation>%1 a été relancé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Waiting for the program to close.</source>
+        <translation>En attente de la fermeture du programme.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The program did not close. Nothing was changed.</source>
+        <translation>Le programme ne s’est pas fermé. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another copy of the program is still running from this folder. Close it, then update again. Nothing was changed.</source>
+        <translation>Une autre copie du programme s’exécute encore depuis ce dossier. Fermez-la, puis relancez la mise à jour. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Version %1 is already installed; the update folder holds %2.</source>
+        <translation>La version %1 est déjà installée&#xa0;; le dossier de mise à jour contient la %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
+        <translation>La version du dossier de mise à jour (publiée le %1) est plus ancienne que celle installée (publiée le %2). Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloading version %1 (%2 files).</source>
+        <translation>Téléchargement de la version %1 (%2 fichiers).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was changed.</source>
+        <translation>Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version %1 is installed.</source>
+        <translation>La version %1 est installée.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The previous version was restored.</source>
+        <translation>La version précédente a été restaurée.</translation>
+    </message>
+</context>
+<context>
+    <name>WebViews</name>
+    <message>
+        <location filename="../ui/widgets/WebViews.cpp" line="+49"/>
+        <source>%1 was not found beside the program.</source>
+        <translation>%1 est introuvable à côté du programme.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The embedded browser is not available: %1</source>
+        <translation>Le navigateur intégré n’est pas disponible&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,3132 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AesLib</name>
+    <message>
+        <location filename="../files/AesLib.cpp" line="+114"/>
+        <source>Unable to read the enciphered data: %1</source>
+        <translation>Nie można odczytać zaszyfrowanych danych: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to write: %1</source>
+        <translation>Nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is too short to be an enciphered file</source>
+        <translation>Plik jest za krótki, by mógł być plikiem zaszyfrowanym</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pass phrase does not fit the file (another pass phrase, or not an enciphered file)</source>
+        <translation>Hasło nie pasuje do pliku (inne hasło albo plik nie jest zaszyfrowany)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is damaged: its authentication code does not match</source>
+        <translation>Plik jest uszkodzony: jego kod uwierzytelniający się nie zgadza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pass phrase is longer than 128 bytes</source>
+        <translation>Hasło jest dłuższe niż 128 bajtów</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The cipher library failed</source>
+        <translation>Błąd biblioteki szyfrującej</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDocument</name>
+    <message>
+        <location filename="../service/BackupDocument.cpp" line="+9"/>
+        <source>This program cannot read backups yet.</source>
+        <translation>Ten program nie potrafi jeszcze odczytywać kopii zapasowych.</translation>
+    </message>
+</context>
+<context>
+    <name>BusyGuard</name>
+    <message>
+        <location filename="../ui/widgets/BusyGuard.cpp" line="+104"/>
+        <source>Waiting for the server&apos;s reply...</source>
+        <translation>Oczekiwanie na odpowiedź serwera...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop waiting (Esc)</source>
+        <translation>Przestań czekać (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheck</name>
+    <message>
+        <location filename="../service/ConnectionCheck.cpp" line="+30"/>
+        <source>Site URL</source>
+        <translation>Adres witryny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Server reachable</source>
+        <translation>Serwer osiągalny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Secure connection (HTTPS)</source>
+        <translation>Bezpieczne połączenie (HTTPS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poll scripts found</source>
+        <translation>Znaleziono skrypty ankiet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pollsettings.php on the server</source>
+        <translation>pollsettings.php na serwerze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Computer clock</source>
+        <translation>Zegar komputera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database password</source>
+        <translation>Hasło bazy danych</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database answers</source>
+        <translation>Baza danych odpowiada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poll tables ready</source>
+        <translation>Tabele ankiet gotowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poll scripts up to date</source>
+        <translation>Skrypty ankiet aktualne</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>passed</source>
+        <translation>zaliczono</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>FAILED</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not checked</source>
+        <translation>nie sprawdzono</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>older scripts, working</source>
+        <translation>starsze skrypty, działają</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NOT USED</source>
+        <translation>NIEUŻYWANE</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The connection test failed.</source>
+        <translation>Test połączenia nie powiódł się.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection works. The poll scripts on the site are older than this program: every poll command works, and newer scripts add the status check and the newer features.</source>
+        <translation>Połączenie działa. Skrypty ankiet na witrynie są starsze niż ten program: wszystkie polecenia ankiet działają, a nowsze skrypty dodają sprawdzanie stanu i nowsze funkcje.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection works.</source>
+        <translation>Połączenie działa.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%n poll(s) listed; the themes answer too.</source>
+        <translation>
+            <numerusform>Lista zawiera %n ankietę; motywy również odpowiadają.</numerusform>
+            <numerusform>Lista zawiera %n ankiety; motywy również odpowiadają.</numerusform>
+            <numerusform>Lista zawiera %n ankiet; motywy również odpowiadają.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>These scripts predate the status check; the site works with them. Upload the scripts that came with this version to add the status check and the newer features.</source>
+        <translation>Te skrypty są starsze niż sprawdzanie stanu; witryna z nimi działa. Wgraj skrypty dołączone do tej wersji, aby dodać sprawdzanie stanu i nowsze funkcje.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The Site URL must be the full address of the web folder that holds the poll scripts, starting with https:// or http://, for example https://www.example.com/polls</source>
+        <translation>Adres witryny musi być pełnym adresem folderu WWW ze skryptami ankiet, zaczynającym się od https:// lub http://, na przykład https://www.example.com/polls</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Version %1.</source>
+        <translation>Wersja %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Found through a permanent redirect: put %1 as the Site URL in Settings.</source>
+        <translation>Znaleziono przez stałe przekierowanie: wpisz %1 jako adres witryny w ustawieniach.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The poll scripts could not create their tables. The database user needs the rights to create and change tables in the polls database (CREATE, ALTER, INDEX).</source>
+        <translation>Skrypty ankiet nie mogły utworzyć swoich tabel. Użytkownik bazy danych potrzebuje uprawnień do tworzenia i zmieniania tabel w bazie ankiet (CREATE, ALTER, INDEX).</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The same site answers on https://: use %1 as the Site URL.</source>
+        <translation>Ta sama witryna odpowiada pod https://: użyj %1 jako adresu witryny.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not used: the Site URL starts with http://. Every request then carries a code made from the database password that anyone on the network path can read and use to try passwords offline. Use an https:// Site URL if the site has one.</source>
+        <translation>Nieużywane: adres witryny zaczyna się od http://. Każde żądanie niesie wtedy kod utworzony z hasła bazy danych, który każdy na trasie sieciowej może odczytać i wykorzystać do odgadywania haseł offline. Użyj adresu https://, jeśli witryna go ma.</translation>
+    </message>
+</context>
+<context>
+    <name>Ed25519</name>
+    <message>
+        <location filename="../publisher/Ed25519.cpp" line="+51"/>
+        <source>The file does not hold an Ed25519 private key in PEM form.</source>
+        <translation>Plik nie zawiera klucza prywatnego Ed25519 w formacie PEM.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>A key pair could not be generated.</source>
+        <translation>Nie udało się wygenerować pary kluczy.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The private key could not be written.</source>
+        <translation>Nie udało się zapisać klucza prywatnego.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The public key could not be read.</source>
+        <translation>Nie udało się odczytać klucza publicznego.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The manifest could not be signed.</source>
+        <translation>Nie udało się podpisać manifestu.</translation>
+    </message>
+</context>
+<context>
+    <name>EditionFile</name>
+    <message>
+        <location filename="../files/EditionFile.cpp" line="+50"/>
+        <source>Unable to open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>The news identifier &quot;%1&quot; cannot be stored</source>
+        <translation>Nie można zapisać identyfikatora wiadomości „%1”</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+19"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Nie można zapisać do %1: %2</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Unable to update %1, which is left as it was: %2</source>
+        <translation>Nie można zaktualizować %1, plik pozostaje bez zmian: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldLimits</name>
+    <message>
+        <location filename="../service/FieldLimits.cpp" line="+18"/>
+        <source>The %1 is too long for the server: at most %2 characters, it has %3.</source>
+        <translation>Pole „%1” jest za długie dla serwera: najwyżej %2 znaków, a ma %3.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
+        <translation>Pole „%1” nie zawiera adresu, który serwer przyjmuje. Użyj adresu zaczynającego się od http:// lub https:// albo ścieżki w Twojej witrynie, np. /images/logo.gif, bez spacji.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A poll can have at most %1 answers; this one has %2.</source>
+        <translation>Ankieta może mieć najwyżej %1 odpowiedzi; ta ma %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>answer %1</source>
+        <translation>odpowiedź %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The %1 &quot;%2&quot; is not a name the server accepts: letters, digits, blanks and _ . - + &amp; ( ) &apos; only, at most %3 of them.</source>
+        <translation>Pole „%1” zawiera „%2”, a to nie jest nazwa, którą serwer przyjmuje: tylko litery, cyfry, spacje oraz _ . - + &amp; ( ) &apos;, najwyżej %3 znaków.</translation>
+    </message>
+</context>
+<context>
+    <name>FileCipher</name>
+    <message>
+        <location filename="../files/FileCipher.cpp" line="+40"/>
+        <location line="+19"/>
+        <source>Unable to open %1</source>
+        <translation>Nie można otworzyć %1</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+19"/>
+        <source>Unable to create %1</source>
+        <translation>Nie można utworzyć %1</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location line="+15"/>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpClient</name>
+    <message>
+        <location filename="../service/HttpClient.cpp" line="+210"/>
+        <source>Cannot create %1: %2</source>
+        <translation>Nie można utworzyć %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+268"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-209"/>
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the certificate has expired</source>
+        <translation>certyfikat wygasł</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the certificate is not valid yet (or this computer&apos;s clock is wrong)</source>
+        <translation>certyfikat nie jest jeszcze ważny (albo zegar tego komputera jest źle ustawiony)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the certificate is self-signed</source>
+        <translation>certyfikat jest podpisany przez siebie samego</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the certificate was not issued by an authority this computer trusts</source>
+        <translation>certyfikatu nie wystawił urząd, któremu ten komputer ufa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the certificate has been revoked</source>
+        <translation>certyfikat został unieważniony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+6"/>
+        <source>the certificate belongs to another host name</source>
+        <translation>certyfikat należy do innej nazwy hosta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it could not be verified</source>
+        <translation>nie udało się go zweryfikować</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another request is still in progress.</source>
+        <translation>Inne żądanie jest jeszcze w toku.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The HTTP client could not be initialised.</source>
+        <translation>Nie udało się zainicjować klienta HTTP.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The server at %1 redirects in a loop.</source>
+        <translation>Serwer pod adresem %1 przekierowuje w pętli.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The address has moved to another server: %1</source>
+        <translation>Adres przeniesiono na inny serwer: %1</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>No reply from the server for %1 seconds.</source>
+        <translation>Brak odpowiedzi serwera od %1 sekund.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server %1 did not finish its reply within %2 seconds.</source>
+        <translation>Serwer %1 nie zakończył odpowiedzi w ciągu %2 sekund.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The request to %1 was cancelled before its reply arrived.</source>
+        <translation>Żądanie do %1 anulowano przed nadejściem odpowiedzi.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The reply of the server %1 is larger than %2 and was stopped.</source>
+        <translation>Odpowiedź serwera %1 jest większa niż %2 i została przerwana.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot store the reply.</source>
+        <translation>Nie można zapisać odpowiedzi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server name &quot;%1&quot; was not found.</source>
+        <translation>Nie znaleziono serwera o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The server %1 refused the connection.</source>
+        <translation>Serwer %1 odmówił połączenia.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server %1 could not be reached.</source>
+        <translation>Nie można połączyć się z serwerem %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Serwer %1 nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The security certificate of %1 was refused: %2.</source>
+        <translation>Certyfikat bezpieczeństwa %1 został odrzucony: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A secure connection to %1 could not be set up: %2</source>
+        <translation>Nie można nawiązać bezpiecznego połączenia z %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nothing was found at %1 (HTTP status 404).</source>
+        <translation>Pod adresem %1 nic nie znaleziono (kod HTTP 404).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Serwer odpowiedział kodem HTTP %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramLanguage</name>
+    <message>
+        <location filename="../files/ProgramLanguage.cpp" line="+140"/>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorvexApplication</name>
+    <message>
+        <location filename="../app/QuorvexApplication.cpp" line="+15"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Wystąpił nieoczekiwany błąd.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>An unexpected error occurred:
+%1</source>
+        <translation>Wystąpił nieoczekiwany błąd:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <location filename="../files/SecretStore.cpp" line="+233"/>
+        <source>No random bytes for a new key</source>
+        <translation>Brak losowych bajtów dla nowego klucza</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unable to read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The key file %1 is damaged</source>
+        <translation>Plik klucza %1 jest uszkodzony</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Unable to create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+9"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Nie można zapisać do %1: %2</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The cipher library failed</source>
+        <translation>Błąd biblioteki szyfrującej</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The value is not in protected form</source>
+        <translation>Wartość nie jest w postaci chronionej</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The protected value is damaged</source>
+        <translation>Chroniona wartość jest uszkodzona</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The key that protects the password is kept in the desktop&apos;s keyring, which does not answer now (it may be locked)</source>
+        <translation>Klucz chroniący hasło jest przechowywany w pęku kluczy środowiska, który teraz nie odpowiada (może być zablokowany)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>The key that protects the password is missing</source>
+        <translation>Brak klucza chroniącego hasło</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The protected password cannot be read: it was protected under another key, or it was altered</source>
+        <translation>Nie można odczytać chronionego hasła: zostało zabezpieczone innym kluczem albo zmienione</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <location filename="../files/SettingsFile.cpp" line="+79"/>
+        <location line="+3"/>
+        <source>Unable to read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unable to read %1: out of memory</source>
+        <translation>Nie można odczytać %1: brak pamięci</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Unable to read the database password from %1: %2</source>
+        <translation>Nie można odczytać hasła bazy danych z %1: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>site URL</source>
+        <translation>adres witryny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+50"/>
+        <source>database host</source>
+        <translation>host bazy danych</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database name</source>
+        <translation>nazwa bazy danych</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database user</source>
+        <translation>użytkownik bazy danych</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <location line="+50"/>
+        <source>database password</source>
+        <translation>hasło bazy danych</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>The %1 contains a line break, which %2 cannot hold</source>
+        <translation>Pole „%1” zawiera podział wiersza, którego %2 nie może przechować</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+48"/>
+        <source>The %1 contains a character that Windows-1252 cannot hold</source>
+        <translation>Pole „%1” zawiera znak, którego nie da się zapisać w Windows-1252</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Unable to protect the database password: %1</source>
+        <translation>Nie można zabezpieczyć hasła bazy danych: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Unable to write to %1: out of memory</source>
+        <translation>Nie można zapisać do %1: brak pamięci</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unable to write to %1: %2</source>
+        <translation>Nie można zapisać do %1: %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Unable to create %1: %2</source>
+        <translation>Nie można utworzyć %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SiteStore</name>
+    <message>
+        <location filename="../files/SiteStore.cpp" line="+18"/>
+        <source>This site</source>
+        <translation>Ta witryna</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Several sites are not supported yet.</source>
+        <translation>Obsługa wielu witryn nie jest jeszcze dostępna.</translation>
+    </message>
+</context>
+<context>
+    <name>TColorPicker</name>
+    <message>
+        <location filename="../ui/widgets/ColorPicker.cpp" line="+23"/>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maroon</source>
+        <translation>Kasztanowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Olive</source>
+        <translation>Oliwkowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Navy</source>
+        <translation>Granatowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Teal</source>
+        <translation>Morski</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fuchsia</source>
+        <translation>Fuksja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aqua</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Money Green</source>
+        <translation>Zieleń banknotu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sky Blue</source>
+        <translation>Błękitny</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cream</source>
+        <translation>Kremowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium Gray</source>
+        <translation>Średnioszary</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Window Background</source>
+        <translation>Tło okna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window Text</source>
+        <translation>Tekst okna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input Background</source>
+        <translation>Tło pola edycji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alternate Background</source>
+        <translation>Tło naprzemienne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Input Text</source>
+        <translation>Tekst pola edycji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Face</source>
+        <translation>Powierzchnia przycisku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Text</source>
+        <translation>Tekst przycisku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Highlight</source>
+        <translation>Podświetlenie przycisku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Light</source>
+        <translation>Światło 3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Button Shadow</source>
+        <translation>Cień przycisku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Dark Shadow</source>
+        <translation>Ciemny cień 3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highlight</source>
+        <translation>Wyróżnienie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highlight Text</source>
+        <translation>Tekst wyróżniony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gray Text</source>
+        <translation>Szary tekst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info Background</source>
+        <translation>Tło podpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info Text</source>
+        <translation>Tekst podpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hyperlink</source>
+        <translation>Hiperłącze</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Custom...</source>
+        <translation>Własny...</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Custom Color</source>
+        <translation>Kolor własny</translation>
+    </message>
+</context>
+<context>
+    <name>TFontPicker</name>
+    <message>
+        <location filename="../ui/widgets/FontPicker.cpp" line="+58"/>
+        <source>This font is not installed on this computer; visitors&apos; browsers may have it.</source>
+        <translation>Ta czcionka nie jest zainstalowana na tym komputerze; przeglądarki odwiedzających mogą ją mieć.</translation>
+    </message>
+</context>
+<context>
+    <name>TNewsService</name>
+    <message>
+        <location filename="../publisher/NewsReplies.cpp" line="+117"/>
+        <source>There is a trouble accessing the news site. Contact your provider.</source>
+        <translation>Wystąpił problem z dostępem do serwisu wiadomości. Skontaktuj się z dostawcą.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble in the settings file on the news site.</source>
+        <translation>Wystąpił problem z plikiem ustawień w serwisie wiadomości.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble with the Publisher Id. Contact your provider.</source>
+        <translation>Wystąpił problem z identyfikatorem wydawcy. Skontaktuj się z dostawcą.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble with the product validation. Contact your provider.</source>
+        <translation>Wystąpił problem z weryfikacją produktu. Skontaktuj się z dostawcą.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble with this news. Contact your provider.</source>
+        <translation>Wystąpił problem z tą wiadomością. Skontaktuj się z dostawcą.</translation>
+    </message>
+</context>
+<context>
+    <name>TPollService</name>
+    <message>
+        <location filename="../ui/main/FMainResults.cpp" line="+120"/>
+        <location filename="../service/PollService.cpp" line="+268"/>
+        <source>Active</source>
+        <translation>Aktywna</translation>
+    </message>
+    <message>
+        <location filename="../service/PollService.cpp" line="-128"/>
+        <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
+        <translation>Pole „%1” zawiera znak „%2”, którego nie można wysłać do serwera. Używaj tylko znaków zachodnioeuropejskich.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The database password contains characters that cannot be used. Change it in Settings.</source>
+        <translation>Hasło bazy danych zawiera znaki, których nie można użyć. Zmień je w ustawieniach.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No Site URL is set. Enter the address of the web folder that holds the poll scripts in Settings.</source>
+        <translation>Nie ustawiono adresu witryny. Wpisz w ustawieniach adres folderu WWW ze skryptami ankiet.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+153"/>
+        <location line="+38"/>
+        <source>The server answered: %1</source>
+        <translation>Serwer odpowiedział: %1</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <source>The server&apos;s poll list could not be read.</source>
+        <translation>Nie udało się odczytać listy ankiet z serwera.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No Active</source>
+        <translation>Nieaktywna</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The poll could not be read from the server.</source>
+        <translation>Nie udało się odczytać ankiety z serwera.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>answer %1</source>
+        <translation>odpowiedź %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The %1 contains the character &quot;%2&quot;, which separates answers on the way to the server. Remove it from the answer.</source>
+        <translation>Pole „%1” zawiera znak „%2”, który w drodze do serwera oddziela odpowiedzi. Usuń go z odpowiedzi.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>The server&apos;s theme list could not be read.</source>
+        <translation>Nie udało się odczytać listy motywów z serwera.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The server&apos;s answer to the connection test could not be read: %1</source>
+        <translation>Nie udało się odczytać odpowiedzi serwera na test połączenia: %1</translation>
+    </message>
+    <message>
+        <location filename="../service/PollServiceErrors.cpp" line="+25"/>
+        <source>title</source>
+        <translation>tytuł</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question</source>
+        <translation>pytanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>description</source>
+        <translation>opis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header text</source>
+        <translation>tekst nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header link</source>
+        <translation>link nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header image</source>
+        <translation>obraz nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer text</source>
+        <translation>tekst stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer link</source>
+        <translation>link stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer image</source>
+        <translation>obraz stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>theme</source>
+        <translation>motyw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>poll id</source>
+        <translation>identyfikator ankiety</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>width</source>
+        <translation>szerokość</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>width unit</source>
+        <translation>jednostka szerokości</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>status</source>
+        <translation>stan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header visibility</source>
+        <translation>widoczność nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer visibility</source>
+        <translation>widoczność stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question type</source>
+        <translation>typ pytania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answers (at most 100, each up to 255 characters)</source>
+        <translation>odpowiedzi (najwyżej 100, każda do 255 znaków)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer change flag</source>
+        <translation>znacznik zmiany odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>list of polls to delete</source>
+        <translation>lista ankiet do usunięcia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vote integrity mode</source>
+        <translation>tryb ochrony głosowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation>odrzucenie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>theme title</source>
+        <translation>tytuł motywu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>border width</source>
+        <translation>szerokość obramowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>border colour</source>
+        <translation>kolor obramowania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>background colour</source>
+        <translation>kolor tła</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results bar colour</source>
+        <translation>kolor pasków wyników</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>button text</source>
+        <translation>tekst przycisku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header background colour</source>
+        <translation>kolor tła nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header text colour</source>
+        <translation>kolor tekstu nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header font</source>
+        <translation>czcionka nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header font size</source>
+        <translation>rozmiar czcionki nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer background colour</source>
+        <translation>kolor tła stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer text colour</source>
+        <translation>kolor tekstu stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer font</source>
+        <translation>czcionka stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer font size</source>
+        <translation>rozmiar czcionki stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question colour</source>
+        <translation>kolor pytania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question font</source>
+        <translation>czcionka pytania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question font size</source>
+        <translation>rozmiar czcionki pytania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer colour</source>
+        <translation>kolor odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer font</source>
+        <translation>czcionka odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer font size</source>
+        <translation>rozmiar czcionki odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1 Check the Site URL in Settings and your internet connection.</source>
+        <translation>%1 Sprawdź adres witryny w ustawieniach i połączenie z internetem.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 Check the Site URL (and its port) in Settings, and that the web server is running.</source>
+        <translation>%1 Sprawdź adres witryny (i jego port) w ustawieniach oraz czy serwer WWW działa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 The server or your internet connection may be down; try again later.</source>
+        <translation>%1 Serwer lub połączenie z internetem może nie działać; spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 The site&apos;s HTTPS certificate must be valid for its address; ask your host to renew or fix it, or check the Site URL in Settings.</source>
+        <translation>%1 Certyfikat HTTPS witryny musi być ważny dla jej adresu; poproś dostawcę hostingu o jego odnowienie lub poprawienie albo sprawdź adres witryny w ustawieniach.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The site sends the poll scripts&apos; address on to another server: %1
+If the scripts really live there now, put %2 as the Site URL in Settings.</source>
+        <translation>Witryna przekierowuje adres skryptów ankiet na inny serwer: %1
+Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawieniach.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The poll scripts were not found at %1 (HTTP status 404). The Site URL in Settings must be the web folder where you uploaded %2.</source>
+        <translation>Nie znaleziono skryptów ankiet pod adresem %1 (kod HTTP 404). Adres witryny w ustawieniach musi wskazywać folder WWW, do którego wgrano %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 The web server could not run the poll scripts; its error log tells why (they need PHP 8 with PDO).</source>
+        <translation>%1 Serwer WWW nie mógł uruchomić skryptów ankiet; przyczynę podaje jego dziennik błędów (skrypty wymagają PHP 8 z PDO).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 The poll scripts never send that much; check the Site URL in Settings.</source>
+        <translation>%1 Skrypty ankiet nigdy nie wysyłają tak dużo danych; sprawdź adres witryny w ustawieniach.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 A change that was sent may still have been made on the server; refresh the list to see.</source>
+        <translation>%1 Wysłana zmiana mogła mimo to zostać wprowadzona na serwerze; odśwież listę, aby to sprawdzić.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The server has no pollsettings.php beside the poll scripts. Press Ok in Settings to write it into the program&apos;s folder, then upload it to the site&apos;s poll folder.</source>
+        <translation>Na serwerze obok skryptów ankiet nie ma pliku pollsettings.php. Kliknij OK w ustawieniach, aby zapisać go w folderze programu, a następnie wgraj go do folderu ankiet na witrynie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The web server cannot read pollsettings.php on the site: the file is private to another user. Let the web server read it (for example with mode 644, or your host&apos;s file manager).</source>
+        <translation>Serwer WWW nie może odczytać pliku pollsettings.php na witrynie: plik jest prywatny dla innego użytkownika. Pozwól serwerowi WWW go czytać (na przykład uprawnieniami 644 lub w menedżerze plików dostawcy hostingu).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The poll scripts cannot reach the database server. Check the MySQL Host in Settings, upload the new pollsettings.php, and make sure the database server is running.</source>
+        <translation>Skrypty ankiet nie mogą połączyć się z serwerem bazy danych. Sprawdź serwer MySQL w ustawieniach, wgraj nowy plik pollsettings.php i upewnij się, że serwer bazy danych działa.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The database server refused the poll scripts&apos; login. Check Polls Database, Database User and User Password in Settings, then upload the new pollsettings.php.</source>
+        <translation>Serwer bazy danych odrzucił logowanie skryptów ankiet. Sprawdź bazę danych ankiet, użytkownika bazy i hasło użytkownika w ustawieniach, a następnie wgraj nowy plik pollsettings.php.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The poll scripts on the server are older than this program. Upload the scripts that came with this version to get its newer features.</source>
+        <translation>Skrypty ankiet na serwerze są starsze niż ten program. Wgraj skrypty dołączone do tej wersji, aby uzyskać jej nowsze funkcje.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The server refused the request: no database password is set in Settings. Enter the one in the server&apos;s pollsettings.php.</source>
+        <translation>Serwer odrzucił żądanie: w ustawieniach nie ma hasła bazy danych. Wpisz to z pliku pollsettings.php na serwerze.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The server refused the request: this computer&apos;s clock is %1 minutes ahead of the server&apos;s.</source>
+        <translation>Serwer odrzucił żądanie: zegar tego komputera spieszy się o %1 min względem zegara serwera.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server refused the request: this computer&apos;s clock is %1 minutes behind the server&apos;s.</source>
+        <translation>Serwer odrzucił żądanie: zegar tego komputera spóźnia się o %1 min względem zegara serwera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set the correct date, time and time zone, then try again.</source>
+        <translation>Ustaw prawidłową datę, godzinę i strefę czasową, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server refused the request: the database password in Settings does not match the one in the server&apos;s pollsettings.php.</source>
+        <translation>Serwer odrzucił żądanie: hasło bazy danych w ustawieniach nie zgadza się z hasłem w pliku pollsettings.php na serwerze.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The poll scripts failed on the server (reply &quot;%1&quot;). The web server&apos;s error log tells why.</source>
+        <translation>Skrypty ankiet zawiodły na serwerze (odpowiedź „%1”). Przyczynę podaje dziennik błędów serwera WWW.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The server refused the %1. Correct it and try again.</source>
+        <translation>Serwer odrzucił pole „%1”. Popraw je i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server sent an empty reply. Check that the Site URL in Settings is the folder of the poll scripts.</source>
+        <translation>Serwer wysłał pustą odpowiedź. Sprawdź, czy adres witryny w ustawieniach wskazuje folder skryptów ankiet.</translation>
+    </message>
+    <message>
+        <location filename="../service/PollServiceInsight.cpp" line="+31"/>
+        <source>The poll scripts on your site are older than this program. Upload the newer scripts to get results, schedules and exports in the program.</source>
+        <translation>Skrypty ankiet na Twojej witrynie są starsze niż ten program. Wgraj nowsze skrypty, aby mieć w programie wyniki, harmonogramy i eksport.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This poll no longer exists on the server. Refresh the list.</source>
+        <translation>Ta ankieta już nie istnieje na serwerze. Odśwież listę.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The server refused the value of &quot;%1&quot;.</source>
+        <translation>Serwer odrzucił wartość pola „%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Nie udało się odczytać odpowiedzi serwera.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The schedule is not a valid date and time.</source>
+        <translation>Harmonogram nie jest prawidłową datą i godziną.</translation>
+    </message>
+    <message>
+        <location filename="../service/PollServiceIntegrity.cpp" line="+39"/>
+        <source>Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their discard. Upload the scripts that came with this program to get it.</source>
+        <translation>Nowsze skrypty ankiet dodają ochronę głosowania: pracę dla fałszerzy głosów, podejrzane głosy i ich odrzucanie. Wgraj skrypty dołączone do tego programu, aby z niej korzystać.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The vote integrity mode &quot;%1&quot; is not one the scripts know.</source>
+        <translation>Skrypty nie znają trybu ochrony głosowania „%1”.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The discard could not be named to the server.</source>
+        <translation>Nie udało się wskazać serwerowi odrzucenia.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The poll no longer takes votes, so its discards can no longer be undone.</source>
+        <translation>Ankieta nie przyjmuje już głosów, więc jej odrzuceń nie można już cofnąć.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The discard was already undone, or the poll no longer exists.</source>
+        <translation>Odrzucenie zostało już cofnięte albo ankieta już nie istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateInstaller</name>
+    <message>
+        <location filename="../publisher/UpdateInstaller.cpp" line="+183"/>
+        <source>The record of the installed version, %1, is damaged; updates are refused until it is removed.</source>
+        <translation>Zapis zainstalowanej wersji, %1, jest uszkodzony; aktualizacje są odrzucane, dopóki nie zostanie usunięty.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The journal of an interrupted update cannot be read: %1</source>
+        <translation>Nie można odczytać dziennika przerwanej aktualizacji: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The journal of an interrupted update is damaged; the files in %1 must be put back by hand.</source>
+        <translation>Dziennik przerwanej aktualizacji jest uszkodzony; pliki w %1 trzeba przywrócić ręcznie.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+43"/>
+        <source>%1 is a link in the installation; the update does not follow it.</source>
+        <translation>%1 jest dowiązaniem w instalacji; aktualizacja za nim nie podąża.</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The folder for %1 cannot be created.</source>
+        <translation>Nie można utworzyć folderu dla %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>Nie udało się pobrać %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 does not match the signed manifest.</source>
+        <translation>%1 nie zgadza się z podpisanym manifestem.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The permissions of %1 cannot be set.</source>
+        <translation>Nie można ustawić uprawnień %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The record of the new version cannot be written.</source>
+        <translation>Nie można zapisać informacji o nowej wersji.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 is a folder in the installation, but the update holds a file of that name.</source>
+        <translation>%1 jest w instalacji folderem, ale aktualizacja zawiera plik o tej nazwie.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is a folder.</source>
+        <translation>%1 jest folderem.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An interrupted update has not been undone yet.</source>
+        <translation>Przerwana aktualizacja nie została jeszcze wycofana.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The update journal cannot be written in %1.</source>
+        <translation>Nie można zapisać dziennika aktualizacji w %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be moved aside.</source>
+        <translation>Nie można odsunąć %1 na bok.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 changed after it was checked.</source>
+        <translation>%1 zmienił się po sprawdzeniu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be put in place.</source>
+        <translation>Nie można umieścić %1 na miejscu.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>These files could not be put back: %1. Their old versions are in %2.</source>
+        <translation>Nie udało się przywrócić tych plików: %1. Ich stare wersje są w %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <location filename="../ui/dialogs/FAbout.ui" line="+90"/>
+        <source>About text</source>
+        <translation>Tekst informacyjny</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FAbout.cpp" line="+31"/>
+        <source>About </source>
+        <translation>O programie </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Product Version: </source>
+        <translation>Wersja produktu: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright (c) </source>
+        <translation>Copyright (c) </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAnswer</name>
+    <message>
+        <location filename="../ui/dialogs/FAnswer.ui" line="+9"/>
+        <source>Add Answer</source>
+        <translation>Dodaj odpowiedź</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Odpowiedź:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFormCode</name>
+    <message>
+        <location filename="../ui/dialogs/FFormCode.ui" line="+14"/>
+        <source>Poll Output</source>
+        <translation>Kod ankiety</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever youd like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
+        <translation>Aby wyświetlić ankietę na dowolnej stronie WWW, skopiuj poniższy kod i wklej go na tej stronie w miejscu, w którym ma się pojawić ankieta.  Szerokość i wysokość obszaru ankiety to przykładowe wartości. Możesz je dowolnie zmienić.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Embed code</source>
+        <translation>Kod do osadzenia</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <location filename="../ui/main/FMain.ui" line="+14"/>
+        <source>Quorvex</source>
+        <translation>Quorvex</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Thanks, just show me the main application</source>
+        <translation>Dziękuję, przejdź od razu do głównego programu</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>&amp;Generate Poll Output</source>
+        <translation>&amp;Generuj kod ankiety</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Preview Poll</source>
+        <translation>&amp;Podgląd ankiety</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>View &amp;Results</source>
+        <translation>Pokaż &amp;wyniki</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Settings</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../ui/main/FMainBranding.cpp" line="+85"/>
+        <source>Make Money</source>
+        <translation>Zarabiaj</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A&amp;bout</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+11"/>
+        <source>Check News</source>
+        <translation>Sprawdź wiadomości</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Check Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+11"/>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+13"/>
+        <source>Banner</source>
+        <translation>Baner</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Polls</source>
+        <translation>Ankiety</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Poll Title</source>
+        <translation>Tytuł ankiety</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Select &amp;All</source>
+        <translation>&amp;Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Clear Selection</source>
+        <translation>Wyczyść zazna&amp;czenie</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A&amp;dd Poll</source>
+        <translation>&amp;Dodaj ankietę</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Edit Poll</source>
+        <translation>&amp;Edytuj ankietę</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>De&amp;lete Selected</source>
+        <translation>Usuń zaznaczo&amp;ne</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Dele&amp;te All</source>
+        <translation>U&amp;suń wszystkie</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Re&amp;fresh</source>
+        <translation>Odśw&amp;ież</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Quorvex on the web</source>
+        <translation>Quorvex w sieci</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Poll tips and support</source>
+        <translation>Porady i pomoc dotyczące ankiet</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMain.cpp" line="+178"/>
+        <source>%1
+
+The stored password is kept unchanged. Type it again in Settings to use it on this computer.</source>
+        <translation>%1
+
+Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używać go na tym komputerze.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Welcome page</source>
+        <translation>Strona powitalna</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The polls could not be loaded at start-up.</source>
+        <translation>Nie udało się wczytać ankiet podczas uruchamiania.</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+92"/>
+        <source>The polls could not be loaded.</source>
+        <translation>Nie udało się wczytać ankiet.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Your site answers from a new address. Put this address as the Site URL in Settings, so that the program goes there directly:
+%1</source>
+        <translation>Twoja witryna odpowiada pod nowym adresem. Wpisz ten adres jako adres witryny w ustawieniach, aby program łączył się z nim bezpośrednio:
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>There is a trouble loading polls, please check your settings and your internet connection.</source>
+        <translation>Wystąpił problem z wczytaniem ankiet. Sprawdź ustawienia i połączenie z internetem.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>There are no themes to create a poll! Check your connection or install again your product!</source>
+        <translation>Brak motywów, z których można utworzyć ankietę! Sprawdź połączenie albo zainstaluj produkt ponownie!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+59"/>
+        <location line="+10"/>
+        <location line="+9"/>
+        <location filename="../ui/main/FMainResults.cpp" line="-37"/>
+        <source>You need to select first a poll.</source>
+        <translation>Najpierw zaznacz ankietę.</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>The poll could not be loaded for editing.</source>
+        <translation>Nie udało się wczytać ankiety do edycji.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no themes! Check your connection or install again your product!</source>
+        <translation>Brak motywów! Sprawdź połączenie albo zainstaluj produkt ponownie!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Are you sure do you want to delete the selected polls?
+<byte value="xd"/>This action will remove also the statistics related these polls.</source>
+        <translation>Czy na pewno chcesz usunąć zaznaczone ankiety?
+<byte value="xd"/>Spowoduje to również usunięcie statystyk tych ankiet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+14"/>
+        <source>There is a trouble deleting polls, please check your settings and your internet connection.</source>
+        <translation>Wystąpił problem z usuwaniem ankiet. Sprawdź ustawienia i połączenie z internetem.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Are you sure do you want to delete all?.
+<byte value="xd"/> This action will remove also the statistics related these polls.</source>
+        <translation>Czy na pewno chcesz usunąć wszystkie ankiety?
+<byte value="xd"/> Spowoduje to również usunięcie statystyk tych ankiet.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Preview Poll</source>
+        <translation>Podgląd ankiety</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Preview Results</source>
+        <translation>Podgląd wyników</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The server settings script was saved as %1. Upload it beside the poll scripts on your site.</source>
+        <translation>Skrypt ustawień serwera zapisano jako %1. Wgraj go obok skryptów ankiet na swojej witrynie.</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainPublisher.cpp" line="+71"/>
+        <source>There&apos;s no news for this application!</source>
+        <translation>Brak wiadomości dla tego programu!</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainResults.cpp" line="-50"/>
+        <location line="+20"/>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Votes, shares and votes per day of the selected poll (Ctrl+R)</source>
+        <translation>Głosy, udziały i głosy dzienne zaznaczonej ankiety (Ctrl+R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results of the selected poll</source>
+        <translation>Wyniki zaznaczonej ankiety</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+16"/>
+        <source>Export All Results...</source>
+        <translation>Eksportuj wszystkie wyniki...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> Until then &quot;View Results&quot; shows the results page of the site.</source>
+        <translation> Do tego czasu „Pokaż wyniki” otwiera stronę wyników w witrynie.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Export All Results</source>
+        <translation>Eksportuj wszystkie wyniki</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>all results.csv</source>
+        <translation>all results.csv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Scheduled</source>
+        <translation>Zaplanowana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>Zakończona</translation>
+    </message>
+    <message>
+        <location filename="../publisher/LiveUpdate.cpp" line="+100"/>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>Nie można zastąpić %1: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Another copy of this application is running from %1. Close it, then check for updates again.</source>
+        <translation>Inna kopia tego programu działa z %1. Zamknij ją, a potem ponownie sprawdź aktualizacje.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>An update of this application is already under way from %1.</source>
+        <translation>Aktualizacja tego programu z %1 już trwa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update cannot start: %1 cannot be written.</source>
+        <translation>Nie można rozpocząć aktualizacji: nie można zapisać %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update cannot start: the lock %1 cannot be taken.</source>
+        <translation>Nie można rozpocząć aktualizacji: nie można założyć blokady %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The updater could not be started: %1</source>
+        <translation>Nie udało się uruchomić programu aktualizującego: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The check for updates failed: %1</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There&apos;s no new updates for this application!</source>
+        <translation>Brak nowych aktualizacji dla tego programu!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Version %1 of this application has been published. This copy was installed by your package manager, which also updates it once the package is there, for example with:
+sudo apt-get update &amp;&amp; sudo apt-get install quorvex</source>
+        <translation>Ukazała się wersja %1 tego programu. Ta kopia została zainstalowana przez menedżera pakietów, który również ją zaktualizuje, gdy pakiet będzie dostępny, na przykład poleceniem:
+sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version %1 of this application has been published, but this copy cannot update itself: you cannot change the files in its folder. Ask whoever installed it to update it.</source>
+        <translation>Ukazała się wersja %1 tego programu, ale ta kopia nie może sama się zaktualizować: nie masz prawa zmieniać plików w jej folderze. Poproś osobę, która ją zainstalowała, o aktualizację.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is a new update: (version %1) available for your application!. Do you want download this update now?</source>
+        <translation>Dostępna jest nowa aktualizacja programu (wersja %1)! Czy chcesz ją teraz pobrać?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The updater module is missing. Please reinstall again the current version!</source>
+        <translation>Brak modułu aktualizacji. Zainstaluj ponownie bieżącą wersję!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To update your software the application will close to</source>
+        <translation>Aby zaktualizować oprogramowanie, program zostanie zamknięty w celu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>replace some files. Do you want to update now?</source>
+        <translation>zastąpienia niektórych plików. Czy chcesz zaktualizować teraz?</translation>
+    </message>
+    <message>
+        <location filename="../publisher/NewMessageCheck.cpp" line="+33"/>
+        <source>You&apos;ve Got A Message!</source>
+        <translation>Masz wiadomość!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNews</name>
+    <message>
+        <location filename="../ui/dialogs/FNews.ui" line="+14"/>
+        <location line="+31"/>
+        <source>News</source>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>News Title</source>
+        <translation>Tytuł wiadomości</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Published</source>
+        <translation>Opublikowano</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FNews.cpp" line="+69"/>
+        <source>News text</source>
+        <translation>Treść wiadomości</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPoll</name>
+    <message>
+        <location filename="../ui/dialogs/FPoll.ui" line="+14"/>
+        <source>Add Poll</source>
+        <translation>Dodaj ankietę</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+359"/>
+        <location line="+59"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <location line="-405"/>
+        <source>&amp;Question:</source>
+        <translation>&amp;Pytanie:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Description: </source>
+        <translation>&amp;Opis: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> &amp;Width:</source>
+        <translation> &amp;Szerokość:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>A&amp;ctive</source>
+        <translation>&amp;Aktywna</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>T&amp;heme:</source>
+        <translation>&amp;Motyw:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Edit Theme</source>
+        <translation>&amp;Edytuj motyw</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+125"/>
+        <source>Header</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+146"/>
+        <source>Footer</source>
+        <translation>Stopka</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <source>Answer 1</source>
+        <translation>Odpowiedź 1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Answer 2</source>
+        <translation>Odpowiedź 2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Answer 3</source>
+        <translation>Odpowiedź 3</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+59"/>
+        <source>&amp;URL:</source>
+        <translation>&amp;URL:</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+59"/>
+        <source>&amp;Image:</source>
+        <translation>O&amp;braz:</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+59"/>
+        <source>&amp;Visible</source>
+        <translation>&amp;Widoczny</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+45"/>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Question &amp;Type:</source>
+        <translation>&amp;Typ pytania:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>One Answer (Radio Buttons)</source>
+        <translation>Jedna odpowiedź (przyciski opcji)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>One Answer (Drop Down Menu)</source>
+        <translation>Jedna odpowiedź (lista rozwijana)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Multiple answers (Check Boxes)</source>
+        <translation>Wiele odpowiedzi (pola wyboru)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Answers (Warning: If you make any changes on this section, all related responses will be deleted)</source>
+        <translation>Odpowiedzi (uwaga: każda zmiana w tej sekcji usuwa wszystkie powiązane głosy)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Answer1</source>
+        <translation>Odpowiedź1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answer2</source>
+        <translation>Odpowiedź2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answer3</source>
+        <translation>Odpowiedź3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edytuj</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FPoll.cpp" line="+127"/>
+        <location line="+5"/>
+        <source>Edit Poll</source>
+        <translation>Edytuj ankietę</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Please provide a Poll Title.</source>
+        <translation>Podaj tytuł ankiety.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select a theme for this poll on the Theme page.</source>
+        <translation>Wybierz motyw tej ankiety na karcie Motyw.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select the unit of the poll&apos;s width.</source>
+        <translation>Wybierz jednostkę szerokości ankiety.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select the question type.</source>
+        <translation>Wybierz typ pytania.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This poll title don&apos;t exists. Please close the edit windows and try again.</source>
+        <translation>Ankieta o tym tytule nie istnieje. Zamknij okna edycji i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This poll title already exists. Please enter a new title.</source>
+        <translation>Ankieta o tym tytule już istnieje. Podaj nowy tytuł.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is a trouble editing this poll, please check your settings and your internet connection.</source>
+        <translation>Wystąpił problem z edycją tej ankiety. Sprawdź ustawienia i połączenie z internetem.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is a trouble adding this poll, please check your settings and your internet connection.</source>
+        <translation>Wystąpił problem z dodaniem tej ankiety. Sprawdź ustawienia i połączenie z internetem.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>A poll can have at most %1 answers.</source>
+        <translation>Ankieta może mieć najwyżej %1 odpowiedzi.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Edit Answer</source>
+        <translation>Edytuj odpowiedź</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FPollSchedule.cpp" line="+18"/>
+        <source>&amp;Schedule and Results...</source>
+        <translation>&amp;Harmonogram i wyniki...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set when voting opens and closes, and who sees the results.</source>
+        <translation>Określ, kiedy głosowanie się rozpoczyna i kończy oraz kto widzi wyniki.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Newer poll scripts add vote integrity. Upload the scripts that came with this program to set it.</source>
+        <translation>Nowsze skrypty ankiet dodają ochronę głosowania. Wgraj skrypty dołączone do tego programu, aby ją ustawić.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The vote integrity mode could not be read: %1</source>
+        <translation>Nie udało się odczytać trybu ochrony głosowania: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>the new poll was not found in the list.</source>
+        <translation>nowej ankiety nie znaleziono na liście.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The poll was saved, but its schedule could not be saved: %1</source>
+        <translation>Ankietę zapisano, ale nie udało się zapisać jej harmonogramu: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The poll was saved, but its vote integrity mode could not be saved: %1</source>
+        <translation>Ankietę zapisano, ale nie udało się zapisać jej trybu ochrony głosowania: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreview</name>
+    <message>
+        <location filename="../ui/dialogs/FPreview.ui" line="+14"/>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FPreview.cpp" line="+18"/>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmResults</name>
+    <message>
+        <location filename="../ui/dialogs/FResults.ui" line="+14"/>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Loading results</source>
+        <translation>Wczytywanie wyników</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>&amp;Answers</source>
+        <translation>&amp;Odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Answers with votes and shares</source>
+        <translation>Odpowiedzi z głosami i udziałami</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Answer</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+95"/>
+        <location line="+40"/>
+        <location filename="../ui/dialogs/FResults.cpp" line="+169"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+116"/>
+        <source>Votes</source>
+        <translation>Głosy</translation>
+    </message>
+    <message>
+        <location line="-130"/>
+        <location line="+95"/>
+        <source>Share</source>
+        <translation>Udział</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Votes per &amp;Day</source>
+        <translation>Głosy &amp;dziennie</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Votes per &amp;Hour</source>
+        <translation>Głosy &amp;godzinowo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Integrity</source>
+        <translation>O&amp;chrona</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Busiest &amp;networks (keyed hashes, never addresses):</source>
+        <translation>Najaktywniejsze &amp;sieci (skróty z kluczem, nigdy adresy):</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Busiest networks with their votes and shares</source>
+        <translation>Najaktywniejsze sieci z ich głosami i udziałami</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+2"/>
+        <source>Suspicious</source>
+        <translation>Podejrzane</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Discards &amp;made:</source>
+        <translation>Wykonane od&amp;rzucenia:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Discards of suspicious votes</source>
+        <translation>Odrzucenia podejrzanych głosów</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Made</source>
+        <translation>Wykonano</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Discard &amp;Suspicious Votes...</source>
+        <translation>Odrzuć &amp;podejrzane głosy...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Undo Discard</source>
+        <translation>Cofnij odrzuce&amp;nie</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Refresh</source>
+        <translation>Odśw&amp;ież</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save Results as &amp;CSV...</source>
+        <translation>Zapisz wyniki jako CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save &amp;Daily Votes as CSV...</source>
+        <translation>Zapisz głosy &amp;dzienne jako CSV...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save Chart as &amp;PNG...</source>
+        <translation>Zapisz &amp;wykres jako PNG...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FResults.cpp" line="-99"/>
+        <source>Chart of the votes per answer</source>
+        <translation>Wykres głosów na odpowiedź</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chart of the votes per day</source>
+        <translation>Wykres głosów dziennie</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Results: %1</source>
+        <translation>Wyniki: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total votes: %1</source>
+        <translation>Głosów łącznie: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voters: %1</source>
+        <translation>Głosujących: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not active</source>
+        <translation>Nieaktywna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheduled: voting opens %1%2</source>
+        <translation>Zaplanowana: głosowanie rozpocznie się %1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed: voting ended %1%2</source>
+        <translation>Zakończona: głosowanie zakończyło się %1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Voting closes %1%2</source>
+        <translation>Głosowanie kończy się %1%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visitors see the results always</source>
+        <translation>Odwiedzający zawsze widzą wyniki</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visitors never see the results</source>
+        <translation>Odwiedzający nigdy nie widzą wyników</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Visitors see the results after voting</source>
+        <translation>Odwiedzający widzą wyniki po oddaniu głosu</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Votes per answer</source>
+        <translation>Głosy na odpowiedź</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+34"/>
+        <source>No votes yet</source>
+        <translation>Brak głosów</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Votes per day</source>
+        <translation>Głosy dziennie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The results could not be refreshed: %1</source>
+        <translation>Nie udało się odświeżyć wyników: %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save Results as CSV</source>
+        <translation>Zapisz wyniki jako CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Save Daily Votes as CSV</source>
+        <translation>Zapisz głosy dzienne jako CSV</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The chart could not be drawn as an image.</source>
+        <translation>Nie udało się narysować wykresu jako obrazu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Chart as PNG</source>
+        <translation>Zapisz wykres jako PNG</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PNG images (*.png);;All files (*)</source>
+        <translation>Obrazy PNG (*.png);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="-105"/>
+        <source>Chart of the votes per hour</source>
+        <translation>Wykres głosów godzinowo</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Off</source>
+        <translation>Wyłączona</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Always</source>
+        <translation>Zawsze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Adaptive</source>
+        <translation>Adaptacyjna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suspicious votes: %1</source>
+        <translation>Podejrzane głosy: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discarded votes: %1</source>
+        <translation>Odrzucone głosy: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Refused votes: %1</source>
+        <translation>Odmówione głosy: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vote integrity: %1</source>
+        <translation>Ochrona głosowania: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Newer poll scripts add vote integrity: votes per hour, the busiest networks, and suspicious votes that you can discard.</source>
+        <translation>Nowsze skrypty ankiet dodają ochronę głosowania: głosy godzinowo, najaktywniejsze sieci i podejrzane głosy, które można odrzucić.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vote integrity could not be read: %1</source>
+        <translation>Nie udało się odczytać ochrony głosowania: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Refused</source>
+        <translation>Odmówione</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Votes per hour</source>
+        <translation>Głosy godzinowo</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Active</source>
+        <translation>Aktywne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undone</source>
+        <translation>Cofnięte</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A discard can be undone only while the poll takes votes.</source>
+        <translation>Odrzucenie można cofnąć tylko wtedy, gdy ankieta przyjmuje głosy.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Discard the 1 suspicious vote of this poll? It is taken out of the counts.</source>
+        <translation>Odrzucić 1 podejrzany głos tej ankiety? Zostanie wyłączony z liczenia.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the %1 suspicious votes of this poll? They are taken out of the counts.</source>
+        <translation>Odrzucić podejrzane głosy tej ankiety (liczba: %1)? Zostaną wyłączone z liczenia.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can undo this while the poll takes votes.</source>
+        <translation>Możesz to cofnąć, dopóki ankieta przyjmuje głosy.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The suspicious votes could not be discarded: %1</source>
+        <translation>Nie udało się odrzucić podejrzanych głosów: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There were no suspicious votes left to discard.</source>
+        <translation>Nie zostały już żadne podejrzane głosy do odrzucenia.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Put the %1 votes of the discard made %2 back into the counts?</source>
+        <translation>Przywrócić do liczenia głosy z odrzucenia wykonanego %2 (liczba: %1)?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The discard could not be undone: %1</source>
+        <translation>Nie udało się cofnąć odrzucenia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSchedule</name>
+    <message>
+        <location filename="../ui/dialogs/FSchedule.ui" line="+14"/>
+        <source>Schedule and Results</source>
+        <translation>Harmonogram i wyniki</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Voting &amp;opens:</source>
+        <translation>&amp;Początek głosowania:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+20"/>
+        <source>yyyy-MM-dd HH:mm</source>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Opening date and time</source>
+        <translation>Data i godzina rozpoczęcia</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Voting &amp;closes:</source>
+        <translation>&amp;Koniec głosowania:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Closing date and time</source>
+        <translation>Data i godzina zakończenia</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visitors see the &amp;results:</source>
+        <translation>Odwiedzający widzą &amp;wyniki:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>After voting</source>
+        <translation>Po oddaniu głosu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+37"/>
+        <source>Always</source>
+        <translation>Zawsze</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Never (only in the program)</source>
+        <translation>Nigdy (tylko w programie)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vote &amp;integrity:</source>
+        <translation>&amp;Ochrona głosowania:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vote integrity</source>
+        <translation>Ochrona głosowania</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Off</source>
+        <translation>Wyłączona</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adaptive</source>
+        <translation>Adaptacyjna</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Adaptive makes fast-voting networks work first; Always, every voter.</source>
+        <translation>Adaptacyjna każe najpierw pracować sieciom, które szybko głosują; Zawsze – każdemu głosującemu.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FSchedule.cpp" line="+57"/>
+        <source>Times are in the site&apos;s time zone.</source>
+        <translation>Czas podany jest w strefie czasowej witryny.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Times are in the site&apos;s time zone (%1).</source>
+        <translation>Czas podany jest w strefie czasowej witryny (%1).</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open while active</source>
+        <translation>Otwarta, dopóki aktywna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens %1</source>
+        <translation>Otwarcie %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closes %1</source>
+        <translation>Zamknięcie %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open %1 to %2</source>
+        <translation>Otwarta od %1 do %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results always shown</source>
+        <translation>wyniki zawsze widoczne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results never shown</source>
+        <translation>wyniki nigdy niewidoczne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results after voting</source>
+        <translation>wyniki po oddaniu głosu</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Voting must close after it opens.</source>
+        <translation>Głosowanie musi się zakończyć po jego rozpoczęciu.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <location filename="../ui/dialogs/FSettings.ui" line="+14"/>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Site URL:</source>
+        <translation>Adres &amp;witryny:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>MYSQL &amp;Host:</source>
+        <translation>Se&amp;rwer MySQL:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Polls &amp;Database:</source>
+        <translation>Baza &amp;danych ankiet:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Database &amp;User:</source>
+        <translation>&amp;Użytkownik bazy:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>User &amp;Password:</source>
+        <translation>&amp;Hasło użytkownika:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FSettings.cpp" line="+33"/>
+        <source>stored password unreadable: type it again</source>
+        <translation>nie można odczytać zapisanego hasła: wpisz je ponownie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This Site URL starts with http://: anyone on the network path can read every request, including a code made from the database password, and try passwords against it offline. Use https:// if the site has it (Test Connection checks).</source>
+        <translation>Ten adres witryny zaczyna się od http://: każdy na trasie sieciowej może odczytać każde żądanie, w tym kod utworzony z hasła bazy danych, i odgadywać na jego podstawie hasła offline. Użyj https://, jeśli witryna to obsługuje (sprawdza to „Testuj połączenie”).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Test Connection</source>
+        <translation>&amp;Testuj połączenie</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Język:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System default</source>
+        <translation>Domyślny systemowy</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The stored database password could not be read on this computer. Type it again in User Password.</source>
+        <translation>Nie udało się odczytać na tym komputerze zapisanego hasła bazy danych. Wpisz je ponownie w polu Hasło użytkownika.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Quorvex shows its texts in the chosen language when it is next started.</source>
+        <translation>Quorvex pokaże teksty w wybranym języku po następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The same site answers on https://, where nobody on the way can read the requests. Use %1 as the Site URL?</source>
+        <translation>Ta sama witryna odpowiada pod https://, gdzie nikt po drodze nie może odczytać żądań. Użyć %1 jako adresu witryny?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTheme</name>
+    <message>
+        <location filename="../ui/dialogs/FTheme.ui" line="+14"/>
+        <source>Edit Theme</source>
+        <translation>Edytuj motyw</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Theme Title:</source>
+        <translation>Tytuł motywu:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Poll Border Width:</source>
+        <translation>Szerokość obramowania:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+81"/>
+        <location line="+91"/>
+        <source>Background Color:</source>
+        <translation>Kolor tła:</translation>
+    </message>
+    <message>
+        <location line="-159"/>
+        <source>Poll Border Color:</source>
+        <translation>Kolor obramowania:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Result Bars Color:</source>
+        <translation>Kolor pasków wyników:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Button Text:</source>
+        <translation>Tekst przycisku:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Header Settings</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+91"/>
+        <location line="+78"/>
+        <location line="+78"/>
+        <source>Fore Color:</source>
+        <translation>Kolor tekstu:</translation>
+    </message>
+    <message>
+        <location line="-234"/>
+        <location line="+91"/>
+        <location line="+78"/>
+        <location line="+78"/>
+        <source>Font Name:</source>
+        <translation>Czcionka:</translation>
+    </message>
+    <message>
+        <location line="-234"/>
+        <location line="+91"/>
+        <location line="+78"/>
+        <location line="+78"/>
+        <source>Font Size:</source>
+        <translation>Rozmiar czcionki:</translation>
+    </message>
+    <message>
+        <location line="-222"/>
+        <source>Footer Settings</source>
+        <translation>Stopka</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Question Settings</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Answers Settings</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>&amp;Save Changes</source>
+        <translation>&amp;Zapisz zmiany</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Save as &amp;New</source>
+        <translation>Zapisz jako &amp;nowy</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FTheme.cpp" line="+20"/>
+        <source>There is a trouble editing this theme, please check your settings and your internet connection.</source>
+        <translation>Wystąpił problem z edycją tego motywu. Sprawdź ustawienia i połączenie z internetem.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>theme title</source>
+        <translation>tytuł motywu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>button text</source>
+        <translation>tekst przycisku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>header font</source>
+        <translation>czcionka nagłówka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer font</source>
+        <translation>czcionka stopki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question font</source>
+        <translation>czcionka pytania</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answers font</source>
+        <translation>czcionka odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>theme id</source>
+        <translation>identyfikator motywu</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>This theme don&apos;t exists. Please close the edit windows and try again.</source>
+        <translation>Ten motyw nie istnieje. Zamknij okna edycji i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The theme was saved, but the list of themes could not be reloaded. Close the poll editor and open it again to use the new theme.</source>
+        <translation>Motyw zapisano, ale nie udało się ponownie wczytać listy motywów. Zamknij edytor ankiety i otwórz go ponownie, aby użyć nowego motywu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This theme already exists. Please enter other theme title.</source>
+        <translation>Ten motyw już istnieje. Podaj inny tytuł motywu.</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FThemeContrast.cpp" line="+18"/>
+        <source>Contrast warning</source>
+        <translation>Ostrzeżenie o kontraście</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>header text on the header</source>
+        <translation>tekst nagłówka na nagłówku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>footer text on the footer</source>
+        <translation>tekst stopki na stopce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>question on the poll background</source>
+        <translation>pytanie na tle ankiety</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answers on the poll background</source>
+        <translation>odpowiedzi na tle ankiety</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 (%2:1)</source>
+        <translation>%1 (%2:1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hard to read for some visitors: %1. Text needs a contrast of at least 4.5:1 (WCAG AA).</source>
+        <translation>Trudne do odczytania dla części odwiedzających: %1. Tekst wymaga kontrastu co najmniej 4,5:1 (WCAG AA).</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManifest</name>
+    <message>
+        <location filename="../publisher/UpdateManifest.cpp" line="+45"/>
+        <source>A file line of the manifest is malformed.</source>
+        <translation>Wiersz pliku w manifeście jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A file line of the manifest has an unknown flag.</source>
+        <translation>Wiersz pliku w manifeście ma nieznany znacznik.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A file line of the manifest has a bad size.</source>
+        <translation>Wiersz pliku w manifeście ma błędny rozmiar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A file line of the manifest has a bad SHA-256.</source>
+        <translation>Wiersz pliku w manifeście ma błędną sumę SHA-256.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A path in the manifest is not valid UTF-8.</source>
+        <translation>Ścieżka w manifeście nie jest prawidłowym UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The manifest names an empty or overlong path.</source>
+        <translation>Manifest zawiera pustą lub zbyt długą ścieżkę.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path &quot;%1&quot; holds a character that paths may not hold.</source>
+        <translation>Ścieżka „%1” zawiera znak niedozwolony w ścieżkach.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The path &quot;%1&quot; is not a plain relative path.</source>
+        <translation>Ścieżka „%1” nie jest zwykłą ścieżką względną.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The path &quot;%1&quot; holds a name that Windows reads as another file or a device.</source>
+        <translation>Ścieżka „%1” zawiera nazwę, którą Windows odczytuje jako inny plik lub urządzenie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The path &quot;%1&quot; is reserved for the updater&apos;s work.</source>
+        <translation>Ścieżka „%1” jest zarezerwowana dla pracy programu aktualizującego.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+7"/>
+        <source>The manifest is malformed.</source>
+        <translation>Manifest jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The manifest&apos;s program name is not valid UTF-8.</source>
+        <translation>Nazwa programu w manifeście nie jest prawidłowym UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The manifest&apos;s version is not a number.</source>
+        <translation>Wersja w manifeście nie jest liczbą.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The manifest&apos;s issue date is malformed.</source>
+        <translation>Data wydania w manifeście jest nieprawidłowa.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The manifest names &quot;%1&quot; twice.</source>
+        <translation>Manifest wymienia „%1” dwukrotnie.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The manifest names &quot;%1&quot; both as a file and as a folder.</source>
+        <translation>Manifest wymienia „%1” zarówno jako plik, jak i jako folder.</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <location filename="../publisher/UpdaterRun.cpp" line="+38"/>
+        <source>This updater was built without the maker&apos;s update key, so it cannot check any update.</source>
+        <translation>Ten program aktualizujący zbudowano bez klucza aktualizacji producenta, więc nie może sprawdzić żadnej aktualizacji.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The update manifest could not be downloaded: %1</source>
+        <translation>Nie udało się pobrać manifestu aktualizacji: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The manifest&apos;s signature could not be downloaded: %1</source>
+        <translation>Nie udało się pobrać podpisu manifestu: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update manifest is not signed by the maker. Nothing was changed.</source>
+        <translation>Manifest aktualizacji nie jest podpisany przez producenta. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The update is for another program (%1).</source>
+        <translation>Aktualizacja dotyczy innego programu (%1).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 was not found, so it was not started again.</source>
+        <translation>Nie znaleziono %1, więc nie uruchomiono go ponownie.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be started again: %2</source>
+        <translation>Nie udało się ponownie uruchomić %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Started %1 again.</source>
+        <translation>Ponownie uruchomiono %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Waiting for the program to close.</source>
+        <translation>Oczekiwanie na zamknięcie programu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The program did not close. Nothing was changed.</source>
+        <translation>Program się nie zamknął. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Another copy of the program is still running from this folder. Close it, then update again. Nothing was changed.</source>
+        <translation>Inna kopia programu nadal działa z tego folderu. Zamknij ją, a potem ponów aktualizację. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Version %1 is already installed; the update folder holds %2.</source>
+        <translation>Wersja %1 jest już zainstalowana; folder aktualizacji zawiera %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
+        <translation>Wydanie w folderze aktualizacji (z %1) jest starsze niż zainstalowane (z %2). Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Downloading version %1 (%2 files).</source>
+        <translation>Pobieranie wersji %1 (plików: %2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was changed.</source>
+        <translation>Niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version %1 is installed.</source>
+        <translation>Zainstalowano wersję %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The previous version was restored.</source>
+        <translation>Przywrócono poprzednią wersję.</translation>
+    </message>
+</context>
+<context>
+    <name>WebViews</name>
+    <message>
+        <location filename="../ui/widgets/WebViews.cpp" line="+49"/>
+        <source>%1 was not found beside the program.</source>
+        <translation>Nie znaleziono %1 obok programu.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The embedded browser is not available: %1</source>
+        <translation>Wbudowana przeglądarka jest niedostępna: %1</translation>
+    </message>
+</context>
+</TS>
