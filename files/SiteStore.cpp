@@ -31,10 +31,10 @@ const QString kIni = QStringLiteral("sites.ini");
 const QStringList kSiteFiles = {QStringLiteral("pollsettings.dat"), QStringLiteral("pollsettings.php")};
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("SiteStore", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SiteStore)
+};
 
 bool fail(QString* error, const QString& text)
 {
@@ -51,7 +51,7 @@ std::unique_ptr<QLockFile> lockFolder(const QString& dataFolder, int waitMs, QSt
     auto lock = std::make_unique<QLockFile>(dataFolder + QStringLiteral("sites.lock"));
     if (lock->tryLock(waitMs))
         return lock;
-    fail(error, tr("The list of sites is being changed by another copy of the program. Try again in a moment."));
+    fail(error, Text::tr("The list of sites is being changed by another copy of the program. Try again in a moment."));
     return nullptr;
 }
 
@@ -70,16 +70,17 @@ bool replaceWithCopy(const QString& source, const QString& target, QString* erro
     if (!in.exists()) {
         if (!QFile::exists(target) || QFile::remove(target))
             return true;
-        return fail(error, tr("The file \"%1\" could not be removed.").arg(QDir::toNativeSeparators(target)));
+        return fail(error, Text::tr("The file \"%1\" could not be removed.").arg(QDir::toNativeSeparators(target)));
     }
     if (!in.open(QIODevice::ReadOnly))
         return fail(
-            error, tr("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(source), in.errorString()));
+            error,
+            Text::tr("The file \"%1\" could not be read: %2").arg(QDir::toNativeSeparators(source), in.errorString()));
     const QByteArray data = in.readAll();
     QSaveFile out(target);
     QString why;
     if (!OpenOwnerOnly(out) || out.write(data) != data.size() || !CommitWhole(out, &why))
-        return fail(error, tr("The file \"%1\" could not be written: %2")
+        return fail(error, Text::tr("The file \"%1\" could not be written: %2")
                                .arg(QDir::toNativeSeparators(target), why.isEmpty() ? out.errorString() : why));
     return true;
 }
@@ -141,7 +142,7 @@ QString SiteStore::nameFromAddress() const
                 return host;
         }
     }
-    return tr("This site");
+    return Text::tr("This site");
 }
 
 SiteStore::State SiteStore::load() const
@@ -208,7 +209,7 @@ bool SiteStore::save(const State& s, QString* error) const
     QString why;
     if (!OpenOwnerOnly(file) || file.write(text) != text.size() || !CommitWhole(file, &why))
         return fail(error,
-                    tr("The list of sites \"%1\" could not be written: %2")
+                    Text::tr("The list of sites \"%1\" could not be written: %2")
                         .arg(QDir::toNativeSeparators(m_dataFolder + kIni), why.isEmpty() ? file.errorString() : why));
     return true;
 }
@@ -242,13 +243,13 @@ QString SiteStore::uniqueFolder(const State& s, const QString& name) const
 bool SiteStore::validName(const QString& name, QString* error)
 {
     if (name.isEmpty() || name.size() > 64)
-        return fail(error, tr("A site's name has 1 to 64 characters."));
+        return fail(error, Text::tr("A site's name has 1 to 64 characters."));
     if (name.trimmed() != name)
-        return fail(error, tr("A site's name may not begin or end with a blank."));
+        return fail(error, Text::tr("A site's name may not begin or end with a blank."));
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph || c == u'/' || c == u'\\')
-            return fail(error, tr("A site's name may not hold control characters, \"/\" or \"\\\"."));
+            return fail(error, Text::tr("A site's name may not hold control characters, \"/\" or \"\\\"."));
     }
     return true;
 }
@@ -287,13 +288,13 @@ bool SiteStore::add(const QString& name, QString* error)
         return false;
     State s = load();
     if (s.indexOf(name) >= 0)
-        return fail(error, tr("There is already a site named \"%1\".").arg(name));
+        return fail(error, Text::tr("There is already a site named \"%1\".").arg(name));
     if (!s.stored)
         s.sites.first().second = uniqueFolder(s, s.current);
     const QString folder = uniqueFolder(s, name);
     if (!QDir().mkpath(siteFolder(folder)))
         return fail(error,
-                    tr("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(siteFolder(folder))));
+                    Text::tr("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(siteFolder(folder))));
     QFile::setPermissions(siteFolder(folder), kOwnerOnly | QFileDevice::ExeOwner);
     s.sites.append({name, folder});
     if (!save(s, error)) {
@@ -313,10 +314,10 @@ bool SiteStore::rename(const QString& from, const QString& to, QString* error)
     State s = load();
     const qsizetype i = s.indexOf(from);
     if (i < 0)
-        return fail(error, tr("There is no site named \"%1\".").arg(from));
+        return fail(error, Text::tr("There is no site named \"%1\".").arg(from));
     const qsizetype clash = s.indexOf(to);
     if (clash >= 0 && clash != i)
-        return fail(error, tr("There is already a site named \"%1\".").arg(to));
+        return fail(error, Text::tr("There is already a site named \"%1\".").arg(to));
     if (!s.stored)
         s.sites[i].second = uniqueFolder(s, s.current);
     if (s.current.compare(from, Qt::CaseInsensitive) == 0)
@@ -333,9 +334,9 @@ bool SiteStore::remove(const QString& name, QString* error)
     State s = load();
     const qsizetype i = s.indexOf(name);
     if (i < 0)
-        return fail(error, tr("There is no site named \"%1\".").arg(name));
+        return fail(error, Text::tr("There is no site named \"%1\".").arg(name));
     if (s.current.compare(name, Qt::CaseInsensitive) == 0)
-        return fail(error, tr("The site in use cannot be removed. Switch to another site first."));
+        return fail(error, Text::tr("The site in use cannot be removed. Switch to another site first."));
     const QString folder = siteFolder(s.sites.at(i).second);
     s.sites.removeAt(i);
     if (!save(s, error))
@@ -353,12 +354,12 @@ bool SiteStore::switchTo(const QString& name, QString* error)
     State s = load();
     const qsizetype i = s.indexOf(name);
     if (i < 0)
-        return fail(error, tr("There is no site named \"%1\".").arg(name));
+        return fail(error, Text::tr("There is no site named \"%1\".").arg(name));
     if (s.current.compare(name, Qt::CaseInsensitive) == 0)
         return true;
     const QString savedTo = siteFolder(s.folderName(s.current));
     if (!QDir().mkpath(savedTo))
-        return fail(error, tr("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(savedTo)));
+        return fail(error, Text::tr("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(savedTo)));
     QFile::setPermissions(savedTo, kOwnerOnly | QFileDevice::ExeOwner);
 
     s.switchFrom = s.current;

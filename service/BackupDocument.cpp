@@ -14,10 +14,10 @@ namespace {
 const QString kFormat = QStringLiteral("quorvex-backup");
 constexpr int kVersion = 1;
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("BackupDocument", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BackupDocument)
+};
 
 bool isWhole(const QJsonValue& v, qint64 min = 0)
 {
@@ -48,7 +48,7 @@ bool optionalString(const QJsonObject& o, QLatin1StringView key)
 QString pollProblem(const QJsonObject& p, bool counts)
 {
     const auto bad = [](const char* key) {
-        return tr("its \"%1\" is missing or of the wrong type").arg(QLatin1String(key));
+        return Text::tr("its \"%1\" is missing or of the wrong type").arg(QLatin1String(key));
     };
     if (!p.value(u"title").isString())
         return bad("title");
@@ -105,22 +105,22 @@ bool fail(QString* error, const QString& text)
 bool check(const QJsonObject& root, QString* error)
 {
     if (root.value(u"format").toString() != kFormat)
-        return fail(error, tr("The file is not a backup of polls."));
+        return fail(error, Text::tr("The file is not a backup of polls."));
     const QJsonValue version = root.value(u"version");
     if (!isWhole(version, 1))
-        return fail(error, tr("The backup does not say which version of the format it has."));
+        return fail(error, Text::tr("The backup does not say which version of the format it has."));
     if (version.toInteger() > kVersion)
-        return fail(error, tr("The backup was written in a newer format (version %1). Update this program to "
-                              "restore it.")
+        return fail(error, Text::tr("The backup was written in a newer format (version %1). Update this program to "
+                                    "restore it.")
                                .arg(version.toInteger()));
     if (!root.value(u"counts").isBool())
-        return fail(error, tr("The backup does not say whether it holds counts."));
+        return fail(error, Text::tr("The backup does not say whether it holds counts."));
     for (const char* key : {"created", "time_zone", "site", "scripts"}) {
         if (!optionalString(root, QLatin1StringView(key)))
-            return fail(error, tr("The backup's \"%1\" is not text.").arg(QLatin1String(key)));
+            return fail(error, Text::tr("The backup's \"%1\" is not text.").arg(QLatin1String(key)));
     }
     if (!root.value(u"themes").isArray() || !root.value(u"polls").isArray())
-        return fail(error, tr("The backup has no list of themes or of polls."));
+        return fail(error, Text::tr("The backup has no list of themes or of polls."));
 
     QSet<QString> ids;
     const QJsonArray themes = root.value(u"themes").toArray();
@@ -128,9 +128,9 @@ bool check(const QJsonObject& root, QString* error)
         const QJsonObject t = themes.at(i).toObject();
         const QString id = idOf(t.value(u"id"));
         if (!themes.at(i).isObject() || id.isEmpty() || !optionalString(t, QLatin1StringView("title")))
-            return fail(error, tr("Theme %1 of the backup is malformed.").arg(i + 1));
+            return fail(error, Text::tr("Theme %1 of the backup is malformed.").arg(i + 1));
         if (ids.contains(id))
-            return fail(error, tr("The backup holds theme %1 twice.").arg(id));
+            return fail(error, Text::tr("The backup holds theme %1 twice.").arg(id));
         ids.insert(id);
     }
     ids.clear();
@@ -140,13 +140,13 @@ bool check(const QJsonObject& root, QString* error)
         const QJsonObject p = polls.at(i).toObject();
         const QString id = idOf(p.value(u"id"));
         if (!polls.at(i).isObject() || id.isEmpty())
-            return fail(error, tr("Poll %1 of the backup has no id.").arg(i + 1));
+            return fail(error, Text::tr("Poll %1 of the backup has no id.").arg(i + 1));
         if (ids.contains(id))
-            return fail(error, tr("The backup holds poll %1 twice.").arg(id));
+            return fail(error, Text::tr("The backup holds poll %1 twice.").arg(id));
         ids.insert(id);
         const QString problem = pollProblem(p, counts);
         if (!problem.isEmpty())
-            return fail(error, tr("Poll %1 of the backup is malformed: %2.").arg(id, problem));
+            return fail(error, Text::tr("Poll %1 of the backup is malformed: %2.").arg(id, problem));
     }
     return true;
 }
@@ -170,10 +170,10 @@ std::optional<BackupDocument> BackupDocument::parse(QByteArrayView json, QString
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(json.toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        fail(error, json.trimmed().startsWith('{') ? tr("The backup is damaged or incomplete (%1 at byte %2).")
+        fail(error, json.trimmed().startsWith('{') ? Text::tr("The backup is damaged or incomplete (%1 at byte %2).")
                                                          .arg(parseError.errorString())
                                                          .arg(parseError.offset)
-                                                   : tr("The file is not a backup of polls."));
+                                                   : Text::tr("The file is not a backup of polls."));
         return std::nullopt;
     }
     if (!check(doc.object(), error))

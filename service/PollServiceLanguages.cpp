@@ -14,10 +14,10 @@ enum LanguageAction : int {
     kSetPollLanguage = 39,
 };
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TPollService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TPollService)
+};
 
 TWireField field(const char* name, const QString& value)
 {
@@ -44,8 +44,9 @@ TInsightStatus TPollService::languagesStatus(const QString& reply, bool parsed)
     const TInsightStatus status = insightStatus(reply, parsed);
     if (status == TInsightStatus::NotSupported) {
         m_languagesMissingFor = m_settings.webserver;
-        m_lastError = tr("Newer poll scripts add visitor languages: the site's language, your own texts for visitors "
-                         "and a language per poll. Upload the scripts that came with this program to get them.");
+        m_lastError =
+            Text::tr("Newer poll scripts add visitor languages: the site's language, your own texts for visitors "
+                     "and a language per poll. Upload the scripts that came with this program to get them.");
     } else {
         m_languagesMissingFor.clear();
     }
@@ -55,7 +56,7 @@ TInsightStatus TPollService::languagesStatus(const QString& reply, bool parsed)
 TInsightStatus TPollService::GetLanguages(const QString& language, const QString& pollId, TSiteLanguages& out)
 {
     if (!language.isEmpty() && !PollLanguages::IsLanguageTag(language)) {
-        m_lastError = tr("\"%1\" is not a language the scripts could ship.").arg(language);
+        m_lastError = Text::tr("\"%1\" is not a language the scripts could ship.").arg(language);
         return TInsightStatus::Failed;
     }
     if (languagesKnownMissing())
@@ -70,13 +71,13 @@ TInsightStatus TPollService::GetLanguages(const QString& language, const QString
     // The head that PostActionUtf8 decoded is all of a short reply; a list is decoded whole.
     const QString reply = bytes.isEmpty() ? head : decodeUtf8(bytes);
     if (reply.isNull() && m_lastError.isEmpty())
-        m_lastError = tr("The server's reply is not valid UTF-8 text.");
+        m_lastError = Text::tr("The server's reply is not valid UTF-8 text.");
     const bool parsed = !reply.isNull() && PollLanguages::ParseLanguages(reply, language, out);
     const TInsightStatus status = languagesStatus(reply.isNull() ? head : reply, parsed);
     if (status == TInsightStatus::Failed && reply.startsWith(u"INVALID language")) {
-        m_lastError = tr("The scripts on your site do not ship the language \"%1\".").arg(language);
+        m_lastError = Text::tr("The scripts on your site do not ship the language \"%1\".").arg(language);
     } else if (status == TInsightStatus::Ok && !pollId.isEmpty() && !out.hasPoll) {
-        m_lastError = tr("The server's reply did not name the poll's language.");
+        m_lastError = Text::tr("The server's reply did not name the poll's language.");
         return TInsightStatus::Failed;
     }
     return status;
@@ -85,7 +86,7 @@ TInsightStatus TPollService::GetLanguages(const QString& language, const QString
 TInsightStatus TPollService::SetSiteLanguage(const QString& tag, bool negotiate)
 {
     if (!PollLanguages::IsLanguageTag(tag)) {
-        m_lastError = tr("\"%1\" is not a language the scripts could ship.").arg(tag);
+        m_lastError = Text::tr("\"%1\" is not a language the scripts could ship.").arg(tag);
         return TInsightStatus::Failed;
     }
     if (languagesKnownMissing())
@@ -96,7 +97,7 @@ TInsightStatus TPollService::SetSiteLanguage(const QString& tag, bool negotiate)
         {field("language", tag), field("negotiate", negotiate ? QStringLiteral("Y") : QStringLiteral("N"))}, bytes);
     const TInsightStatus status = languagesStatus(reply, reply == u"OK");
     if (reply == u"INVALID language")
-        m_lastError = tr("The scripts on your site do not ship the language \"%1\".").arg(tag);
+        m_lastError = Text::tr("The scripts on your site do not ship the language \"%1\".").arg(tag);
     return status;
 }
 
@@ -104,19 +105,19 @@ TInsightStatus TPollService::SetVisitorText(const QString& language, const QStri
 {
     const int length = PollLanguages::TextLength(value);
     if (!PollLanguages::IsLanguageTag(language)) {
-        m_lastError = tr("\"%1\" is not a language the scripts could ship.").arg(language);
+        m_lastError = Text::tr("\"%1\" is not a language the scripts could ship.").arg(language);
         return TInsightStatus::Failed;
     }
     if (!PollLanguages::IsTextKey(key)) {
-        m_lastError = tr("\"%1\" is not the name of a visitor text.").arg(key);
+        m_lastError = Text::tr("\"%1\" is not the name of a visitor text.").arg(key);
         return TInsightStatus::Failed;
     }
     if (length < 0) {
-        m_lastError = tr("The text holds a broken character; retype it.");
+        m_lastError = Text::tr("The text holds a broken character; retype it.");
         return TInsightStatus::Failed;
     }
     if (length > PollLanguages::kMaxTextLength) {
-        m_lastError = tr("The text is %1 characters long; a visitor text may have at most %2.")
+        m_lastError = Text::tr("The text is %1 characters long; a visitor text may have at most %2.")
                           .arg(length)
                           .arg(PollLanguages::kMaxTextLength);
         return TInsightStatus::Failed;
@@ -128,11 +129,11 @@ TInsightStatus TPollService::SetVisitorText(const QString& language, const QStri
         kSetVisitorText, {field("language", language), field("text_key", key), field("text_value", value)}, bytes);
     const TInsightStatus status = languagesStatus(reply, reply == u"OK");
     if (reply == u"INVALID language")
-        m_lastError = tr("The scripts on your site do not ship the language \"%1\".").arg(language);
+        m_lastError = Text::tr("The scripts on your site do not ship the language \"%1\".").arg(language);
     else if (reply == u"INVALID text_key")
-        m_lastError = tr("The scripts on your site do not know the visitor text \"%1\".").arg(key);
+        m_lastError = Text::tr("The scripts on your site do not know the visitor text \"%1\".").arg(key);
     else if (reply == u"INVALID text_value")
-        m_lastError = tr("The server refused the text: a visitor text may have at most %1 characters.")
+        m_lastError = Text::tr("The server refused the text: a visitor text may have at most %1 characters.")
                           .arg(PollLanguages::kMaxTextLength);
     return status;
 }
@@ -140,7 +141,7 @@ TInsightStatus TPollService::SetVisitorText(const QString& language, const QStri
 TInsightStatus TPollService::SetPollLanguage(const QString& pollId, const QString& tag)
 {
     if (!tag.isEmpty() && !PollLanguages::IsLanguageTag(tag)) {
-        m_lastError = tr("\"%1\" is not a language the scripts could ship.").arg(tag);
+        m_lastError = Text::tr("\"%1\" is not a language the scripts could ship.").arg(tag);
         return TInsightStatus::Failed;
     }
     if (languagesKnownMissing())
@@ -150,6 +151,6 @@ TInsightStatus TPollService::SetPollLanguage(const QString& pollId, const QStrin
         PostActionUtf8(kSetPollLanguage, {field("poll_id", pollId), field("poll_language", tag)}, bytes);
     const TInsightStatus status = languagesStatus(reply, reply == u"OK");
     if (reply == u"INVALID poll_language")
-        m_lastError = tr("The scripts on your site do not ship the language \"%1\".").arg(tag);
+        m_lastError = Text::tr("The scripts on your site do not ship the language \"%1\".").arg(tag);
     return status;
 }

@@ -22,10 +22,10 @@ enum TrashAction : int {
 // Under the 8 MB that PHP accepts by default, with room for the request around it.
 constexpr qint64 kChunkBytes = qint64(2) << 20;
 
-QString tr(const char* text)
+class Text
 {
-    return QCoreApplication::translate("TPollService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TPollService)
+};
 
 bool isIdList(const QStringList& ids)
 {
@@ -70,7 +70,7 @@ QString chunkPolls(const QByteArray& chunk)
         const QString idText = id.isString() ? id.toString() : QString::number(id.toInteger());
         names.append(idText + QStringLiteral(" \"") + p.value(u"title").toString().left(60) + u'"');
         if (names.size() == 5 && polls.size() > 5) {
-            names.append(tr("and %1 more").arg(polls.size() - 5));
+            names.append(Text::tr("and %1 more").arg(polls.size() - 5));
             break;
         }
     }
@@ -89,14 +89,15 @@ TInsightStatus TPollService::trashStatus(const QString& reply, bool parsed)
     const TInsightStatus status = insightStatus(reply, parsed);
     if (status == TInsightStatus::NotSupported) {
         m_trashMissingFor = m_settings.webserver;
-        m_lastError = tr("Newer poll scripts add a trash that keeps deleted polls for a period, and backups that "
-                         "restore a site's polls with their counts. Upload the scripts that came with this program "
-                         "to get them.");
+        m_lastError =
+            Text::tr("Newer poll scripts add a trash that keeps deleted polls for a period, and backups that "
+                     "restore a site's polls with their counts. Upload the scripts that came with this program "
+                     "to get them.");
     } else {
         m_trashMissingFor.clear();
     }
     if (status == TInsightStatus::NotFound)
-        m_lastError = tr("Some of these polls are no longer there. Refresh the list.");
+        m_lastError = Text::tr("Some of these polls are no longer there. Refresh the list.");
     return status;
 }
 
@@ -111,7 +112,7 @@ TInsightStatus TPollService::ListTrash(TTrashList& trash)
 TInsightStatus TPollService::RestoreFromTrash(const QStringList& pollIds, TIdMap& restored)
 {
     if (!isIdList(pollIds)) {
-        m_lastError = tr("No poll of the trash was chosen.");
+        m_lastError = Text::tr("No poll of the trash was chosen.");
         return TInsightStatus::Failed;
     }
     if (trashKnownMissing())
@@ -124,7 +125,7 @@ TInsightStatus TPollService::RestoreFromTrash(const QStringList& pollIds, TIdMap
 TInsightStatus TPollService::PurgeTrash(const QString& which, qint64& purged)
 {
     if (which != u"all" && which != u"expired" && !isIdList(which.split(u','))) {
-        m_lastError = tr("No poll of the trash was chosen.");
+        m_lastError = Text::tr("No poll of the trash was chosen.");
         return TInsightStatus::Failed;
     }
     if (trashKnownMissing())
@@ -140,7 +141,7 @@ TInsightStatus TPollService::PurgeTrash(const QString& which, qint64& purged)
 TInsightStatus TPollService::TrashPeriod(int& days)
 {
     if (days < 0 || days > 3650) {
-        m_lastError = tr("The trash keeps polls for 1 to 3650 days.");
+        m_lastError = Text::tr("The trash keeps polls for 1 to 3650 days.");
         return TInsightStatus::Failed;
     }
     if (trashKnownMissing())
@@ -156,14 +157,14 @@ TInsightStatus TPollService::TrashPeriod(int& days)
     if (status == TInsightStatus::Ok)
         days = static_cast<int>(n);
     else if (reply == u"INVALID days")
-        m_lastError = tr("The site refused the period: the trash keeps polls for 1 to 3650 days.");
+        m_lastError = Text::tr("The site refused the period: the trash keeps polls for 1 to 3650 days.");
     return status;
 }
 
 TInsightStatus TPollService::BackupSite(const QStringList& pollIds, bool counts, QByteArray& document)
 {
     if (!pollIds.isEmpty() && !isIdList(pollIds)) {
-        m_lastError = tr("A poll to back up is not named by its number.");
+        m_lastError = Text::tr("A poll to back up is not named by its number.");
         return TInsightStatus::Failed;
     }
     if (trashKnownMissing())
@@ -183,7 +184,7 @@ TInsightStatus TPollService::BackupSite(const QStringList& pollIds, bool counts,
     QString error;
     if (!BackupDocument::parse(bytes, &error)) {
         m_lastCause = TFailureCause::BadReply;
-        m_lastError = tr("The site's backup arrived incomplete or damaged: %1").arg(error);
+        m_lastError = Text::tr("The site's backup arrived incomplete or damaged: %1").arg(error);
         return TInsightStatus::Failed;
     }
     m_trashMissingFor.clear();
@@ -215,22 +216,23 @@ TInsightStatus TPollService::RestoreBackup(const BackupDocument& backup, Restore
         TInsightStatus status = trashStatus(reply, parsed);
         if (reply == u"TOO LARGE") {
             m_lastCause = TFailureCause::FieldRefused;
-            m_lastError = tr("The web server refused the backup as larger than PHP accepts (post_max_size). "
-                             "Raise post_max_size and upload_max_filesize in the site's PHP settings to at least "
-                             "4 MB, then restore again.");
+            m_lastError = Text::tr("The web server refused the backup as larger than PHP accepts (post_max_size). "
+                                   "Raise post_max_size and upload_max_filesize in the site's PHP settings to at least "
+                                   "4 MB, then restore again.");
         } else if (reply == u"INVALID backup") {
-            m_lastError = tr("The site's scripts could not read the backup; nothing of this piece was written.");
+            m_lastError = Text::tr("The site's scripts could not read the backup; nothing of this piece was written.");
         }
         if (status != TInsightStatus::Ok) {
             if (status == TInsightStatus::NotFound)
                 status = TInsightStatus::Failed;
-            QString where = total == 1 ? tr("The backup was not restored.")
-                                       : tr("Piece %1 of %2 of the backup was not restored.").arg(i + 1).arg(total);
+            QString where = total == 1
+                                ? Text::tr("The backup was not restored.")
+                                : Text::tr("Piece %1 of %2 of the backup was not restored.").arg(i + 1).arg(total);
             const QString names = chunkPolls(pieces.at(i));
             if (!names.isEmpty())
-                where += u' ' + tr("Its polls: %1.").arg(names);
+                where += u' ' + Text::tr("Its polls: %1.").arg(names);
             if (i > 0)
-                where += u' ' + tr("The pieces before it were restored.");
+                where += u' ' + Text::tr("The pieces before it were restored.");
             m_lastError = where + u' ' + m_lastError;
             return status;
         }
@@ -238,9 +240,10 @@ TInsightStatus TPollService::RestoreBackup(const BackupDocument& backup, Restore
         mergeIdMap(themes, pieceThemes);
         if (progress && !progress(i + 1, total) && i + 1 < total) {
             m_lastCause = TFailureCause::Cancelled;
-            m_lastError = tr("The restore was stopped after piece %1 of %2; the polls of those pieces were restored.")
-                              .arg(i + 1)
-                              .arg(total);
+            m_lastError =
+                Text::tr("The restore was stopped after piece %1 of %2; the polls of those pieces were restored.")
+                    .arg(i + 1)
+                    .arg(total);
             return TInsightStatus::Failed;
         }
     }
