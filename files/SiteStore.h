@@ -30,5 +30,14 @@ public:
     [[nodiscard]] bool switchTo(const QString& name, QString* error);
 
 private:
+    struct State;
+    [[nodiscard]] State load() const;
+    [[nodiscard]] bool save(const State& s, QString* error) const;
+    [[nodiscard]] bool resume(State& s, QString* error) const;
+    [[nodiscard]] QString uniqueFolder(const State& s, const QString& name) const;
+    [[nodiscard]] QString siteFolder(const QString& folder) const;
+    [[nodiscard]] QString nameFromAddress() const;
+    [[nodiscard]] static bool validName(const QString& name, QString* error = nullptr);
+
     QString m_dataFolder;
 };

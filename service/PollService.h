@@ -167,6 +167,7 @@ private:
     // Status of an insight reply that the parser could (ok) or could not read.
     [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
+    [[nodiscard]] TInsightStatus trashStatus(const QString& reply, bool parsed);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;
@@ -180,4 +181,5 @@ private:
     QString m_movedSiteUrl;
     QString m_movedSiteUrlTold;
     QString m_integrityMissingFor; // the Site URL whose scripts answered "INVALID action" to 26
+    QString m_trashMissingFor;     // the same for the trash and backups (30 and up)
 };

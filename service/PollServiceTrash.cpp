@@ -1,44 +1,303 @@
 // The trash and backup actions of TPollService (30 to 35).
+#include "service/PollInsight.h"
 #include "service/PollService.h"
 
-// Placeholder bodies until the actions are written: each says the site lacks them.
-TInsightStatus TPollService::ListTrash(TTrashList&)
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+enum TrashAction : int {
+    kTrashList = 30,
+    kTrashRestore = 31,
+    kTrashPurge = 32,
+    kTrashPeriod = 33,
+    kBackup = 34,
+    kRestore = 35,
+};
+
+// Under the 8 MB that PHP accepts by default, with room for the request around it.
+constexpr qint64 kChunkBytes = qint64(2) << 20;
+
+QString tr(const char* text)
 {
-    return TInsightStatus::NotSupported;
+    return QCoreApplication::translate("TPollService", text);
 }
-TInsightStatus TPollService::RestoreFromTrash(const QStringList&, TIdMap&)
+
+bool isIdList(const QStringList& ids)
 {
-    return TInsightStatus::NotSupported;
-}
-TInsightStatus TPollService::PurgeTrash(const QString&, qint64&)
-{
-    return TInsightStatus::NotSupported;
-}
-TInsightStatus TPollService::TrashPeriod(int&)
-{
-    return TInsightStatus::NotSupported;
-}
-TInsightStatus TPollService::BackupSite(const QStringList&, bool, QByteArray&)
-{
-    return TInsightStatus::NotSupported;
-}
-TInsightStatus TPollService::RestoreBackup(const BackupDocument&, RestoreMode, bool, TIdMap&, TIdMap&,
-                                           const std::function<bool(int, int)>&)
-{
-    return TInsightStatus::NotSupported;
-}
-bool TPollService::trashKnownMissing() const
-{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+    if (ids.isEmpty())
+        return false;
+    for (const QString& id : ids) {
+        if (!digits.match(id).hasMatch())
+            return false;
+    }
     return true;
 }
 
+bool toCount(const QString& text, qint64& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    value = text.toLongLong();
+    return true;
+}
+
+// Adds the pairs of more that map is still missing (a theme comes back with every chunk that uses it).
+void mergeIdMap(TIdMap& map, const TIdMap& more)
+{
+    for (const auto& pair : more) {
+        const bool known =
+            std::any_of(map.cbegin(), map.cend(), [&pair](const auto& have) { return have.first == pair.first; });
+        if (!known)
+            map.append(pair);
+    }
+}
+
+// "7 "Title", 9 "Other"" for the polls of a chunk, so that a failure says which polls were not restored.
+QString chunkPolls(const QByteArray& chunk)
+{
+    QStringList names;
+    const QJsonArray polls = QJsonDocument::fromJson(chunk).object().value(u"polls").toArray();
+    for (const QJsonValue& poll : polls) {
+        const QJsonObject p = poll.toObject();
+        const QJsonValue id = p.value(u"id");
+        const QString idText = id.isString() ? id.toString() : QString::number(id.toInteger());
+        names.append(idText + QStringLiteral(" \"") + p.value(u"title").toString().left(60) + u'"');
+        if (names.size() == 5 && polls.size() > 5) {
+            names.append(tr("and %1 more").arg(polls.size() - 5));
+            break;
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool TPollService::trashKnownMissing() const
+{
+    return !m_trashMissingFor.isNull() && m_trashMissingFor == m_settings.webserver;
+}
+
+TInsightStatus TPollService::trashStatus(const QString& reply, bool parsed)
+{
+    const TInsightStatus status = insightStatus(reply, parsed);
+    if (status == TInsightStatus::NotSupported) {
+        m_trashMissingFor = m_settings.webserver;
+        m_lastError = tr("Newer poll scripts add a trash that keeps deleted polls for a period, and backups that "
+                         "restore a site's polls with their counts. Upload the scripts that came with this program "
+                         "to get them.");
+    } else {
+        m_trashMissingFor.clear();
+    }
+    if (status == TInsightStatus::NotFound)
+        m_lastError = tr("Some of these polls are no longer there. Refresh the list.");
+    return status;
+}
+
+TInsightStatus TPollService::ListTrash(TTrashList& trash)
+{
+    if (trashKnownMissing())
+        return trashStatus(QStringLiteral("INVALID action"), false);
+    const QString reply = PostAction(kTrashList, {}, false);
+    return trashStatus(reply, PollTrash::ParseTrashList(reply, trash));
+}
+
+TInsightStatus TPollService::RestoreFromTrash(const QStringList& pollIds, TIdMap& restored)
+{
+    if (!isIdList(pollIds)) {
+        m_lastError = tr("No poll of the trash was chosen.");
+        return TInsightStatus::Failed;
+    }
+    if (trashKnownMissing())
+        return trashStatus(QStringLiteral("INVALID action"), false);
+    const QString reply =
+        PostAction(kTrashRestore, {{QByteArrayLiteral("poll_id"), pollIds.join(u',').toLatin1()}}, false);
+    return trashStatus(reply, PollTrash::ParseIdMap(reply, restored));
+}
+
+TInsightStatus TPollService::PurgeTrash(const QString& which, qint64& purged)
+{
+    if (which != u"all" && which != u"expired" && !isIdList(which.split(u','))) {
+        m_lastError = tr("No poll of the trash was chosen.");
+        return TInsightStatus::Failed;
+    }
+    if (trashKnownMissing())
+        return trashStatus(QStringLiteral("INVALID action"), false);
+    const QString reply = PostAction(kTrashPurge, {{QByteArrayLiteral("poll_id"), which.toLatin1()}}, false);
+    QList<QStringList> records;
+    const bool parsed = PollInsight::ParseRecords(reply, records) && records.size() == 1 &&
+                        records.first().size() >= 2 && records.first().at(0) == u"purged" &&
+                        toCount(records.first().at(1), purged);
+    return trashStatus(reply, parsed);
+}
+
+TInsightStatus TPollService::TrashPeriod(int& days)
+{
+    if (days < 0 || days > 3650) {
+        m_lastError = tr("The trash keeps polls for 1 to 3650 days.");
+        return TInsightStatus::Failed;
+    }
+    if (trashKnownMissing())
+        return trashStatus(QStringLiteral("INVALID action"), false);
+    const QByteArray value = days == 0 ? QByteArray() : QByteArray::number(days);
+    const QString reply = PostAction(kTrashPeriod, {{QByteArrayLiteral("days"), value}}, false);
+    QList<QStringList> records;
+    qint64 n = 0;
+    const bool parsed = PollInsight::ParseRecords(reply, records) && records.size() == 1 &&
+                        records.first().size() >= 2 && records.first().at(0) == u"days" &&
+                        toCount(records.first().at(1), n) && n >= 1 && n <= 3650;
+    const TInsightStatus status = trashStatus(reply, parsed);
+    if (status == TInsightStatus::Ok)
+        days = static_cast<int>(n);
+    else if (reply == u"INVALID days")
+        m_lastError = tr("The site refused the period: the trash keeps polls for 1 to 3650 days.");
+    return status;
+}
+
+TInsightStatus TPollService::BackupSite(const QStringList& pollIds, bool counts, QByteArray& document)
+{
+    if (!pollIds.isEmpty() && !isIdList(pollIds)) {
+        m_lastError = tr("A poll to back up is not named by its number.");
+        return TInsightStatus::Failed;
+    }
+    if (trashKnownMissing())
+        return trashStatus(QStringLiteral("INVALID action"), false);
+    // A whole site can be far larger than any other reply, and take its time to be written.
+    const HttpLimits usual = m_limits;
+    m_limits.maxBytes = qint64(2) << 30;
+    m_limits.deadlineMs = 30 * 60 * 1000;
+    QByteArray bytes;
+    const QString reply = PostActionUtf8(kBackup,
+                                         {{QByteArrayLiteral("poll_ids"), pollIds.join(u',').toLatin1()},
+                                          {QByteArrayLiteral("counts"), counts ? "Y" : "N"}},
+                                         bytes);
+    m_limits = usual;
+    if (!reply.startsWith(u'{'))
+        return trashStatus(reply, false);
+    QString error;
+    if (!BackupDocument::parse(bytes, &error)) {
+        m_lastCause = TFailureCause::BadReply;
+        m_lastError = tr("The site's backup arrived incomplete or damaged: %1").arg(error);
+        return TInsightStatus::Failed;
+    }
+    m_trashMissingFor.clear();
+    document = std::move(bytes);
+    return TInsightStatus::Ok;
+}
+
+TInsightStatus TPollService::RestoreBackup(const BackupDocument& backup, RestoreMode mode, bool counts, TIdMap& polls,
+                                           TIdMap& themes, const std::function<bool(int, int)>& progress)
+{
+    polls.clear();
+    themes.clear();
+    if (trashKnownMissing())
+        return trashStatus(QStringLiteral("INVALID action"), false);
+    const QList<QByteArray> parts = backup.chunks(kChunkBytes);
+    const int total = static_cast<int>(parts.size());
+    for (int i = 0; i < total; ++i) {
+        const bool replace = mode == RestoreMode::Replace && i == 0;
+        QByteArray bytes;
+        const QString reply = PostActionUtf8(kRestore,
+                                             {{QByteArrayLiteral("backup"), parts.at(i)},
+                                              {QByteArrayLiteral("mode"), replace ? "replace" : "add"},
+                                              {QByteArrayLiteral("counts"), counts ? "Y" : "N"}},
+                                             bytes);
+        TIdMap partPolls;
+        TIdMap partThemes;
+        TInsightStatus status = trashStatus(reply, PollTrash::ParseIdMap(reply, partPolls, &partThemes));
+        if (reply == u"TOO LARGE") {
+            m_lastCause = TFailureCause::FieldRefused;
+            m_lastError = tr("The web server refused the backup as larger than PHP accepts (post_max_size). "
+                             "Raise post_max_size and upload_max_filesize in the site's PHP settings to at least "
+                             "4 MB, then restore again.");
+        } else if (reply == u"INVALID backup") {
+            m_lastError = tr("The site's scripts could not read the backup; nothing of this part was written.");
+        }
+        if (status != TInsightStatus::Ok) {
+            if (status == TInsightStatus::NotFound)
+                status = TInsightStatus::Failed;
+            QString where = total == 1 ? tr("The backup was not restored.")
+                                       : tr("Part %1 of %2 of the backup was not restored.").arg(i + 1).arg(total);
+            const QString names = chunkPolls(parts.at(i));
+            if (!names.isEmpty())
+                where += u' ' + tr("Its polls: %1.").arg(names);
+            if (i > 0)
+                where += u' ' + tr("The parts before it were restored.");
+            m_lastError = where + u' ' + m_lastError;
+            return status;
+        }
+        mergeIdMap(polls, partPolls);
+        mergeIdMap(themes, partThemes);
+        if (progress && !progress(i + 1, total) && i + 1 < total) {
+            m_lastCause = TFailureCause::Cancelled;
+            m_lastError = tr("The restore was stopped after part %1 of %2; the polls of those parts were restored.")
+                              .arg(i + 1)
+                              .arg(total);
+            return TInsightStatus::Failed;
+        }
+    }
+    return TInsightStatus::Ok;
+}
+
 namespace PollTrash {
-bool ParseTrashList(const QString&, TTrashList&)
+
+bool ParseTrashList(const QString& reply, TTrashList& trash)
 {
-    return false;
+    QList<QStringList> records;
+    if (!PollInsight::ParseRecords(reply, records) || records.isEmpty())
+        return false;
+    const QStringList& head = records.first();
+    qint64 days = 0;
+    if (head.size() < 4 || head.at(0) != u"trash" || !toCount(head.at(1), days) || days < 1 || days > 3650 ||
+        !PollInsight::IsLocalTime(head.at(2)))
+        return false;
+    TTrashList t;
+    t.days = static_cast<int>(days);
+    t.siteNow = head.at(2);
+    t.timeZone = head.at(3);
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QStringList& v = records.at(i);
+        if (v.value(0) != u"poll")
+            continue; // records of other kinds come from newer scripts
+        TTrashEntry e;
+        if (v.size() < 7 || v.at(1).isEmpty() || !PollInsight::IsLocalTime(v.at(3)) ||
+            !PollInsight::IsLocalTime(v.at(4)) || !toCount(v.at(5), e.answers) || !toCount(v.at(6), e.voters))
+            return false;
+        e.pollId = v.at(1);
+        e.title = v.at(2);
+        e.deletedAt = v.at(3);
+        e.purgeAt = v.at(4);
+        t.polls.append(e);
+    }
+    trash = t;
+    return true;
 }
-bool ParseIdMap(const QString&, TIdMap&, TIdMap*)
+
+bool ParseIdMap(const QString& reply, TIdMap& polls, TIdMap* themes)
 {
-    return false;
+    QList<QStringList> records;
+    if (!PollInsight::ParseRecords(reply, records))
+        return false;
+    TIdMap p;
+    TIdMap t;
+    for (const QStringList& v : records) {
+        const QString kind = v.value(0);
+        if (kind != u"poll" && kind != u"theme")
+            continue;
+        if (v.size() < 3 || v.at(1).isEmpty() || v.at(2).isEmpty())
+            return false;
+        (kind == u"poll" ? p : t).append({v.at(1), v.at(2)});
+    }
+    polls = p;
+    if (themes)
+        *themes = t;
+    return true;
 }
+
 } // namespace PollTrash
