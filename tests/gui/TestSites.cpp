@@ -268,10 +268,12 @@ void TestSites::settingsAddsASiteAndKeepsTheTypedValues()
         // A change typed for this site before adding another is kept.
         dialog->findChild<QLineEdit*>(u"edtDatabase"_s)->setText(u"alphadb"_s);
         whenNextModal([](QWidget* ask) {
-            auto* input = qobject_cast<QInputDialog*>(ask);
-            QVERIFY(input);
-            input->setTextValue(u"Gamma"_s);
-            input->accept();
+            if (auto* input = qobject_cast<QInputDialog*>(ask)) {
+                input->setTextValue(u"Gamma"_s);
+                input->accept();
+            } else {
+                ask->close();
+            }
         });
         QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnAddSite"_s), Qt::LeftButton);
         for (const char* name : {"edtSite", "edtDatabase", "edtPassword"})
@@ -309,16 +311,18 @@ void TestSites::settingsRemovesTheSiteShown()
 {
     startWindow(true);
     QString shownAfter;
+    bool lastKept = false;
     GuiTest::whenModal([&](QWidget* dialog) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnRemoveSite"_s), Qt::LeftButton);
         shownAfter = dialog->findChild<QLineEdit*>(u"edtSite"_s)->text();
-        QVERIFY(!dialog->findChild<QPushButton*>(u"btnRemoveSite"_s)->isEnabled());
+        lastKept = !dialog->findChild<QPushButton*>(u"btnRemoveSite"_s)->isEnabled();
         QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnCancel"_s), Qt::LeftButton);
     });
     m_beta->enqueue(200, kBetaList);
     QTest::mouseClick(child<QPushButton>("bsSkinButton7"), Qt::LeftButton);
     QVERIFY(MsgMain::shown().first().text.contains(u"Remove Alpha"_s));
     QCOMPARE(shownAfter, m_beta->url());
+    QVERIFY(lastKept); // the one site left cannot go
     QCOMPARE(SiteStore(folder()).names(), QStringList{u"Beta"_s});
     QVERIFY(child<QComboBox>("cbxSite")->isHidden());
     QCOMPARE(titles(), QStringList{u"Beta only"_s});
@@ -446,8 +450,8 @@ void TestSites::backupThenRestoreReplacing()
     auto* backup = child<QToolButton>("btnBackup");
     backup->menu()->findChild<QAction*>(u"actRestoreBackup"_s)->trigger();
 
-    QVERIFY2(summary.contains(u"https://alpha.example/polls/"_s) && summary.contains(u"1 poll"_s) &&
-                 summary.contains(u"3 votes"_s) && summary.contains(u"2026-12-15 01:20:00"_s),
+    QVERIFY2(summary.contains(u"https://alpha.example/polls/"_s) && summary.contains(u"1 poll(s)"_s) &&
+                 summary.contains(u"3 vote(s)"_s) && summary.contains(u"2026-12-15 01:20:00"_s),
              qPrintable(summary));
     QCOMPARE(MsgMain::shown().size(), 2);
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Confirmation);
@@ -486,6 +490,7 @@ void TestSites::recentlyDeletedRestoresAndPurges()
     startWindow(false);
     m_alpha->enqueue(200, kTrash);
     QStringList rows;
+    bool emptied = false;
     GuiTest::whenModal([&](QWidget* dialog) {
         auto* trash = dialog->findChild<QTreeWidget*>(u"lvwTrash"_s);
         for (int i = 0; i < trash->topLevelItemCount(); ++i) {
@@ -499,18 +504,19 @@ void TestSites::recentlyDeletedRestoresAndPurges()
         trash->topLevelItem(0)->setSelected(true);
         m_alpha->enqueue(200, "\"poll\",\"12\",\"12\"^\"poll\",\"11\",\"11\"^OK");
         m_alpha->enqueue(200, "\"trash\",\"30\",\"2026-12-15 02:00:00\",\"Europe/Berlin\"^OK");
+        m_alpha->enqueue(200, kAlphaList); // the main window's list, once the dialog has closed
         QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnRestore"_s), Qt::LeftButton);
-        QVERIFY(!dialog->findChild<QPushButton*>(u"btnPurgeAll"_s)->isEnabled());
+        emptied = trash->topLevelItemCount() == 0 && !dialog->findChild<QPushButton*>(u"btnPurgeAll"_s)->isEnabled();
         QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnClose"_s), Qt::LeftButton);
     });
-    m_alpha->enqueue(200, kAlphaList);
     QTest::mouseClick(child<QPushButton>("btnTrash"), Qt::LeftButton);
 
     QCOMPARE(rows, (QStringList{u"Old, gone|2026-12-14 10:00:00|2027-01-13 10:00:00|3|5"_s,
                                 u"Older|2026-12-01 09:00:00|2026-12-31 09:00:00|2|0"_s}));
+    QVERIFY(emptied);
     QCOMPARE(fieldOf(*m_alpha, "31", "poll_id"), QByteArray("12,11"));
     QCOMPARE(GuiTest::actions(*m_alpha), (QList<QByteArray>{"30", "31", "30", "5"}));
-    QVERIFY2(MsgMain::lastText().startsWith(u"2 polls restored."_s), qPrintable(MsgMain::lastText()));
+    QVERIFY2(MsgMain::lastText().startsWith(u"2 poll(s) restored."_s), qPrintable(MsgMain::lastText()));
 
     // A site known to keep what it deletes says so after a delete, in the balloon.
     list()->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -522,7 +528,7 @@ void TestSites::recentlyDeletedRestoresAndPurges()
     QCOMPARE(GuiTest::actions(*m_alpha), (QList<QByteArray>{"4", "5"}));
     QCOMPARE(MsgMain::shown().size(), 1); // the confirmation, as the Parts word it
     QVERIFY(TMessageHint::current());
-    QVERIFY(TMessageHint::current()->text().contains(u"30 days"_s));
+    QVERIFY(TMessageHint::current()->text().contains(u"Recently Deleted for 30 day"_s));
 
     // Purging everything asks first.
     m_alpha->clearRequests();

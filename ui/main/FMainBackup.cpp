@@ -202,6 +202,6 @@ void TfrmMain::tellTrashAfterDelete()
 {
     // Only a site known to keep what it deletes is said to; nothing more is asked after a delete.
     if (m_trashDays > 0 && !m_pollService->trashKnownMissing())
-        ShowMessageHint(m_btnTrash,
-                        tr("The deleted polls stay in Recently Deleted for %n day(s).", nullptr, m_trashDays));
+        ::ShowMessageHint(m_btnTrash,
+                          tr("The deleted polls stay in Recently Deleted for %n day(s).", nullptr, m_trashDays));
 }
