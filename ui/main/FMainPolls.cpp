@@ -241,10 +241,14 @@ void TfrmMain::showPreview(const QString& caption, const QString& address)
 void TfrmMain::bsSkinButton7Click()
 {
     bool accepted = false;
-    const QString site = m_sites->current();
+    bool switched = false;
     {
         TfrmSettings dialog(m_settings, m_dataFolder, m_http, this);
-        dialog.setSites(*m_sites, [this](const QString& name) { return changeSite(name); });
+        dialog.setSites(*m_sites, [this, &switched](const QString& name) {
+            const bool changed = changeSite(name);
+            switched = switched || changed;
+            return changed;
+        });
         accepted = dialog.exec() == QDialog::Accepted;
     }
     // Whatever the dialog's outcome, the values in effect are stored.
@@ -255,7 +259,7 @@ void TfrmMain::bsSkinButton7Click()
     }
     fillSiteSelector();
     // Settings may have changed the site the list belongs to.
-    if (m_sites->current() != site)
+    if (switched)
         showNewSite();
     // An installed copy writes the script to upload into the user's configuration folder, where nobody
     // would look for it.
