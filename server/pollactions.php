@@ -6,6 +6,8 @@ require_once QV_LIB_DIR . '/request.php';
 require_once QV_LIB_DIR . '/polls.php';
 require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/integrity-actions.php';
+require_once QV_LIB_DIR . '/backup.php';
+require_once QV_LIB_DIR . '/restore.php';
 
 // "ERROR", with the kind of a problem the site owner must fix so the program can name it.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
@@ -22,8 +24,8 @@ function qv_reply(string $bytes): void
     echo $bytes;
 }
 
-// Runs one action on its fields; the reply's bytes.
-function qv_action(QvDb $db, array $f): string
+// Runs one action on its fields; the reply's bytes, or null when the action has sent its reply itself.
+function qv_action(QvDb $db, array $f, int $now): ?string
 {
     $action = $f['action'] ?? null;
     if (!array_key_exists('end', $f)) {
@@ -33,7 +35,7 @@ function qv_action(QvDb $db, array $f): string
         '1' => 'OK',
         '2' => qv_poll_create($db, qv_poll_input($db, $f)),
         '3' => qv_action_update_poll($db, $f),
-        '4' => qv_action_delete_polls($db, $f),
+        '4' => qv_action_delete_polls($db, $f, $now),
         '5' => qv_poll_list_reply($db),
         '9' => qv_poll_fetch_reply($db, qv_id_field($f, 'poll_id')),
         '11' => qv_theme_list_reply($db),
@@ -48,6 +50,13 @@ function qv_action(QvDb $db, array $f): string
         '27' => qv_integrity_update($db, qv_id_field($f, 'poll_id'), qv_field($f, 'poll_integrity')),
         '28' => qv_discard_suspects($db, qv_id_field($f, 'poll_id'), time()),
         '29' => qv_discard_undo($db, qv_id_field($f, 'poll_id'), qv_id_field($f, 'discard_id'), time()),
+        '30' => qv_trash_list_reply($db, $now),
+        '31' => qv_trash_restore_reply($db, qv_field($f, 'poll_id')),
+        '32' => qv_trash_purge_reply($db, qv_field($f, 'poll_id'), $now),
+        '33' => qv_trash_period_reply($db, qv_field($f, 'days')),
+        '34' => qv_backup_send($db, qv_field($f, 'poll_ids'), qv_flag_field($f, 'counts'), $now),
+        // A backup beyond the host's post size: the program sends it in smaller pieces.
+        '35' => qv_post_over_limit() ? 'TOO LARGE' : qv_restore_reply($db, $f, $now),
         default => throw new QvInvalidField('action'),
     };
 }
@@ -105,9 +114,9 @@ function qv_action_create_theme(QvDb $db, array $f): string
     return qv_theme_create($db, qv_theme_input($f));
 }
 
-function qv_action_delete_polls(QvDb $db, array $f): string
+function qv_action_delete_polls(QvDb $db, array $f, int $now): string
 {
-    qv_polls_delete($db, qv_field($f, 'polldeleteids'));
+    qv_polls_delete($db, qv_field($f, 'polldeleteids'), $now);
     return 'OK';
 }
 
@@ -121,6 +130,13 @@ if ($method !== 'POST') {
     http_response_code(405);
     header('Allow: GET, HEAD, POST');
     qv_reply('');
+    exit;
+}
+
+// A body larger than post_max_size: PHP drops every field and the signature cannot be checked. Saying so
+// reveals nothing and lets the program send smaller pieces.
+if (qv_post_dropped()) {
+    qv_reply('TOO LARGE');
     exit;
 }
 
@@ -145,16 +161,22 @@ if (!qv_record_signature($db, $signature, $now)) {
     exit;
 }
 try {
-    qv_reply(qv_action($db, $fields));
+    $reply = qv_action($db, $fields, $now);
+    if ($reply !== null) {
+        qv_reply($reply);
+    }
 } catch (QvInvalidField $e) {
     qv_reply('INVALID ' . $e->field);
 }
-// Now and then: voter rows of polls closed longer than the owner keeps them go; the counts stay.
+// Now and then: voter rows of polls closed longer than the owner keeps them go (the counts stay), and so does
+// what has been in the trash longer than its period.
 if (random_int(1, 50) === 1) {
     try {
         qv_purge_voters($db, qv_load_options()['voter_retention_days'], $now);
         qv_purge_integrity($db, qv_load_options()['voter_retention_days'], $now);
-    } catch (PDOException $e) {
-        error_log('quorvex: erasing old voter rows skipped: ' . $e->getMessage());
+        qv_trash_expire($db, $now);
+    } catch (PDOException | QvUnavailable $e) {
+        // The reply has gone out; what is left waits for the next time.
+        error_log('quorvex: housekeeping skipped: ' . $e->getMessage());
     }
 }

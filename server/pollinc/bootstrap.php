@@ -23,6 +23,7 @@ require_once QV_LIB_DIR . '/insight.php';
 require_once QV_LIB_DIR . '/network.php';
 require_once QV_LIB_DIR . '/origin.php';
 require_once QV_LIB_DIR . '/integrity.php';
+require_once QV_LIB_DIR . '/trash.php';
 
 // A problem the site owner must fix (settings, database). The details go to the log only; the
 // actions script may name the kind ("SETTINGS MISSING", "DATABASE LOGIN" ...), never a value.

@@ -35,6 +35,8 @@ final class QvDb
     // Whether this connection's server knows Galera's wsrep_sync_wait: null until a statement that uses it
     // has run, then the answer, so that a server without it is asked once per connection.
     private ?bool $galera = null;
+    // Whether this server is a node of a running cluster (wsrep_on): null until a large insert asks.
+    private ?bool $clustered = null;
 
     private function __construct(public readonly PDO $pdo, public readonly bool $sqlite)
     {
@@ -117,8 +119,8 @@ final class QvDb
         // One read for the versions of the base tables and of those that came later with their own files.
         try {
             $versions = [];
-            foreach ($this->rows("SELECT name, value FROM quorvex_meta WHERE name IN ('schema', 'insight', 'integrity')")
-                as $r) {
+            foreach ($this->rows('SELECT name, value FROM quorvex_meta'
+                . " WHERE name IN ('schema', 'insight', 'integrity', 'trash')") as $r) {
                 $versions[$r['name']] = $r['value'];
             }
         } catch (PDOException $e) {
@@ -127,12 +129,15 @@ final class QvDb
         if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
-        // Schedules and votes per day (insight.php), vote integrity (integrity.php).
+        // Schedules and votes per day (insight.php), vote integrity (integrity.php), the trash (trash.php).
         if (($versions['insight'] ?? null) !== QV_INSIGHT_VERSION) {
             qv_insight_upgrade($this);
         }
         if (($versions['integrity'] ?? null) !== QV_INTEGRITY_VERSION) {
             qv_integrity_upgrade($this);
+        }
+        if (($versions['trash'] ?? null) !== QV_TRASH_VERSION) {
+            qv_trash_upgrade($this);
         }
     }
 
@@ -241,10 +246,12 @@ final class QvDb
     // Inside a transaction on MariaDB each row is written only while the transaction is still open
     // (@@in_transaction), so that an insert can never commit on its own after the cluster aborted the rest
     // in the instant before it; such an insert writes nothing and the transaction runs again.
+    // The guard costs more than the rows' own writing, so a large insert (a restore's) goes without it on a
+    // server that is no node of a cluster.
     public function insert(string $head, int $rows, int $columns, array $values, string $tail = ''): PDOStatement
     {
         $row = implode(', ', array_fill(0, $columns, '?'));
-        $guarded = $this->inTransaction && $this->mariadb;
+        $guarded = $this->inTransaction && $this->mariadb && ($rows < 50 || $this->clustered());
         $source = $guarded
             ? implode(' UNION ALL ', array_fill(0, $rows, 'SELECT ' . $row . ' FROM DUAL WHERE @@in_transaction = 1'))
             : 'VALUES ' . implode(', ', array_fill(0, $rows, '(' . $row . ')'));
@@ -253,6 +260,19 @@ final class QvDb
             throw new QvTransactionLost('transaction aborted before an insert');
         }
         return $st;
+    }
+
+    private function clustered(): bool
+    {
+        if ($this->clustered === null) {
+            try {
+                $this->clustered = (int)$this->pdo->query('SELECT @@wsrep_on')->fetchColumn() === 1;
+            } catch (PDOException $e) {
+                // A server built without Galera has no such variable.
+                $this->clustered = false;
+            }
+        }
+        return $this->clustered;
     }
 
     // A condition for the WHERE of an UPDATE or DELETE inside a transaction, for the same reason as insert():

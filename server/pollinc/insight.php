@@ -147,19 +147,6 @@ function qv_schedule(QvDb $db, int $pollId): array
     ];
 }
 
-function qv_forget_insight(QvDb $db, ?array $pollIds): void
-{
-    foreach (['quorvex_daily', 'quorvex_schedules'] as $table) {
-        if ($pollIds === null) {
-            $db->run('DELETE FROM ' . $table . ' WHERE 1 = 1' . $db->stillInTransaction());
-        } elseif ($pollIds) {
-            $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
-                . ')' . $db->stillInTransaction(), array_values($pollIds));
-        }
-    }
-    qv_forget_integrity($db, $pollIds);
-}
-
 function qv_quoted(array $values): string
 {
     return '"' . implode('","', array_map(static fn($v) => qv_wire_value((string)$v), $values)) . '"';

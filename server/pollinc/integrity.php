@@ -9,6 +9,8 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/trash.php';
+
 const QV_INTEGRITY_VERSION = '1';
 const QV_INTEGRITY_MODES = ['off', 'adaptive', 'always'];
 // Ballots are counted per five-minute window; the rate is the current and the previous window together.
@@ -279,21 +281,8 @@ function qv_integrity_answers_replaced(QvDb $db, int $pollId): void
     }
 }
 
-// Deleted polls ($pollIds null: all of them).
-function qv_forget_integrity(QvDb $db, ?array $pollIds): void
-{
-    foreach (['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards'] as $table) {
-        if ($pollIds === null) {
-            $db->run('DELETE FROM ' . $table . ' WHERE 1 = 1' . $db->stillInTransaction());
-        } elseif ($pollIds) {
-            $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . implode(', ', array_fill(0, count($pollIds), '?'))
-                . ')' . $db->stillInTransaction(), array_values($pollIds));
-        }
-    }
-}
-
 // Ballots per network and the suspicious votes of polls closed longer than the owner keeps voter rows (closed by
-// their schedule, or inactive with no ballot since) go as the voter rows do, a bounded batch at a time; the
+// their schedule, inactive with no ballot since, or deleted) go as the voter rows do, a bounded batch at a time; the
 // poll-wide rows, which hold no network, stay.
 function qv_purge_integrity(QvDb $db, int $days, int $now, int $batch = 5000): int
 {
@@ -304,6 +293,9 @@ function qv_purge_integrity(QvDb $db, int $days, int $now, int $batch = 5000): i
         . ' AND ((s.closes_at IS NOT NULL AND s.closes_at <= ?) OR (p.active <> \'Y\''
         . ' AND NOT EXISTS (SELECT 1 FROM quorvex_rates w WHERE w.poll_id = p.poll_id AND w.win > ?)))'
         . ' LIMIT 20', [$cut, intdiv($cut, QV_RATE_WINDOW)]);
+    $polls = array_merge($polls, qv_trashed_before($db, $cut, "(EXISTS (SELECT 1 FROM quorvex_rates r"
+        . " WHERE r.poll_id = t.poll_id AND r.block NOT LIKE '*%') OR EXISTS (SELECT 1 FROM quorvex_suspects u"
+        . ' WHERE u.poll_id = t.poll_id))'));
     $erased = 0;
     foreach ($polls as $p) {
         foreach (['quorvex_suspects', 'quorvex_rates'] as $table) {

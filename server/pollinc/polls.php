@@ -132,11 +132,29 @@ function qv_poll_create(QvDb $db, array $poll): string
         if ($db->value('SELECT poll_id FROM quorvex_polls WHERE title = ? LIMIT 1', [$poll['title']]) !== null) {
             return 'EXIST RECORD';
         }
-        $db->insert('INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ')', 1, count(QV_POLL_COLUMNS),
-            qv_poll_values($poll));
-        qv_answers_insert($db, (int)$db->pdo->lastInsertId(), $poll['answers']);
+        qv_answers_insert($db, qv_poll_insert($db, qv_poll_values($poll)), $poll['answers']);
         return 'OK';
     }, true);
+}
+
+// Inside a serial transaction: a new poll row (the values of QV_POLL_COLUMNS) under an id never given before;
+// the id. The database's counter gives it; should the counter ever have gone back (a server that forgets it
+// on a restart) to the id of a poll in the trash, whose rows still wait under it, the row takes the next id
+// above every poll there is instead.
+function qv_poll_insert(QvDb $db, array $values): int
+{
+    $head = 'INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ')';
+    $db->insert($head, 1, count(QV_POLL_COLUMNS), $values);
+    $id = (int)$db->pdo->lastInsertId();
+    if ($db->value('SELECT poll_id FROM quorvex_trash WHERE poll_id = ?', [$id]) === null) {
+        return $id;
+    }
+    $db->run('DELETE FROM quorvex_polls WHERE poll_id = ?' . $db->stillInTransaction(), [$id]);
+    $id = 1 + max((int)$db->value('SELECT MAX(poll_id) FROM quorvex_polls'),
+        (int)$db->value('SELECT MAX(poll_id) FROM quorvex_trash'));
+    $db->insert('INSERT INTO quorvex_polls (poll_id, ' . implode(', ', QV_POLL_COLUMNS) . ')', 1,
+        count(QV_POLL_COLUMNS) + 1, array_merge([$id], $values));
+    return $id;
 }
 
 // "OK" or "DON'T EXIST RECORD". New answers drop the old ones with their votes and voters.
@@ -177,40 +195,11 @@ function qv_answers_insert(QvDb $db, int $pollId, array $answers): void
     $db->insert('INSERT INTO quorvex_answers (poll_id, position, text, votes)', count($answers), 4, $values);
 }
 
-// "all", or ids joined by commas; unknown ids are skipped.
-function qv_polls_delete(QvDb $db, string $list): void
+// "all", or ids joined by commas; unknown ids are skipped. The polls go to the trash with all they hold.
+function qv_polls_delete(QvDb $db, string $list, int $now): void
 {
-    if ($list === 'all') {
-        $db->transaction(static function (QvDb $db): void {
-            $db->run('DELETE FROM quorvex_voters WHERE 1 = 1' . $db->stillInTransaction());
-            $db->run('DELETE FROM quorvex_counts WHERE 1 = 1' . $db->stillInTransaction());
-            $db->run('DELETE FROM quorvex_answers WHERE 1 = 1' . $db->stillInTransaction());
-            $db->run('DELETE FROM quorvex_polls WHERE 1 = 1' . $db->stillInTransaction());
-            qv_forget_insight($db, null);
-        });
-        return;
-    }
-    if (strlen($list) > 200000 || !preg_match('/^[0-9]{1,10}(,[0-9]{1,10})*$/D', $list)) {
-        throw new QvInvalidField('polldeleteids');
-    }
-    $ids = [];
-    foreach (explode(',', $list) as $raw) {
-        $id = qv_parse_id($raw);
-        if ($id === null) {
-            throw new QvInvalidField('polldeleteids');
-        }
-        $ids[$id] = $id;
-    }
-    $db->transaction(static function (QvDb $db) use ($ids): void {
-        foreach (array_chunk(array_values($ids), 500) as $chunk) {
-            $in = implode(', ', array_fill(0, count($chunk), '?'));
-            foreach (['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_polls'] as $table) {
-                $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN (' . $in . ')' . $db->stillInTransaction(),
-                    $chunk);
-            }
-            qv_forget_insight($db, $chunk);
-        }
-    });
+    $ids = $list === 'all' ? null : qv_id_list($list, 'polldeleteids');
+    $db->transaction(static fn(QvDb $db) => qv_trash_move($db, $ids, $now));
 }
 
 // Records of 4 values, each followed by "^", then "OK"; the description's line breaks as blanks.

@@ -148,3 +148,30 @@ function qv_record_signature(QvDb $db, array $signature, int $now): bool
         return true;
     });
 }
+
+// Whether the body of this POST exceeds post_max_size. PHP then parses none of it; most servers still let the
+// script read it raw, but some do not.
+function qv_post_over_limit(): bool
+{
+    if (!filter_var(ini_get('enable_post_data_reading'), FILTER_VALIDATE_BOOL)) {
+        return false;
+    }
+    $length = $_SERVER['CONTENT_LENGTH'] ?? '';
+    $limit = qv_ini_bytes((string)ini_get('post_max_size'));
+    return is_string($length) && preg_match('/^[0-9]{1,18}$/D', $length) === 1 && $limit > 0 && (int)$length > $limit;
+}
+
+// Whether PHP dropped the body for its size: nothing parsed and nothing left to read raw.
+function qv_post_dropped(): bool
+{
+    return empty($_POST) && empty($_FILES) && qv_post_over_limit() && file_get_contents('php://input') === '';
+}
+
+// An ini size ("8M", "512K", "1G", "65536") in bytes; 0 for none.
+function qv_ini_bytes(string $value): int
+{
+    if (!preg_match('/^\s*([0-9]+)\s*([KMG]?)\s*$/Di', $value, $m)) {
+        return 0;
+    }
+    return (int)$m[1] << ['' => 0, 'K' => 10, 'M' => 20, 'G' => 30][strtoupper($m[2])];
+}

@@ -9,6 +9,8 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/trash.php';
+
 const QV_KEY_FILE = 'pollkey.php';
 
 // The front end's key is not the one the site's voters were recorded with.
@@ -194,16 +196,18 @@ function qv_record_voter_key_check(QvDb $db, string $check, bool $dropSalt): str
     });
 }
 
-// Voter rows of a closed poll are erased $days after it closed: its closing time, or for a poll set inactive
-// its last vote. A bounded batch each time; the counts are never touched. The number of rows erased.
+// Voter rows of a closed poll are erased $days after it closed: its closing time, for a poll set inactive its
+// last vote, for a poll in the trash its deletion. A bounded batch each time; the counts are never touched. The
+// number of rows erased.
 function qv_purge_voters(QvDb $db, int $days, int $now, int $batch = 5000): int
 {
     $cut = $now - $days * 86400;
-    $polls = $db->rows('SELECT p.poll_id FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id'
-        . ' WHERE EXISTS (SELECT 1 FROM quorvex_voters v WHERE v.poll_id = p.poll_id)'
+    $polls = array_merge($db->rows('SELECT p.poll_id FROM quorvex_polls p LEFT JOIN quorvex_schedules s'
+        . ' ON s.poll_id = p.poll_id WHERE EXISTS (SELECT 1 FROM quorvex_voters v WHERE v.poll_id = p.poll_id)'
         . ' AND ((s.closes_at IS NOT NULL AND s.closes_at <= ?) OR (p.active <> \'Y\''
         . ' AND NOT EXISTS (SELECT 1 FROM quorvex_voters w WHERE w.poll_id = p.poll_id AND w.voted_at > ?)))'
-        . ' LIMIT 20', [$cut, $cut]);
+        . ' LIMIT 20', [$cut, $cut]), qv_trashed_before($db, $cut, 'EXISTS (SELECT 1 FROM quorvex_voters v'
+        . ' WHERE v.poll_id = t.poll_id)'));
     $erased = 0;
     foreach ($polls as $p) {
         $left = $batch - $erased;

@@ -1,6 +1,7 @@
 // The scripts on a three-node Galera cluster behind two front ends and HAProxy: tables created once, a
 // signed request taken once across the cluster, creates on different nodes keep titles unique and theme
-// ids without gaps, votes through both front ends counted exactly and alike on every node.
+// ids without gaps, votes through both front ends counted exactly and alike on every node, and a poll deleted
+// while votes arrive comes back from the trash with exactly the votes that were accepted.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
@@ -26,16 +27,16 @@ const sorted = (a) => [...a].sort();
 test('tables are created once, whichever node sees the first request', async () => {
     nodeSql(0, 'DROP TABLE IF EXISTS quorvex_counts, quorvex_voters, quorvex_answers, quorvex_polls, quorvex_themes,'
         + ' quorvex_authmacs, quorvex_meta, quorvex_schedules, quorvex_daily, quorvex_integrity, quorvex_rates,'
-        + ' quorvex_suspects, quorvex_discards, quorvex_work_used');
+        + ' quorvex_suspects, quorvex_discards, quorvex_work_used, quorvex_trash');
     const replies = await Promise.all(Array.from({ length: 16 }, (_, i) => (i % 2 === 0
         ? action(fronts[(i / 2) % 2], 1)
         : request(`${fronts[((i - 1) / 2) % 2]}/pollresults.php?poll_id=1`).then((r) => `HTTP ${r.status}`))));
     assert.deepEqual(sorted(replies), sorted([...Array(8).fill('OK'), ...Array(8).fill('HTTP 404')]));
-    // Seven tables of the polls, two of the schedules and days, five of vote integrity.
+    // Seven tables of the polls, two of the schedules and days, five of vote integrity, one of the trash.
     for (const rows of onEveryNode("SELECT (SELECT value FROM quorvex_meta WHERE name = 'schema'),"
         + ' (SELECT COUNT(*) FROM quorvex_themes), (SELECT MAX(theme_id) FROM quorvex_themes),'
         + " (SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name LIKE 'quorvex\\_%')")) {
-        assert.deepEqual(rows, [['2', '6', '6', '14']]);
+        assert.deepEqual(rows, [['2', '6', '6', '15']]);
     }
 });
 
@@ -105,5 +106,39 @@ test('votes through both front ends are counted exactly, alike on every node', a
     }
     for (const rows of onEveryNode(`SELECT COUNT(*) FROM quorvex_voters WHERE poll_id IN (${ids.join(',')})`)) {
         assert.deepEqual(rows, [[String(2 * (2 * 300 + 20))]], 'a cookie and an address row per counted vote');
+    }
+});
+
+test('a poll deleted while votes arrive and restored through another node keeps exactly the accepted votes', async () => {
+    assert.equal(await action(fronts[0], 2, pollFields(`Trash ${tag}`, { pollanswers: answersValue(['x', 'y']) })), 'OK');
+    const id = pollRecords(await action(fronts[1], 5)).find((r) => r[1] === `Trash ${tag}`)[0];
+    assert.equal(await action(fronts[1], 27, [['poll_id', id], ['poll_integrity', 'off']]), 'OK');
+    const answers = await answerIds(env.URL, id);
+    const visitors = Array.from({ length: 80 }, (_, i) => ({ cookie: randomBytes(16).toString('hex'),
+        address: `10.3.0.${i}` }));
+    const votes = visitors.map((v, i) => vote(fronts[i % 2], id, answers[i % 2], v));
+    const deleted = action(fronts[0], 4, [['polldeleteids', id]]);
+    const outcomes = await Promise.all(votes);
+    assert.equal(await deleted, 'OK');
+    const accepted = [0, 1].map((a) => outcomes.filter((o, i) => o === 'thanks' && i % 2 === a).length);
+    assert.deepEqual(outcomes.filter((o) => o !== 'thanks' && o !== 'HTTP 404'), [], 'accepted, or refused as gone');
+
+    const trashed = pollRecords(await action(fronts[1], 30)).find((r) => r[0] === 'poll' && r[1] === id);
+    assert.equal(trashed?.[6], String(accepted[0] + accepted[1]), 'the trash knows every accepted voter');
+    assert.equal(await action(fronts[1], 31, [['poll_id', id]]), `"poll","${id}","${id}"^OK`);
+    const results = pollRecords(await action(fronts[0], 21, [['poll_id', id]]));
+    assert.deepEqual(results.filter((r) => r[0] === 'answer').map((r) => r[3]), accepted.map(String));
+    const sql = `SELECT a.votes + COALESCE(SUM(c.votes), 0) FROM quorvex_answers a LEFT JOIN quorvex_counts c
+        ON c.poll_id = a.poll_id AND c.answer_id = a.answer_id WHERE a.poll_id = ${id}
+        GROUP BY a.answer_id, a.votes ORDER BY a.position`;
+    for (const rows of onEveryNode(sql)) {
+        assert.deepEqual(rows, accepted.map((n) => [String(n)]), 'alike on every node');
+    }
+    assert.equal(await action(fronts[0], 4, [['polldeleteids', id]]), 'OK');
+    assert.equal(await action(fronts[1], 32, [['poll_id', id]]), '"purged","1"^OK');
+    for (const rows of onEveryNode(`SELECT (SELECT COUNT(*) FROM quorvex_answers WHERE poll_id = ${id})
+        + (SELECT COUNT(*) FROM quorvex_voters WHERE poll_id = ${id})
+        + (SELECT COUNT(*) FROM quorvex_trash WHERE poll_id = ${id})`)) {
+        assert.deepEqual(rows, [['0']], 'purged on every node');
     }
 });

@@ -51,7 +51,9 @@ function odd_value(): string
 
 function base_fields(): array
 {
-    $action = ['1', '2', '3', '4', '5', '9', '11', '12', '13', '20', '21', '99', ''][mt_rand(0, 12)];
+    $actions = ['1', '2', '3', '4', '5', '9', '11', '12', '13', '20', '21', '30', '31', '32', '33', '34', '35', '99', ''];
+    $action = $actions[mt_rand(0, count($actions) - 1)];
+    $ids = implode(',', array_map(fn() => (string)mt_rand(-1, 60), range(0, mt_rand(0, 4))));
     $fields = match ($action) {
         '2' => Qvt::pollFields('fuzz ' . mt_rand()),
         '3' => array_merge(Qvt::pollFields('fuzz ' . mt_rand(), ['poll_id' => (string)mt_rand(0, 50)]),
@@ -63,6 +65,12 @@ function base_fields(): array
         '12' => Qvt::themeFields('fuzz ' . mt_rand(),
             ['theme_id' => (string)[0, mt_rand(900000000, 900000020)][mt_rand(0, 1)]]),
         '13' => Qvt::themeFields('fuzz ' . mt_rand()),
+        '31' => [['poll_id', $ids]],
+        '32' => [['poll_id', ['expired', $ids][mt_rand(0, 1)]]],
+        '33' => [['days', '']],
+        '34' => [['poll_ids', ['', $ids][mt_rand(0, 1)]], ['counts', 'Y']],
+        '35' => [['backup', '{"format":"quorvex-backup","version":1,"counts":true,"themes":[],"polls":[]}'],
+            ['mode', 'add'], ['counts', 'Y']],
         default => [],
     };
     return array_merge([['action', $action]], $fields, [['end', '']]);

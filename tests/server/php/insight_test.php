@@ -175,12 +175,13 @@ Qvt::same('OK', Qvt::action($site, 1), 'a second request does not upgrade again'
 Qvt::check(str_ends_with(Qvt::action($site, 21, [['poll_id', $id]]), "\"day\",\"$today\",\"6\"^OK"),
     'the day counted once');
 
-// New answers drop the days with the votes; deleting the poll drops its schedule.
+// New answers drop the days with the votes; deleting the poll and purging the trash drops its schedule.
 $update = Qvt::pollFields($title, ['poll_id' => $id, 'pollanswers' => "\xA5One\xA5"]);
 $update[] = ['changeanswer', 'Y'];
 Qvt::same('OK', Qvt::action($site, 3, $update), 'answers replaced');
 Qvt::check(str_ends_with(Qvt::action($site, 21, [['poll_id', $id]]), '"answer","0","One","0"^OK'), 'no days left');
 Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', $id]]), 'delete');
+Qvt::same('"purged","1"^OK', Qvt::action($site, 32, [['poll_id', $id]]), 'purge');
 Qvt::same(0, (int)$pdo->query('SELECT COUNT(*) FROM quorvex_schedules WHERE poll_id = ' . (int)$id)->fetchColumn(),
     'schedule gone with the poll');
 Qvt::finish();

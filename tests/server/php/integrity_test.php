@@ -220,11 +220,13 @@ Qvt::same(403, Qvt::vote($url, $id2, [Qvt::answerIds($url, $id2)[0]], $cookie())
 Qvt::same('OK', Qvt::action($site, 27, [['poll_id', $id2], ['poll_integrity', 'off']]), 'off');
 Qvt::same(0, $form($id2, $cookie())[1], 'off: no work');
 
-// Replacing the answers drops the suspicious votes and discards with the counts; deleting drops everything.
+// Replacing the answers drops the suspicious votes and discards with the counts; deleting and purging the trash
+// drops everything.
 Qvt::same('OK', Qvt::action($site, 3, Qvt::pollFields("Integrity $tag", ['poll_id' => $id, 'poll_type' => '2',
     'pollanswers' => "\xA5One\xA5Two\xA5", 'changeanswer' => 'Y'])), 'replace the answers');
 Qvt::same([0, 0], [$rows('quorvex_suspects', $id), $rows('quorvex_discards', $id)], 'no suspects or discards left');
 Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', "$id,$id2"]]), 'delete both polls');
+Qvt::same('"purged","2"^OK', Qvt::action($site, 32, [['poll_id', "$id,$id2"]]), 'purge both');
 foreach (['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards'] as $table) {
     Qvt::same(0, $rows($table, $id) + $rows($table, $id2), "$table: nothing left of deleted polls");
 }

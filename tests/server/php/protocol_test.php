@@ -158,10 +158,11 @@ function protocol_cases(array $env, PDO $pdo, string $label): void
         "$label: the visitor may vote on the new answers");
     Qvt::same(['Red' => 0, 'Green' => 0, 'Blue' => 1], Qvt::results($env['URL'], $vid), "$label: counts after revote");
 
-    // Delete with votes: the poll, its answers and its voters go; other polls stay.
+    // Delete with votes, then purge from the trash: the poll, its answers and its voters go; other polls stay.
     Qvt::same('OK', Qvt::action($env, 4, [['polldeleteids', "$vid,$id,4000000000"]]), "$label: delete two polls");
     Qvt::same(null, Qvt::pollId($env, "$vt new"), "$label: voted poll deleted");
     Qvt::same(null, Qvt::pollId($env, $title), "$label: second poll deleted");
+    Qvt::same('"purged","2"^OK', Qvt::action($env, 32, [['poll_id', "$vid,$id"]]), "$label: purged from the trash");
     foreach (['quorvex_voters', 'quorvex_counts', 'quorvex_answers'] as $table) {
         Qvt::same(0, (int)$pdo->query("SELECT COUNT(*) FROM $table WHERE poll_id IN ($vid, $id)")->fetchColumn(),
             "$label: $table of deleted polls gone");

@@ -1,0 +1,334 @@
+<?php
+// Action 35: a backup document (or a piece of one) brought into this site, all of it in one transaction. Themes
+// with the same content as one the site has map to it; poll ids are kept where no poll, live or trashed, holds
+// them; counts come back as counts, never as voter rows.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+require_once QV_LIB_DIR . '/backup.php';
+
+// The document is not one this version reads, or names a theme that is nowhere; nothing was written.
+final class QvBadBackup extends RuntimeException
+{
+}
+
+function qv_restore_reply(QvDb $db, array $f, int $now): string
+{
+    $mode = qv_field($f, 'mode');
+    if ($mode !== 'add' && $mode !== 'replace') {
+        throw new QvInvalidField('mode');
+    }
+    $counts = qv_flag_field($f, 'counts') === 'Y';
+    try {
+        $doc = qv_restore_read(qv_field($f, 'backup'), $counts);
+        return $db->transaction(static fn(QvDb $db) => qv_restore_write($db, $doc, $mode === 'replace', $now), true);
+    } catch (QvBadBackup $e) {
+        throw new QvInvalidField('backup');
+    }
+}
+
+// The document checked through: ['themes' => [...], 'polls' => [...]] in the columns of the tables; throws
+// QvBadBackup. $counts: whether to keep the counts it holds.
+function qv_restore_read(string $json, bool $counts): array
+{
+    try {
+        $root = json_decode($json, true, 64, JSON_THROW_ON_ERROR);
+    } catch (JsonException $e) {
+        throw new QvBadBackup('not JSON: ' . $e->getMessage());
+    }
+    if (!is_array($root) || ($root['format'] ?? null) !== QV_BACKUP_FORMAT
+        || ($root['version'] ?? null) !== QV_BACKUP_VERSION
+        || !qv_is_list($root['themes'] ?? null) || !qv_is_list($root['polls'] ?? null)
+        || !is_bool($root['counts'] ?? false)) {
+        throw new QvBadBackup('not a backup of a known format and version');
+    }
+    $zone = qv_site_zone();
+    if (is_string($root['time_zone'] ?? null) && $root['time_zone'] !== '') {
+        try {
+            $zone = new DateTimeZone($root['time_zone']);
+        } catch (Exception $e) {
+            throw new QvBadBackup('unknown time zone');
+        }
+    }
+    $counts = $counts && $root['counts'] === true;
+    $themes = [];
+    foreach ($root['themes'] as $t) {
+        $theme = qv_restore_theme($t);
+        if (isset($themes[$theme['theme_id']])) {
+            throw new QvBadBackup('a theme twice');
+        }
+        $themes[$theme['theme_id']] = $theme;
+    }
+    $polls = [];
+    foreach ($root['polls'] as $p) {
+        $polls[] = qv_restore_poll($p, $counts, $zone);
+    }
+    return ['themes' => $themes, 'polls' => $polls];
+}
+
+function qv_is_list(mixed $v): bool
+{
+    return is_array($v) && array_is_list($v);
+}
+
+function qv_backup_id(mixed $v): int
+{
+    $id = is_int($v) ? qv_parse_id((string)$v) : qv_parse_id($v);
+    if ($id === null) {
+        throw new QvBadBackup('not an id');
+    }
+    return $id;
+}
+
+function qv_backup_text(mixed $v, int $max, bool $required = false): string
+{
+    // Bytes are never fewer than characters: most texts need no count.
+    if (!is_string($v) || (strlen($v) > $max && qv_length($v) > $max) || ($required && $v === '')) {
+        throw new QvBadBackup('not a text of at most ' . $max . ' characters');
+    }
+    return $v;
+}
+
+function qv_backup_int(mixed $v, int $min, int $max): int
+{
+    if (!is_int($v) || $v < $min || $v > $max) {
+        throw new QvBadBackup('not a number from ' . $min . ' to ' . $max);
+    }
+    return $v;
+}
+
+function qv_backup_flag(mixed $v): string
+{
+    if ($v !== 'Y' && $v !== 'N') {
+        throw new QvBadBackup('not Y or N');
+    }
+    return $v;
+}
+
+function qv_backup_url(mixed $v): string
+{
+    $url = qv_backup_text($v, 2048);
+    if ($url !== '' && !qv_is_web_url($url)) {
+        throw new QvBadBackup('not a web address');
+    }
+    return $url;
+}
+
+// A theme's columns with the same checks as a theme the program sends.
+function qv_restore_theme(mixed $t): array
+{
+    if (!is_array($t)) {
+        throw new QvBadBackup('a theme is no object');
+    }
+    $theme = ['theme_id' => qv_backup_id($t['id'] ?? null)];
+    foreach (QV_THEME_FIELDS as [$column, $kind]) {
+        $v = $t[$column] ?? null;
+        if ($kind === 'title') {
+            $v = qv_backup_text($v, 100, true);
+        } elseif (str_starts_with($kind, 'text:')) {
+            $v = qv_backup_text($v, (int)substr($kind, 5));
+        } elseif (str_starts_with($kind, 'int:')) {
+            [, $min, $max] = explode(':', $kind);
+            $v = qv_backup_int($v, (int)$min, (int)$max);
+        } elseif (!is_string($v) || !($kind === 'color' ? qv_is_color($v) : qv_is_font($v))) {
+            throw new QvBadBackup('not a ' . $kind);
+        }
+        $theme[$column] = $v;
+    }
+    return $theme;
+}
+
+// A poll's columns, answers, schedule, integrity mode and (with $counts) counts, checked as the program's are.
+function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
+{
+    if (!is_array($p) || !is_array($p['header'] ?? null) || !is_array($p['footer'] ?? null)
+        || !qv_is_list($p['answers'] ?? null) || count($p['answers']) > QV_MAX_ANSWERS) {
+        throw new QvBadBackup('a poll is malformed');
+    }
+    $poll = [
+        'poll_id' => qv_backup_id($p['id'] ?? null),
+        'title' => qv_backup_text($p['title'] ?? null, 255, true),
+        'width' => qv_backup_int($p['width'] ?? null, 1, 1280),
+        'unit' => qv_backup_int($p['unit'] ?? null, 0, 1),
+        'description' => qv_backup_text($p['description'] ?? null, 4000),
+        'active' => qv_backup_flag($p['status'] ?? null),
+    ];
+    foreach (['header', 'footer'] as $part) {
+        $poll[$part . '_text'] = qv_backup_text($p[$part]['text'] ?? null, 255);
+        $poll[$part . '_visible'] = qv_backup_flag($p[$part]['visible'] ?? null);
+        $poll[$part . '_url'] = qv_backup_url($p[$part]['url'] ?? null);
+        $poll[$part . '_img'] = qv_backup_url($p[$part]['image'] ?? null);
+    }
+    $poll['poll_type'] = qv_backup_int($p['type'] ?? null, 0, 2);
+    $poll['question'] = qv_backup_text($p['question'] ?? null, 1000);
+    $poll['theme_id'] = qv_backup_id($p['theme_id'] ?? null);
+    // A poll's language, once polls have one, is read here from "language".
+    $s = $p['schedule'] ?? ['opens' => '', 'closes' => '', 'results' => 'after'];
+    $opens = is_array($s) && is_string($s['opens'] ?? null) ? qv_parse_local($s['opens'], $zone) : false;
+    $closes = is_array($s) && is_string($s['closes'] ?? null) ? qv_parse_local($s['closes'], $zone) : false;
+    if ($opens === false || $closes === false || ($opens !== null && $closes !== null && $closes <= $opens)
+        || !in_array($s['results'] ?? null, QV_RESULTS_MODES, true)) {
+        throw new QvBadBackup('a schedule is malformed');
+    }
+    $poll['schedule'] = [$opens, $closes, $s['results']];
+    $poll['integrity'] = $p['integrity'] ?? 'adaptive';
+    if (!in_array($poll['integrity'], QV_INTEGRITY_MODES, true)) {
+        throw new QvBadBackup('unknown integrity mode');
+    }
+    $poll['answers'] = [];
+    foreach ($p['answers'] as $a) {
+        if (!is_array($a)) {
+            throw new QvBadBackup('an answer is no object');
+        }
+        $poll['answers'][] = [qv_backup_text($a['text'] ?? null, 255),
+            $counts ? qv_backup_int($a['votes'] ?? 0, 0, 4294967295) : 0];
+    }
+    $poll['voters'] = $counts ? qv_backup_int($p['voters'] ?? 0, 0, 4294967295) : 0;
+    $poll['days'] = [];
+    if ($counts) {
+        if (!qv_is_list($p['days'] ?? [])) {
+            throw new QvBadBackup('days are no list');
+        }
+        foreach ($p['days'] ?? [] as $d) {
+            if (!is_array($d) || !is_string($d['day'] ?? null)
+                || !preg_match('/^(\d{4})-(\d\d)-(\d\d)$/D', $d['day'], $m)
+                || !checkdate((int)$m[2], (int)$m[3], (int)$m[1])) {
+                throw new QvBadBackup('not a day');
+            }
+            $key = (int)($m[1] . $m[2] . $m[3]);
+            $poll['days'][$key] = ($poll['days'][$key] ?? 0) + qv_backup_int($d['ballots'] ?? null, 0, 4294967295);
+        }
+    }
+    return $poll;
+}
+
+// Inside the serial transaction: the "theme" and "poll" records of the reply, then "OK".
+function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
+{
+    if ($replace) {
+        qv_trash_move($db, null, $now);
+    }
+    $reply = '';
+    $themeMap = qv_restore_themes($db, $doc['themes']);
+    foreach ($themeMap as $old => $new) {
+        $reply .= '"theme","' . $old . '","' . $new . '"^';
+    }
+    $held = [];
+    foreach (array_chunk(array_unique(array_column($doc['polls'], 'poll_id')), 500) as $chunk) {
+        foreach (['quorvex_polls', 'quorvex_trash'] as $table) {
+            foreach ($db->rows('SELECT poll_id FROM ' . $table . ' WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
+                $held[(int)$r['poll_id']] = true;
+            }
+        }
+    }
+    $siteThemes = [];
+    $columns = array_merge(['poll_id'], QV_POLL_COLUMNS, ['voters']);
+    $placed = [];
+    foreach ($doc['polls'] as $poll) {
+        $themeId = $themeMap[$poll['theme_id']] ?? null;
+        if ($themeId === null) {
+            // Not in the document: the site's theme of that id, where it has one.
+            $siteThemes[$poll['theme_id']] ??= $db->value('SELECT theme_id FROM quorvex_themes WHERE theme_id = ?',
+                [$poll['theme_id']]) !== null;
+            if (!$siteThemes[$poll['theme_id']]) {
+                throw new QvBadBackup('a poll\'s theme is nowhere');
+            }
+            $themeId = $poll['theme_id'];
+        }
+        $poll['theme_id'] = $themeId;
+        $keep = !isset($held[$poll['poll_id']]);
+        $held[$poll['poll_id']] = true;
+        $placed[] = [$poll['poll_id'], $poll, $keep];
+    }
+    // The kept ids first, so that the counter has passed them when the others get theirs.
+    foreach (array_chunk(array_filter($placed, static fn(array $p) => $p[2]), qv_rows_per_insert($db, count($columns)))
+        as $chunk) {
+        $values = [];
+        foreach ($chunk as [, $poll]) {
+            array_push($values, ...array_map(static fn(string $c) => $poll[$c], $columns));
+        }
+        $db->insert('INSERT INTO quorvex_polls (' . implode(', ', $columns) . ')', count($chunk), count($columns),
+            $values);
+    }
+    foreach ($placed as $i => [, $poll, $keep]) {
+        if (!$keep) {
+            $placed[$i][1]['poll_id'] = $id = qv_poll_insert($db, qv_poll_values($poll));
+            if ($poll['voters'] > 0) {
+                $db->run('UPDATE quorvex_polls SET voters = ? WHERE poll_id = ?' . $db->stillInTransaction(),
+                    [$poll['voters'], $id]);
+            }
+        }
+    }
+    qv_restore_poll_rows($db, array_column($placed, 1));
+    foreach ($placed as [$old, $poll]) {
+        $reply .= '"poll","' . $old . '","' . $poll['poll_id'] . '"^';
+    }
+    return $reply . 'OK';
+}
+
+// Old theme id => the site's theme of the same content, or a new one with the next id.
+function qv_restore_themes(QvDb $db, array $themes): array
+{
+    $columns = array_column(QV_THEME_FIELDS, 0);
+    $content = static fn(array $t): string => json_encode(array_map(static fn(string $c) => (string)$t[$c], $columns),
+        QV_JSON_FLAGS);
+    $site = [];
+    $st = $db->run('SELECT theme_id, ' . implode(', ', $columns) . ' FROM quorvex_themes ORDER BY theme_id');
+    while (($t = $st->fetch()) !== false) {
+        $site[$content($t)] ??= (int)$t['theme_id'];
+    }
+    $map = [];
+    $next = null;
+    foreach ($themes as $old => $theme) {
+        $key = $content($theme);
+        if (!isset($site[$key])) {
+            $next ??= (int)$db->value('SELECT COALESCE(MAX(theme_id), 0) + 1 FROM quorvex_themes');
+            $db->insert('INSERT INTO quorvex_themes (theme_id, ' . implode(', ', $columns) . ')', 1,
+                count($columns) + 1, array_merge([$next], array_map(static fn(string $c) => $theme[$c], $columns)));
+            $site[$key] = $next++;
+        }
+        $map[$old] = $site[$key];
+    }
+    return $map;
+}
+
+// Answers with their counts, schedules, integrity modes and days of the placed polls, in batches.
+function qv_restore_poll_rows(QvDb $db, array $polls): void
+{
+    $rows = ['answers' => [], 'schedules' => [], 'integrity' => [], 'daily' => []];
+    foreach ($polls as $poll) {
+        $id = $poll['poll_id'];
+        foreach ($poll['answers'] as $position => [$text, $votes]) {
+            $rows['answers'][] = [$id, $position, $text, $votes];
+        }
+        [$opens, $closes, $results] = $poll['schedule'];
+        if ($opens !== null || $closes !== null || $results !== 'after') {
+            $rows['schedules'][] = [$id, $opens, $closes, $results];
+        }
+        if ($poll['integrity'] !== 'adaptive') {
+            $rows['integrity'][] = [$id, $poll['integrity']];
+        }
+        foreach ($poll['days'] as $day => $n) {
+            $rows['daily'][] = [$id, $day, 0, $n];
+        }
+    }
+    $heads = [
+        'answers' => 'INSERT INTO quorvex_answers (poll_id, position, text, votes)',
+        'schedules' => 'INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)',
+        'integrity' => 'INSERT INTO quorvex_integrity (poll_id, mode)',
+        'daily' => 'INSERT INTO quorvex_daily (poll_id, day, slot, votes)',
+    ];
+    foreach ($heads as $kind => $head) {
+        foreach (array_chunk($rows[$kind], qv_rows_per_insert($db, count($rows[$kind][0] ?? [1]))) as $chunk) {
+            $db->insert($head, count($chunk), count($chunk[0]), array_merge(...$chunk));
+        }
+    }
+}
+
+// Rows of one multi-row insert: SQLite before 3.32 takes at most 999 values in a statement.
+function qv_rows_per_insert(QvDb $db, int $columns): int
+{
+    return $db->sqlite ? intdiv(999, $columns) : intdiv(4000, $columns);
+}

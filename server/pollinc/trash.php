@@ -1,0 +1,199 @@
+<?php
+// The trash: deleting a poll moves its row to quorvex_trash and leaves every other row of it (answers, counts,
+// voters, days, schedule, integrity) in place under its id. Every action and page starts from quorvex_polls, so a
+// trashed poll is invisible as if erased, and restoring it is moving the one row back. Poll ids are never given
+// twice, so nothing else ever claims those rows. Actions 30 to 33.
+if (!defined('QV_ENTRY')) {
+    http_response_code(404);
+    exit;
+}
+
+require_once QV_LIB_DIR . '/counts.php';
+
+const QV_TRASH_VERSION = '1';
+const QV_TRASH_DAYS = 30;
+const QV_TRASH_DAYS_MAX = 3650;
+// Every table that holds rows of a poll by its id, in the order they can go (counts before answers).
+const QV_POLL_ROW_TABLES = ['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_daily',
+    'quorvex_schedules', 'quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards'];
+
+function qv_trash_upgrade(QvDb $db): void
+{
+    $db->runSqlFile(QV_LIB_DIR . ($db->sqlite ? '/schema-trash-sqlite.sql' : '/schema-trash-mysql.sql'));
+    $db->retrying(static function () use ($db): void {
+        $db->run($db->sqlite ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('trash', ?)"
+            : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('trash', ?)", [QV_TRASH_VERSION]);
+        $db->run("UPDATE quorvex_meta SET value = ? WHERE name = 'trash'", [QV_TRASH_VERSION]);
+    });
+}
+
+// Ids joined by commas as the program sends them, each once; throws QvInvalidField($field).
+function qv_id_list(string $raw, string $field): array
+{
+    if (strlen($raw) > 200000 || !preg_match('/^[0-9]{1,10}(,[0-9]{1,10})*$/D', $raw)) {
+        throw new QvInvalidField($field);
+    }
+    $ids = [];
+    foreach (explode(',', $raw) as $piece) {
+        $id = qv_parse_id($piece);
+        if ($id === null) {
+            throw new QvInvalidField($field);
+        }
+        $ids[$id] = $id;
+    }
+    return array_values($ids);
+}
+
+function qv_in(array $values): string
+{
+    return '(' . implode(', ', array_fill(0, count($values), '?')) . ')';
+}
+
+// How many days the trash keeps a poll: the owner's choice (action 33), else 30.
+function qv_trash_days(QvDb $db): int
+{
+    $days = $db->value("SELECT value FROM quorvex_meta WHERE name = 'trash_days'");
+    return is_string($days) && preg_match('/^[0-9]{1,4}$/D', $days) && (int)$days >= 1
+        && (int)$days <= QV_TRASH_DAYS_MAX ? (int)$days : QV_TRASH_DAYS;
+}
+
+// Inside the caller's transaction: moves live polls ($ids null: all of them) to the trash; unknown ids are
+// skipped. The number moved.
+function qv_trash_move(QvDb $db, ?array $ids, int $now): int
+{
+    $columns = 'poll_id, ' . implode(', ', QV_POLL_COLUMNS) . ', voters';
+    if ($ids === null) {
+        $moved = $db->run('INSERT INTO quorvex_trash (deleted_at, ' . $columns . ') SELECT ?, ' . $columns
+            . ' FROM quorvex_polls WHERE 1 = 1' . $db->stillInTransaction(), [$now])->rowCount();
+        $db->run('DELETE FROM quorvex_polls WHERE 1 = 1' . $db->stillInTransaction());
+        return $moved;
+    }
+    $moved = 0;
+    foreach (array_chunk($ids, 500) as $chunk) {
+        $moved += $db->run('INSERT INTO quorvex_trash (deleted_at, ' . $columns . ') SELECT ?, ' . $columns
+            . ' FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(),
+            array_merge([$now], $chunk))->rowCount();
+        $db->run('DELETE FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(), $chunk);
+    }
+    return $moved;
+}
+
+// Polls in the trash since before $cut that still hold rows $holding (a condition on "t"), a few at a time: the
+// voter retention counts a deletion as a poll's closing.
+function qv_trashed_before(QvDb $db, int $cut, string $holding): array
+{
+    return $db->rows('SELECT t.poll_id FROM quorvex_trash t WHERE t.deleted_at <= ? AND ' . $holding . ' LIMIT 20',
+        [$cut]);
+}
+
+// Inside the caller's transaction: erases trashed polls with every row they had.
+function qv_trash_erase(QvDb $db, array $ids): void
+{
+    foreach (array_chunk($ids, 500) as $chunk) {
+        foreach (array_merge(QV_POLL_ROW_TABLES, ['quorvex_trash']) as $table) {
+            $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(),
+                $chunk);
+        }
+    }
+}
+
+// Erases what has been in the trash longer than the period, at most $batch polls; the number erased. $now is
+// the clock (tests pass another).
+function qv_trash_expire(QvDb $db, int $now, int $batch = 500): int
+{
+    $cut = $now - qv_trash_days($db) * 86400;
+    $ids = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE deleted_at <= ?'
+        . ' ORDER BY deleted_at LIMIT ' . $batch, [$cut]), 'poll_id'));
+    if (!$ids) {
+        return 0;
+    }
+    return $db->transaction(static function (QvDb $db) use ($ids, $cut): int {
+        // Restored meanwhile, or deleted again since: not expired any more.
+        $still = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN '
+            . qv_in($ids) . ' AND deleted_at <= ?', array_merge($ids, [$cut])), 'poll_id'));
+        qv_trash_erase($db, $still);
+        return count($still);
+    });
+}
+
+// Action 30: the period, the site's clock and zone, then every trashed poll, newest deletion first. What has
+// expired goes first.
+function qv_trash_list_reply(QvDb $db, int $now): string
+{
+    while (qv_trash_expire($db, $now) > 0) {
+    }
+    $days = qv_trash_days($db);
+    $zone = qv_site_zone();
+    $reply = qv_quoted(['trash', $days, qv_local_text($now, $zone), $zone->getName()]) . '^';
+    $st = $db->run('SELECT t.poll_id, t.title, t.deleted_at,'
+        . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = t.poll_id) AS answers,'
+        . ' t.voters + COALESCE((SELECT SUM(c.voters) FROM quorvex_counts c WHERE c.poll_id = t.poll_id), 0) AS voters'
+        . ' FROM quorvex_trash t ORDER BY t.deleted_at DESC, t.poll_id DESC');
+    while (($r = $st->fetch()) !== false) {
+        $deleted = (int)$r['deleted_at'];
+        $reply .= qv_quoted(['poll', $r['poll_id'], $r['title'], qv_local_text($deleted, $zone),
+            qv_local_text($deleted + $days * 86400, $zone), $r['answers'], $r['voters']]) . '^';
+    }
+    return qv_to_wire($reply . 'OK');
+}
+
+// Action 31: every named poll back as it was, under its own id, or none of them.
+function qv_trash_restore_reply(QvDb $db, string $raw): string
+{
+    $ids = qv_id_list($raw, 'poll_id');
+    $columns = 'poll_id, ' . implode(', ', QV_POLL_COLUMNS) . ', voters';
+    return $db->transaction(static function (QvDb $db) use ($ids, $columns): string {
+        foreach (array_chunk($ids, 500) as $chunk) {
+            $found = (int)$db->value('SELECT COUNT(*) FROM quorvex_trash WHERE poll_id IN ' . qv_in($chunk), $chunk);
+            if ($found !== count($chunk)) {
+                return "DON'T EXIST RECORD";
+            }
+        }
+        $reply = '';
+        foreach (array_chunk($ids, 500) as $chunk) {
+            $db->run('INSERT INTO quorvex_polls (' . $columns . ') SELECT ' . $columns . ' FROM quorvex_trash'
+                . ' WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(), $chunk);
+            $db->run('DELETE FROM quorvex_trash WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(), $chunk);
+            foreach ($chunk as $id) {
+                $reply .= '"poll","' . $id . '","' . $id . '"^';
+            }
+        }
+        return $reply . 'OK';
+    }, true);
+}
+
+// Action 32: "all", "expired" or ids; ids not in the trash are skipped.
+function qv_trash_purge_reply(QvDb $db, string $which, int $now): string
+{
+    if ($which === 'expired') {
+        $n = 0;
+        while (($batch = qv_trash_expire($db, $now)) > 0) {
+            $n += $batch;
+        }
+        return '"purged","' . $n . '"^OK';
+    }
+    $ids = $which === 'all' ? null : qv_id_list($which, 'poll_id');
+    $n = $db->transaction(static function (QvDb $db) use ($ids): int {
+        $found = array_map('intval', array_column($ids === null
+            ? $db->rows('SELECT poll_id FROM quorvex_trash')
+            : $db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN ' . qv_in($ids), $ids), 'poll_id'));
+        qv_trash_erase($db, $found);
+        return count($found);
+    });
+    return '"purged","' . $n . '"^OK';
+}
+
+// Action 33: "" reads the period, 1 to 3650 sets it.
+function qv_trash_period_reply(QvDb $db, string $raw): string
+{
+    if ($raw !== '') {
+        if (!preg_match('/^[0-9]{1,4}$/D', $raw) || (int)$raw < 1 || (int)$raw > QV_TRASH_DAYS_MAX) {
+            throw new QvInvalidField('days');
+        }
+        $db->transaction(static function (QvDb $db) use ($raw): void {
+            $db->run("DELETE FROM quorvex_meta WHERE name = 'trash_days'" . $db->stillInTransaction());
+            $db->insert('INSERT INTO quorvex_meta (name, value)', 1, 2, ['trash_days', (string)(int)$raw]);
+        });
+    }
+    return '"days","' . qv_trash_days($db) . '"^OK';
+}

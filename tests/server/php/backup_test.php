@@ -1,0 +1,224 @@
+<?php
+// Backups and restores (actions 34 and 35): the document, a round trip through "Delete All" giving every reply
+// and stored text back byte for byte, MariaDB to SQLite and back, a site that already has themes and polls,
+// "replace" undone through the trash, hostile texts, documents that are refused whole, and a body too large
+// for PHP.
+require __DIR__ . '/sites.php';
+
+$env = Qvt::env($argv[1] ?? '');
+$options = "<?php\n\$vote_protection = \"cookie\";\n\$time_zone = \"Europe/Berlin\";\n";
+$tag = bin2hex(random_bytes(3));
+
+// Every hostile text of the server suites: SQL, the reply delimiters and their escapes, every Windows-1252
+// character but the two separators, markup and JSON.
+$sql = "x'; DROP TABLE quorvex_polls; -- \" OR \"1\"=\"1 \\' \\\\ %_ `b` /* */ ";
+$cp1252 = implode('', array_map('chr', array_diff(range(0x80, 0xFF), [0xA5, 0xAF])));
+$hostile = [
+    'sql' => $sql,
+    'delimiters' => "Yes, \"no\" ^ maybe & more &amp; &#44; &quot; \r\n end",
+    'cp1252' => $cp1252,
+    'markup' => "<script>alert(1)</script></textarea>]]>{{x}} \\u0000 \\\\ // \"}]},{\"id\":\"1\"",
+];
+
+[$maria, $pdo] = Qvs::maria($env, $options);
+Qvs::clean($maria);
+Qvt::same('OK', Qvt::action($maria, 13, Qvt::themeFields("$sql theme $tag", ['theme_btntext' => "';--<b>"])),
+    'a hostile theme');
+$themeRecords = Qvt::pollRecords(Qvt::action($maria, 11));
+$themeId = end($themeRecords)[0];
+$ids = [];
+foreach ($hostile as $name => $text) {
+    Qvt::same('OK', Qvt::action($maria, 2, Qvt::pollFields("$name $tag $text", [
+        'poll_question' => $text, 'poll_desc' => "$text\$\$second line", 'poll_headertitle' => $text,
+        'poll_footertitle' => $text, 'poll_headerurl' => "https://example.org/?q=';DROP%20TABLE%20x;--",
+        'poll_footerimg' => '/images/f.png', 'pollanswers' => "\xA5$text 1\xA5$text 2\xA5", 'theme_id' => $themeId,
+        'poll_status' => $name === 'sql' ? 'N' : 'Y'])), "create the $name poll");
+    $ids[$name] = Qvt::pollId($maria, "$name $tag $text");
+}
+// Texts no wire can carry, stored by other means.
+$pdo->prepare('UPDATE quorvex_polls SET question = ? WHERE poll_id = ?')->execute(["\u{1F600} \u{2603} \0 end", $ids['sql']]);
+Qvt::same('OK', Qvt::action($maria, 23, [['poll_id', $ids['markup']], ['poll_opens', '2026-01-01 10:00:00'],
+    ['poll_closes', '2099-06-01 12:00:00'], ['poll_results', 'always']]), 'a schedule');
+Qvt::same('OK', Qvt::action($maria, 27, [['poll_id', $ids['delimiters']], ['poll_integrity', 'off']]), 'an integrity mode');
+foreach ([['cp1252', 0], ['cp1252', 1], ['cp1252', 1], ['markup', 0]] as $i => [$name, $answer]) {
+    $answers = Qvt::answerIds($maria['URL'], $ids[$name]);
+    Qvt::same(303, Qvt::vote($maria['URL'], $ids[$name], [$answers[$answer]], bin2hex(random_bytes(16)))[0], "vote $i");
+}
+$replies = Qvs::replies($maria, false);
+$rows = Qvs::rows($pdo);
+
+// The document.
+[$status, $headers, $doc] = Qvs::backup($maria);
+Qvt::same(200, $status, 'backup sent');
+Qvt::same(['application/json; charset=utf-8'], $headers['content-type'] ?? null, 'as UTF-8 JSON');
+$j = json_decode($doc, true);
+Qvt::check(is_array($j) && preg_match('//u', $doc) === 1, 'valid JSON in valid UTF-8');
+Qvt::same(['quorvex-backup', 1, true, 'Europe/Berlin'], [$j['format'], $j['version'], $j['counts'], $j['time_zone']],
+    'format, version, counts, zone');
+Qvt::same($maria['URL'] . '/', $j['site'], 'the site as the request reached it');
+Qvt::same(count(Qvt::pollRecords($replies['themes'])), count($j['themes']), 'every theme, used or not');
+Qvt::same(array_values($ids), array_column($j['polls'], 'id'), 'every poll, by id');
+$cp = $j['polls'][array_search($ids['cp1252'], array_column($j['polls'], 'id'), true)];
+$stored = array_column($rows['polls'], 'title', 'poll_id')[$ids['cp1252']];
+Qvt::check(str_contains($stored, "\u{20AC}") && str_contains($stored, "\u{178}"), 'Windows-1252 stored as UTF-8');
+Qvt::same([$stored, [1, 2], 3], [$cp['title'], array_column($cp['answers'], 'votes'), $cp['voters']],
+    'texts as stored, counts as counts');
+Qvt::same([['day' => (new DateTime('now', new DateTimeZone('Europe/Berlin')))->format('Y-m-d'), 'ballots' => 3]],
+    $cp['days'], 'ballots per day');
+Qvt::same(['opens' => '2026-01-01 10:00:00', 'closes' => '2099-06-01 12:00:00', 'results' => 'always'],
+    $j['polls'][3]['schedule'], 'the schedule in the site\'s time');
+Qvt::same("\u{1F600} \u{2603} \0 end", $j['polls'][0]['question'], 'a text no wire carries');
+$plain = json_decode(Qvs::backup($maria, '', 'N')[2], true);
+Qvt::same([false, false, false], [$plain['counts'], isset($plain['polls'][2]['voters']),
+    isset($plain['polls'][2]['answers'][0]['votes'])], 'without counts none are written');
+$one = json_decode(Qvs::backup($maria, $ids['sql'])[2], true);
+Qvt::same([[$ids['sql']], [$themeId]], [array_column($one['polls'], 'id'), array_column($one['themes'], 'id')],
+    'a subset holds only the themes its polls use');
+Qvt::same("DON'T EXIST RECORD", Qvs::backup($maria, $ids['sql'] . ',4000000000')[2], 'an unknown id');
+foreach ([[[['poll_ids', ''], ['counts', 'y']], 'INVALID counts'], [[['poll_ids', 'x'], ['counts', 'Y']], 'INVALID poll_ids'],
+    [[['counts', 'Y']], 'INVALID poll_ids']] as [$fields, $reply]) {
+    Qvt::same($reply, Qvt::action($maria, 34, $fields), 'backup answers ' . json_encode($fields));
+}
+
+// Backup, "Delete All", restore (in two pieces, as the program sends a large one): every reply and text as before.
+$piece = static function (array $j, int $from, int $to): string {
+    $j['polls'] = array_slice($j['polls'], $from, $to - $from);
+    return json_encode($j, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
+};
+Qvs::clean($maria);
+$first = Qvs::restore($maria, $piece($j, 0, 2), 'replace');
+$second = Qvs::restore($maria, $piece($j, 2, 4));
+Qvt::same(array_combine(array_values($ids), array_values($ids)),
+    Qvs::idMap($first)['poll'] + Qvs::idMap($second)['poll'], 'poll ids kept');
+Qvt::same(array_combine(array_column($j['themes'], 'id'), array_column($j['themes'], 'id')), Qvs::idMap($first)['theme'],
+    'themes map to themselves');
+Qvt::same($replies, Qvs::replies($maria, false), 'every reply as before');
+Qvt::same($rows, Qvs::rows($pdo), 'every stored text and count as before');
+Qvt::same([], Qvs::idMap(Qvs::restore($maria, $piece($j, 0, 0)))['poll'], 'a document without polls');
+
+// "replace" with the trash holding nothing: the live polls go to the trash, so it can be undone.
+$map = Qvs::idMap(Qvs::restore($maria, $doc, 'replace'))['poll'];
+Qvt::same(4, count(array_unique($map)), 'four polls placed');
+Qvt::check(!array_intersect($map, $ids), 'ids in the trash are not taken again');
+Qvt::same(5, count(Qvt::pollRecords(Qvt::action($maria, 30))), 'the replaced polls are in the trash');
+Qvt::same('OK', Qvt::action($maria, 4, [['polldeleteids', implode(',', $map)]]), 'the restored ones deleted');
+Qvt::same('"purged","4"^OK', Qvt::action($maria, 32, [['poll_id', implode(',', $map)]]), 'and purged');
+Qvt::check(str_ends_with(Qvt::action($maria, 31, [['poll_id', implode(',', $ids)]]), '^OK'), 'the replaced ones come back');
+Qvt::same($replies, Qvs::replies($maria, false), 'undone: every reply as before');
+
+// MariaDB to SQLite and back.
+[$lite, $litePdo] = Qvs::sqlite($env, $options);
+$map = Qvs::idMap(Qvs::restore($lite, $doc));
+Qvt::same(array_values($ids), array_values($map['poll']), 'on SQLite the ids are free');
+Qvt::same($replies['list'], Qvt::action($lite, 5), 'on SQLite: the same list');
+$liteReplies = Qvs::replies($lite, false);
+foreach ($ids as $id) {
+    Qvt::same($replies["results $id"], $liteReplies["results $id"], "on SQLite: the same results of $id");
+}
+$liteRows = Qvs::rows($litePdo);
+Qvt::same($rows['answers'], $liteRows['answers'], 'on SQLite: the same answers and counts');
+Qvt::same(array_column($rows['polls'], 'question'), array_column($liteRows['polls'], 'question'),
+    'on SQLite: the same questions');
+$back = Qvs::backup($lite)[2];
+Qvs::clean($maria);
+Qvt::same(array_combine(array_values($ids), array_values($ids)), Qvs::idMap(Qvs::restore($maria, $back))['poll'],
+    'back on MariaDB: ids kept');
+Qvt::same($replies, Qvs::replies($maria, false), 'back on MariaDB: every reply as before');
+Qvt::same($rows, Qvs::rows($pdo), 'back on MariaDB: every stored text and count as before');
+
+// Into a site that already has themes and polls: a theme of the same content is shared, held ids move on.
+[$other, $otherPdo] = Qvs::sqlite($env, $options);
+Qvt::same('OK', Qvt::action($other, 13, Qvt::themeFields("Mine $tag")), 'a theme of its own');
+Qvt::same('OK', Qvt::action($other, 13, Qvt::themeFields("$sql theme $tag", ['theme_btntext' => "';--<b>"])),
+    'the hostile theme again');
+Qvt::same('OK', Qvt::action($other, 2, Qvt::pollFields("Existing $tag")), 'a poll of its own');
+$map = Qvs::idMap(Qvs::restore($other, $doc));
+Qvt::same('8', $map['theme'][$themeId], 'the hostile theme maps to the one of the same content');
+$themes = Qvt::action($other, 11);
+$again = Qvs::idMap(Qvs::restore($other, $doc, 'add', 'N'));
+Qvt::same($themes, Qvt::action($other, 11), 'restored again: no theme added');
+Qvt::same($map['theme'], $again['theme'], 'restored again: the same themes');
+Qvt::same(4, count(array_diff($again['poll'], $ids, $map['poll'])), 'a second copy gets new ids');
+$copy = $again['poll'][$ids['cp1252']];
+$answers = array_filter(Qvt::pollRecords(Qvt::action($other, 21, [['poll_id', $copy]])), static fn($r) => $r[0] === 'answer');
+Qvt::same([2, ['0', '0']], [count($answers), array_column($answers, 3)], 'the copy is there, without its counts');
+Qvt::same('8', Qvt::pollRecords(Qvt::action($other, 9, [['poll_id', $copy]]))[0][16], 'the copy uses the shared theme');
+Qvt::same(9, count(Qvt::pollRecords(Qvt::action($other, 5))), 'its own poll and two copies');
+
+// A schedule keeps its moments when the site's zone differs from the document's.
+$utc = $j;
+$utc['time_zone'] = 'UTC';
+$utc['polls'] = [$j['polls'][3]];
+$utc['polls'][0]['schedule'] = ['opens' => '2030-01-01 00:00:00', 'closes' => '2030-07-01 00:00:00', 'results' => 'never'];
+$placed = Qvs::idMap(Qvs::restore($other, json_encode($utc)))['poll'][$ids['markup']];
+Qvt::same('"2030-01-01 01:00:00","2030-07-01 02:00:00","never","Europe/Berlin"', implode(',', array_slice(explode(',',
+    Qvt::action($other, 22, [['poll_id', $placed]])), 1, 4)), 'the same moments in the site\'s zone');
+
+// Refused whole: nothing written.
+$state = static fn(): array => [Qvs::rows($otherPdo), array_slice(Qvt::pollRecords(Qvt::action($other, 30)), 1),
+    Qvt::action($other, 11)];
+$before = $state();
+$bad = static function (callable $change) use ($j): string {
+    $d = $j;
+    $change($d);
+    return json_encode($d, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
+};
+foreach ([
+    'not JSON' => '{"format":"quorvex-backup",',
+    'another format' => $bad(static function (&$d) { $d['format'] = 'other'; }),
+    'a newer version' => $bad(static function (&$d) { $d['version'] = 2; }),
+    'the version as text' => $bad(static function (&$d) { $d['version'] = '1'; }),
+    'no polls' => $bad(static function (&$d) { unset($d['polls']); }),
+    'an empty title' => $bad(static function (&$d) { $d['polls'][3]['title'] = ''; }),
+    'a title too long' => $bad(static function (&$d) { $d['polls'][3]['title'] = str_repeat("\u{E9}", 256); }),
+    'a width of 0' => $bad(static function (&$d) { $d['polls'][3]['width'] = 0; }),
+    'a width as text' => $bad(static function (&$d) { $d['polls'][3]['width'] = '150'; }),
+    'a script address' => $bad(static function (&$d) { $d['polls'][3]['header']['url'] = 'javascript:alert(1)'; }),
+    'a bad colour' => $bad(static function (&$d) { $d['themes'][0]['border_color'] = 'red'; }),
+    'a font with markup' => $bad(static function (&$d) { $d['themes'][0]['header_font'] = '<b>'; }),
+    'a theme twice' => $bad(static function (&$d) { $d['themes'][] = $d['themes'][0]; }),
+    '101 answers' => $bad(static function (&$d) { $d['polls'][3]['answers'] = array_fill(0, 101, ['text' => 'a']); }),
+    'closing before opening' => $bad(static function (&$d) { $d['polls'][3]['schedule']['closes'] = '2025-01-01 00:00:00'; }),
+    'a day that is none' => $bad(static function (&$d) { $d['polls'][3]['days'] = [['day' => '2026-02-30', 'ballots' => 1]]; }),
+    'negative votes' => $bad(static function (&$d) { $d['polls'][3]['answers'][0]['votes'] = -1; }),
+    'an id that is none' => $bad(static function (&$d) { $d['polls'][3]['id'] = '0'; }),
+    'an unknown integrity mode' => $bad(static function (&$d) { $d['polls'][3]['integrity'] = 'strict'; }),
+    // Found only while writing: the new theme and the first polls are written by then, and undone.
+    'a theme that is nowhere' => $bad(static function (&$d) {
+        $d['themes'][0]['title'] = 'Fresh';
+        $d['polls'][3]['theme_id'] = '4000000000';
+    }),
+    'invalid UTF-8' => str_replace('"title":"sql', "\"title\":\"\xC3\x28sql", $doc),
+] as $case => $document) {
+    Qvt::same('INVALID backup', Qvs::restore($other, $document), "refused: $case");
+}
+foreach ([['merge', 'Y', 'INVALID mode'], ['add', 'y', 'INVALID counts']] as [$mode, $counts, $reply]) {
+    Qvt::same($reply, Qvs::restore($other, $doc, $mode, $counts), "restore answers $reply");
+}
+Qvt::same($before, $state(), 'nothing written by any refused document');
+
+// A document beyond post_max_size: PHP parses none of it; the scripts say so rather than take it raw, and take
+// what fits.
+[$small] = Qvs::sqlite($env, $options, ['post_max_size=64K']);
+Qvt::same('TOO LARGE', Qvs::restore($small, str_repeat(' ', 70000) . $doc), 'too large for PHP');
+$b = Qvt::boundary();
+Qvt::same('DENIED', Qvt::post($small['URL'] . '/pollactions.php', Qvt::body([['action', '35'],
+    ['backup', str_repeat('x', 70000)], ['end', '']], $b), $b, null)[2], 'too large, unsigned');
+Qvt::check(str_ends_with(Qvs::restore($small, $doc), '^OK'), 'a document that fits');
+
+// Written as it is read: a site far larger than the memory PHP may take.
+[$big, $bigPdo] = Qvs::sqlite($env, $options, ['memory_limit=16M']);
+$bigPdo->beginTransaction();
+$insert = $bigPdo->prepare('INSERT INTO quorvex_polls (title, width, unit, description, active, header_text,'
+    . " header_visible, header_url, header_img, footer_text, footer_visible, footer_url, footer_img, poll_type, question,"
+    . " theme_id, voters) VALUES (?, 150, 0, ?, 'Y', '', 'N', '', '', '', 'N', '', '', 0, 'Q?', 1, 0)");
+for ($i = 0; $i < 3000; ++$i) {
+    $insert->execute(["Large $i", str_repeat("\u{E9}", 4000)]);
+}
+$bigPdo->commit();
+[$status, , $large] = Qvs::backup($big);
+Qvt::check($status === 200 && strlen($large) > 24000000, 'a document of ' . strlen($large) . ' bytes');
+Qvt::same(3000, count(json_decode($large, true)['polls'] ?? []), 'every poll in it');
+
+Qvs::clean($maria);
+Qvt::finish();
