@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 // sites.ini (UTF-8) names every site and the folder under "sites/" it keeps its files in while
@@ -39,6 +41,18 @@ bool fail(QString* error, const QString& text)
     if (error)
         *error = text;
     return false;
+}
+
+// Held while the list or the files change, so that the program and the command line never change them
+// at once (a second switch could copy from files that the first has just removed). A holder that died
+// leaves a stale lock, which QLockFile takes over.
+std::unique_ptr<QLockFile> lockFolder(const QString& dataFolder, int waitMs, QString* error)
+{
+    auto lock = std::make_unique<QLockFile>(dataFolder + QStringLiteral("sites.lock"));
+    if (lock->tryLock(waitMs))
+        return lock;
+    fail(error, tr("The list of sites is being changed by another copy of the program. Try again in a moment."));
+    return nullptr;
 }
 
 bool isFolderName(const QString& folder)
@@ -102,7 +116,12 @@ SiteStore::SiteStore(QString dataFolder)
     if (!m_dataFolder.isEmpty() && !m_dataFolder.endsWith(u'/') && !m_dataFolder.endsWith(u'\\'))
         m_dataFolder += u'/';
     State s = load();
-    if (!s.switchTo.isEmpty())
+    if (s.switchTo.isEmpty())
+        return;
+    // A switch under way in another process is its own to finish.
+    const auto lock = lockFolder(m_dataFolder, 0, nullptr);
+    s = load();
+    if (lock && !s.switchTo.isEmpty())
         (void)resume(s, nullptr);
 }
 
@@ -263,6 +282,9 @@ bool SiteStore::add(const QString& name, QString* error)
 {
     if (!validName(name, error))
         return false;
+    const auto lock = lockFolder(m_dataFolder, 5000, error);
+    if (!lock)
+        return false;
     State s = load();
     if (s.indexOf(name) >= 0)
         return fail(error, tr("There is already a site named \"%1\".").arg(name));
@@ -285,6 +307,9 @@ bool SiteStore::rename(const QString& from, const QString& to, QString* error)
 {
     if (!validName(to, error))
         return false;
+    const auto lock = lockFolder(m_dataFolder, 5000, error);
+    if (!lock)
+        return false;
     State s = load();
     const qsizetype i = s.indexOf(from);
     if (i < 0)
@@ -302,6 +327,9 @@ bool SiteStore::rename(const QString& from, const QString& to, QString* error)
 
 bool SiteStore::remove(const QString& name, QString* error)
 {
+    const auto lock = lockFolder(m_dataFolder, 5000, error);
+    if (!lock)
+        return false;
     State s = load();
     const qsizetype i = s.indexOf(name);
     if (i < 0)
@@ -319,6 +347,9 @@ bool SiteStore::remove(const QString& name, QString* error)
 
 bool SiteStore::switchTo(const QString& name, QString* error)
 {
+    const auto lock = lockFolder(m_dataFolder, 5000, error);
+    if (!lock)
+        return false;
     State s = load();
     const qsizetype i = s.indexOf(name);
     if (i < 0)

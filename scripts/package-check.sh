@@ -37,7 +37,7 @@ appstreamcli validate --no-net "$work"/extract/usr/share/metainfo/*.metainfo.xml
 echo "== package: install"
 (cd "$build" && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq ./quorvex_*.deb) >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install failed"; }
 installed=1
-for tool in quorvex quorvex-edition quorvex-sign-release /usr/lib/quorvex/Updater; do
+for tool in quorvex quorvex-edition quorvex-sign-release quorvex-site /usr/lib/quorvex/Updater; do
     "$tool" --version | grep -q "2\." || fail "$tool --version"
     "$tool" --help | grep -qi "usage" || fail "$tool --help"
 done
@@ -74,6 +74,15 @@ app=""
 [ "$loaded" = 1 ] || { cat "$access" "$work/quorvex.log"; fail "the installed program did not load the poll list"; }
 [ "$(ls -A /usr/lib/quorvex)" = "$shipped" ] || fail "the program wrote into its installed folder"
 echo "poll list loaded by /usr/bin/quorvex"
+
+echo "== package: the installed command line works on the program's site"
+# Installed under /usr/bin, it finds the settings the program keeps in the user's configuration folder.
+quorvex-site check >"$work/site.log" 2>&1 || { cat "$work/site.log"; fail "quorvex-site check"; }
+[ "$(quorvex-site list | wc -l)" -gt 0 ] || fail "quorvex-site list shows no polls"
+quorvex-site backup "$work/backup.json" >/dev/null || fail "quorvex-site backup"
+grep -q '"format":"quorvex-backup"' "$work/backup.json" || fail "the backup is no backup"
+[ -e /usr/share/man/man1/quorvex-site.1.gz ] || fail "no manual page for quorvex-site"
+echo "quorvex-site checked, listed and backed up the program's site"
 
 echo "== package: remove"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove --purge -y -qq quorvex >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get remove failed"; }

@@ -52,8 +52,12 @@ QString pollProblem(const QJsonObject& p, bool counts)
     };
     if (!p.value(u"title").isString())
         return bad("title");
-    for (const char* key : {"question", "description", "header", "footer", "created", "integrity"}) {
+    for (const char* key : {"question", "description", "status", "created", "integrity"}) {
         if (!optionalString(p, QLatin1StringView(key)))
+            return bad(key);
+    }
+    for (const char* key : {"header", "footer"}) {
+        if (p.contains(QLatin1StringView(key)) && !p.value(QLatin1StringView(key)).isObject())
             return bad(key);
     }
     if (p.contains(u"theme_id") && !p.value(u"theme_id").toString().isEmpty() && idOf(p.value(u"theme_id")).isEmpty())
@@ -123,7 +127,7 @@ bool check(const QJsonObject& root, QString* error)
     for (qsizetype i = 0; i < themes.size(); ++i) {
         const QJsonObject t = themes.at(i).toObject();
         const QString id = idOf(t.value(u"id"));
-        if (!themes.at(i).isObject() || id.isEmpty() || !optionalString(t, QLatin1StringView("name")))
+        if (!themes.at(i).isObject() || id.isEmpty() || !optionalString(t, QLatin1StringView("title")))
             return fail(error, tr("Theme %1 of the backup is malformed.").arg(i + 1));
         if (ids.contains(id))
             return fail(error, tr("The backup holds theme %1 twice.").arg(id));

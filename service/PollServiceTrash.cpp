@@ -208,9 +208,11 @@ TInsightStatus TPollService::RestoreBackup(const BackupDocument& backup, Restore
                                               {QByteArrayLiteral("mode"), replace ? "replace" : "add"},
                                               {QByteArrayLiteral("counts"), counts ? "Y" : "N"}},
                                              bytes);
+        // The map of a large part is longer than the reply's text head: read it from the bytes.
         TIdMap partPolls;
         TIdMap partThemes;
-        TInsightStatus status = trashStatus(reply, PollTrash::ParseIdMap(reply, partPolls, &partThemes));
+        const bool parsed = PollTrash::ParseIdMap(QString::fromUtf8(bytes), partPolls, &partThemes);
+        TInsightStatus status = trashStatus(reply, parsed);
         if (reply == u"TOO LARGE") {
             m_lastCause = TFailureCause::FieldRefused;
             m_lastError = tr("The web server refused the backup as larger than PHP accepts (post_max_size). "

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,6 +234,31 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(store.switchTo(current == u"a"_s ? u"b"_s : u"a"_s, &error), qPrintable(error));
         QCOMPARE(read(data + u"pollsettings.dat"_s), current == u"a"_s ? b : a);
+    }
+
+    // A switch that another copy (the program, or the command line) is making is left to it.
+    void switchUnderWayElsewhere()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.path() + u'/';
+        QVERIFY(QDir().mkpath(data + u"sites/b"_s));
+        QVERIFY(put(data + u"sites/b/pollsettings.dat"_s, settingsFor("https://b.example")));
+        QVERIFY(put(data + u"pollsettings.dat"_s, settingsFor("https://a.example")));
+        const QByteArray journal = "[sites]\ncurrent=a\n\n[site]\nname=a\nfolder=a\n\n[site]\nname=b\nfolder=b\n\n"
+                                   "[switch]\nfrom=a\nto=b\nstep=loading\n";
+        QVERIFY(put(data + u"sites.ini"_s, journal));
+        {
+            QLockFile other(data + u"sites.lock"_s);
+            QVERIFY(other.tryLock(0));
+            SiteStore store(data);
+            QCOMPARE(store.current(), u"a"_s);
+            QCOMPARE(read(data + u"sites.ini"_s), journal);
+            QCOMPARE(read(data + u"pollsettings.dat"_s), settingsFor("https://a.example"));
+        }
+        SiteStore store(data); // the other copy died half-way: its switch is finished
+        QCOMPARE(store.current(), u"b"_s);
+        QCOMPARE(read(data + u"pollsettings.dat"_s), settingsFor("https://b.example"));
+        QVERIFY(!QFile::exists(data + u"sites.lock"_s));
     }
 
     // A switch that cannot write leaves everything as it was (a folder where the saved copy goes

@@ -22,6 +22,7 @@ QJsonObject poll(int id, const QString& themeId, int answers = 2, const QString&
             {u"question"_s, u"Caf\u00e9 & \"quotes\" ^ , \u4e2d"_s},
             {u"type"_s, 0},
             {u"theme_id"_s, themeId},
+            {u"header"_s, QJsonObject{{u"text"_s, u"Head"_s}, {u"visible"_s, u"Y"_s}}},
             {u"schedule"_s, QJsonObject{{u"opens"_s, u""_s}, {u"closes"_s, u""_s}, {u"results"_s, u"after"_s}}},
             {u"answers"_s, list},
             {u"voters"_s, 3},
@@ -42,7 +43,7 @@ QJsonObject document(const QJsonArray& themes, const QJsonArray& polls)
 
 QJsonObject theme(int id)
 {
-    return {{u"id"_s, QString::number(id)}, {u"name"_s, u"Theme %1"_s.arg(id)}};
+    return {{u"id"_s, QString::number(id)}, {u"title"_s, u"Theme %1"_s.arg(id)}};
 }
 
 QByteArray bytes(const QJsonObject& o)
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QTest::newRow("site not text") << with(u"site"_s, 5) << u"\"site\""_s;
         QTest::newRow("polls not a list") << with(u"polls"_s, QJsonObject()) << u"no list"_s;
         QTest::newRow("themes missing") << with(u"themes"_s, QJsonValue()) << u"no list"_s;
-        QTest::newRow("theme without id") << with(u"themes"_s, QJsonArray{QJsonObject{{u"name"_s, u"x"_s}}})
+        QTest::newRow("theme without id") << with(u"themes"_s, QJsonArray{QJsonObject{{u"title"_s, u"x"_s}}})
                                           << u"Theme 1 of the backup is malformed"_s;
         QTest::newRow("theme twice") << with(u"themes"_s, QJsonArray{theme(1), theme(1)}) << u"theme 1 twice"_s;
         QTest::newRow("poll twice") << with(u"polls"_s, QJsonArray{poll(7, u"1"_s), poll(7, u"1"_s)})
@@ -164,6 +165,7 @@ private Q_SLOTS:
                                  << u"\"days\""_s;
         QTest::newRow("schedule as text") << withPoll(u"schedule"_s, u"after"_s) << u"\"schedule\""_s;
         QTest::newRow("theme id garbage") << withPoll(u"theme_id"_s, u"x"_s) << u"\"theme_id\""_s;
+        QTest::newRow("header as text") << withPoll(u"header"_s, u"Lunch"_s) << u"\"header\""_s;
         QTest::newRow("voters as text") << withPoll(u"voters"_s, u"3"_s) << u"\"voters\""_s;
     }
 

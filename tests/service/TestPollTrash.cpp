@@ -313,6 +313,25 @@ private Q_SLOTS:
         QCOMPARE(polls.first(), (QPair<QString, QString>(u"1"_s, u"11"_s)));
     }
 
+    // A part of many polls answers with a map longer than any short reply.
+    void restoreReadsLongMaps()
+    {
+        Site site;
+        QVERIFY(site.start());
+        const auto backup = BackupDocument::parse(backupOf(1, 10), nullptr);
+        QVERIFY(backup);
+        QByteArray reply;
+        for (int i = 1; i <= 500; ++i)
+            reply += "\"poll\",\"" + QByteArray::number(i) + "\",\"" + QByteArray::number(i + 1000) + "\"^";
+        site.server.enqueue(200, reply + "OK");
+        TIdMap polls;
+        TIdMap themes;
+        QCOMPARE(site.service->RestoreBackup(*backup, TPollService::RestoreMode::Add, true, polls, themes),
+                 TInsightStatus::Ok);
+        QCOMPARE(polls.size(), 500);
+        QCOMPARE(polls.last().second, u"1500"_s);
+    }
+
     void restoreStopsAtTheFirstFailure_data()
     {
         QTest::addColumn<QByteArray>("failure");

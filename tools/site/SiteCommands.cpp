@@ -1,0 +1,286 @@
+#include "SiteCommands.h"
+
+#include "service/BackupDocument.h"
+#include "service/ConnectionCheck.h"
+#include "service/ResultsCsv.h"
+#include "util/AtomicWrite.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+// One line of a table: tabs and line breaks inside a value would break its columns.
+QString cell(QString value)
+{
+    for (QChar& c : value) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    }
+    return value;
+}
+
+int serviceFailure(SiteConsole& console, TPollService& service, TInsightStatus status, const QString& doing)
+{
+    const QString text = doing + QStringLiteral(": ") + service.lastError();
+    switch (status) {
+    case TInsightStatus::NotSupported:
+        return SiteFailure(console, text, kExitTooOld);
+    case TInsightStatus::NotFound:
+        return SiteFailure(console, text, kExitNotFound);
+    default:
+        return SiteFailure(console, text, ExitForCause(service.lastCause()));
+    }
+}
+
+bool writeStdout(const QByteArray& bytes)
+{
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
+               static_cast<size_t>(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+} // namespace
+
+int SiteFailure(SiteConsole& console, const QString& text, int status)
+{
+    console.err << "quorvex-site: error: " << text << '\n';
+    console.err.flush();
+    return status;
+}
+
+int ExitForCause(TFailureCause cause)
+{
+    using C = TFailureCause;
+    switch (cause) {
+    case C::None:
+    case C::ServerError:
+    case C::BadReply:
+    case C::FieldRefused:
+    case C::SettingsMissing:
+    case C::SettingsUnreadable:
+    case C::DatabaseUnreachable:
+    case C::DatabaseLogin:
+        return kExitServer;
+    case C::NoSiteUrl:
+    case C::NoPassword:
+    case C::Unsendable:
+        return kExitNoSite;
+    case C::HostNotFound:
+    case C::Refused:
+    case C::TimedOut:
+    case C::Certificate:
+    case C::ScriptsNotFound:
+    case C::MovedElsewhere:
+    case C::HttpError:
+    case C::Cancelled:
+        return kExitUnreachable;
+    case C::PasswordDiffers:
+    case C::ClockOff:
+        return kExitRefused;
+    case C::ScriptsOutdated:
+        return kExitTooOld;
+    }
+    return kExitServer;
+}
+
+int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteConsole& console)
+{
+    const TConnectionReport report = RunConnectionCheck(service, settings);
+    console.out << report.text() << "\n\n" << report.summary() << '\n';
+    console.out.flush();
+    if (report.ok)
+        return kExitOk;
+    QString failed = report.summary();
+    for (const TCheckStep& step : report.steps) {
+        if (step.state == TCheckStep::Failed)
+            failed += u' ' + step.name + QStringLiteral(": ") + step.detail;
+    }
+    return SiteFailure(console, failed,
+                       ExitForCause(report.cause == TFailureCause::None ? TFailureCause::ServerError : report.cause));
+}
+
+int RunList(TPollService& service, SiteConsole& console)
+{
+    QList<TPollRow> rows;
+    if (!service.ListPolls(rows))
+        return SiteFailure(console, QStringLiteral("the poll list: ") + service.lastError(),
+                           ExitForCause(service.lastCause()));
+    for (const TPollRow& row : rows)
+        console.out << cell(row.pollId) << '\t' << cell(row.statusText) << '\t' << cell(row.title) << '\n';
+    console.out.flush();
+    return kExitOk;
+}
+
+int RunResults(TPollService& service, SiteConsole& console)
+{
+    QList<TResultRow> rows;
+    const TInsightStatus status = service.GetAllResults(rows);
+    if (status != TInsightStatus::Ok)
+        return serviceFailure(console, service, status, QStringLiteral("the results"));
+    if (!writeStdout(ResultsCsv::AllResults(rows)))
+        return SiteFailure(console, QStringLiteral("the results could not be written out"), kExitFile);
+    return kExitOk;
+}
+
+int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console)
+{
+    QByteArray document;
+    const TInsightStatus status = service.BackupSite({}, counts, document);
+    if (status != TInsightStatus::Ok)
+        return serviceFailure(console, service, status, QStringLiteral("the backup"));
+    const auto backup = BackupDocument::parse(document, nullptr);
+    const TBackupSummary summary = backup ? backup->summary() : TBackupSummary{};
+    if (file == u"-") {
+        if (!writeStdout(document))
+            return SiteFailure(console, QStringLiteral("the backup could not be written out"), kExitFile);
+        return kExitOk;
+    }
+    // Written whole or not at all: a backup cut short by a full disk must not replace a good one.
+    QSaveFile target(file);
+    QString why;
+    if (!OpenOwnerOnly(target) || target.write(document) != document.size() || !CommitWhole(target, &why))
+        return SiteFailure(
+            console,
+            QStringLiteral("%1 could not be written: %2").arg(file, why.isEmpty() ? target.errorString() : why),
+            kExitFile);
+    console.out << QStringLiteral("Backed up %1 polls and %2 themes").arg(summary.polls).arg(summary.themes);
+    if (summary.hasCounts)
+        console.out << QStringLiteral(" with their counts (%1 votes)").arg(summary.votes);
+    console.out << " to " << file << '\n';
+    console.out.flush();
+    return kExitOk;
+}
+
+int RunRestore(TPollService& service, const QString& file, bool replace, bool counts, SiteConsole& console)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return SiteFailure(console, QStringLiteral("%1 could not be read: %2").arg(file, source.errorString()),
+                           kExitFile);
+    QString error;
+    const auto backup = BackupDocument::parse(source.readAll(), &error);
+    if (!backup)
+        return SiteFailure(console, QStringLiteral("%1: %2").arg(file, error), kExitFile);
+    const TBackupSummary summary = backup->summary();
+    if (counts && !summary.hasCounts)
+        counts = false;
+    TIdMap polls;
+    TIdMap themes;
+    const TInsightStatus status =
+        service.RestoreBackup(*backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add,
+                              counts, polls, themes, [&console](int done, int total) {
+                                  if (total > 1) {
+                                      console.err << QStringLiteral("restored part %1 of %2\n").arg(done).arg(total);
+                                      console.err.flush();
+                                  }
+                                  return true;
+                              });
+    if (status != TInsightStatus::Ok)
+        return serviceFailure(console, service, status, QStringLiteral("the restore"));
+    console.out << QStringLiteral("Restored %1 polls and %2 themes").arg(polls.size()).arg(themes.size());
+    console.out << (counts ? " with their counts" : " without counts");
+    if (replace)
+        console.out << "; the site's earlier polls are in its trash";
+    console.out << '\n';
+    for (const auto& [from, to] : polls) {
+        if (from != to)
+            console.out << QStringLiteral("poll %1 is now poll %2\n").arg(from, to);
+    }
+    console.out.flush();
+    return kExitOk;
+}
+
+namespace {
+
+// Ids as separate arguments or separated by commas.
+bool pollIds(const QStringList& arguments, QStringList& ids)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+    for (const QString& argument : arguments) {
+        for (const QString& id : argument.split(u',', Qt::SkipEmptyParts)) {
+            if (!digits.match(id).hasMatch())
+                return false;
+            ids.append(id);
+        }
+    }
+    return !ids.isEmpty();
+}
+
+int trashList(TPollService& service, SiteConsole& console)
+{
+    TTrashList trash;
+    const TInsightStatus status = service.ListTrash(trash);
+    if (status != TInsightStatus::Ok)
+        return serviceFailure(console, service, status, QStringLiteral("the trash"));
+    console.err << QStringLiteral("The trash keeps deleted polls for %1 days (site time %2, %3).\n")
+                       .arg(trash.days)
+                       .arg(trash.siteNow, trash.timeZone);
+    console.err.flush();
+    for (const TTrashEntry& e : trash.polls)
+        console.out << cell(e.pollId) << '\t' << cell(e.deletedAt) << '\t' << cell(e.purgeAt) << '\t' << e.answers
+                    << '\t' << e.voters << '\t' << cell(e.title) << '\n';
+    console.out.flush();
+    return kExitOk;
+}
+
+} // namespace
+
+int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired, SiteConsole& console)
+{
+    const QString what = arguments.value(0);
+    const QStringList rest = arguments.mid(1);
+    if (what == u"list" && rest.isEmpty() && !all && !expired)
+        return trashList(service, console);
+    if (what == u"restore" && !all && !expired) {
+        QStringList ids;
+        if (!pollIds(rest, ids))
+            return SiteFailure(console, QStringLiteral("trash restore takes the ids of the polls to restore"),
+                               kExitUsage);
+        TIdMap restored;
+        const TInsightStatus status = service.RestoreFromTrash(ids, restored);
+        if (status != TInsightStatus::Ok)
+            return serviceFailure(console, service, status, QStringLiteral("the restore from the trash"));
+        for (const auto& [from, to] : restored)
+            console.out << (from == to ? QStringLiteral("restored poll %1\n").arg(from)
+                                       : QStringLiteral("restored poll %1 as poll %2\n").arg(from, to));
+        console.out.flush();
+        return kExitOk;
+    }
+    if (what == u"purge") {
+        QStringList ids;
+        const int choices = int(all) + int(expired) + int(!rest.isEmpty());
+        if (choices != 1 || (!rest.isEmpty() && !pollIds(rest, ids)))
+            return SiteFailure(console, QStringLiteral("trash purge takes poll ids, --all or --expired"), kExitUsage);
+        const QString which = all ? QStringLiteral("all") : expired ? QStringLiteral("expired") : ids.join(u',');
+        qint64 purged = 0;
+        const TInsightStatus status = service.PurgeTrash(which, purged);
+        if (status != TInsightStatus::Ok)
+            return serviceFailure(console, service, status, QStringLiteral("the purge"));
+        console.out << QStringLiteral("purged %1 polls\n").arg(purged);
+        console.out.flush();
+        return kExitOk;
+    }
+    if (what == u"days" && rest.size() <= 1 && !all && !expired) {
+        int days = 0;
+        if (!rest.isEmpty()) {
+            bool ok = false;
+            days = rest.first().toInt(&ok);
+            if (!ok || days < 1 || days > 3650)
+                return SiteFailure(console, QStringLiteral("trash days takes a number of days from 1 to 3650"),
+                                   kExitUsage);
+        }
+        const TInsightStatus status = service.TrashPeriod(days);
+        if (status != TInsightStatus::Ok)
+            return serviceFailure(console, service, status, QStringLiteral("the trash period"));
+        console.out << days << '\n';
+        console.out.flush();
+        return kExitOk;
+    }
+    return SiteFailure(console,
+                       QStringLiteral("trash takes list, restore ID..., purge ID...|--all|--expired or days [N]"),
+                       kExitUsage);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "files/ConnectionSettings.h"
+#include "service/PollService.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+// The exit statuses of quorvex-site, one per kind of outcome, so that a script can tell them apart.
+enum SiteExit : int {
+    kExitOk = 0,
+    kExitUsage = 2,
+    kExitNoSite = 3,      // no such stored site, or a site without address or password
+    kExitUnreachable = 4, // the site or its scripts could not be reached
+    kExitRefused = 5,     // the scripts refused the request: another password, or this computer's clock
+    kExitTooOld = 6,      // the site's scripts predate the command
+    kExitFile = 7,        // a file could not be read or written, or is not a backup
+    kExitServer = 8,      // the scripts or their database failed, or their reply could not be read
+    kExitNotFound = 9,    // a poll named on the command line is not there
+};
+
+// The streams the commands write to: results to out, messages to err.
+struct SiteConsole
+{
+    QTextStream& out;
+    QTextStream& err;
+};
+
+// Where the program says what failed, as "quorvex-site: error: ..." on err, and the exit status for it.
+[[nodiscard]] int SiteFailure(SiteConsole& console, const QString& text, int status);
+// The exit status for a failure the service reports.
+[[nodiscard]] int ExitForCause(TFailureCause cause);
+
+// Each command runs against one site; arguments are what follows the command word.
+[[nodiscard]] int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteConsole& console);
+[[nodiscard]] int RunList(TPollService& service, SiteConsole& console);
+[[nodiscard]] int RunResults(TPollService& service, SiteConsole& console);
+[[nodiscard]] int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console);
+[[nodiscard]] int RunRestore(TPollService& service, const QString& file, bool replace, bool counts,
+                             SiteConsole& console);
+[[nodiscard]] int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired,
+                           SiteConsole& console);
