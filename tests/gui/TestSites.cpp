@@ -38,9 +38,14 @@ const QByteArray kBetaList = "\"3\",\"Beta only\",\"\",\"N\"^OK";
 const QByteArray kBackup =
     R"({"format":"quorvex-backup","version":1,"created":"2026-12-15 01:20:00","time_zone":"Europe/Berlin",)"
     R"("site":"https://alpha.example/polls/","scripts":"3.0","counts":true,)"
-    R"("themes":[{"id":"3","name":"Plain"}],)"
-    R"("polls":[{"id":"7","title":"Lunch","question":"Where?","description":"Where","width":"150",)"
-    R"("status":"N","header":"","footer":"","type":0,"theme_id":"3","created":"2026-12-01 10:00:00",)"
+    R"("themes":[{"id":"3","title":"Plain","border_width":1,"border_color":"#2B5797","bg_color":"#FFFFFF",)"
+    R"("results_color":"#2B5797","button_text":"Vote","header_bg":"#2B5797","header_fore":"#FFFFFF",)"
+    R"("header_font":"Arial","header_size":12,"footer_bg":"#FFFFFF","footer_fore":"#000000","footer_font":"Arial",)"
+    R"("footer_size":9,"question_fore":"#000000","question_font":"Arial","question_size":12,)"
+    R"("answer_fore":"#000000","answer_font":"Arial","answer_size":10}],)"
+    R"("polls":[{"id":"7","title":"Lunch","question":"Where?","description":"Where","width":150,"unit":0,)"
+    R"("status":"N","header":{"text":"","visible":"N","url":"","image":""},)"
+    R"("footer":{"text":"","visible":"N","url":"","image":""},"type":0,"theme_id":"3",)"
     R"("schedule":{"opens":"","closes":"","results":"after"},"integrity":"adaptive",)"
     R"("answers":[{"position":0,"text":"Café","votes":2},{"position":1,"text":"Home","votes":1}],)"
     R"("voters":3,"days":[{"day":"2026-12-14","ballots":3}]}]})";
