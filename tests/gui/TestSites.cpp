@@ -1,96 +1,27 @@
-// Several sites in the main window, backups, copy and move, and "Recently Deleted", each site a
-// fake server so that the test sees which site got which request.
-#include "FakeHttpServer.h"
-#include "GuiTestUtil.h"
+// Several sites in the main window: the selector and its keys, Settings adding and removing sites, and
+// copying or moving polls to another site, each site a fake server.
+#include "SitesFixture.h"
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
-#include "ui/main/FMain.h"
-#include "ui/widgets/MessageHint.h"
-#include "ui/widgets/MsgMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QFile>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-const QByteArray kAlphaList = "\"7\",\"Lunch\",\"Where\",\"N\"^\"9\",\"Dinner\",\"When\",\"N\"^OK";
-const QByteArray kBetaList = "\"3\",\"Beta only\",\"\",\"N\"^OK";
-// One poll, one theme, with counts: what the scripts send for a backup of poll 7.
-const QByteArray kBackup =
-    R"({"format":"quorvex-backup","version":1,"created":"2026-12-15 01:20:00","time_zone":"Europe/Berlin",)"
-    R"("site":"https://alpha.example/polls/","scripts":"3.0","counts":true,)"
-    R"("themes":[{"id":"3","title":"Plain","border_width":1,"border_color":"#2B5797","bg_color":"#FFFFFF",)"
-    R"("results_color":"#2B5797","button_text":"Vote","header_bg":"#2B5797","header_fore":"#FFFFFF",)"
-    R"("header_font":"Arial","header_size":12,"footer_bg":"#FFFFFF","footer_fore":"#000000","footer_font":"Arial",)"
-    R"("footer_size":9,"question_fore":"#000000","question_font":"Arial","question_size":12,)"
-    R"("answer_fore":"#000000","answer_font":"Arial","answer_size":10}],)"
-    R"("polls":[{"id":"7","title":"Lunch","question":"Where?","description":"Where","width":150,"unit":0,)"
-    R"("status":"N","header":{"text":"","visible":"N","url":"","image":""},)"
-    R"("footer":{"text":"","visible":"N","url":"","image":""},"type":0,"theme_id":"3",)"
-    R"("schedule":{"opens":"","closes":"","results":"after"},"integrity":"adaptive",)"
-    R"("answers":[{"position":0,"text":"Café","votes":2},{"position":1,"text":"Home","votes":1}],)"
-    R"("voters":3,"days":[{"day":"2026-12-14","ballots":3}]}]})";
-const QByteArray kTrash = "\"trash\",\"30\",\"2026-12-15 02:00:00\",\"Europe/Berlin\"^"
-                          "\"poll\",\"12\",\"Old, gone\",\"2026-12-14 10:00:00\",\"2027-01-13 10:00:00\",\"3\",\"5\"^"
-                          "\"poll\",\"11\",\"Older\",\"2026-12-01 09:00:00\",\"2026-12-31 09:00:00\",\"2\",\"0\"^OK";
-const QString kNewerScripts = u"Upload the newer scripts to back up and restore the site"_s;
-
-// Runs action on the next modal window other than the one showing now.
-void whenNextModal(std::function<void(QWidget*)> action)
-{
-    QWidget* showing = QApplication::activeModalWidget();
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, showing, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if ((!modal || modal == showing) && ++*tries < 250)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal && modal != showing)
-            action(modal);
-    });
-    timer->start();
-}
-
-QByteArray fieldOf(const FakeHttpServer& server, const QByteArray& action, const QByteArray& name)
-{
-    for (const auto& request : server.requests()) {
-        if (GuiTest::field(request, "action") == action)
-            return GuiTest::field(request, name);
-    }
-    return "(not sent)";
-}
-
-} // namespace
-
-class TestSites : public QObject
+class TestSites : public SitesFixture
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { setUpCase(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void oneSiteShowsNoChoice();
     void switchingListsTheOtherSite_data();
@@ -100,97 +31,7 @@ private Q_SLOTS:
     void settingsRemovesTheSiteShown();
     void moveDeletesOnlyWhatArrived_data();
     void moveDeletesOnlyWhatArrived();
-    void olderScriptsSayWhatNewerAdd_data();
-    void olderScriptsSayWhatNewerAdd();
-    void backupThenRestoreReplacing();
-    void unreadableBackupIsRefused();
-    void recentlyDeletedRestoresAndPurges();
-
-private:
-    [[nodiscard]] QString folder() const { return m_dir->path() + u'/'; }
-    void addSite(const QString& name, const FakeHttpServer& server);
-    void startWindow(bool twoSites);
-    [[nodiscard]] QStringList titles() const;
-    [[nodiscard]] QTreeWidget* list() const { return child<QTreeWidget>("lvwItems"); }
-    template <typename T>
-    [[nodiscard]] T* child(const char* name) const
-    {
-        return m_window->findChild<T*>(QLatin1String(name));
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeHttpServer> m_alpha;
-    std::unique_ptr<FakeHttpServer> m_beta;
-    std::unique_ptr<TfrmMain> m_window;
 };
-
-void TestSites::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
-}
-
-void TestSites::init()
-{
-    MsgMain::clearShown();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    for (auto* server : {&m_alpha, &m_beta}) {
-        *server = std::make_unique<FakeHttpServer>();
-        QVERIFY((*server)->start());
-        (*server)->setDefaultReply({200, "BAD", {}, 0, false});
-    }
-}
-
-void TestSites::cleanup()
-{
-    m_window.reset();
-    m_alpha.reset();
-    m_beta.reset();
-    m_dir.reset();
-}
-
-void TestSites::addSite(const QString& name, const FakeHttpServer& server)
-{
-    SiteStore store(folder());
-    QString error;
-    QVERIFY2(store.add(name, &error), qPrintable(error));
-    TConnectionSettings settings;
-    settings.webserver = server.url();
-    settings.dbpassword = name + u"-secret"_s;
-    QVERIFY2(SaveConnectionSettings(store.folderOf(name), settings, &error), qPrintable(error));
-}
-
-void TestSites::startWindow(bool twoSites)
-{
-    TConnectionSettings alpha;
-    alpha.webserver = m_alpha->url();
-    alpha.dbpassword = u"alpha-secret"_s;
-    QString error;
-    QVERIFY2(SaveConnectionSettings(folder(), alpha, &error), qPrintable(error));
-    if (twoSites) {
-        SiteStore store(folder());
-        QVERIFY2(store.rename(store.current(), u"Alpha"_s, &error), qPrintable(error));
-        addSite(u"Beta"_s, *m_beta);
-    }
-    m_alpha->enqueue(200, "OK");
-    m_alpha->enqueue(200, kAlphaList);
-    m_window = std::make_unique<TfrmMain>(folder());
-    QSignalSpy done(m_window.get(), &TfrmMain::startupTasksDone);
-    m_window->show();
-    QVERIFY(done.wait(5000));
-    QCOMPARE(titles(), (QStringList{u"Lunch"_s, u"Dinner"_s}));
-    m_alpha->clearRequests();
-    MsgMain::clearShown();
-}
-
-QStringList TestSites::titles() const
-{
-    QStringList out;
-    for (const TPollRow& row : m_window->pollRows())
-        out.append(row.title);
-    return out;
-}
 
 void TestSites::oneSiteShowsNoChoice()
 {
@@ -396,159 +237,6 @@ void TestSites::moveDeletesOnlyWhatArrived()
         QCOMPARE(told.kind, MsgMain::Kind::Information);
         QVERIFY2(told.text.contains(u"7 is now 31"_s), qPrintable(told.text));
     }
-}
-
-void TestSites::olderScriptsSayWhatNewerAdd_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::newRow("Back Up Site...") << u"btnBackup"_s;
-    QTest::newRow("Recently Deleted...") << u"btnTrash"_s;
-}
-
-void TestSites::olderScriptsSayWhatNewerAdd()
-{
-    QFETCH(QString, button);
-    startWindow(false);
-    m_alpha->enqueue(200, "INVALID action");
-    m_window->setFileChooser([](QWidget*, const QString&, const QString&, const QString&) {
-        QTest::qFail("no file is asked for", __FILE__, __LINE__);
-        return QString();
-    });
-    QTest::mouseClick(m_window->findChild<QAbstractButton*>(button), Qt::LeftButton);
-    QCOMPARE(MsgMain::shown().size(), 1);
-    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
-    QVERIFY2(MsgMain::lastText().contains(kNewerScripts), qPrintable(MsgMain::lastText()));
-    QCOMPARE(m_alpha->requestCount(), 1);
-}
-
-void TestSites::backupThenRestoreReplacing()
-{
-    startWindow(false);
-    const QString file = m_dir->path() + u"/backup.json"_s;
-    QString suggested;
-    m_window->setFileChooser([&](QWidget*, const QString&, const QString& name, const QString&) {
-        suggested = name;
-        return file;
-    });
-    m_alpha->enqueue(200, kBackup);
-    QTest::mouseClick(child<QToolButton>("btnBackup"), Qt::LeftButton);
-    QCOMPARE(fieldOf(*m_alpha, "34", "poll_ids"), QByteArray());
-    QCOMPARE(fieldOf(*m_alpha, "34", "counts"), QByteArray("Y"));
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), kBackup);
-    QVERIFY2(suggested.endsWith(QDate::currentDate().toString(Qt::ISODate) + u".json"_s), qPrintable(suggested));
-    QVERIFY(!suggested.contains(u'/') && !suggested.contains(u':'));
-    QCOMPARE(MsgMain::shown().constLast().kind, MsgMain::Kind::Information);
-
-    m_alpha->clearRequests();
-    MsgMain::clearShown();
-    m_window->setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
-    QString summary;
-    GuiTest::whenModal([&](QWidget* dialog) {
-        summary = dialog->findChild<QLabel*>(u"lblSummary"_s)->text();
-        dialog->findChild<QRadioButton*>(u"rbReplace"_s)->setChecked(true);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnOk"_s), Qt::LeftButton);
-    });
-    m_alpha->enqueue(200, "\"theme\",\"3\",\"3\"^\"poll\",\"7\",\"40\"^OK");
-    m_alpha->enqueue(200, "\"40\",\"Lunch\",\"Where\",\"N\"^OK");
-    auto* backup = child<QToolButton>("btnBackup");
-    backup->menu()->findChild<QAction*>(u"actRestoreBackup"_s)->trigger();
-
-    QVERIFY2(summary.contains(u"https://alpha.example/polls/"_s) && summary.contains(u"1 poll(s)"_s) &&
-                 summary.contains(u"3 vote(s)"_s) && summary.contains(u"2026-12-15 01:20:00"_s),
-             qPrintable(summary));
-    QCOMPARE(MsgMain::shown().size(), 2);
-    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Confirmation);
-    QVERIFY(MsgMain::shown().first().text.contains(u"Recently Deleted"_s));
-    QCOMPARE(fieldOf(*m_alpha, "35", "mode"), QByteArray("replace"));
-    QCOMPARE(fieldOf(*m_alpha, "35", "counts"), QByteArray("Y"));
-    QCOMPARE(titles(), QStringList{u"Lunch"_s});
-    QVERIFY2(MsgMain::lastText().contains(u"7 is now 40"_s), qPrintable(MsgMain::lastText()));
-}
-
-void TestSites::unreadableBackupIsRefused()
-{
-    startWindow(false);
-    const QString file = m_dir->path() + u"/not-a-backup.json"_s;
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(R"({"format":"something else","version":1})");
-    out.close();
-    m_window->setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
-    child<QToolButton>("btnBackup")->menu()->findChild<QAction*>(u"actRestoreBackup"_s)->trigger();
-    QCOMPARE(MsgMain::shown().size(), 1);
-    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Warning);
-    QCOMPARE(m_alpha->requestCount(), 0);
-
-    // A site whose backup this program cannot read gets no file written either.
-    m_alpha->enqueue(200, "{\"format\":\"quorvex-backup\",\"version\":1,\"polls\":[");
-    const QString target = m_dir->path() + u"/never.json"_s;
-    m_window->setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return target; });
-    QTest::mouseClick(child<QToolButton>("btnBackup"), Qt::LeftButton);
-    QCOMPARE(MsgMain::shown().constLast().kind, MsgMain::Kind::Warning);
-    QVERIFY(!QFile::exists(target));
-}
-
-void TestSites::recentlyDeletedRestoresAndPurges()
-{
-    startWindow(false);
-    m_alpha->enqueue(200, kTrash);
-    QStringList rows;
-    bool emptied = false;
-    GuiTest::whenModal([&](QWidget* dialog) {
-        auto* trash = dialog->findChild<QTreeWidget*>(u"lvwTrash"_s);
-        for (int i = 0; i < trash->topLevelItemCount(); ++i) {
-            QStringList cells;
-            for (int c = 0; c < trash->columnCount(); ++c)
-                cells.append(trash->topLevelItem(i)->text(c));
-            rows.append(cells.join(u'|'));
-        }
-        // Restore both, picked in reverse: sent in list order.
-        trash->topLevelItem(1)->setSelected(true);
-        trash->topLevelItem(0)->setSelected(true);
-        m_alpha->enqueue(200, "\"poll\",\"12\",\"12\"^\"poll\",\"11\",\"11\"^OK");
-        m_alpha->enqueue(200, "\"trash\",\"30\",\"2026-12-15 02:00:00\",\"Europe/Berlin\"^OK");
-        m_alpha->enqueue(200, kAlphaList); // the main window's list, once the dialog has closed
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnRestore"_s), Qt::LeftButton);
-        emptied = trash->topLevelItemCount() == 0 && !dialog->findChild<QPushButton*>(u"btnPurgeAll"_s)->isEnabled();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnClose"_s), Qt::LeftButton);
-    });
-    QTest::mouseClick(child<QPushButton>("btnTrash"), Qt::LeftButton);
-
-    QCOMPARE(rows, (QStringList{u"Old, gone|2026-12-14 10:00:00|2027-01-13 10:00:00|3|5"_s,
-                                u"Older|2026-12-01 09:00:00|2026-12-31 09:00:00|2|0"_s}));
-    QVERIFY(emptied);
-    QCOMPARE(fieldOf(*m_alpha, "31", "poll_id"), QByteArray("12,11"));
-    QCOMPARE(GuiTest::actions(*m_alpha), (QList<QByteArray>{"30", "31", "30", "5"}));
-    QVERIFY2(MsgMain::lastText().startsWith(u"2 poll(s) restored."_s), qPrintable(MsgMain::lastText()));
-
-    // A site known to keep what it deletes says so after a delete, in the balloon.
-    list()->topLevelItem(0)->setCheckState(0, Qt::Checked);
-    m_alpha->clearRequests();
-    MsgMain::clearShown();
-    m_alpha->enqueue(200, "OK");
-    m_alpha->enqueue(200, "\"9\",\"Dinner\",\"When\",\"N\"^OK");
-    QTest::mouseClick(child<QPushButton>("bsSkinButton3"), Qt::LeftButton);
-    QCOMPARE(GuiTest::actions(*m_alpha), (QList<QByteArray>{"4", "5"}));
-    QCOMPARE(MsgMain::shown().size(), 1); // the confirmation, as the Parts word it
-    QVERIFY(TMessageHint::current());
-    QVERIFY(TMessageHint::current()->text().contains(u"Recently Deleted for 30 day"_s));
-
-    // Purging everything asks first.
-    m_alpha->clearRequests();
-    MsgMain::clearShown();
-    m_alpha->enqueue(200, kTrash);
-    GuiTest::whenModal([&](QWidget* dialog) {
-        m_alpha->enqueue(200, "\"purged\",\"2\"^OK");
-        m_alpha->enqueue(200, "\"trash\",\"30\",\"2026-12-15 02:00:00\",\"Europe/Berlin\"^OK");
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnPurgeAll"_s), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"btnClose"_s), Qt::LeftButton);
-    });
-    QTest::mouseClick(child<QPushButton>("btnTrash"), Qt::LeftButton);
-    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Confirmation);
-    QCOMPARE(fieldOf(*m_alpha, "32", "poll_id"), QByteArray("all"));
-    QCOMPARE(GuiTest::actions(*m_alpha), (QList<QByteArray>{"30", "32", "30"})); // nothing came back: no reload
 }
 
 QTEST_MAIN(TestSites)
