@@ -344,6 +344,7 @@ def sites_by_keyboard():
     desk.key('Return')
     desk.window_gone(app, 'New Site')
     win = desk.window(app, 'Settings - Desk mirror')
+    snap('Settings - Desk mirror', 'new site')
     for name, value in [('Site URL:', ENV['URL']), ('MYSQL Host:', 'localhost:' + ENV['DB_SOCKET']),
                         ('Polls Database:', ENV['DB_NAME']), ('Database User:', ENV['DB_USER']),
                         ('User Password:', ENV['DB_PASSWORD'])]:
@@ -363,6 +364,7 @@ def sites_by_keyboard():
     desk.wait_for('Ctrl+PgDown to choose the next site', lambda: current_site() == 'Desk mirror')
     desk.key('ctrl+Prior')
     desk.wait_for('Ctrl+PgUp to choose the previous site', lambda: current_site() != 'Desk mirror')
+    snap(MAIN_TITLE, 'two sites')
     with open(os.path.join(FOLDER, 'pollsettings.dat'), encoding='latin-1') as f:
         check('webserver=' + ENV['URL'] in f.read(), 'the first site lost its Site URL')
 

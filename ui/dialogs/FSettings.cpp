@@ -171,7 +171,7 @@ void TfrmSettings::setSites(SiteStore& sites, std::function<bool(const QString&)
     m_switchTo = std::move(switchTo);
 
     // A row above the others; everything below moves down by its height.
-    constexpr int kRow = 32;
+    constexpr int kRow = 66;
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->move(child->x(), child->y() + kRow);
     m_formSize.rheight() += kRow;
@@ -196,14 +196,17 @@ void TfrmSettings::setSites(SiteStore& sites, std::function<bool(const QString&)
     auto* remove = new QPushButton(tr("Remo&ve"), this);
     remove->setObjectName(QStringLiteral("btnRemoveSite"));
     remove->setToolTip(tr("Removes the site shown from this program; its polls stay on the site"));
+    // The site on a row of its own, as wide as the Site URL; its commands on the row below.
     const int top = 10;
-    label->setGeometry(left, top + 3, m_ui->edtSite->x() - left - 4, 17);
-    const int buttonWidth = 64;
-    const int right = m_ui->edtSite->geometry().right();
-    remove->setGeometry(right - buttonWidth + 1, top, buttonWidth, 23);
-    rename->setGeometry(remove->x() - buttonWidth - 4, top, buttonWidth, 23);
-    add->setGeometry(rename->x() - buttonWidth - 4, top, buttonWidth, 23);
-    m_cbxSites->setGeometry(m_ui->edtSite->x(), top, add->x() - 6 - m_ui->edtSite->x(), 23);
+    const int fieldsLeft = m_ui->edtSite->x();
+    label->setGeometry(left, top + 3, fieldsLeft - left - 4, 17);
+    m_cbxSites->setGeometry(fieldsLeft, top, m_ui->edtSite->width(), 23);
+    int x = fieldsLeft;
+    for (QPushButton* button : {add, rename, remove}) {
+        const int width = std::max(button->sizeHint().width(), 75);
+        button->setGeometry(x, top + 29, width, 23);
+        x += width + 4;
+    }
     for (QPushButton* button : {add, rename, remove})
         button->setAutoDefault(false);
     for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(m_cbxSites), static_cast<QWidget*>(add),
