@@ -162,7 +162,7 @@ void TestBackupCommands::recentlyDeletedRestoresAndPurges()
     m_alpha->enqueue(200, "\"9\",\"Dinner\",\"When\",\"N\"^OK");
     QTest::mouseClick(child<QPushButton>("bsSkinButton3"), Qt::LeftButton);
     QCOMPARE(GuiTest::actions(*m_alpha), (QList<QByteArray>{"4", "5"}));
-    QCOMPARE(MsgMain::shown().size(), 1); // the confirmation, as the Parts word it
+    QCOMPARE(MsgMain::shown().size(), 1); // only the confirmation, worded as ever
     QVERIFY(TMessageHint::current());
     QVERIFY(TMessageHint::current()->text().contains(u"Recently Deleted for 30 day"_s));
 

@@ -157,7 +157,7 @@ void TfrmMain::restoreBackupClick()
         themes, [&progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
-            progress.setLabelText(tr("Restoring the backup: part %1 of %2 is in.").arg(done).arg(total));
+            progress.setLabelText(tr("Restoring the backup: piece %1 of %2 is in.").arg(done).arg(total));
             return !progress.wasCanceled();
         });
     progress.close();
