@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void switchingListsTheOtherSite_data();
     void switchingListsTheOtherSite();
     void failedListShowsNothingOfTheOldSite();
+    void switchRefusedKeepsTheSiteShown();
     void settingsAddsASiteAndKeepsTheTypedValues();
     void settingsRemovesTheSiteShown();
     void moveDeletesOnlyWhatArrived_data();
@@ -103,6 +105,21 @@ void TestSites::failedListShowsNothingOfTheOldSite()
     QCOMPARE(MsgMain::shown().size(), 1);
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Warning);
     QCOMPARE(child<QComboBox>("cbxSite")->currentText(), u"Beta"_s);
+}
+
+void TestSites::switchRefusedKeepsTheSiteShown()
+{
+    startWindow(true);
+    // Another copy of the program is changing the sites.
+    QLockFile busy(folder() + u"sites.lock"_s);
+    QVERIFY(busy.tryLock(0));
+    QTest::keyClick(m_window.get(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(MsgMain::shown().size(), 1);
+    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Warning);
+    QCOMPARE(titles(), (QStringList{u"Lunch"_s, u"Dinner"_s}));
+    QCOMPARE(child<QComboBox>("cbxSite")->currentText(), u"Alpha"_s);
+    QCOMPARE(m_window->connectionSettings().webserver, m_alpha->url());
+    QCOMPARE(m_beta->requestCount(), 0);
 }
 
 void TestSites::settingsAddsASiteAndKeepsTheTypedValues()
