@@ -20,9 +20,10 @@ main=$(window_id "Quorvex")
 sleep 3
 import -window "$main" "$out/main.png"
 
-# Highlight the first poll, then press "Preview Poll" (its place in the command bar is fixed).
+# Highlight the first poll (below the command, banner and site bars and the list header), then press
+# "Preview Poll" (its place in the command bar is fixed).
 eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove --sync $((X + 300)) $((Y + 43 + 65 + 36)) click 1
+xdotool mousemove --sync $((X + 300)) $((Y + 43 + 65 + 32 + 36)) click 1
 sleep 0.5
 xdotool mousemove --sync $((X + 149 + 49)) $((Y + 16)) click 1
 window_id "Preview Poll" >/dev/null

@@ -322,6 +322,53 @@ def tick_and_delete():
     desk.wait_for('the rows gone', lambda: not desk.find_all(main, POLL, Atspi.Role.TABLE_CELL))
 
 
+def current_site():
+    try:
+        with open(os.path.join(FOLDER, 'sites.ini'), encoding='utf-8') as f:
+            for line in f:
+                if line.startswith('current='):
+                    return line.strip().split('=', 1)[1]
+    except OSError:
+        pass
+    return None
+
+
+def sites_by_keyboard():
+    """A second site added in Settings, then the keys that switch the list between the two."""
+    app, main = state['app'], state['main']
+    desk.click(desk.find(main, 'Settings', BUTTON))
+    win = desk.window(app, 'Settings')
+    desk.click(desk.find(win, 'New...', BUTTON))
+    desk.window(app, 'New Site')
+    desk.type_text('Desk mirror')
+    desk.key('Return')
+    desk.window_gone(app, 'New Site')
+    win = desk.window(app, 'Settings - Desk mirror')
+    snap('Settings - Desk mirror', 'new site')
+    for name, value in [('Site URL:', ENV['URL']), ('MYSQL Host:', 'localhost:' + ENV['DB_SOCKET']),
+                        ('Polls Database:', ENV['DB_NAME']), ('Database User:', ENV['DB_USER']),
+                        ('User Password:', ENV['DB_PASSWORD'])]:
+        field(win, name)
+        desk.type_text(value)
+    desk.key('Return')
+    desk.window_gone(app, 'Settings - Desk mirror')
+    check(current_site() == 'Desk mirror', 'the new site is not the current one: %s' % current_site())
+    sites = os.path.join(FOLDER, 'sites')
+    kept = [d for d in os.listdir(sites) if os.path.exists(os.path.join(sites, d, 'pollsettings.dat'))]
+    check(kept, 'the first site\'s files are not kept under sites/: %s' % os.listdir(sites))
+
+    desk.click(desk.find(main, 'Refresh', BUTTON))  # the main window has the keys
+    desk.key('ctrl+1')
+    desk.wait_for('Ctrl+1 to choose the first site', lambda: current_site() not in (None, 'Desk mirror'))
+    desk.key('ctrl+Next')
+    desk.wait_for('Ctrl+PgDown to choose the next site', lambda: current_site() == 'Desk mirror')
+    desk.key('ctrl+Prior')
+    desk.wait_for('Ctrl+PgUp to choose the previous site', lambda: current_site() != 'Desk mirror')
+    snap(MAIN_TITLE, 'two sites')
+    with open(os.path.join(FOLDER, 'pollsettings.dat'), encoding='latin-1') as f:
+        check('webserver=' + ENV['URL'] in f.read(), 'the first site lost its Site URL')
+
+
 def news():
     app, main = state['app'], state['main']
     desk.click(desk.find(main, 'Check News', BUTTON))
@@ -384,8 +431,8 @@ def main():
     for name, fn in [('start', start_program), ('welcome page', leave_welcome_page), ('settings', settings),
                      ('add poll', add_poll), ('edit poll', edit_poll), ('preview and vote', preview_and_vote),
                      ('view results', view_results), ('theme saved as new', theme_save_as_new),
-                     ('tick and delete', tick_and_delete), ('news', news), ('about', about),
-                     ('in German', german)]:
+                     ('tick and delete', tick_and_delete), ('sites by keyboard', sites_by_keyboard),
+                     ('news', news), ('about', about), ('in German', german)]:
         steps.run(name, fn)
     if 'process' in state and state['process'].poll() is None:
         state['process'].terminate()

@@ -2,6 +2,7 @@
 // Enter presses, Escape, unique mnemonics, and an accessible name on every control.
 #include "FakeHttpServer.h"
 #include "files/EditionConfig.h"
+#include "files/SiteStore.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
@@ -11,10 +12,12 @@
 #include "ui/dialogs/FNews.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
+#include "ui/dialogs/FRestore.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/dialogs/FSchedule.h"
 #include "ui/dialogs/FSettings.h"
 #include "ui/dialogs/FTheme.h"
+#include "ui/dialogs/FTrash.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -97,6 +100,7 @@ private:
     QStringList m_newsItems;
     QTemporaryDir m_dir;
     std::unique_ptr<TfrmPoll> m_pollEditor; // the theme editor's owner
+    std::unique_ptr<SiteStore> m_sites;
     std::map<QString, std::function<std::unique_ptr<QWidget>()>> m_windows;
 
     std::unique_ptr<QWidget> open(const QString& name)
@@ -123,6 +127,9 @@ private:
         QTest::newRow("preview") << u"preview"_s << u"btnOk"_s << u"btnOk"_s;
         QTest::newRow("news") << u"news"_s << u"lvwItems"_s << u"btnExit"_s;
         QTest::newRow("about") << u"about"_s << u"editAbout"_s << u"editAbout"_s;
+        QTest::newRow("settings with sites") << u"settings with sites"_s << u"edtSite"_s << u"btnOk"_s;
+        QTest::newRow("recently deleted") << u"recently deleted"_s << u"lvwTrash"_s << u"btnClose"_s;
+        QTest::newRow("restore") << u"restore"_s << u"rbAdd"_s << u"btnOk"_s;
     }
 
 private Q_SLOTS:
@@ -185,6 +192,16 @@ private Q_SLOTS:
             return std::make_unique<TfrmResults>(*m_service, m_http, results);
         };
         m_windows[u"schedule"_s] = [] { return std::make_unique<TfrmSchedule>(); };
+        m_windows[u"settings with sites"_s] = [this, folder] {
+            m_sites = std::make_unique<SiteStore>(folder);
+            auto settings = std::make_unique<TfrmSettings>(m_settings, folder, &m_http);
+            settings->setSites(*m_sites, [](const QString&) { return false; });
+            return settings;
+        };
+        m_windows[u"recently deleted"_s] = [this] { return std::make_unique<TfrmTrash>(*m_service); };
+        m_windows[u"restore"_s] = [] {
+            return std::make_unique<TfrmRestore>(TfrmRestore::Purpose::Restore, u"A backup"_s, true);
+        };
     }
 
     void cleanup() { m_pollEditor.reset(); }
@@ -218,8 +235,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << u"main"_s;
-        for (const char* name : {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview",
-                                 "news", "about", "results", "schedule"})
+        for (const char* name :
+             {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about",
+              "results", "schedule", "settings with sites", "recently deleted", "restore"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

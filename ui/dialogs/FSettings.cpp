@@ -2,12 +2,14 @@
 
 #include "files/ProgramLanguage.h"
 #include "files/SettingsFile.h"
+#include "files/SiteStore.h"
 #include "service/ConnectionCheck.h"
 #include "service/PollService.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FSettings.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,13 +26,7 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
 {
     m_ui->setupUi(this);
     setFixedSize(size());
-    m_ui->edtSite->setText(settings.webserver);
-    m_ui->edtHostname->setText(settings.dbhostname);
-    m_ui->edtDatabase->setText(settings.dbdatabase);
-    m_ui->edtUsername->setText(settings.dbusername);
-    m_ui->edtPassword->setText(settings.dbpassword);
-    if (settings.dbpassword.isEmpty() && !settings.keptProtectedPassword.isEmpty())
-        m_ui->edtPassword->setPlaceholderText(tr("stored password unreadable: type it again"));
+    showValues();
     // Below the fields, only while the Site URL is http://; the dialog grows to hold it.
     m_lblInsecure = new QLabel(tr("This Site URL starts with http://: anyone on the network path can read every "
                                   "request, including a code made from the database password, and try passwords "
@@ -146,6 +142,18 @@ QString TfrmSettings::chosenLanguage() const
     return m_cbxLanguage->currentData().toString();
 }
 
+void TfrmSettings::showValues()
+{
+    m_ui->edtSite->setText(m_settings.webserver);
+    m_ui->edtHostname->setText(m_settings.dbhostname);
+    m_ui->edtDatabase->setText(m_settings.dbdatabase);
+    m_ui->edtUsername->setText(m_settings.dbusername);
+    m_ui->edtPassword->setText(m_settings.dbpassword);
+    m_ui->edtPassword->setPlaceholderText(m_settings.dbpassword.isEmpty() && !m_settings.keptProtectedPassword.isEmpty()
+                                              ? tr("stored password unreadable: type it again")
+                                              : QString());
+}
+
 void TfrmSettings::updateInsecureWarning()
 {
     const bool plainHttp = !HttpsSiteUrlFor(m_ui->edtSite->text()).isEmpty();
@@ -248,4 +256,161 @@ void TfrmSettings::btnTestConnectionClick()
                                    "requests. Use %1 as the Site URL?")
                                     .arg(report.httpsSiteUrl)))
         m_ui->edtSite->setText(report.httpsSiteUrl);
+}
+
+void TfrmSettings::setSites(SiteStore& sites, std::function<bool(const QString&)> switchTo)
+{
+    m_sites = &sites;
+    m_switchTo = std::move(switchTo);
+
+    // A row above the others; everything below moves down by its height.
+    constexpr int kRow = 66;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + kRow);
+    m_formSize.rheight() += kRow;
+    m_buttonsY += kRow;
+    setFixedSize(width(), height() + kRow);
+
+    const int left = m_ui->lblSite->x();
+    auto* label = new QLabel(tr("Sit&e:"), this);
+    label->setObjectName(QStringLiteral("lblSites"));
+    m_cbxSites = new QComboBox(this);
+    m_cbxSites->setObjectName(QStringLiteral("cbxSites"));
+    m_cbxSites->setAccessibleName(tr("Site"));
+    m_cbxSites->setToolTip(tr("The site whose values are shown. Choosing another one keeps what you typed for "
+                              "this one."));
+    label->setBuddy(m_cbxSites);
+    auto* add = new QPushButton(tr("Ne&w..."), this);
+    add->setObjectName(QStringLiteral("btnAddSite"));
+    add->setToolTip(tr("Adds a site and shows its values, empty, to fill in"));
+    auto* rename = new QPushButton(tr("Re&name..."), this);
+    rename->setObjectName(QStringLiteral("btnRenameSite"));
+    rename->setToolTip(tr("Renames the site shown"));
+    auto* remove = new QPushButton(tr("Remo&ve"), this);
+    remove->setObjectName(QStringLiteral("btnRemoveSite"));
+    remove->setToolTip(tr("Removes the site shown from this program; its polls stay on the site"));
+    // The site on a row of its own, as wide as the Site URL; its commands on the row below.
+    const int top = 10;
+    const int fieldsLeft = m_ui->edtSite->x();
+    label->setGeometry(left, top + 3, fieldsLeft - left - 4, 17);
+    m_cbxSites->setGeometry(fieldsLeft, top, m_ui->edtSite->width(), 23);
+    int x = fieldsLeft;
+    for (QPushButton* button : {add, rename, remove}) {
+        const int width = std::max(button->sizeHint().width(), 75);
+        button->setGeometry(x, top + 29, width, 23);
+        x += width + 4;
+    }
+    for (QPushButton* button : {add, rename, remove})
+        button->setAutoDefault(false);
+    for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(m_cbxSites), static_cast<QWidget*>(add),
+                            static_cast<QWidget*>(rename), static_cast<QWidget*>(remove)})
+        widget->show();
+    // The site's own values stay first in the tab order, as they are what the dialog is for.
+    setTabOrder(m_btnTestConnection ? static_cast<QWidget*>(m_btnTestConnection) : m_ui->btnCancel, m_cbxSites);
+    setTabOrder(m_cbxSites, add);
+    setTabOrder(add, rename);
+    setTabOrder(rename, remove);
+
+    connect(m_cbxSites, &QComboBox::activated, this, &TfrmSettings::cbxSitesActivated);
+    connect(add, &QPushButton::clicked, this, &TfrmSettings::btnAddSiteClick);
+    connect(rename, &QPushButton::clicked, this, &TfrmSettings::btnRenameSiteClick);
+    connect(remove, &QPushButton::clicked, this, &TfrmSettings::btnRemoveSiteClick);
+    fillSites();
+}
+
+void TfrmSettings::fillSites()
+{
+    const QStringList names = m_sites->names();
+    const QSignalBlocker block(m_cbxSites);
+    m_cbxSites->clear();
+    m_cbxSites->addItems(names);
+    m_cbxSites->setCurrentIndex(names.indexOf(m_sites->current()));
+    findChild<QPushButton*>(QStringLiteral("btnRemoveSite"))->setEnabled(names.size() > 1);
+    setWindowTitle(names.size() > 1 ? tr("Settings - %1").arg(m_sites->current()) : tr("Settings"));
+}
+
+bool TfrmSettings::goToSite(const QString& name)
+{
+    if (m_testing)
+        return false;
+    // What was typed for this site is kept, exactly as Ok would keep it.
+    const TConnectionSettings typed = typedSettings();
+    const bool changed = typed.webserver != m_settings.webserver || typed.dbhostname != m_settings.dbhostname ||
+                         typed.dbdatabase != m_settings.dbdatabase || typed.dbusername != m_settings.dbusername ||
+                         typed.dbpassword != m_settings.dbpassword;
+    if (changed && !ApplySettings())
+        return false;
+    if (!m_switchTo(name)) {
+        fillSites();
+        return false;
+    }
+    showValues();
+    fillSites();
+    return true;
+}
+
+void TfrmSettings::cbxSitesActivated(int index)
+{
+    const QString name = m_cbxSites->itemText(index);
+    if (name != m_sites->current())
+        goToSite(name);
+    else
+        fillSites();
+}
+
+void TfrmSettings::btnAddSiteClick()
+{
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, tr("New Site"), tr("Name of the new site:"), QLineEdit::Normal, QString(), &ok)
+            .trimmed();
+    if (!ok || name.isEmpty())
+        return;
+    QString error;
+    if (!m_sites->add(name, &error)) {
+        MsgMain::warning(this, error);
+        return;
+    }
+    if (goToSite(name))
+        m_ui->edtSite->setFocus();
+    else
+        fillSites();
+}
+
+void TfrmSettings::btnRenameSiteClick()
+{
+    const QString from = m_sites->current();
+    bool ok = false;
+    const QString to =
+        QInputDialog::getText(this, tr("Rename Site"), tr("New name of %1:").arg(from), QLineEdit::Normal, from, &ok)
+            .trimmed();
+    if (!ok || to.isEmpty() || to == from)
+        return;
+    QString error;
+    if (!m_sites->rename(from, to, &error))
+        MsgMain::warning(this, error);
+    fillSites();
+}
+
+void TfrmSettings::btnRemoveSiteClick()
+{
+    const QString doomed = m_sites->current();
+    const QStringList names = m_sites->names();
+    if (names.size() < 2)
+        return;
+    if (!MsgMain::confirm(this, tr("Remove %1 from this program? Its values and stored password are deleted from "
+                                   "this computer; its polls stay on the site.")
+                                    .arg(doomed)))
+        return;
+    // The site shown cannot go while it is current: show its neighbour first.
+    const QString next = names.at(names.indexOf(doomed) == 0 ? 1 : 0);
+    if (!m_switchTo(next)) {
+        fillSites();
+        return;
+    }
+    showValues();
+    QString error;
+    if (!m_sites->remove(doomed, &error))
+        MsgMain::warning(this, error);
+    fillSites();
 }

@@ -12,6 +12,7 @@ class HttpClient;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class SiteStore;
 
 namespace Ui {
 class TfrmSettings;
@@ -34,6 +35,11 @@ public:
     // telling the user why) when the file could not be written.
     bool ApplySettings();
 
+    // Several sites: a row above the fields chooses the site these values belong to, and adds,
+    // renames and removes sites. switchTo is the main window's switch: it stores the values in
+    // effect, makes the named site current and reads its values into the settings.
+    void setSites(SiteStore& sites, std::function<bool(const QString&)> switchTo);
+
     // Test seam: the clock that signs the connection test's request (Unix microseconds).
     void setClockForTests(std::function<qint64()> unixMicroseconds) { m_clock = std::move(unixMicroseconds); }
     // Test seam: where the connection test looks for the https:// site (a test server's port).
@@ -48,6 +54,14 @@ private:
     void addLanguageRow();
     void fitTexts();
     [[nodiscard]] QString chosenLanguage() const;
+    void showValues();
+    void fillSites();
+    // Takes the typed values over (as Ok does) and goes to the named site; false when either failed.
+    bool goToSite(const QString& name);
+    void cbxSitesActivated(int index);
+    void btnAddSiteClick();
+    void btnRenameSiteClick();
+    void btnRemoveSiteClick();
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
     QPushButton* m_btnTestConnection = nullptr;
@@ -62,4 +76,7 @@ private:
     std::function<qint64()> m_clock;
     QString m_httpsProbeUrl;
     bool m_testing = false;
+    SiteStore* m_sites = nullptr;
+    std::function<bool(const QString&)> m_switchTo;
+    QComboBox* m_cbxSites = nullptr;
 };

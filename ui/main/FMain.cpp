@@ -2,6 +2,7 @@
 
 #include "files/DataFolder.h"
 #include "files/SettingsFile.h"
+#include "files/SiteStore.h"
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
@@ -81,6 +82,8 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 
     connectCommands();
     setupResultsCommands();
+    setupSiteCommands();
+    setupBackupCommands();
     FormCreate();
     fitButtonRows();
 }

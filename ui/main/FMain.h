@@ -16,7 +16,10 @@
 
 class BusyGuard;
 class HttpClient;
+class QComboBox;
+class QMenu;
 class QMovie;
+class SiteStore;
 class QTreeWidgetItem;
 class TLiveUpdate;
 class TNewsService;
@@ -68,10 +71,18 @@ public:
     // Replaces the list by the server's polls; true when the list was loaded.
     bool ListPolls();
 
+    // The sites this copy keeps; the current one is the one the list shows.
+    [[nodiscard]] SiteStore& sites() { return *m_sites; }
+    // Makes name the current site and lists its polls; false (after saying why) when it could
+    // not be switched to. Listing failures are told as "Refresh" tells them.
+    bool switchSite(const QString& name);
+
     // Seam for tests: picks the file an export goes to (empty: cancelled).
     using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
                                               const QString& filter)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Seam for tests: picks the file a restore reads (empty: cancelled).
+    void setOpenFileChooser(FileChooser chooser) { m_chooseOpenFile = std::move(chooser); }
 
     // The maker's update folder (the build setting unless a test points it elsewhere); set it
     // before the start-up tasks run.
@@ -147,6 +158,34 @@ private:
     // Says why when the newer actions are missing or failed; true when status is Ok.
     bool insightAvailable(TInsightStatus status);
 
+    // Several sites: the selector, switching, copy and move (FMainSites.cpp).
+    void setupSiteCommands();
+    void fillSiteSelector();
+    void stepSite(int delta);
+    // Reads the current site's stored values into the connection settings.
+    void loadCurrentSite();
+    // Stores the values in effect, then makes name the current site and reads its values; the
+    // list is left as it is. False after telling why.
+    bool changeSite(const QString& name);
+    // Empties what belonged to the site before and lists the current site's polls.
+    void showNewSite();
+    void addTransferMenus(QMenu& context);
+    // The ticked rows' poll ids, else the highlighted row's; empty after telling the user.
+    [[nodiscard]] QStringList pollsToTransfer();
+    void transferPolls(const QString& site, bool move);
+
+    // Backups and the trash (FMainBackup.cpp).
+    void setupBackupCommands();
+    void backUpSiteClick();
+    void restoreBackupClick();
+    void recentlyDeletedClick();
+    // After a delete: a second sentence, in the balloon, when the site keeps what it deletes.
+    void tellTrashAfterDelete();
+    // Says what newer scripts add when status is NotSupported, else why it failed; true when Ok.
+    bool trashAvailable(TInsightStatus status, const QString& failure);
+    // The name by which the user knows the current site.
+    [[nodiscard]] QString currentSiteName() const;
+
     // Edition branding (FMainBranding.cpp).
     void LoadEdition();
     void applyBuiltInLook();
@@ -188,4 +227,12 @@ private:
     bool m_closed = false;
     QString m_insightMissingFor; // site whose scripts answered "INVALID action" to a newer action
     FileChooser m_chooseFile;
+    FileChooser m_chooseOpenFile;
+    std::unique_ptr<SiteStore> m_sites;
+    QWidget* m_panSites = nullptr;
+    QComboBox* m_cbxSite = nullptr;
+    QWidget* m_lblSite = nullptr;
+    QWidget* m_btnTrash = nullptr;
+    // What this run learned of the current site's trash: 0 unknown, -1 none, else its period in days.
+    int m_trashDays = 0;
 };

@@ -1,5 +1,6 @@
 // The poll commands of the main window: list, tick, add, edit, delete, output, preview, settings.
 #include "files/SettingsFile.h"
+#include "files/SiteStore.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FPoll.h"
@@ -181,9 +182,10 @@ void TfrmMain::bsSkinButton3Click()
     if (!MsgMain::confirm(this, tr("Are you sure do you want to delete the selected polls?\n\rThis action will "
                                    "remove also the statistics related these polls.")))
         return;
-    if (m_pollService->DeletePolls(ids))
+    if (m_pollService->DeletePolls(ids)) {
         ListPolls();
-    else
+        tellTrashAfterDelete();
+    } else
         MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));
 }
@@ -195,9 +197,10 @@ void TfrmMain::bsSkinButton4Click()
     if (!MsgMain::confirm(this, tr("Are you sure do you want to delete all?.\n\r This action will remove also the "
                                    "statistics related these polls.")))
         return;
-    if (m_pollService->DeletePolls(QStringLiteral("all")))
+    if (m_pollService->DeletePolls(QStringLiteral("all"))) {
         ListPolls();
-    else
+        tellTrashAfterDelete();
+    } else
         MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));
 }
@@ -241,8 +244,14 @@ void TfrmMain::showPreview(const QString& caption, const QString& address)
 void TfrmMain::bsSkinButton7Click()
 {
     bool accepted = false;
+    bool switched = false;
     {
         TfrmSettings dialog(m_settings, m_dataFolder, m_http, this);
+        dialog.setSites(*m_sites, [this, &switched](const QString& name) {
+            const bool changed = changeSite(name);
+            switched = switched || changed;
+            return changed;
+        });
         accepted = dialog.exec() == QDialog::Accepted;
     }
     // Whatever the dialog's outcome, the values in effect are stored.
@@ -251,6 +260,10 @@ void TfrmMain::bsSkinButton7Click()
         MsgMain::warning(this, error);
         return;
     }
+    fillSiteSelector();
+    // Settings may have changed the site the list belongs to.
+    if (switched)
+        showNewSite();
     // An installed copy writes the script to upload into the user's configuration folder, where nobody
     // would look for it.
     if (accepted && m_dataFolder != m_programFolder)

@@ -56,6 +56,10 @@ void TfrmMain::setupResultsCommands()
         QAction* show = context.addAction(tr("Results") + QStringLiteral("\tCtrl+R"));
         show->setEnabled(!m_ui->lvwItems->selectedItems().isEmpty());
         QAction* all = context.addAction(tr("Export All Results...") + QStringLiteral("\tCtrl+Shift+E"));
+        addTransferMenus(context);
+        context.addSeparator();
+        connect(context.addAction(tr("Recently Deleted...")), &QAction::triggered, this,
+                &TfrmMain::recentlyDeletedClick);
         QAction* chosen = context.exec(m_ui->lvwItems->viewport()->mapToGlobal(at));
         if (chosen == show)
             btnPollResultsClick();

@@ -1,0 +1,207 @@
+// Backups of the current site, their restore, and "Recently Deleted": what keeps a site's polls
+// from being lost. All of it rides on newer actions; older scripts keep working as they are.
+#include "files/SiteStore.h"
+#include "service/BackupDocument.h"
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "ui/dialogs/FRestore.h"
+#include "ui/dialogs/FTrash.h"
+#include "ui/main/FMain.h"
+#include "ui/widgets/MessageHint.h"
+#include "ui/widgets/MsgMain.h"
+#include "ui_FMain.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QToolButton>
+
+namespace {
+
+constexpr qint64 kChunkBytes = 2 * 1024 * 1024;
+
+// A file name from a site's name: what file systems refuse becomes a blank.
+QString fileNamePart(QString name)
+{
+    name.remove(QRegularExpression(QStringLiteral("^[a-zA-Z]+://")));
+    name.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f]+)")), QStringLiteral(" "));
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("site") : name.left(80);
+}
+
+} // namespace
+
+void TfrmMain::setupBackupCommands()
+{
+    m_chooseOpenFile = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, caption, suggested, filter);
+    };
+    auto* backup = new QToolButton(m_panSites);
+    backup->setObjectName(QStringLiteral("btnBackup"));
+    backup->setText(tr("Back Up Site..."));
+    backup->setToolTip(tr("Saves every poll of this site, with its answers, themes, schedule and counts, in one "
+                          "file. The arrow holds the restore."));
+    backup->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = new QMenu(backup);
+    QAction* backUp = menu->addAction(tr("Back Up Site..."));
+    backUp->setObjectName(QStringLiteral("actBackUpSite"));
+    QAction* restore = menu->addAction(tr("Restore Backup..."));
+    restore->setObjectName(QStringLiteral("actRestoreBackup"));
+    backup->setMenu(menu);
+    auto* trash = new QPushButton(tr("Rece&ntly Deleted..."), m_panSites);
+    trash->setObjectName(QStringLiteral("btnTrash"));
+    trash->setToolTip(tr("Polls deleted in the last days, which the site keeps until they are restored or the "
+                         "period has passed"));
+    trash->setAutoDefault(false);
+    m_btnTrash = trash;
+    auto* layout = static_cast<QHBoxLayout*>(m_panSites->layout());
+    layout->addWidget(backup);
+    layout->addWidget(trash);
+
+    connect(backup, &QToolButton::clicked, this, &TfrmMain::backUpSiteClick);
+    connect(backUp, &QAction::triggered, this, &TfrmMain::backUpSiteClick);
+    connect(restore, &QAction::triggered, this, &TfrmMain::restoreBackupClick);
+    connect(trash, &QPushButton::clicked, this, &TfrmMain::recentlyDeletedClick);
+}
+
+bool TfrmMain::trashAvailable(TInsightStatus status, const QString& failure)
+{
+    if (status == TInsightStatus::NotSupported) {
+        m_trashDays = -1;
+        MsgMain::information(this, tr("The poll scripts on your site are older than this program. Upload the newer "
+                                      "scripts to back up and restore the site, copy and move polls between sites "
+                                      "and get deleted polls back."));
+        return false;
+    }
+    if (status != TInsightStatus::Ok) {
+        MsgMain::warning(this, m_pollService->failureText(failure));
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::backUpSiteClick()
+{
+    QByteArray document;
+    if (!trashAvailable(m_pollService->BackupSite({}, true, document), tr("The site could not be backed up.")))
+        return;
+    // A document this program could not restore is no backup: say so rather than save it.
+    QString error;
+    const std::optional<BackupDocument> backup = BackupDocument::parse(document, &error);
+    if (!backup) {
+        MsgMain::warning(this, tr("The site's backup could not be read, so it was not saved: %1").arg(error));
+        return;
+    }
+    const QString suggested =
+        tr("%1 backup %2.json").arg(fileNamePart(currentSiteName()), QDate::currentDate().toString(Qt::ISODate));
+    const QString file = m_chooseFile(this, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size() || !out.commit()) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, out.errorString()));
+        return;
+    }
+    const TBackupSummary summary = backup->summary();
+    MsgMain::information(this, tr("The backup of %n poll(s) was saved as %1.", nullptr, int(summary.polls))
+                                   .arg(QDir::toNativeSeparators(file)));
+}
+
+void TfrmMain::restoreBackupClick()
+{
+    const QString file =
+        m_chooseOpenFile(this, tr("Restore Backup"), QString(), tr("Backup files (*.json);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be read: %2").arg(file, in.errorString()));
+        return;
+    }
+    const QByteArray bytes = in.readAll();
+    in.close();
+    QString error;
+    const std::optional<BackupDocument> backup = BackupDocument::parse(bytes, &error);
+    if (!backup) {
+        MsgMain::warning(this, tr("The file \"%1\" is not a backup this program can restore: %2").arg(file, error));
+        return;
+    }
+    const TBackupSummary summary = backup->summary();
+    TfrmRestore ask(TfrmRestore::Purpose::Restore, TfrmRestore::describe(summary, currentSiteName()), summary.hasCounts,
+                    this);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const bool replace = ask.replace();
+    if (replace && !MsgMain::confirm(this, tr("Replace every poll on %1 by the polls of the backup? The polls on "
+                                              "the site now go to Recently Deleted, where they can be restored.")
+                                               .arg(currentSiteName())))
+        return;
+
+    QProgressDialog progress(tr("Restoring the backup..."), tr("Stop"), 0, 1, this);
+    progress.setObjectName(QStringLiteral("prgRestore"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    TIdMap polls;
+    TIdMap themes;
+    const TInsightStatus status = m_pollService->RestoreBackup(
+        *backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add, ask.counts(), polls,
+        themes, [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            progress.setLabelText(tr("Restoring the backup: piece %1 of %2 is in.").arg(done).arg(total));
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    if (status == TInsightStatus::NotSupported) {
+        trashAvailable(status, QString());
+        return;
+    }
+    // Whatever came in before a failure is on the site now: show it.
+    ListPolls();
+    QString told = tr("%n poll(s) came in", nullptr, int(polls.size())) + QStringLiteral(", ") +
+                   tr("%n theme(s) found or added.", nullptr, int(themes.size()));
+    QStringList moved;
+    for (const auto& [from, to] : polls) {
+        if (from != to)
+            moved.append(tr("%1 is now %2").arg(from, to));
+    }
+    if (!moved.isEmpty())
+        told += u' ' + tr("Poll ids that changed (update the pages that show them): %1.").arg(moved.join(u", "));
+    if (status != TInsightStatus::Ok) {
+        MsgMain::warning(this, m_pollService->failureText(tr("The backup could not be restored in full.") +
+                                                          QStringLiteral("\n\n") + told));
+        return;
+    }
+    if (polls.size() < summary.polls)
+        told += u' ' + tr("The restore was stopped before the rest.");
+    MsgMain::information(this, tr("The backup was restored.") + u' ' + told);
+}
+
+void TfrmMain::recentlyDeletedClick()
+{
+    TfrmTrash trash(*m_pollService, this);
+    if (!trashAvailable(trash.load(), tr("The list of recently deleted polls could not be loaded.")))
+        return;
+    m_trashDays = trash.trash().days;
+    trash.exec();
+    m_trashDays = trash.trash().days;
+    if (trash.restoredAny())
+        ListPolls();
+}
+
+void TfrmMain::tellTrashAfterDelete()
+{
+    // Only a site known to keep what it deletes is said to; nothing more is asked after a delete.
+    if (m_trashDays > 0 && !m_pollService->trashKnownMissing())
+        ::ShowMessageHint(m_btnTrash,
+                          tr("The deleted polls stay in Recently Deleted for %n day(s).", nullptr, m_trashDays));
+}

@@ -1,0 +1,279 @@
+// Several sites in one program: the site selector above the poll list, switching by keyboard,
+// and copying or moving polls to another site (a backup of them here, restored there).
+#include "files/SettingsFile.h"
+#include "files/SiteStore.h"
+#include "service/PollService.h"
+#include "ui/dialogs/FRestore.h"
+#include "ui/main/FMain.h"
+#include "ui/widgets/MsgMain.h"
+#include "ui_FMain.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPollIdRole = Qt::UserRole;
+
+QString idChanges(const TIdMap& polls)
+{
+    QStringList moved;
+    for (const auto& [from, to] : polls) {
+        if (from != to)
+            moved.append(QCoreApplication::translate("TfrmMain", "%1 is now %2").arg(from, to));
+    }
+    return moved.join(u", ");
+}
+
+} // namespace
+
+void TfrmMain::setupSiteCommands()
+{
+    m_sites = std::make_unique<SiteStore>(m_dataFolder);
+
+    // A bar of its own above the list: the site the list shows, and what keeps its polls safe.
+    auto* bar = new QFrame(m_ui->stsMain);
+    bar->setObjectName(QStringLiteral("panSites"));
+    bar->setFixedHeight(32);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 4, 8, 4);
+    auto* label = new QLabel(tr("S&ite:"), bar);
+    label->setObjectName(QStringLiteral("lblSite"));
+    m_cbxSite = new QComboBox(bar);
+    m_cbxSite->setObjectName(QStringLiteral("cbxSite"));
+    m_cbxSite->setMinimumWidth(240);
+    m_cbxSite->setToolTip(tr("The site whose polls are listed. Ctrl+1 to Ctrl+9 choose a site by its place in "
+                             "this list, Ctrl+PgDown and Ctrl+PgUp the next and the previous one."));
+    m_cbxSite->setAccessibleName(tr("Site"));
+    label->setBuddy(m_cbxSite);
+    m_lblSite = label;
+    layout->addWidget(label);
+    layout->addWidget(m_cbxSite);
+    layout->addStretch(1);
+    m_panSites = bar;
+    auto* page = static_cast<QVBoxLayout*>(m_ui->stsMain->layout());
+    page->insertWidget(page->indexOf(m_ui->lvwItems), bar);
+
+    connect(m_cbxSite, &QComboBox::activated, this, [this](int index) { switchSite(m_cbxSite->itemText(index)); });
+    for (int n = 1; n <= 9; ++n) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), m_ui->stsMain);
+        connect(shortcut, &QShortcut::activated, this, [this, n] {
+            const QStringList names = m_sites->names();
+            if (n <= names.size())
+                switchSite(names.at(n - 1));
+        });
+    }
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), m_ui->stsMain);
+    connect(next, &QShortcut::activated, this, [this] { stepSite(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), m_ui->stsMain);
+    connect(previous, &QShortcut::activated, this, [this] { stepSite(-1); });
+    fillSiteSelector();
+}
+
+void TfrmMain::fillSiteSelector()
+{
+    const QStringList names = m_sites->names();
+    const QSignalBlocker block(m_cbxSite);
+    m_cbxSite->clear();
+    m_cbxSite->addItems(names);
+    m_cbxSite->setCurrentIndex(names.indexOf(m_sites->current()));
+    // A copy that knows one site shows no choice.
+    m_cbxSite->setVisible(names.size() > 1);
+    m_lblSite->setVisible(names.size() > 1);
+}
+
+QString TfrmMain::currentSiteName() const
+{
+    if (m_sites->names().size() > 1)
+        return m_sites->current();
+    return m_settings.webserver.isEmpty() ? tr("this site") : m_settings.webserver;
+}
+
+void TfrmMain::stepSite(int delta)
+{
+    const QStringList names = m_sites->names();
+    if (names.size() < 2)
+        return;
+    const int at = std::max(0, int(names.indexOf(m_sites->current())));
+    switchSite(names.at((at + delta + names.size()) % names.size()));
+}
+
+void TfrmMain::loadCurrentSite()
+{
+    m_settings = TConnectionSettings{};
+    QString error;
+    if (!LoadConnectionSettings(m_dataFolder, m_settings, &error)) {
+        MsgMain::warning(this, m_settings.keptProtectedPassword.isEmpty()
+                                   ? error
+                                   : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to "
+                                        "use it on this computer.")
+                                         .arg(error));
+    }
+    m_settings.actionsScript = QStringLiteral("pollactions.php");
+    m_settings.showScript = QStringLiteral("pollshow.php");
+}
+
+bool TfrmMain::switchSite(const QString& name)
+{
+    if (name == m_sites->current()) {
+        fillSiteSelector();
+        return true;
+    }
+    if (!changeSite(name))
+        return false;
+    showNewSite();
+    return true;
+}
+
+bool TfrmMain::changeSite(const QString& name)
+{
+    // The values in effect belong to the site being left; its file must hold them before it moves.
+    QString error;
+    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error) || !m_sites->switchTo(name, &error)) {
+        MsgMain::warning(this, error);
+        fillSiteSelector();
+        return false;
+    }
+    loadCurrentSite();
+    fillSiteSelector();
+    return true;
+}
+
+void TfrmMain::showNewSite()
+{
+    // Nothing of the other site may stay on show: its rows, its themes, what its scripts lack.
+    m_ui->lvwItems->clear();
+    m_themeLines.clear();
+    m_themeIds.clear();
+    m_trashDays = 0;
+    btnRefreshClick();
+}
+
+void TfrmMain::addTransferMenus(QMenu& context)
+{
+    const QStringList names = m_sites->names();
+    if (names.size() < 2)
+        return;
+    context.addSeparator();
+    QMenu* copy = context.addMenu(tr("Copy to Site"));
+    copy->setObjectName(QStringLiteral("mnuCopyToSite"));
+    QMenu* move = context.addMenu(tr("Move to Site"));
+    move->setObjectName(QStringLiteral("mnuMoveToSite"));
+    for (const QString& name : names) {
+        if (name == m_sites->current())
+            continue;
+        // After the menu has closed: the transfer opens windows of its own.
+        connect(copy->addAction(name), &QAction::triggered, this, [this, name] {
+            QMetaObject::invokeMethod(
+                this, [this, name] { transferPolls(name, false); }, Qt::QueuedConnection);
+        });
+        connect(move->addAction(name), &QAction::triggered, this, [this, name] {
+            QMetaObject::invokeMethod(
+                this, [this, name] { transferPolls(name, true); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+QStringList TfrmMain::pollsToTransfer()
+{
+    QStringList ids = tickedPollIds().split(u',', Qt::SkipEmptyParts);
+    if (ids.isEmpty() && !selectedPollId().isEmpty())
+        ids.append(selectedPollId());
+    if (ids.isEmpty())
+        MsgMain::warning(this, tr("You need to select first a poll."));
+    return ids;
+}
+
+void TfrmMain::transferPolls(const QString& site, bool move)
+{
+    const QStringList ids = pollsToTransfer();
+    if (ids.isEmpty())
+        return;
+    TConnectionSettings target;
+    QString error;
+    if (!LoadConnectionSettings(m_sites->folderOf(site), target, &error)) {
+        MsgMain::warning(this, tr("The settings of %1 could not be read: %2").arg(site, error));
+        return;
+    }
+    if (target.webserver.isEmpty()) {
+        MsgMain::warning(this, tr("%1 has no Site URL yet. Choose it above the list and enter its values in "
+                                  "Settings first.")
+                                   .arg(site));
+        return;
+    }
+
+    const int count = int(ids.size());
+    const QString summary =
+        move ? tr("Move %n poll(s) from %1 to %2? They are deleted here once %2 has them, and stay in "
+                  "Recently Deleted if the scripts here keep what they delete.",
+                  nullptr, count)
+                   .arg(currentSiteName(), site)
+             : tr("Copy %n poll(s) from %1 to %2, with their themes?", nullptr, count).arg(currentSiteName(), site);
+    TfrmRestore ask(move ? TfrmRestore::Purpose::Move : TfrmRestore::Purpose::Copy, summary, true, this);
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const bool counts = ask.counts();
+
+    QByteArray document;
+    if (!trashAvailable(m_pollService->BackupSite(ids, counts, document),
+                        tr("The polls could not be read from %1.").arg(currentSiteName())))
+        return;
+    const std::optional<BackupDocument> backup = BackupDocument::parse(document, &error);
+    if (!backup) {
+        MsgMain::warning(this, tr("The polls could not be read from %1: %2").arg(currentSiteName(), error));
+        return;
+    }
+
+    TPollService there(*m_http, target);
+    TIdMap polls;
+    TIdMap themes;
+    const TInsightStatus restored = there.RestoreBackup(*backup, TPollService::RestoreMode::Add, counts, polls, themes);
+    if (restored == TInsightStatus::NotSupported) {
+        MsgMain::information(this, tr("The poll scripts on %1 are older than this program. Upload the newer "
+                                      "scripts there to copy and move polls, back up and restore sites and get "
+                                      "deleted polls back.")
+                                       .arg(site));
+        return;
+    }
+    if (restored != TInsightStatus::Ok) {
+        QString text = there.failureText(tr("The polls could not be copied to %1.").arg(site));
+        if (!polls.isEmpty())
+            text +=
+                QStringLiteral("\n\n") + tr("%n poll(s) arrived there before the failure.", nullptr, int(polls.size()));
+        if (move)
+            text += QStringLiteral("\n\n") + tr("Nothing was deleted here.");
+        MsgMain::warning(this, text);
+        return;
+    }
+
+    QString told = move ? tr("%n poll(s) moved to %1.", nullptr, int(polls.size())).arg(site)
+                        : tr("%n poll(s) copied to %1.", nullptr, int(polls.size())).arg(site);
+    const QString changed = idChanges(polls);
+    if (!changed.isEmpty())
+        told += u' ' + tr("Poll ids that changed there (update the pages that show them): %1.").arg(changed);
+    // Only polls that the other site now holds are deleted here.
+    if (move) {
+        QStringList arrived;
+        for (const QString& id : ids) {
+            if (std::any_of(polls.cbegin(), polls.cend(), [&id](const auto& pair) { return pair.first == id; }))
+                arrived.append(id);
+        }
+        if (arrived.size() != ids.size())
+            told += QStringLiteral("\n\n") +
+                    tr("%n poll(s) did not arrive there and stay here.", nullptr, int(ids.size() - arrived.size()));
+        if (!arrived.isEmpty() && !m_pollService->DeletePolls(arrived.join(u','))) {
+            MsgMain::warning(this, m_pollService->failureText(
+                                       told + QStringLiteral("\n\n") +
+                                       tr("The polls could not be deleted here; they are now on both sites.")));
+            ListPolls();
+            return;
+        }
+        ListPolls();
+    }
+    MsgMain::information(this, told);
+}
