@@ -119,7 +119,9 @@ TInsightStatus TPollService::RestoreFromTrash(const QStringList& pollIds, TIdMap
         return trashStatus(QStringLiteral("INVALID action"), false);
     const QString reply =
         PostAction(kTrashRestore, {{QByteArrayLiteral("poll_id"), pollIds.join(u',').toLatin1()}}, false);
-    return trashStatus(reply, PollTrash::ParseIdMap(reply, restored));
+    // Every poll asked for comes back, or the reply is not a restore's.
+    const bool parsed = PollTrash::ParseIdMap(reply, restored) && restored.size() == pollIds.size();
+    return trashStatus(reply, parsed);
 }
 
 TInsightStatus TPollService::PurgeTrash(const QString& which, qint64& purged)
@@ -293,6 +295,10 @@ bool ParseIdMap(const QString& reply, TIdMap& polls, TIdMap* themes)
     TIdMap t;
     for (const QStringList& v : records) {
         const QString kind = v.value(0);
+        // Kinds of later scripts are skipped; a record that names none (another action's reply) is no map.
+        static const QRegularExpression kindName(QStringLiteral("^[a-z][a-z_]*$"));
+        if (!kindName.match(kind).hasMatch())
+            return false;
         if (kind != u"poll" && kind != u"theme")
             continue;
         if (v.size() < 3 || v.at(1).isEmpty() || v.at(2).isEmpty())

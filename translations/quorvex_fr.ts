@@ -42,9 +42,70 @@
 <context>
     <name>BackupDocument</name>
     <message>
-        <location filename="../service/BackupDocument.cpp" line="+9"/>
-        <source>This program cannot read backups yet.</source>
-        <translation>Ce programme ne sait pas encore lire les sauvegardes.</translation>
+        <location filename="../service/BackupDocument.cpp" line="+51"/>
+        <source>its &quot;%1&quot; is missing or of the wrong type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+68"/>
+        <source>The file is not a backup of polls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>The backup does not say which version of the format it has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup was written in a newer format (version %1). Update this program to restore it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The backup does not say whether it holds counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup&apos;s &quot;%1&quot; is not text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup has no list of themes or of polls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Theme %1 of the backup is malformed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup holds theme %1 twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Poll %1 of the backup has no id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup holds poll %1 twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Poll %1 of the backup is malformed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The backup is damaged or incomplete (%1 at byte %2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -613,14 +674,73 @@
 <context>
     <name>SiteStore</name>
     <message>
-        <location filename="../files/SiteStore.cpp" line="+18"/>
+        <location filename="../files/SiteStore.cpp" line="+54"/>
+        <source>The list of sites is being changed by another copy of the program. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file &quot;%1&quot; could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>This site</source>
         <translation>Ce site</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Several sites are not supported yet.</source>
-        <translation>Plusieurs sites ne sont pas encore pris en charge.</translation>
+        <location line="+67"/>
+        <source>The list of sites &quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>A site&apos;s name has 1 to 64 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A site&apos;s name may not begin or end with a blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A site&apos;s name may not hold control characters, &quot;/&quot; or &quot;\&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+29"/>
+        <source>There is already a site named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+65"/>
+        <source>The folder &quot;%1&quot; could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <location line="+20"/>
+        <location line="+20"/>
+        <source>There is no site named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>The site in use cannot be removed. Switch to another site first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -860,7 +980,7 @@
 <context>
     <name>TPollService</name>
     <message>
-        <location filename="../ui/main/FMainResults.cpp" line="+120"/>
+        <location filename="../ui/main/FMainResults.cpp" line="+127"/>
         <location filename="../service/PollService.cpp" line="+268"/>
         <source>Active</source>
         <translation>Actif</translation>
@@ -1294,6 +1414,138 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <source>The discard was already undone, or the poll no longer exists.</source>
         <translation>La mise à l’écart a déjà été annulée, ou le sondage n’existe plus.</translation>
     </message>
+    <message>
+        <location filename="../service/PollServiceLanguages.cpp" line="+48"/>
+        <source>Newer poll scripts add visitor languages: the site&apos;s language, your own texts for visitors and a language per poll. Upload the scripts that came with this program to get them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+30"/>
+        <location line="+19"/>
+        <location line="+36"/>
+        <source>&quot;%1&quot; is not a language the scripts could ship.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>The server&apos;s reply is not valid UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+22"/>
+        <location line="+32"/>
+        <location line="+22"/>
+        <source>The scripts on your site do not ship the language &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>The server&apos;s reply did not name the poll&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is not the name of a visitor text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The text holds a broken character; retype it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The text is %1 characters long; a visitor text may have at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The scripts on your site do not know the visitor text &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server refused the text: a visitor text may have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../service/PollServiceTrash.cpp" line="+73"/>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Newer poll scripts add a trash that keeps deleted polls for a period, and backups that restore a site&apos;s polls with their counts. Upload the scripts that came with this program to get them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Some of these polls are no longer there. Refresh the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+15"/>
+        <source>No poll of the trash was chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The trash keeps polls for 1 to 3650 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The site refused the period: the trash keeps polls for 1 to 3650 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A poll to back up is not named by its number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The site&apos;s backup arrived incomplete or damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The web server refused the backup as larger than PHP accepts (post_max_size). Raise post_max_size and upload_max_filesize in the site&apos;s PHP settings to at least 4 MB, then restore again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The site&apos;s scripts could not read the backup; nothing of this piece was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup was not restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Piece %1 of %2 of the backup was not restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its polls: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pieces before it were restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The restore was stopped after piece %1 of %2; the polls of those pieces were restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInstaller</name>
@@ -1469,6 +1721,99 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
     </message>
 </context>
 <context>
+    <name>TfrmLanguages</name>
+    <message>
+        <location filename="../ui/dialogs/FLanguages.ui" line="+14"/>
+        <source>Visitor Languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Site&apos;s &amp;language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Site&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use the visitor&apos;s &amp;browser language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A visitor whose browser asks for one of these languages sees the poll in it; others see the site&apos;s language. A poll with a language of its own always shows in that language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visitor &amp;texts in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Language of the visitor texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Visitor texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type your own text in the last column to replace the translation on your site; clear it to use the translation again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ok</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FLanguages.cpp" line="+39"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2:1) {1 ?} {2)?}</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>The visitor texts in this language could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The site&apos;s language could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your text for &quot;%1&quot; could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <location filename="../ui/main/FMain.ui" line="+14"/>
@@ -1601,7 +1946,8 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Conseils et assistance pour les sondages</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMain.cpp" line="+178"/>
+        <location filename="../ui/main/FMain.cpp" line="+181"/>
+        <location filename="../ui/main/FMainSites.cpp" line="+113"/>
         <source>%1
 
 The stored password is kept unchanged. Type it again in Settings to use it on this computer.</source>
@@ -1620,7 +1966,7 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <translation>Les sondages n’ont pas pu être chargés au démarrage.</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMainPolls.cpp" line="+92"/>
+        <location filename="../ui/main/FMainPolls.cpp" line="+93"/>
         <source>The polls could not be loaded.</source>
         <translation>Les sondages n’ont pas pu être chargés.</translation>
     </message>
@@ -1643,15 +1989,16 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
     </message>
     <message>
         <location line="+11"/>
-        <location line="+59"/>
+        <location line="+64"/>
         <location line="+10"/>
         <location line="+9"/>
         <location filename="../ui/main/FMainResults.cpp" line="-37"/>
+        <location filename="../ui/main/FMainSites.cpp" line="+75"/>
         <source>You need to select first a poll.</source>
         <translation>Sélectionnez d’abord un sondage.</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-77"/>
         <source>The poll could not be loaded for editing.</source>
         <translation>Le sondage n’a pas pu être chargé pour modification.</translation>
     </message>
@@ -1661,27 +2008,27 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <translation>Aucun thème&#xa0;! Vérifiez votre connexion ou réinstallez votre produit&#xa0;!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Are you sure do you want to delete the selected polls?
 <byte value="xd"/>This action will remove also the statistics related these polls.</source>
         <translation>Voulez-vous vraiment supprimer les sondages sélectionnés&#xa0;?
 <byte value="xd"/>Cette action supprime aussi les statistiques de ces sondages.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+14"/>
+        <location line="+7"/>
+        <location line="+15"/>
         <source>There is a trouble deleting polls, please check your settings and your internet connection.</source>
         <translation>Un problème est survenu lors de la suppression des sondages. Vérifiez vos paramètres et votre connexion Internet.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-7"/>
         <source>Are you sure do you want to delete all?.
 <byte value="xd"/> This action will remove also the statistics related these polls.</source>
         <translation>Voulez-vous vraiment tout supprimer&#xa0;?
 <byte value="xd"/> Cette action supprime aussi les statistiques de ces sondages.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Preview Poll</source>
         <translation>Aperçu du sondage</translation>
     </message>
@@ -1691,7 +2038,7 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <translation>Aperçu des résultats</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+38"/>
         <source>The server settings script was saved as %1. Upload it beside the poll scripts on your site.</source>
         <translation>Le script des paramètres du serveur a été enregistré sous %1. Envoyez-le à côté des scripts de sondage sur votre site.</translation>
     </message>
@@ -1701,13 +2048,13 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <translation>Aucune nouvelle pour cette application&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMainResults.cpp" line="-50"/>
-        <location line="+20"/>
+        <location filename="../ui/main/FMainResults.cpp" line="-57"/>
+        <location line="+23"/>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-22"/>
         <source>Votes, shares and votes per day of the selected poll (Ctrl+R)</source>
         <translation>Votes, parts et votes par jour du sondage sélectionné (Ctrl+R)</translation>
     </message>
@@ -1718,12 +2065,22 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
     </message>
     <message>
         <location line="+4"/>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Export All Results...</source>
         <translation>Exporter tous les résultats...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-17"/>
+        <source>Visitor Languages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Recently Deleted...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source> Until then &quot;View Results&quot; shows the results page of the site.</source>
         <translation> D’ici là, «&#xa0;Voir les résultats&#xa0;» affiche la page de résultats du site.</translation>
     </message>
@@ -1743,12 +2100,168 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
+        <location filename="../ui/main/FMainBackup.cpp" line="+48"/>
+        <location line="+5"/>
+        <source>Back Up Site...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Saves every poll of this site, with its answers, themes, schedule and counts, in one file. The arrow holds the restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>Restore Backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rece&amp;ntly Deleted...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Polls deleted in the last days, which the site keeps until they are restored or the period has passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The poll scripts on your site are older than this program. Upload the newer scripts to back up and restore the site, copy and move polls between sites and get deleted polls back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The site could not be backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The site&apos;s backup could not be read, so it was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 backup %2.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back Up Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+16"/>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <location filename="../ui/main/FMainResults.cpp" line="+6"/>
         <source>The file &quot;%1&quot; could not be saved: %2</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>The backup of %n poll(s) was saved as %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+31"/>
+        <location line="+7"/>
+        <source>Restore Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file &quot;%1&quot; is not a backup this program can restore: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Replace every poll on %1 by the polls of the backup? The polls on the site now go to Recently Deleted, where they can be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Restoring the backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Restoring the backup: piece %1 of %2 is in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n poll(s) came in</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n theme(s) found or added.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../ui/main/FMainSites.cpp" line="-160"/>
+        <source>%1 is now %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Poll ids that changed (update the pages that show them): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup could not be restored in full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The restore was stopped before the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The backup was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The list of recently deleted polls could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>The deleted polls stay in Recently Deleted for %n day(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainResults.cpp" line="+31"/>
         <source>Scheduled</source>
         <translation>Programmé</translation>
     </message>
@@ -1838,6 +2351,134 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location filename="../publisher/NewMessageCheck.cpp" line="+33"/>
         <source>You&apos;ve Got A Message!</source>
         <translation>Vous avez un message&#xa0;!</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainLanguages.cpp" line="+13"/>
+        <source>The site&apos;s visitor languages could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainSites.cpp" line="+17"/>
+        <source>S&amp;ite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The site whose polls are listed. Ctrl+1 to Ctrl+9 choose a site by its place in this list, Ctrl+PgDown and Ctrl+PgUp the next and the previous one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Copy to Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The settings of %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 has no Site URL yet. Choose it above the list and enter its values in Settings first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Move %n poll(s) from %1 to %2? They are deleted here once %2 has them, and stay in Recently Deleted if the scripts here keep what they delete.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Copy %n poll(s) from %1 to %2, with their themes?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The polls could not be read from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The polls could not be read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The poll scripts on %1 are older than this program. Upload the newer scripts there to copy and move polls, back up and restore sites and get deleted polls back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The polls could not be copied to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n poll(s) arrived there before the failure.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was deleted here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n poll(s) moved to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n poll(s) copied to %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Poll ids that changed there (update the pages that show them): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n poll(s) did not arrive there and stay here.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The polls could not be deleted here; they are now on both sites.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2696,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/FPoll.cpp" line="+127"/>
+        <location filename="../ui/dialogs/FPoll.cpp" line="+131"/>
         <location line="+5"/>
         <source>Edit Poll</source>
         <translation>Modifier le sondage</translation>
@@ -2131,7 +2772,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Impossible de lire le mode d’intégrité des votes&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>the new poll was not found in the list.</source>
         <translation>le nouveau sondage est introuvable dans la liste.</translation>
     </message>
@@ -2144,6 +2785,42 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+10"/>
         <source>The poll was saved, but its vote integrity mode could not be saved: %1</source>
         <translation>Le sondage a été enregistré, mais pas son mode d’intégrité des votes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FPollLanguage.cpp" line="+40"/>
+        <source>Language of the poll&apos;s pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>Site&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>&amp;Language:</source>
+        <translation type="unfinished">&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Newer poll scripts add visitor languages. Upload the scripts that came with this program to set a poll&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The poll&apos;s language could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The site&apos;s language is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The poll was saved, but its language could not be saved: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2167,6 +2844,113 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location filename="../ui/dialogs/FPreview.cpp" line="+18"/>
         <source>Page</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRestore</name>
+    <message>
+        <location filename="../ui/dialogs/FRestore.ui" line="+14"/>
+        <source>Restore Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Add the backup&apos;s polls to the polls on the site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Replace the polls on the site (they go to Recently Deleted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Restore the &amp;counts (votes per answer, voters, votes per day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FRestore.cpp" line="+20"/>
+        <source>Take the &amp;counts along (votes per answer, voters, votes per day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy to Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup was written without counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>an unnamed site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This backup of %1 was written on %2 (the site&apos;s time).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>It holds %n poll(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n vote(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore it into %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2674,6 +3458,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <name>TfrmSettings</name>
     <message>
         <location filename="../ui/dialogs/FSettings.ui" line="+14"/>
+        <location filename="../ui/dialogs/FSettings.cpp" line="+329"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -2713,12 +3498,12 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/FSettings.cpp" line="+33"/>
+        <location filename="../ui/dialogs/FSettings.cpp" line="-176"/>
         <source>stored password unreadable: type it again</source>
         <translation>mot de passe enregistré illisible&#xa0;: saisissez-le à nouveau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-122"/>
         <source>This Site URL starts with http://: anyone on the network path can read every request, including a code made from the database password, and try passwords against it offline. Use https:// if the site has it (Test Connection checks).</source>
         <translation>Cette URL de site commence par http://&#xa0;: toute personne sur le chemin réseau peut lire chaque requête, y compris un code dérivé du mot de passe de la base de données, et essayer des mots de passe hors ligne. Utilisez https:// si le site le permet («&#xa0;Tester la connexion&#xa0;» le vérifie).</translation>
     </message>
@@ -2738,7 +3523,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Langue du système</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+72"/>
         <source>The stored database password could not be read on this computer. Type it again in User Password.</source>
         <translation>Le mot de passe de la base de données enregistré n’a pas pu être lu sur cet ordinateur. Saisissez-le à nouveau dans Mot de passe.</translation>
     </message>
@@ -2751,6 +3536,81 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+39"/>
         <source>The same site answers on https://, where nobody on the way can read the requests. Use %1 as the Site URL?</source>
         <translation>Le même site répond en https://, où personne sur le chemin ne peut lire les requêtes. Utiliser %1 comme URL du site&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sit&amp;e:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The site whose values are shown. Choosing another one keeps what you typed for this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ne&amp;w...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adds a site and shows its values, empty, to fill in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Renames the site shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remo&amp;ve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Removes the site shown from this program; its polls stay on the site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Settings - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name of the new site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Rename Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New name of %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Remove %1 from this program? Its values and stored password are deleted from this computer; its polls stay on the site.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2940,6 +3800,148 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+4"/>
         <source>Hard to read for some visitors: %1. Text needs a contrast of at least 4.5:1 (WCAG AA).</source>
         <translation>Difficile à lire pour certains visiteurs&#xa0;: %1. Le texte doit avoir un contraste d’au moins 4,5:1 (WCAG AA).</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTrash</name>
+    <message>
+        <location filename="../ui/dialogs/FTrash.ui" line="+14"/>
+        <source>Recently Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Recently deleted polls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Poll Title</source>
+        <translation type="unfinished">Titre du sondage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleted for Good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answers</source>
+        <translation type="unfinished">Réponses</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Voters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Keep deleted polls for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Set Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Delete Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Delete &amp;All Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/FTrash.cpp" line="+54"/>
+        <source>The list of recently deleted polls could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No deleted polls are kept on this site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The site keeps %n deleted poll(s). Select polls to restore them or to delete them for good.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Site time: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The selected polls could not be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is now %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n poll(s) restored.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Poll ids that changed (update the pages that show them): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>Delete the %n selected poll(s) for good, with their answers and counts? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete every recently deleted poll for good, with their answers and counts? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The polls could not be deleted for good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The period could not be set.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@ private Q_SLOTS:
         QVERIFY(!PollTrash::ParseIdMap(u"\"poll\",\"7\"^OK"_s, polls));
         QVERIFY(!PollTrash::ParseIdMap(u"DON'T EXIST RECORD"_s, polls));
         QVERIFY(!PollTrash::ParseIdMap(u"\"poll\",\"7\",\"8\"^"_s, polls));
+        // Another action's reply (the poll list) is no map, though a later kind of record is skipped.
+        QVERIFY(!PollTrash::ParseIdMap(u"\"7\",\"Lunch\",\"Y\",\"0\"^OK"_s, polls));
+        QVERIFY(PollTrash::ParseIdMap(u"\"poll\",\"7\",\"9\"^\"note\",\"x\"^OK"_s, polls));
+        QCOMPARE(polls, (TIdMap{{u"7"_s, u"9"_s}}));
     }
 
     void actions_data()

@@ -4,6 +4,7 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FLanguages.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
@@ -35,7 +36,7 @@ QString TfrmLanguages::LanguageLabel(const TVisitorLanguage& language)
 {
     if (language.nativeName == language.englishName)
         return language.nativeName;
-    return tr("%1 (%2)").arg(language.nativeName, language.englishName);
+    return QCoreApplication::translate("TfrmLanguages", "%1 (%2)").arg(language.nativeName, language.englishName);
 }
 
 TInsightStatus TfrmLanguages::load()
