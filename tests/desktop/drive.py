@@ -409,10 +409,12 @@ def german():
     desk.key('Return')
     desk.find(main, 'Umfrage hinzufügen', BUTTON)
     desk.click(desk.find(main, 'Einstellungen', BUTTON))
-    win = desk.window(app, 'Einstellungen')
+    # With several sites kept, the title names the current one.
+    title = 'Einstellungen - %s' % current_site() if current_site() else 'Einstellungen'
+    win = desk.window(app, title)
     desk.find(win, 'Verbindung testen', BUTTON)
     desk.key('Escape')
-    desk.window_gone(app, 'Einstellungen')
+    desk.window_gone(app, title)
 
 
 def close_program():
