@@ -44,7 +44,7 @@
     <message>
         <location filename="../service/BackupDocument.cpp" line="+51"/>
         <source>its &quot;%1&quot; is missing or of the wrong type</source>
-        <translation>sein Feld „%1“ fehlt oder hat den falschen Typ</translation>
+        <translation>ihr Feld „%1“ fehlt oder hat den falschen Typ</translation>
     </message>
     <message>
         <location line="+57"/>

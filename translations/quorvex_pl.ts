@@ -2401,7 +2401,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+4"/>
         <source>%1 has no Site URL yet. Choose it above the list and enter its values in Settings first.</source>
-        <translation>Witryna %1 nie ma jeszcze adresu. Wybierz ją nad listą i najpierw wpisz jej dane w ustawieniach.</translation>
+        <translation>%1 nie ma jeszcze adresu witryny. Wybierz ją nad listą i najpierw wpisz jej dane w ustawieniach.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
