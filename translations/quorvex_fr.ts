@@ -2188,7 +2188,7 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
     <message>
         <location line="+9"/>
         <source>Replace every poll on %1 by the polls of the backup? The polls on the site now go to Recently Deleted, where they can be restored.</source>
-        <translation>Remplacer tous les sondages de %1 par ceux de la sauvegarde&#xa0;? Les sondages actuels du site vont dans Supprimés récemment, d’où ils peuvent être restaurés.</translation>
+        <translation>Remplacer tous les sondages de %1 par ceux de la sauvegarde&#xa0;? Les sondages actuels du site vont dans «&#xa0;Supprimés récemment&#xa0;», d’où ils peuvent être restaurés.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2256,8 +2256,8 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <location line="+14"/>
         <source>The deleted polls stay in Recently Deleted for %n day(s).</source>
         <translation>
-            <numerusform>Les sondages supprimés restent %n jour dans Supprimés récemment.</numerusform>
-            <numerusform>Les sondages supprimés restent %n jours dans Supprimés récemment.</numerusform>
+            <numerusform>Les sondages supprimés restent %n jour dans «&#xa0;Supprimés récemment&#xa0;».</numerusform>
+            <numerusform>Les sondages supprimés restent %n jours dans «&#xa0;Supprimés récemment&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -2401,8 +2401,8 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+8"/>
         <source>Move %n poll(s) from %1 to %2? They are deleted here once %2 has them, and stay in Recently Deleted if the scripts here keep what they delete.</source>
         <translation>
-            <numerusform>Déplacer %n sondage de %1 vers %2&#xa0;? Il est supprimé ici dès que %2 l’a reçu, et reste dans Supprimés récemment si les scripts d’ici gardent ce qu’ils suppriment.</numerusform>
-            <numerusform>Déplacer %n sondages de %1 vers %2&#xa0;? Ils sont supprimés ici dès que %2 les a reçus, et restent dans Supprimés récemment si les scripts d’ici gardent ce qu’ils suppriment.</numerusform>
+            <numerusform>Déplacer %n sondage de %1 vers %2&#xa0;? Il est supprimé ici dès que %2 l’a reçu, et reste dans «&#xa0;Supprimés récemment&#xa0;» si les scripts d’ici gardent ce qu’ils suppriment.</numerusform>
+            <numerusform>Déplacer %n sondages de %1 vers %2&#xa0;? Ils sont supprimés ici dès que %2 les a reçus, et restent dans «&#xa0;Supprimés récemment&#xa0;» si les scripts d’ici gardent ce qu’ils suppriment.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2861,7 +2861,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+10"/>
         <source>&amp;Replace the polls on the site (they go to Recently Deleted)</source>
-        <translation>&amp;Remplacer les sondages du site (ils vont dans Supprimés récemment)</translation>
+        <translation>&amp;Remplacer les sondages du site (ils vont dans «&#xa0;Supprimés récemment&#xa0;»)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2916,7 +2916,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+1"/>
         <source>This backup of %1 was written on %2 (the site&apos;s time).</source>
-        <translation>Cette sauvegarde de %1 a été écrite le %2 (heure du site).</translation>
+        <translation>Cette sauvegarde, prise sur %1, date du %2 (heure du site).</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
