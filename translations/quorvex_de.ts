@@ -44,68 +44,68 @@
     <message>
         <location filename="../service/BackupDocument.cpp" line="+51"/>
         <source>its &quot;%1&quot; is missing or of the wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Feld „%1“ fehlt oder hat den falschen Typ</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+68"/>
         <source>The file is not a backup of polls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Sicherung von Umfragen.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>The backup does not say which version of the format it has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung gibt nicht an, welche Version des Formats sie hat.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup was written in a newer format (version %1). Update this program to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde in einem neueren Format (Version %1) geschrieben. Aktualisieren Sie dieses Programm, um sie wiederherzustellen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The backup does not say whether it holds counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung gibt nicht an, ob sie Zählerstände enthält.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup&apos;s &quot;%1&quot; is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ der Sicherung ist kein Text.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup has no list of themes or of polls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sicherung fehlt die Liste der Designs oder der Umfragen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Theme %1 of the backup is malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Design %1 der Sicherung ist fehlerhaft.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup holds theme %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält Design %1 doppelt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Poll %1 of the backup has no id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfrage %1 der Sicherung hat keine ID.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup holds poll %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält Umfrage %1 doppelt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Poll %1 of the backup is malformed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfrage %1 der Sicherung ist fehlerhaft: %2.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The backup is damaged or incomplete (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung ist beschädigt oder unvollständig (%1 bei Byte %2).</translation>
     </message>
 </context>
 <context>
@@ -676,22 +676,22 @@
     <message>
         <location filename="../files/SiteStore.cpp" line="+54"/>
         <source>The list of sites is being changed by another copy of the program. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Websites wird gerade von einer anderen Instanz des Programms geändert. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The file &quot;%1&quot; could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -701,46 +701,46 @@
     <message>
         <location line="+67"/>
         <source>The list of sites &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website-Liste „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>A site&apos;s name has 1 to 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name einer Website hat 1 bis 64 Zeichen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A site&apos;s name may not begin or end with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name einer Website darf nicht mit einem Leerzeichen beginnen oder enden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A site&apos;s name may not hold control characters, &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name einer Website darf keine Steuerzeichen, „/“ oder „\“ enthalten.</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+29"/>
         <source>There is already a site named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits eine Website namens „%1“.</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+65"/>
         <source>The folder &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+20"/>
         <location line="+20"/>
         <source>There is no site named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Website namens „%1“.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>The site in use cannot be removed. Switch to another site first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendete Website kann nicht entfernt werden. Wechseln Sie zuerst zu einer anderen Website.</translation>
     </message>
 </context>
 <context>
@@ -1417,7 +1417,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
     <message>
         <location filename="../service/PollServiceLanguages.cpp" line="+48"/>
         <source>Newer poll scripts add visitor languages: the site&apos;s language, your own texts for visitors and a language per poll. Upload the scripts that came with this program to get them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuere Umfrageskripte bringen Besuchersprachen: die Sprache der Website, eigene Texte für Besucher und eine Sprache je Umfrage. Laden Sie die Skripte hoch, die mit diesem Programm geliefert wurden, um sie zu erhalten.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1425,12 +1425,12 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <location line="+19"/>
         <location line="+36"/>
         <source>&quot;%1&quot; is not a language the scripts could ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sprache, die die Skripte mitbringen könnten.</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>The server&apos;s reply is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers ist kein gültiger UTF-8-Text.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1438,113 +1438,113 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <location line="+32"/>
         <location line="+22"/>
         <source>The scripts on your site do not ship the language &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skripte auf Ihrer Website bringen die Sprache „%1“ nicht mit.</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>The server&apos;s reply did not name the poll&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers nannte die Sprache der Umfrage nicht.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&quot;%1&quot; is not the name of a visitor text.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht der Name eines Besuchertexts.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The text holds a broken character; retype it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text enthält ein beschädigtes Zeichen; geben Sie ihn neu ein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The text is %1 characters long; a visitor text may have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist %1 Zeichen lang; ein Besuchertext darf höchstens %2 haben.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The scripts on your site do not know the visitor text &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skripte auf Ihrer Website kennen den Besuchertext „%1“ nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server refused the text: a visitor text may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Text abgelehnt: Ein Besuchertext darf höchstens %1 Zeichen haben.</translation>
     </message>
     <message>
         <location filename="../service/PollServiceTrash.cpp" line="+73"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Newer poll scripts add a trash that keeps deleted polls for a period, and backups that restore a site&apos;s polls with their counts. Upload the scripts that came with this program to get them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuere Umfrageskripte bringen einen Papierkorb, der gelöschte Umfragen eine Zeit lang aufbewahrt, und Sicherungen, die die Umfragen einer Website mit ihren Zählerständen wiederherstellen. Laden Sie die Skripte hoch, die mit diesem Programm geliefert wurden, um sie zu erhalten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Some of these polls are no longer there. Refresh the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige dieser Umfragen gibt es nicht mehr. Aktualisieren Sie die Liste.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>No poll of the trash was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Umfrage aus dem Papierkorb ausgewählt.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The trash keeps polls for 1 to 3650 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierkorb bewahrt Umfragen 1 bis 3650 Tage auf.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The site refused the period: the trash keeps polls for 1 to 3650 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website hat den Zeitraum abgelehnt: Der Papierkorb bewahrt Umfragen 1 bis 3650 Tage auf.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A poll to back up is not named by its number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu sichernde Umfrage ist nicht mit ihrer Nummer angegeben.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The site&apos;s backup arrived incomplete or damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung der Website ist unvollständig oder beschädigt angekommen: %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The web server refused the backup as larger than PHP accepts (post_max_size). Raise post_max_size and upload_max_filesize in the site&apos;s PHP settings to at least 4 MB, then restore again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Webserver hat die Sicherung abgelehnt, weil sie größer ist, als PHP annimmt (post_max_size). Erhöhen Sie post_max_size und upload_max_filesize in den PHP-Einstellungen der Website auf mindestens 4 MB und starten Sie die Wiederherstellung dann erneut.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site&apos;s scripts could not read the backup; nothing of this piece was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skripte der Website konnten die Sicherung nicht lesen; von diesem Teil wurde nichts geschrieben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The backup was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Piece %1 of %2 of the backup was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 von %2 der Sicherung wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its polls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Umfragen: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pieces before it were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teile davor wurden wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The restore was stopped after piece %1 of %2; the polls of those pieces were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung wurde nach Teil %1 von %2 angehalten; die Umfragen dieser Teile wurden wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -1725,92 +1725,92 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
     <message>
         <location filename="../ui/dialogs/FLanguages.ui" line="+14"/>
         <source>Visitor Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchersprachen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Site&apos;s &amp;language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache der Website:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Site&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Website</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use the visitor&apos;s &amp;browser language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browsersprache des Besuchers verwenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A visitor whose browser asks for one of these languages sees the poll in it; others see the site&apos;s language. A poll with a language of its own always shows in that language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucher, deren Browser eine dieser Sprachen anfordert, sehen die Umfrage in dieser Sprache; alle anderen sehen die Sprache der Website. Eine Umfrage mit eigener Sprache erscheint immer in dieser Sprache.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Visitor &amp;texts in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besucher&amp;texte in:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language of the visitor texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Besuchertexte</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Visitor texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchertexte</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Text</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Type your own text in the last column to replace the translation on your site; clear it to use the translation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie in der letzten Spalte Ihren eigenen Text ein, um die Übersetzung auf Ihrer Website zu ersetzen; leeren Sie das Feld, um wieder die Übersetzung zu verwenden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FLanguages.cpp" line="+39"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2:1) {1 ?} {2)?}</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>The visitor texts in this language could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Besuchertexte in dieser Sprache konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The site&apos;s language could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Website konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your text for &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Text für „%1“ konnte nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2072,12 +2072,12 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
     <message>
         <location line="-17"/>
         <source>Visitor Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchersprachen...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Recently Deleted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gelöscht...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2103,58 +2103,58 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
         <location filename="../ui/main/FMainBackup.cpp" line="+48"/>
         <location line="+5"/>
         <source>Back Up Site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Website sichern...</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Saves every poll of this site, with its answers, themes, schedule and counts, in one file. The arrow holds the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert alle Umfragen dieser Website mit ihren Antworten, Designs, Zeitplänen und Zählerständen in einer Datei. Über den Pfeil stellen Sie eine Sicherung wieder her.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rece&amp;ntly Deleted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt &amp;gelöscht...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Polls deleted in the last days, which the site keeps until they are restored or the period has passed</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten Tagen gelöschte Umfragen, die die Website aufbewahrt, bis sie wiederhergestellt werden oder der Zeitraum abgelaufen ist</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The poll scripts on your site are older than this program. Upload the newer scripts to back up and restore the site, copy and move polls between sites and get deleted polls back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfrageskripte auf Ihrer Website sind älter als dieses Programm. Laden Sie die neueren Skripte hoch, um die Website zu sichern und wiederherzustellen, Umfragen zwischen Websites zu kopieren und zu verschieben und gelöschte Umfragen zurückzuholen.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The site could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website konnte nicht gesichert werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The site&apos;s backup could not be read, so it was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung der Website konnte nicht gelesen werden und wurde daher nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 backup %2.json</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sicherung %2.json</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back Up Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website sichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+16"/>
         <source>Backup files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsdateien (*.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="-11"/>
@@ -2165,99 +2165,99 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
     <message numerus="yes">
         <location line="+4"/>
         <source>The backup of %n poll(s) was saved as %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Sicherung von %n Umfrage wurde als %1 gespeichert.</numerusform>
+            <numerusform>Die Sicherung von %n Umfragen wurde als %1 gespeichert.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The file &quot;%1&quot; is not a backup this program can restore: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist keine Sicherung, die dieses Programm wiederherstellen kann: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace every poll on %1 by the polls of the backup? The polls on the site now go to Recently Deleted, where they can be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Umfragen auf %1 durch die Umfragen der Sicherung ersetzen? Die jetzigen Umfragen der Website kommen unter „Zuletzt gelöscht“, wo sie wiederhergestellt werden können.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wird wiederhergestellt...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Restoring the backup: piece %1 of %2 is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wird wiederhergestellt: Teil %1 von %2 ist übertragen.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n poll(s) came in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage übernommen</numerusform>
+            <numerusform>%n Umfragen übernommen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n theme(s) found or added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Design gefunden oder hinzugefügt.</numerusform>
+            <numerusform>%n Designs gefunden oder hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../ui/main/FMainSites.cpp" line="-160"/>
         <source>%1 is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Poll ids that changed (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Umfrage-IDs (passen Sie die Seiten an, die sie zeigen): %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup could not be restored in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte nicht vollständig wiederhergestellt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore was stopped before the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellung wurde vor dem Rest angehalten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The list of recently deleted polls could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der zuletzt gelöschten Umfragen konnte nicht geladen werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>The deleted polls stay in Recently Deleted for %n day(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die gelöschten Umfragen bleiben %n Tag unter „Zuletzt gelöscht“.</numerusform>
+            <numerusform>Die gelöschten Umfragen bleiben %n Tage unter „Zuletzt gelöscht“.</numerusform>
         </translation>
     </message>
     <message>
@@ -2355,130 +2355,130 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/main/FMainLanguages.cpp" line="+13"/>
         <source>The site&apos;s visitor languages could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Besuchersprachen der Website konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../ui/main/FMainSites.cpp" line="+17"/>
         <source>S&amp;ite:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site whose polls are listed. Ctrl+1 to Ctrl+9 choose a site by its place in this list, Ctrl+PgDown and Ctrl+PgUp the next and the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website, deren Umfragen aufgelistet sind. Strg+1 bis Strg+9 wählen eine Website nach ihrer Position in dieser Liste, Strg+Bild ab und Strg+Bild auf die nächste und die vorherige.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>this site</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Website</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Copy to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Website kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Website verschieben</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The settings of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen von %1 konnten nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 has no Site URL yet. Choose it above the list and enter its values in Settings first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat noch keine Site-URL. Wählen Sie die Website über der Liste und tragen Sie zuerst ihre Werte in den Einstellungen ein.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Move %n poll(s) from %1 to %2? They are deleted here once %2 has them, and stay in Recently Deleted if the scripts here keep what they delete.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage von %1 nach %2 verschieben? Sie wird hier gelöscht, sobald %2 sie hat, und bleibt unter „Zuletzt gelöscht“, wenn die Skripte hier Gelöschtes aufbewahren.</numerusform>
+            <numerusform>%n Umfragen von %1 nach %2 verschieben? Sie werden hier gelöscht, sobald %2 sie hat, und bleiben unter „Zuletzt gelöscht“, wenn die Skripte hier Gelöschtes aufbewahren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>Copy %n poll(s) from %1 to %2, with their themes?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage von %1 nach %2 kopieren, mit ihrem Design?</numerusform>
+            <numerusform>%n Umfragen von %1 nach %2 kopieren, mit ihren Designs?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The polls could not be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfragen konnten nicht von %1 gelesen werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The polls could not be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfragen konnten nicht von %1 gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The poll scripts on %1 are older than this program. Upload the newer scripts there to copy and move polls, back up and restore sites and get deleted polls back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfrageskripte auf %1 sind älter als dieses Programm. Laden Sie dort die neueren Skripte hoch, um Umfragen zu kopieren und zu verschieben, Websites zu sichern und wiederherzustellen und gelöschte Umfragen zurückzuholen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The polls could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfragen konnten nicht nach %1 kopiert werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n poll(s) arrived there before the failure.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage kam vor dem Fehler dort an.</numerusform>
+            <numerusform>%n Umfragen kamen vor dem Fehler dort an.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was deleted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier wurde nichts gelöscht.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n poll(s) moved to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage nach %1 verschoben.</numerusform>
+            <numerusform>%n Umfragen nach %1 verschoben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n poll(s) copied to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage nach %1 kopiert.</numerusform>
+            <numerusform>%n Umfragen nach %1 kopiert.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Poll ids that changed there (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dort geänderte Umfrage-IDs (passen Sie die Seiten an, die sie zeigen): %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n poll(s) did not arrive there and stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage kam dort nicht an und bleibt hier.</numerusform>
+            <numerusform>%n Umfragen kamen dort nicht an und bleiben hier.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The polls could not be deleted here; they are now on both sites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfragen konnten hier nicht gelöscht werden; sie sind jetzt auf beiden Websites.</translation>
     </message>
 </context>
 <context>
@@ -2789,38 +2789,38 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FPollLanguage.cpp" line="+40"/>
         <source>Language of the poll&apos;s pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Umfrageseiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+32"/>
         <source>Site&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Website</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished">Spr&amp;ache:</translation>
+        <translation>S&amp;prache:</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Newer poll scripts add visitor languages. Upload the scripts that came with this program to set a poll&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuere Umfrageskripte bringen Besuchersprachen. Laden Sie die Skripte hoch, die mit diesem Programm geliefert wurden, um die Sprache einer Umfrage festzulegen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The poll&apos;s language could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Umfrage konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The site&apos;s language is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Website ist %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The poll was saved, but its language could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfrage wurde gespeichert, ihre Sprache aber nicht: %1</translation>
     </message>
 </context>
 <context>
@@ -2851,106 +2851,106 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FRestore.ui" line="+14"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;Add the backup&apos;s polls to the polls on the site</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfragen der Sicherung zu den Umfragen der Website &amp;hinzufügen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Replace the polls on the site (they go to Recently Deleted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfragen der Website &amp;ersetzen (sie kommen unter „Zuletzt gelöscht“)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore the &amp;counts (votes per answer, voters, votes per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zählerstände wiederherstellen (Stimmen je Antwort, Abstimmende, Stimmen pro Tag)</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FRestore.cpp" line="+20"/>
         <source>Take the &amp;counts along (votes per answer, voters, votes per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zählerstände mitnehmen (Stimmen je Antwort, Abstimmende, Stimmen pro Tag)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Website verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Website kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup was written without counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde ohne Zählerstände geschrieben.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an unnamed site</source>
-        <translation type="unfinished"></translation>
+        <translation>einer unbenannten Website</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This backup of %1 was written on %2 (the site&apos;s time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung von %1 wurde am %2 geschrieben (Zeit der Website).</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>It holds %n poll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie enthält %n Umfrage</numerusform>
+            <numerusform>Sie enthält %n Umfragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Design</numerusform>
+            <numerusform>%n Designs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n vote(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stimme.</numerusform>
+            <numerusform>%n Stimmen.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zählerstände.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -3540,77 +3540,77 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+20"/>
         <source>Sit&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site whose values are shown. Choosing another one keeps what you typed for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Website, deren Werte angezeigt werden. Wenn Sie eine andere wählen, bleibt erhalten, was Sie für diese eingegeben haben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ne&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adds a site and shows its values, empty, to fill in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine Website hinzu und zeigt ihre noch leeren Werte zum Ausfüllen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;name...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Renames the site shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennt die angezeigte Website um</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removes the site shown from this program; its polls stay on the site</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die angezeigte Website aus diesem Programm; ihre Umfragen bleiben auf der Website</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Settings - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen - %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Website</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der neuen Website:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Rename Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website umbenennen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für %1:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Remove %1 from this program? Its values and stored password are deleted from this computer; its polls stay on the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus diesem Programm entfernen? Ihre Werte und das gespeicherte Passwort werden von diesem Computer gelöscht; ihre Umfragen bleiben auf der Website.</translation>
     </message>
 </context>
 <context>
@@ -3807,141 +3807,141 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FTrash.ui" line="+14"/>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gelöscht</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Recently deleted polls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gelöschte Umfragen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Poll Title</source>
-        <translation type="unfinished">Umfragetitel</translation>
+        <translation>Umfragetitel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deleted for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig gelöscht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answers</source>
-        <translation type="unfinished">Antworten</translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Voters</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstimmende</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Keep deleted polls for</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Umfragen auf&amp;bewahren für</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Set Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum &amp;festlegen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Delete Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt &amp;löschen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Delete &amp;All Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle jetzt löschen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FTrash.cpp" line="+54"/>
         <source>The list of recently deleted polls could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der zuletzt gelöschten Umfragen konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No deleted polls are kept on this site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Website werden keine gelöschten Umfragen aufbewahrt.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The site keeps %n deleted poll(s). Select polls to restore them or to delete them for good.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Website bewahrt %n gelöschte Umfrage auf. Wählen Sie Umfragen aus, um sie wiederherzustellen oder endgültig zu löschen.</numerusform>
+            <numerusform>Die Website bewahrt %n gelöschte Umfragen auf. Wählen Sie Umfragen aus, um sie wiederherzustellen oder endgültig zu löschen.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site time: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit der Website: %1 (%2)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The selected polls could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Umfragen konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt %2</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n poll(s) restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Umfrage wiederhergestellt.</numerusform>
+            <numerusform>%n Umfragen wiederhergestellt.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poll ids that changed (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Umfrage-IDs (passen Sie die Seiten an, die sie zeigen): %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Delete the %n selected poll(s) for good, with their answers and counts? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n ausgewählte Umfrage mit ihren Antworten und Zählerständen endgültig löschen? Das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Die %n ausgewählten Umfragen mit ihren Antworten und Zählerständen endgültig löschen? Das lässt sich nicht rückgängig machen.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete every recently deleted poll for good, with their answers and counts? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zuletzt gelöschten Umfragen mit ihren Antworten und Zählerständen endgültig löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The polls could not be deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umfragen konnten nicht endgültig gelöscht werden.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The period could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum konnte nicht festgelegt werden.</translation>
     </message>
 </context>
 <context>

@@ -44,68 +44,68 @@
     <message>
         <location filename="../service/BackupDocument.cpp" line="+51"/>
         <source>its &quot;%1&quot; is missing or of the wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>son champ «&#xa0;%1&#xa0;» manque ou n’a pas le bon type</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+68"/>
         <source>The file is not a backup of polls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas une sauvegarde de sondages.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>The backup does not say which version of the format it has.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n’indique pas la version de son format.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup was written in a newer format (version %1). Update this program to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été écrite dans un format plus récent (version %1). Mettez ce programme à jour pour la restaurer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The backup does not say whether it holds counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n’indique pas si elle contient les compteurs.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup&apos;s &quot;%1&quot; is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» de la sauvegarde n’est pas du texte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup has no list of themes or of polls.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n’a pas de liste de thèmes ou de sondages.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Theme %1 of the backup is malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème %1 de la sauvegarde est mal formé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup holds theme %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde contient deux fois le thème %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Poll %1 of the backup has no id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sondage %1 de la sauvegarde n’a pas d’identifiant.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup holds poll %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde contient deux fois le sondage %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Poll %1 of the backup is malformed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sondage %1 de la sauvegarde est mal formé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The backup is damaged or incomplete (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde est endommagée ou incomplète (%1 à l’octet %2).</translation>
     </message>
 </context>
 <context>
@@ -676,22 +676,22 @@
     <message>
         <location filename="../files/SiteStore.cpp" line="+54"/>
         <source>The list of sites is being changed by another copy of the program. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des sites est en cours de modification par une autre instance du programme. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The file &quot;%1&quot; could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -701,46 +701,46 @@
     <message>
         <location line="+67"/>
         <source>The list of sites &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire la liste des sites «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>A site&apos;s name has 1 to 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’un site compte de 1 à 64 caractères.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A site&apos;s name may not begin or end with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’un site ne peut ni commencer ni finir par une espace.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A site&apos;s name may not hold control characters, &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’un site ne peut contenir ni caractères de contrôle, ni «&#xa0;/&#xa0;», ni «&#xa0;\&#xa0;».</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+29"/>
         <source>There is already a site named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe déjà un site nommé «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+65"/>
         <source>The folder &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+20"/>
         <location line="+20"/>
         <source>There is no site named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun site ne s’appelle «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>The site in use cannot be removed. Switch to another site first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site utilisé ne peut pas être retiré. Passez d’abord à un autre site.</translation>
     </message>
 </context>
 <context>
@@ -1417,7 +1417,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
     <message>
         <location filename="../service/PollServiceLanguages.cpp" line="+48"/>
         <source>Newer poll scripts add visitor languages: the site&apos;s language, your own texts for visitors and a language per poll. Upload the scripts that came with this program to get them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des scripts de sondage plus récents ajoutent les langues des visiteurs&#xa0;: la langue du site, vos propres textes pour les visiteurs et une langue par sondage. Envoyez les scripts fournis avec ce programme pour en profiter.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1425,12 +1425,12 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <location line="+19"/>
         <location line="+36"/>
         <source>&quot;%1&quot; is not a language the scripts could ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une langue que les scripts pourraient fournir.</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>The server&apos;s reply is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n’est pas un texte UTF-8 valide.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1438,113 +1438,113 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <location line="+32"/>
         <location line="+22"/>
         <source>The scripts on your site do not ship the language &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scripts de votre site ne fournissent pas la langue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>The server&apos;s reply did not name the poll&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n’indiquait pas la langue du sondage.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&quot;%1&quot; is not the name of a visitor text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas le nom d’un texte pour les visiteurs.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The text holds a broken character; retype it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte contient un caractère abîmé&#xa0;; saisissez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The text is %1 characters long; a visitor text may have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte fait %1 caractères&#xa0;; un texte pour les visiteurs peut en avoir au plus %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The scripts on your site do not know the visitor text &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scripts de votre site ne connaissent pas le texte pour les visiteurs «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server refused the text: a visitor text may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le texte&#xa0;: un texte pour les visiteurs peut avoir au plus %1 caractères.</translation>
     </message>
     <message>
         <location filename="../service/PollServiceTrash.cpp" line="+73"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Newer poll scripts add a trash that keeps deleted polls for a period, and backups that restore a site&apos;s polls with their counts. Upload the scripts that came with this program to get them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des scripts de sondage plus récents ajoutent une corbeille qui garde les sondages supprimés pendant une durée choisie, et des sauvegardes qui restaurent les sondages d’un site avec leurs compteurs. Envoyez les scripts fournis avec ce programme pour en profiter.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Some of these polls are no longer there. Refresh the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains de ces sondages n’existent plus. Actualisez la liste.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>No poll of the trash was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun sondage de la corbeille n’a été choisi.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The trash keeps polls for 1 to 3650 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille garde les sondages de 1 à 3650 jours.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The site refused the period: the trash keeps polls for 1 to 3650 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a refusé la durée&#xa0;: la corbeille garde les sondages de 1 à 3650 jours.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A poll to back up is not named by its number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sondage à sauvegarder n’est pas désigné par son numéro.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The site&apos;s backup arrived incomplete or damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde du site est arrivée incomplète ou endommagée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The web server refused the backup as larger than PHP accepts (post_max_size). Raise post_max_size and upload_max_filesize in the site&apos;s PHP settings to at least 4 MB, then restore again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur web a refusé la sauvegarde, plus grande que ce que PHP accepte (post_max_size). Portez post_max_size et upload_max_filesize à au moins 4 Mo dans les réglages PHP du site, puis relancez la restauration.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site&apos;s scripts could not read the backup; nothing of this piece was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scripts du site n’ont pas pu lire la sauvegarde&#xa0;; rien de cette partie n’a été écrit.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The backup was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n’a pas été restaurée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Piece %1 of %2 of the backup was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 sur %2 de la sauvegarde n’a pas été restaurée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its polls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses sondages&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pieces before it were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties précédentes ont été restaurées.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The restore was stopped after piece %1 of %2; the polls of those pieces were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration a été arrêtée après la partie %1 sur %2&#xa0;; les sondages de ces parties ont été restaurés.</translation>
     </message>
 </context>
 <context>
@@ -1725,92 +1725,92 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
     <message>
         <location filename="../ui/dialogs/FLanguages.ui" line="+14"/>
         <source>Visitor Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues des visiteurs</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Site&apos;s &amp;language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue du site&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Site&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du site</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use the visitor&apos;s &amp;browser language</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la langue du &amp;navigateur du visiteur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A visitor whose browser asks for one of these languages sees the poll in it; others see the site&apos;s language. A poll with a language of its own always shows in that language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un visiteur dont le navigateur demande l’une de ces langues voit le sondage dans cette langue&#xa0;; les autres le voient dans la langue du site. Un sondage qui a sa propre langue s’affiche toujours dans celle-ci.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Visitor &amp;texts in:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Textes des visiteurs en&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language of the visitor texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des textes pour les visiteurs</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Visitor texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes pour les visiteurs</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre texte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Type your own text in the last column to replace the translation on your site; clear it to use the translation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre propre texte dans la dernière colonne pour remplacer la traduction sur votre site&#xa0;; effacez-le pour revenir à la traduction.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FLanguages.cpp" line="+39"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2:1) {1 ?} {2)?}</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>The visitor texts in this language could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les textes pour les visiteurs dans cette langue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The site&apos;s language could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la langue du site&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your text for &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer votre texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2072,12 +2072,12 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
     <message>
         <location line="-17"/>
         <source>Visitor Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues des visiteurs...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Recently Deleted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimés récemment...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2103,58 +2103,58 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <location filename="../ui/main/FMainBackup.cpp" line="+48"/>
         <location line="+5"/>
         <source>Back Up Site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder le site...</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Saves every poll of this site, with its answers, themes, schedule and counts, in one file. The arrow holds the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre tous les sondages de ce site, avec leurs réponses, thèmes, calendriers et compteurs, dans un seul fichier. La flèche donne accès à la restauration.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rece&amp;ntly Deleted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimés ré&amp;cemment...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Polls deleted in the last days, which the site keeps until they are restored or the period has passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondages supprimés ces derniers jours, que le site garde jusqu’à leur restauration ou la fin de la durée</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The poll scripts on your site are older than this program. Upload the newer scripts to back up and restore the site, copy and move polls between sites and get deleted polls back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scripts de sondage de votre site sont plus anciens que ce programme. Envoyez les scripts plus récents pour sauvegarder et restaurer le site, copier et déplacer des sondages entre sites et récupérer les sondages supprimés.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The site could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder le site.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The site&apos;s backup could not be read, so it was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde du site n’a pas pu être lue, elle n’a donc pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 backup %2.json</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sauvegarde %2.json</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back Up Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder le site</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+16"/>
         <source>Backup files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de sauvegarde (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="-11"/>
@@ -2165,99 +2165,99 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
     <message numerus="yes">
         <location line="+4"/>
         <source>The backup of %n poll(s) was saved as %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La sauvegarde de %n sondage a été enregistrée sous %1.</numerusform>
+            <numerusform>La sauvegarde de %n sondages a été enregistrée sous %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The file &quot;%1&quot; is not a backup this program can restore: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une sauvegarde que ce programme peut restaurer&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace every poll on %1 by the polls of the backup? The polls on the site now go to Recently Deleted, where they can be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tous les sondages de %1 par ceux de la sauvegarde&#xa0;? Les sondages actuels du site vont dans «&#xa0;Supprimés récemment&#xa0;», d’où ils peuvent être restaurés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de la sauvegarde...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Restoring the backup: piece %1 of %2 is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de la sauvegarde&#xa0;: la partie %1 sur %2 est transmise.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n poll(s) came in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sondage reçu</numerusform>
+            <numerusform>%n sondages reçus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n theme(s) found or added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n thème trouvé ou ajouté.</numerusform>
+            <numerusform>%n thèmes trouvés ou ajoutés.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../ui/main/FMainSites.cpp" line="-160"/>
         <source>%1 is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devient %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Poll ids that changed (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de sondage modifiés (mettez à jour les pages qui les affichent)&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup could not be restored in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde n’a pas pu être entièrement restaurée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore was stopped before the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration a été arrêtée avant le reste.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été restaurée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The list of recently deleted polls could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la liste des sondages supprimés récemment.</translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>The deleted polls stay in Recently Deleted for %n day(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les sondages supprimés restent %n jour dans «&#xa0;Supprimés récemment&#xa0;».</numerusform>
+            <numerusform>Les sondages supprimés restent %n jours dans «&#xa0;Supprimés récemment&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -2355,130 +2355,130 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/main/FMainLanguages.cpp" line="+13"/>
         <source>The site&apos;s visitor languages could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les langues des visiteurs du site.</translation>
     </message>
     <message>
         <location filename="../ui/main/FMainSites.cpp" line="+17"/>
         <source>S&amp;ite:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ite&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site whose polls are listed. Ctrl+1 to Ctrl+9 choose a site by its place in this list, Ctrl+PgDown and Ctrl+PgUp the next and the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site dont les sondages sont listés. Ctrl+1 à Ctrl+9 choisissent un site selon sa place dans cette liste, Ctrl+Pg suiv et Ctrl+Pg préc le suivant et le précédent.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>this site</source>
-        <translation type="unfinished"></translation>
+        <translation>ce site</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Copy to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers un site</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers un site</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The settings of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les paramètres de %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 has no Site URL yet. Choose it above the list and enter its values in Settings first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas encore d’URL du site. Choisissez-le au-dessus de la liste et saisissez d’abord ses valeurs dans les paramètres.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Move %n poll(s) from %1 to %2? They are deleted here once %2 has them, and stay in Recently Deleted if the scripts here keep what they delete.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Déplacer %n sondage de %1 vers %2&#xa0;? Il est supprimé ici dès que %2 l’a reçu, et reste dans «&#xa0;Supprimés récemment&#xa0;» si les scripts d’ici gardent ce qu’ils suppriment.</numerusform>
+            <numerusform>Déplacer %n sondages de %1 vers %2&#xa0;? Ils sont supprimés ici dès que %2 les a reçus, et restent dans «&#xa0;Supprimés récemment&#xa0;» si les scripts d’ici gardent ce qu’ils suppriment.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>Copy %n poll(s) from %1 to %2, with their themes?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copier %n sondage de %1 vers %2, avec son thème&#xa0;?</numerusform>
+            <numerusform>Copier %n sondages de %1 vers %2, avec leurs thèmes&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The polls could not be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les sondages de %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The polls could not be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les sondages de %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The poll scripts on %1 are older than this program. Upload the newer scripts there to copy and move polls, back up and restore sites and get deleted polls back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scripts de sondage de %1 sont plus anciens que ce programme. Envoyez-y les scripts plus récents pour copier et déplacer des sondages, sauvegarder et restaurer des sites et récupérer les sondages supprimés.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The polls could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les sondages vers %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n poll(s) arrived there before the failure.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sondage y est arrivé avant l’échec.</numerusform>
+            <numerusform>%n sondages y sont arrivés avant l’échec.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was deleted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été supprimé ici.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n poll(s) moved to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sondage déplacé vers %1.</numerusform>
+            <numerusform>%n sondages déplacés vers %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n poll(s) copied to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sondage copié vers %1.</numerusform>
+            <numerusform>%n sondages copiés vers %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Poll ids that changed there (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de sondage modifiés là-bas (mettez à jour les pages qui les affichent)&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n poll(s) did not arrive there and stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sondage n’y est pas arrivé et reste ici.</numerusform>
+            <numerusform>%n sondages n’y sont pas arrivés et restent ici.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The polls could not be deleted here; they are now on both sites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les sondages ici&#xa0;; ils sont maintenant sur les deux sites.</translation>
     </message>
 </context>
 <context>
@@ -2789,38 +2789,38 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FPollLanguage.cpp" line="+40"/>
         <source>Language of the poll&apos;s pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des pages du sondage</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+32"/>
         <source>Site&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du site</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished">&amp;Langue&#xa0;:</translation>
+        <translation>Lan&amp;gue&#xa0;:</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Newer poll scripts add visitor languages. Upload the scripts that came with this program to set a poll&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des scripts de sondage plus récents ajoutent les langues des visiteurs. Envoyez les scripts fournis avec ce programme pour choisir la langue d’un sondage.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The poll&apos;s language could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la langue du sondage&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The site&apos;s language is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du site est %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The poll was saved, but its language could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sondage a été enregistré, mais pas sa langue&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2851,106 +2851,106 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FRestore.ui" line="+14"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;Add the backup&apos;s polls to the polls on the site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter les sondages de la sauvegarde à ceux du site</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Replace the polls on the site (they go to Recently Deleted)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer les sondages du site (ils vont dans «&#xa0;Supprimés récemment&#xa0;»)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore the &amp;counts (votes per answer, voters, votes per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les &amp;compteurs (votes par réponse, votants, votes par jour)</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FRestore.cpp" line="+20"/>
         <source>Take the &amp;counts along (votes per answer, voters, votes per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre les &amp;compteurs (votes par réponse, votants, votes par jour)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers un site</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers un site</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup was written without counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été écrite sans les compteurs.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an unnamed site</source>
-        <translation type="unfinished"></translation>
+        <translation>un site sans nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This backup of %1 was written on %2 (the site&apos;s time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde, prise sur %1, date du %2 (heure du site).</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>It holds %n poll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elle contient %n sondage</numerusform>
+            <numerusform>Elle contient %n sondages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n thème</numerusform>
+            <numerusform>%n thèmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n vote(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vote.</numerusform>
+            <numerusform>%n votes.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun compteur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>La restaurer dans %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3540,77 +3540,77 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+20"/>
         <source>Sit&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sit&amp;e&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site whose values are shown. Choosing another one keeps what you typed for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site dont les valeurs sont affichées. En choisir un autre conserve ce que vous avez saisi pour celui-ci.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ne&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adds a site and shows its values, empty, to fill in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un site et affiche ses valeurs, vides, à remplir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;name...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Renames the site shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomme le site affiché</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ret&amp;irer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removes the site shown from this program; its polls stay on the site</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire le site affiché de ce programme&#xa0;; ses sondages restent sur le site</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Settings - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres - %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau site</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau site&#xa0;:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Rename Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le site</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Remove %1 from this program? Its values and stored password are deleted from this computer; its polls stay on the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 de ce programme&#xa0;? Ses valeurs et son mot de passe enregistré sont effacés de cet ordinateur&#xa0;; ses sondages restent sur le site.</translation>
     </message>
 </context>
 <context>
@@ -3807,141 +3807,141 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FTrash.ui" line="+14"/>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimés récemment</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Recently deleted polls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondages supprimés récemment</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Poll Title</source>
-        <translation type="unfinished">Titre du sondage</translation>
+        <translation>Titre du sondage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé le</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deleted for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression définitive</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answers</source>
-        <translation type="unfinished">Réponses</translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Voters</source>
-        <translation type="unfinished"></translation>
+        <translation>Votants</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Keep deleted polls for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserver les sondages supprimés pendant</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Set Period</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir la durée</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Delete Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer maintenant</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Delete &amp;All Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout supprimer maintenant</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FTrash.cpp" line="+54"/>
         <source>The list of recently deleted polls could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la liste des sondages supprimés récemment.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No deleted polls are kept on this site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce site ne garde aucun sondage supprimé.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The site keeps %n deleted poll(s). Select polls to restore them or to delete them for good.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le site garde %n sondage supprimé. Sélectionnez des sondages pour les restaurer ou les supprimer définitivement.</numerusform>
+            <numerusform>Le site garde %n sondages supprimés. Sélectionnez des sondages pour les restaurer ou les supprimer définitivement.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site time: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du site&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The selected polls could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer les sondages sélectionnés.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devient %2</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n poll(s) restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sondage restauré.</numerusform>
+            <numerusform>%n sondages restaurés.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poll ids that changed (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de sondage modifiés (mettez à jour les pages qui les affichent)&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Delete the %n selected poll(s) for good, with their answers and counts? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer définitivement %n sondage sélectionné, avec ses réponses et ses compteurs&#xa0;? Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer définitivement les %n sondages sélectionnés, avec leurs réponses et leurs compteurs&#xa0;? Cette action est irréversible.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete every recently deleted poll for good, with their answers and counts? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement tous les sondages supprimés récemment, avec leurs réponses et leurs compteurs&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The polls could not be deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer définitivement les sondages.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The period could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir la durée.</translation>
     </message>
 </context>
 <context>

@@ -44,68 +44,68 @@
     <message>
         <location filename="../service/BackupDocument.cpp" line="+51"/>
         <source>its &quot;%1&quot; is missing or of the wrong type</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pola „%1” lub ma ono zły typ</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+68"/>
         <source>The file is not a backup of polls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest kopią zapasową ankiet.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>The backup does not say which version of the format it has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa nie podaje wersji swojego formatu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup was written in a newer format (version %1). Update this program to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa została zapisana w nowszym formacie (wersja %1). Zaktualizuj program, aby ją przywrócić.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The backup does not say whether it holds counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa nie podaje, czy zawiera liczniki.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup&apos;s &quot;%1&quot; is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole „%1” kopii zapasowej nie jest tekstem.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup has no list of themes or of polls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa nie ma listy motywów lub ankiet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Theme %1 of the backup is malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motyw %1 w kopii zapasowej ma nieprawidłową postać.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup holds theme %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa zawiera motyw %1 dwukrotnie.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Poll %1 of the backup has no id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankieta %1 w kopii zapasowej nie ma identyfikatora.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup holds poll %1 twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa zawiera ankietę %1 dwukrotnie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Poll %1 of the backup is malformed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankieta %1 w kopii zapasowej ma nieprawidłową postać: %2.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The backup is damaged or incomplete (%1 at byte %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa jest uszkodzona lub niekompletna (%1 w bajcie %2).</translation>
     </message>
 </context>
 <context>
@@ -678,22 +678,22 @@
     <message>
         <location filename="../files/SiteStore.cpp" line="+54"/>
         <source>The list of sites is being changed by another copy of the program. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista witryn jest właśnie zmieniana przez inną kopię programu. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The file &quot;%1&quot; could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć pliku „%1”.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku „%1”: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -703,46 +703,46 @@
     <message>
         <location line="+67"/>
         <source>The list of sites &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać listy witryn „%1”: %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>A site&apos;s name has 1 to 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa witryny ma od 1 do 64 znaków.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A site&apos;s name may not begin or end with a blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa witryny nie może zaczynać się ani kończyć spacją.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A site&apos;s name may not hold control characters, &quot;/&quot; or &quot;\&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa witryny nie może zawierać znaków sterujących, „/” ani „\”.</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+29"/>
         <source>There is already a site named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna o nazwie „%1” już istnieje.</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+65"/>
         <source>The folder &quot;%1&quot; could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć folderu „%1”.</translation>
     </message>
     <message>
         <location line="-45"/>
         <location line="+20"/>
         <location line="+20"/>
         <source>There is no site named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma witryny o nazwie „%1”.</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>The site in use cannot be removed. Switch to another site first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć używanej witryny. Najpierw przełącz się na inną witrynę.</translation>
     </message>
 </context>
 <context>
@@ -1419,7 +1419,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
     <message>
         <location filename="../service/PollServiceLanguages.cpp" line="+48"/>
         <source>Newer poll scripts add visitor languages: the site&apos;s language, your own texts for visitors and a language per poll. Upload the scripts that came with this program to get them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowsze skrypty ankiet dodają języki dla odwiedzających: język witryny, własne teksty dla odwiedzających i osobny język dla każdej ankiety. Wgraj skrypty dołączone do tego programu, aby z nich korzystać.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1427,12 +1427,12 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <location line="+19"/>
         <location line="+36"/>
         <source>&quot;%1&quot; is not a language the scripts could ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest językiem, który skrypty mogłyby zawierać.</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>The server&apos;s reply is not valid UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera nie jest poprawnym tekstem UTF-8.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1440,113 +1440,113 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <location line="+32"/>
         <location line="+22"/>
         <source>The scripts on your site do not ship the language &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypty na Twojej witrynie nie zawierają języka „%1”.</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>The server&apos;s reply did not name the poll&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera nie podała języka ankiety.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&quot;%1&quot; is not the name of a visitor text.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest nazwą tekstu dla odwiedzających.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The text holds a broken character; retype it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst zawiera uszkodzony znak; wpisz go ponownie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The text is %1 characters long; a visitor text may have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst ma długość %1; tekst dla odwiedzających może mieć najwyżej %2 znaków.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The scripts on your site do not know the visitor text &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypty na Twojej witrynie nie znają tekstu dla odwiedzających „%1”.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server refused the text: a visitor text may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odrzucił tekst: tekst dla odwiedzających może mieć najwyżej %1 znaków.</translation>
     </message>
     <message>
         <location filename="../service/PollServiceTrash.cpp" line="+73"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>i jeszcze %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Newer poll scripts add a trash that keeps deleted polls for a period, and backups that restore a site&apos;s polls with their counts. Upload the scripts that came with this program to get them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowsze skrypty ankiet dodają kosz, który przechowuje usunięte ankiety przez określony czas, oraz kopie zapasowe, które przywracają ankiety witryny wraz z licznikami. Wgraj skrypty dołączone do tego programu, aby z nich korzystać.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Some of these polls are no longer there. Refresh the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektórych z tych ankiet już nie ma. Odśwież listę.</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>No poll of the trash was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano żadnej ankiety z kosza.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The trash keeps polls for 1 to 3650 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosz przechowuje ankiety od 1 do 3650 dni.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The site refused the period: the trash keeps polls for 1 to 3650 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna odrzuciła okres: kosz przechowuje ankiety od 1 do 3650 dni.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A poll to back up is not named by its number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankieta do kopii zapasowej nie jest wskazana numerem.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The site&apos;s backup arrived incomplete or damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa witryny dotarła niekompletna lub uszkodzona: %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The web server refused the backup as larger than PHP accepts (post_max_size). Raise post_max_size and upload_max_filesize in the site&apos;s PHP settings to at least 4 MB, then restore again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer WWW odrzucił kopię zapasową jako większą, niż przyjmuje PHP (post_max_size). Zwiększ post_max_size i upload_max_filesize w ustawieniach PHP witryny do co najmniej 4 MB, a potem ponów przywracanie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The site&apos;s scripts could not read the backup; nothing of this piece was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypty witryny nie mogły odczytać kopii zapasowej; z tej części nic nie zostało zapisane.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The backup was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa nie została przywrócona.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Piece %1 of %2 of the backup was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Część %1 z %2 kopii zapasowej nie została przywrócona.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its polls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jej ankiety: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pieces before it were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wcześniejsze części zostały przywrócone.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The restore was stopped after piece %1 of %2; the polls of those pieces were restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie zatrzymano po części %1 z %2; ankiety z tych części zostały przywrócone.</translation>
     </message>
 </context>
 <context>
@@ -1727,92 +1727,92 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
     <message>
         <location filename="../ui/dialogs/FLanguages.ui" line="+14"/>
         <source>Visitor Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki dla odwiedzających</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Site&apos;s &amp;language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język witryny:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Site&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język witryny</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Use the visitor&apos;s &amp;browser language</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj języka &amp;przeglądarki odwiedzającego</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A visitor whose browser asks for one of these languages sees the poll in it; others see the site&apos;s language. A poll with a language of its own always shows in that language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedzający, których przeglądarka prosi o jeden z tych języków, widzą ankietę w tym języku; pozostali widzą język witryny. Ankieta z własnym językiem zawsze wyświetla się w tym języku.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Visitor &amp;texts in:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teksty dla odwiedzających w języku:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Language of the visitor texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Język tekstów dla odwiedzających</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Visitor texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksty dla odwiedzających</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój tekst</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Type your own text in the last column to replace the translation on your site; clear it to use the translation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz własny tekst w ostatniej kolumnie, aby zastąpić tłumaczenie na swojej witrynie; wyczyść go, aby znów używać tłumaczenia.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FLanguages.cpp" line="+39"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2:1) {1 ?} {2)?}</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>The visitor texts in this language could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać tekstów dla odwiedzających w tym języku: %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The site&apos;s language could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać języka witryny: %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your text for &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać Twojego tekstu dla „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -2074,12 +2074,12 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
     <message>
         <location line="-17"/>
         <source>Visitor Languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Języki dla odwiedzających...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Recently Deleted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio usunięte...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2105,58 +2105,58 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
         <location filename="../ui/main/FMainBackup.cpp" line="+48"/>
         <location line="+5"/>
         <source>Back Up Site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz kopię zapasową witryny...</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Saves every poll of this site, with its answers, themes, schedule and counts, in one file. The arrow holds the restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje wszystkie ankiety tej witryny z odpowiedziami, motywami, harmonogramem i licznikami w jednym pliku. Pod strzałką jest przywracanie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rece&amp;ntly Deleted...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio usunię&amp;te...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Polls deleted in the last days, which the site keeps until they are restored or the period has passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankiety usunięte w ostatnich dniach, które witryna przechowuje do czasu ich przywrócenia lub upływu okresu</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The poll scripts on your site are older than this program. Upload the newer scripts to back up and restore the site, copy and move polls between sites and get deleted polls back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypty ankiet na Twojej witrynie są starsze niż ten program. Wgraj nowsze skrypty, aby tworzyć i przywracać kopie zapasowe witryny, kopiować i przenosić ankiety między witrynami oraz odzyskiwać usunięte ankiety.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The site could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć kopii zapasowej witryny.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The site&apos;s backup could not be read, so it was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać kopii zapasowej witryny, więc nie została zapisana: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 backup %2.json</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopia %2.json</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back Up Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa witryny</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+16"/>
         <source>Backup files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki kopii zapasowych (*.json);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <location line="-11"/>
@@ -2167,103 +2167,103 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
     <message numerus="yes">
         <location line="+4"/>
         <source>The backup of %n poll(s) was saved as %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kopię zapasową %n ankiety zapisano jako %1.</numerusform>
+            <numerusform>Kopię zapasową %n ankiet zapisano jako %1.</numerusform>
+            <numerusform>Kopię zapasową %n ankiet zapisano jako %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pliku „%1”: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The file &quot;%1&quot; is not a backup this program can restore: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” nie jest kopią zapasową, którą ten program może przywrócić: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace every poll on %1 by the polls of the backup? The polls on the site now go to Recently Deleted, where they can be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić wszystkie ankiety na %1 ankietami z kopii zapasowej? Obecne ankiety witryny trafią do Ostatnio usuniętych, skąd można je przywrócić.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restoring the backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie kopii zapasowej...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Restoring the backup: piece %1 of %2 is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie kopii zapasowej: przesłano część %1 z %2.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n poll(s) came in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przyjęto %n ankietę</numerusform>
+            <numerusform>Przyjęto %n ankiety</numerusform>
+            <numerusform>Przyjęto %n ankiet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n theme(s) found or added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n motyw znaleziony lub dodany.</numerusform>
+            <numerusform>%n motywy znalezione lub dodane.</numerusform>
+            <numerusform>%n motywów znalezionych lub dodanych.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../ui/main/FMainSites.cpp" line="-160"/>
         <source>%1 is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to teraz %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Poll ids that changed (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienione identyfikatory ankiet (zaktualizuj strony, które je wyświetlają): %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The backup could not be restored in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się w pełni przywrócić kopii zapasowej.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The restore was stopped before the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie zatrzymano przed resztą.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The backup was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa została przywrócona.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The list of recently deleted polls could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać listy ostatnio usuniętych ankiet.</translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>The deleted polls stay in Recently Deleted for %n day(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunięte ankiety pozostają w Ostatnio usuniętych przez %n dzień.</numerusform>
+            <numerusform>Usunięte ankiety pozostają w Ostatnio usuniętych przez %n dni.</numerusform>
+            <numerusform>Usunięte ankiety pozostają w Ostatnio usuniętych przez %n dni.</numerusform>
         </translation>
     </message>
     <message>
@@ -2361,136 +2361,136 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/main/FMainLanguages.cpp" line="+13"/>
         <source>The site&apos;s visitor languages could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać języków dla odwiedzających witryny.</translation>
     </message>
     <message>
         <location filename="../ui/main/FMainSites.cpp" line="+17"/>
         <source>S&amp;ite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Witr&amp;yna:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The site whose polls are listed. Ctrl+1 to Ctrl+9 choose a site by its place in this list, Ctrl+PgDown and Ctrl+PgUp the next and the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna, której ankiety są na liście. Ctrl+1 do Ctrl+9 wybierają witrynę według jej miejsca na tej liście, a Ctrl+PgDown i Ctrl+PgUp następną i poprzednią.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>this site</source>
-        <translation type="unfinished"></translation>
+        <translation>ta witryna</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Copy to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do witryny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do witryny</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The settings of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać ustawień witryny %1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 has no Site URL yet. Choose it above the list and enter its values in Settings first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma jeszcze adresu witryny. Wybierz ją nad listą i najpierw wpisz jej dane w ustawieniach.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Move %n poll(s) from %1 to %2? They are deleted here once %2 has them, and stay in Recently Deleted if the scripts here keep what they delete.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przenieść %n ankietę z %1 do %2? Zostanie tu usunięta, gdy %2 ją otrzyma, i pozostanie w Ostatnio usuniętych, jeśli tutejsze skrypty przechowują to, co usuwają.</numerusform>
+            <numerusform>Przenieść %n ankiety z %1 do %2? Zostaną tu usunięte, gdy %2 je otrzyma, i pozostaną w Ostatnio usuniętych, jeśli tutejsze skrypty przechowują to, co usuwają.</numerusform>
+            <numerusform>Przenieść %n ankiet z %1 do %2? Zostaną tu usunięte, gdy %2 je otrzyma, i pozostaną w Ostatnio usuniętych, jeśli tutejsze skrypty przechowują to, co usuwają.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>Copy %n poll(s) from %1 to %2, with their themes?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiować %n ankietę z %1 do %2 wraz z motywami?</numerusform>
+            <numerusform>Skopiować %n ankiety z %1 do %2 wraz z motywami?</numerusform>
+            <numerusform>Skopiować %n ankiet z %1 do %2 wraz z motywami?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The polls could not be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać ankiet z %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The polls could not be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać ankiet z %1: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The poll scripts on %1 are older than this program. Upload the newer scripts there to copy and move polls, back up and restore sites and get deleted polls back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrypty ankiet na %1 są starsze niż ten program. Wgraj tam nowsze skrypty, aby kopiować i przenosić ankiety, tworzyć i przywracać kopie zapasowe witryn oraz odzyskiwać usunięte ankiety.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The polls could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skopiować ankiet do %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n poll(s) arrived there before the failure.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ankieta dotarła tam przed błędem.</numerusform>
+            <numerusform>%n ankiety dotarły tam przed błędem.</numerusform>
+            <numerusform>%n ankiet dotarło tam przed błędem.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was deleted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj nic nie usunięto.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n poll(s) moved to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeniesiono %n ankietę do %1.</numerusform>
+            <numerusform>Przeniesiono %n ankiety do %1.</numerusform>
+            <numerusform>Przeniesiono %n ankiet do %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n poll(s) copied to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiowano %n ankietę do %1.</numerusform>
+            <numerusform>Skopiowano %n ankiety do %1.</numerusform>
+            <numerusform>Skopiowano %n ankiet do %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Poll ids that changed there (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikatory ankiet zmienione tam (zaktualizuj strony, które je wyświetlają): %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n poll(s) did not arrive there and stay here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ankieta tam nie dotarła i zostaje tutaj.</numerusform>
+            <numerusform>%n ankiety tam nie dotarły i zostają tutaj.</numerusform>
+            <numerusform>%n ankiet tam nie dotarło i zostaje tutaj.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The polls could not be deleted here; they are now on both sites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć ankiet tutaj; są teraz na obu witrynach.</translation>
     </message>
 </context>
 <context>
@@ -2801,38 +2801,38 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FPollLanguage.cpp" line="+40"/>
         <source>Language of the poll&apos;s pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Język stron ankiety</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+32"/>
         <source>Site&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język witryny</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>&amp;Language:</source>
-        <translation type="unfinished">&amp;Język:</translation>
+        <translation>&amp;Język:</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Newer poll scripts add visitor languages. Upload the scripts that came with this program to set a poll&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowsze skrypty ankiet dodają języki dla odwiedzających. Wgraj skrypty dołączone do tego programu, aby ustawić język ankiety.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The poll&apos;s language could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać języka ankiety: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The site&apos;s language is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Język witryny to %1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The poll was saved, but its language could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankieta została zapisana, ale nie udało się zapisać jej języka: %1</translation>
     </message>
 </context>
 <context>
@@ -2863,109 +2863,109 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FRestore.ui" line="+14"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;Add the backup&apos;s polls to the polls on the site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj ankiety z kopii zapasowej do ankiet na witrynie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Replace the polls on the site (they go to Recently Deleted)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp ankiety na witrynie (trafią do Ostatnio usuniętych)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore the &amp;counts (votes per answer, voters, votes per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć &amp;liczniki (głosy na odpowiedź, głosujący, głosy dziennie)</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FRestore.cpp" line="+20"/>
         <source>Take the &amp;counts along (votes per answer, voters, votes per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś też &amp;liczniki (głosy na odpowiedź, głosujący, głosy dziennie)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do witryny</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy to Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do witryny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup was written without counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa została zapisana bez liczników.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an unnamed site</source>
-        <translation type="unfinished"></translation>
+        <translation>nienazwanej witryny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This backup of %1 was written on %2 (the site&apos;s time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa %1 została zapisana %2 (czas witryny).</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>It holds %n poll(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zawiera %n ankietę</numerusform>
+            <numerusform>Zawiera %n ankiety</numerusform>
+            <numerusform>Zawiera %n ankiet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n motyw</numerusform>
+            <numerusform>%n motywy</numerusform>
+            <numerusform>%n motywów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n vote(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n głos.</numerusform>
+            <numerusform>%n głosy.</numerusform>
+            <numerusform>%n głosów.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>no counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>bez liczników.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore it into %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić ją do %1?</translation>
     </message>
 </context>
 <context>
@@ -3555,77 +3555,77 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+20"/>
         <source>Sit&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>Witr&amp;yna:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The site whose values are shown. Choosing another one keeps what you typed for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna, której dane są wyświetlane. Wybranie innej zachowuje to, co wpisano dla tej.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ne&amp;w...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adds a site and shows its values, empty, to fill in</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje witrynę i pokazuje jej puste dane do wypełnienia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień n&amp;azwę...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Renames the site shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienia nazwę wyświetlanej witryny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remo&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removes the site shown from this program; its polls stay on the site</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa wyświetlaną witrynę z tego programu; jej ankiety zostają na witrynie</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Settings - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia - %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa witryna</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa nowej witryny:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Rename Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę witryny</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New name of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa witryny %1:</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Remove %1 from this program? Its values and stored password are deleted from this computer; its polls stay on the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć %1 z tego programu? Jej dane i zapisane hasło zostaną usunięte z tego komputera; jej ankiety pozostaną na witrynie.</translation>
     </message>
 </context>
 <context>
@@ -3822,144 +3822,144 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FTrash.ui" line="+14"/>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio usunięte</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Recently deleted polls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio usunięte ankiety</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Poll Title</source>
-        <translation type="unfinished">Tytuł ankiety</translation>
+        <translation>Tytuł ankiety</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deleted for Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie na stałe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answers</source>
-        <translation type="unfinished">Odpowiedzi</translation>
+        <translation>Odpowiedzi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Voters</source>
-        <translation type="unfinished"></translation>
+        <translation>Głosujący</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Keep deleted polls for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przechowuj usunięte ankiety przez</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> dni</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Set Period</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustaw okres</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzywróć</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Delete Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;teraz</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Delete &amp;All Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;wszystkie teraz</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/FTrash.cpp" line="+54"/>
         <source>The list of recently deleted polls could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać listy ostatnio usuniętych ankiet.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No deleted polls are kept on this site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta witryna nie przechowuje żadnych usuniętych ankiet.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The site keeps %n deleted poll(s). Select polls to restore them or to delete them for good.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Witryna przechowuje %n usuniętą ankietę. Zaznacz ankiety, aby je przywrócić lub usunąć na stałe.</numerusform>
+            <numerusform>Witryna przechowuje %n usunięte ankiety. Zaznacz ankiety, aby je przywrócić lub usunąć na stałe.</numerusform>
+            <numerusform>Witryna przechowuje %n usuniętych ankiet. Zaznacz ankiety, aby je przywrócić lub usunąć na stałe.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site time: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas witryny: %1 (%2)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The selected polls could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić zaznaczonych ankiet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to teraz %2</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n poll(s) restored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przywrócono %n ankietę.</numerusform>
+            <numerusform>Przywrócono %n ankiety.</numerusform>
+            <numerusform>Przywrócono %n ankiet.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poll ids that changed (update the pages that show them): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienione identyfikatory ankiet (zaktualizuj strony, które je wyświetlają): %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Delete the %n selected poll(s) for good, with their answers and counts? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunąć na stałe %n zaznaczoną ankietę wraz z odpowiedziami i licznikami? Tego nie można cofnąć.</numerusform>
+            <numerusform>Usunąć na stałe %n zaznaczone ankiety wraz z odpowiedziami i licznikami? Tego nie można cofnąć.</numerusform>
+            <numerusform>Usunąć na stałe %n zaznaczonych ankiet wraz z odpowiedziami i licznikami? Tego nie można cofnąć.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete every recently deleted poll for good, with their answers and counts? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć na stałe wszystkie ostatnio usunięte ankiety wraz z odpowiedziami i licznikami? Tego nie można cofnąć.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The polls could not be deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć ankiet na stałe.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The period could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ustawić okresu.</translation>
     </message>
 </context>
 <context>
