@@ -1,7 +1,7 @@
 <?php
 // Action 35: a backup document (or a piece of one) brought into this site, all of it in one transaction. Themes
-// with the same content as one the site has map to it; poll ids are kept where no poll, live or trashed, holds
-// them; counts come back as counts, never as voter rows.
+// with the same content as one the site has map to it; poll ids are kept where no live poll holds them (a trashed
+// one moves to a new id); counts come back as counts, never as voter rows.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -217,10 +217,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
     }
     $held = [];
     foreach (array_chunk(array_unique(array_column($doc['polls'], 'poll_id')), 500) as $chunk) {
-        foreach (['quorvex_polls', 'quorvex_trash'] as $table) {
-            foreach ($db->rows('SELECT poll_id FROM ' . $table . ' WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
-                $held[(int)$r['poll_id']] = true;
-            }
+        foreach ($db->rows('SELECT poll_id FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
+            $held[(int)$r['poll_id']] = true;
         }
     }
     $siteThemes = [];
@@ -243,8 +241,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
         $placed[] = [$poll['poll_id'], $poll, $keep];
     }
     // The kept ids first, so that the counter has passed them when the others get theirs.
-    foreach (array_chunk(array_filter($placed, static fn(array $p) => $p[2]), qv_rows_per_insert($db, count($columns)))
-        as $chunk) {
+    $kept = array_filter($placed, static fn(array $p) => $p[2]);
+    foreach (array_chunk($kept, qv_rows_per_insert($db, count($columns))) as $chunk) {
         $values = [];
         foreach ($chunk as [, $poll]) {
             array_push($values, ...array_map(static fn(string $c) => $poll[$c], $columns));
@@ -252,6 +250,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
         $db->insert('INSERT INTO quorvex_polls (' . implode(', ', $columns) . ')', count($chunk), count($columns),
             $values);
     }
+    // Trashed polls holding kept ids step aside to new ones, still restorable from the trash.
+    qv_trash_renumber($db, array_column($kept, 0));
     foreach ($placed as $i => [, $poll, $keep]) {
         if (!$keep) {
             $placed[$i][1]['poll_id'] = $id = qv_poll_insert($db, qv_poll_values($poll));

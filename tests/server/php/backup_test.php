@@ -80,12 +80,41 @@ foreach ([[[['poll_ids', ''], ['counts', 'y']], 'INVALID counts'], [[['poll_ids'
     Qvt::same($reply, Qvt::action($maria, 34, $fields), 'backup answers ' . json_encode($fields));
 }
 
-// Backup, "Delete All", restore (in two pieces, as the program sends a large one): every reply and text as before.
+// Backup, "Delete All" (the trash keeps what it deleted), restore in two pieces as the program sends a large one:
+// the same ids, every reply and text as before, and the deleted copies still in the trash under new ids.
 $piece = static function (array $j, int $from, int $to): string {
     $j['polls'] = array_slice($j['polls'], $from, $to - $from);
     return json_encode($j, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
 };
-Qvs::clean($maria);
+$results = static fn(array $site, string $id): array => array_values(array_filter(Qvt::pollRecords(
+    Qvt::action($site, 21, [['poll_id', $id]])), static fn(array $r) => $r[0] === 'answer'));
+$answersBefore = array_map(static fn(string $id) => $results($maria, $id), $ids);
+$titles = array_column(Qvt::pollRecords($replies['list']), 1, 0);
+// The deleted copies, moved aside to new ids, come back from the trash alongside, each as it was; then erased.
+// $voters: the voter rows the cp1252 poll had when it was deleted (a restored one has none).
+$aside = static function (array $site, PDO $pdo, string $label, int $voters = 3) use ($ids, $answersBefore, $results, $titles): void {
+    $trash = array_slice(Qvt::pollRecords(Qvt::action($site, 30)), 1);
+    $moved = array_column($trash, 1);
+    Qvt::same(4, count($moved), "$label: the deleted copies are still in the trash");
+    Qvt::check(min($moved) > max($ids), "$label: under new ids (" . implode(',', $moved) . ')');
+    $own = Qvs::pollRows($pdo, (string)$ids['cp1252']);
+    Qvt::same([1, 0, 2, 0], [$own['quorvex_polls'], $own['quorvex_trash'], $own['quorvex_answers'],
+        $own['quorvex_voters']], "$label: a restored poll holds its own rows only");
+    $reply = Qvt::action($site, 31, [['poll_id', implode(',', $moved)]]);
+    Qvt::same(implode('', array_map(static fn($id) => "\"poll\",\"$id\",\"$id\"^", $moved)) . 'OK', $reply,
+        "$label: they come back under their new ids");
+    $original = array_flip($titles);
+    foreach ($trash as [, $id, $title]) {
+        $name = array_search((string)($original[$title] ?? ''), $ids, true);
+        Qvt::check($name !== false, "$label: $id is a copy of a backed-up poll");
+        Qvt::same($answersBefore[$name], $results($site, $id), "$label: $id with its answers and counts");
+    }
+    Qvt::same($voters, Qvs::pollRows($pdo, $moved[array_search($titles[$ids['cp1252']], array_column($trash, 2), true)])
+        ['quorvex_voters'], "$label: and the voters it knew");
+    Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', implode(',', $moved)]]), "$label: copies deleted");
+    Qvt::same('"purged","4"^OK', Qvt::action($site, 32, [['poll_id', implode(',', $moved)]]), "$label: and purged");
+};
+Qvt::same('OK', Qvt::action($maria, 4, [['polldeleteids', 'all']]), 'delete all, the trash keeping the polls');
 $first = Qvs::restore($maria, $piece($j, 0, 2), 'replace');
 $second = Qvs::restore($maria, $piece($j, 2, 4));
 Qvt::same(array_combine(array_values($ids), array_values($ids)),
@@ -95,16 +124,14 @@ Qvt::same(array_combine(array_column($j['themes'], 'id'), array_column($j['theme
 Qvt::same($replies, Qvs::replies($maria, false), 'every reply as before');
 Qvt::same($rows, Qvs::rows($pdo), 'every stored text and count as before');
 Qvt::same([], Qvs::idMap(Qvs::restore($maria, $piece($j, 0, 0)))['poll'], 'a document without polls');
+$aside($maria, $pdo, 'after Delete All');
+Qvt::same($replies, Qvs::replies($maria, false), 'every reply as before the copies');
 
-// "replace" with the trash holding nothing: the live polls go to the trash, so it can be undone.
-$map = Qvs::idMap(Qvs::restore($maria, $doc, 'replace'))['poll'];
-Qvt::same(4, count(array_unique($map)), 'four polls placed');
-Qvt::check(!array_intersect($map, $ids), 'ids in the trash are not taken again');
-Qvt::same(5, count(Qvt::pollRecords(Qvt::action($maria, 30))), 'the replaced polls are in the trash');
-Qvt::same('OK', Qvt::action($maria, 4, [['polldeleteids', implode(',', $map)]]), 'the restored ones deleted');
-Qvt::same('"purged","4"^OK', Qvt::action($maria, 32, [['poll_id', implode(',', $map)]]), 'and purged');
-Qvt::check(str_ends_with(Qvt::action($maria, 31, [['poll_id', implode(',', $ids)]]), '^OK'), 'the replaced ones come back');
-Qvt::same($replies, Qvs::replies($maria, false), 'undone: every reply as before');
+// "replace" of the same site keeps the ids too; the replaced polls stay in the trash, so it can be undone.
+Qvt::same(array_combine(array_values($ids), array_values($ids)),
+    Qvs::idMap(Qvs::restore($maria, $doc, 'replace'))['poll'], 'replace: ids kept');
+Qvt::same($replies, Qvs::replies($maria, false), 'replace: every reply as before');
+$aside($maria, $pdo, 'replace', 0);
 
 // MariaDB to SQLite and back.
 [$lite, $litePdo] = Qvs::sqlite($env, $options);
@@ -116,6 +143,11 @@ foreach ($ids as $id) {
     Qvt::same($replies["results $id"], $liteReplies["results $id"], "on SQLite: the same results of $id");
 }
 $liteRows = Qvs::rows($litePdo);
+Qvt::same('OK', Qvt::action($lite, 4, [['polldeleteids', 'all']]), 'on SQLite: delete all');
+Qvt::same(array_combine(array_values($ids), array_values($ids)), Qvs::idMap(Qvs::restore($lite, $doc))['poll'],
+    'on SQLite: restored after Delete All, ids kept');
+Qvt::same($liteRows, Qvs::rows($litePdo), 'on SQLite: every stored text and count as before');
+$aside($lite, $litePdo, 'on SQLite', 0);
 Qvt::same($rows['answers'], $liteRows['answers'], 'on SQLite: the same answers and counts');
 Qvt::same(array_column($rows['polls'], 'question'), array_column($liteRows['polls'], 'question'),
     'on SQLite: the same questions');
