@@ -164,7 +164,12 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
     $poll['poll_type'] = qv_backup_int($p['type'] ?? null, 0, 2);
     $poll['question'] = qv_backup_text($p['question'] ?? null, 1000);
     $poll['theme_id'] = qv_backup_id($p['theme_id'] ?? null);
-    // A poll's language, once polls have one, is read here from "language".
+    // A language these scripts do not ship is dropped: the poll follows the site's, as a poll without one does.
+    $language = $p['language'] ?? '';
+    if (!is_string($language)) {
+        throw new QvBadBackup('a language is no text');
+    }
+    $poll['language'] = isset(qv_cldr()[$language]) ? $language : '';
     $s = $p['schedule'] ?? ['opens' => '', 'closes' => '', 'results' => 'after'];
     $opens = is_array($s) && is_string($s['opens'] ?? null) ? qv_parse_local($s['opens'], $zone) : false;
     $closes = is_array($s) && is_string($s['closes'] ?? null) ? qv_parse_local($s['closes'], $zone) : false;
@@ -297,7 +302,7 @@ function qv_restore_themes(QvDb $db, array $themes): array
 // Answers with their counts, schedules, integrity modes and days of the placed polls, in batches.
 function qv_restore_poll_rows(QvDb $db, array $polls): void
 {
-    $rows = ['answers' => [], 'schedules' => [], 'integrity' => [], 'daily' => []];
+    $rows = ['answers' => [], 'schedules' => [], 'integrity' => [], 'daily' => [], 'language' => []];
     foreach ($polls as $poll) {
         $id = $poll['poll_id'];
         foreach ($poll['answers'] as $position => [$text, $votes]) {
@@ -313,12 +318,16 @@ function qv_restore_poll_rows(QvDb $db, array $polls): void
         foreach ($poll['days'] as $day => $n) {
             $rows['daily'][] = [$id, $day, 0, $n];
         }
+        if ($poll['language'] !== '') {
+            $rows['language'][] = [$id, $poll['language']];
+        }
     }
     $heads = [
         'answers' => 'INSERT INTO quorvex_answers (poll_id, position, text, votes)',
         'schedules' => 'INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)',
         'integrity' => 'INSERT INTO quorvex_integrity (poll_id, mode)',
         'daily' => 'INSERT INTO quorvex_daily (poll_id, day, slot, votes)',
+        'language' => 'INSERT INTO quorvex_poll_lang (poll_id, language)',
     ];
     foreach ($heads as $kind => $head) {
         foreach (array_chunk($rows[$kind], qv_rows_per_insert($db, count($rows[$kind][0] ?? [1]))) as $chunk) {

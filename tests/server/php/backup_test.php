@@ -40,6 +40,7 @@ $pdo->prepare('UPDATE quorvex_polls SET question = ? WHERE poll_id = ?')->execut
 Qvt::same('OK', Qvt::action($maria, 23, [['poll_id', $ids['markup']], ['poll_opens', '2026-01-01 10:00:00'],
     ['poll_closes', '2099-06-01 12:00:00'], ['poll_results', 'always']]), 'a schedule');
 Qvt::same('OK', Qvt::action($maria, 27, [['poll_id', $ids['delimiters']], ['poll_integrity', 'off']]), 'an integrity mode');
+Qvt::same('OK', Qvt::action($maria, 39, [['poll_id', $ids['cp1252']], ['poll_language', 'pt-BR']]), 'a language');
 foreach ([['cp1252', 0], ['cp1252', 1], ['cp1252', 1], ['markup', 0]] as $i => [$name, $answer]) {
     $answers = Qvt::answerIds($maria['URL'], $ids[$name]);
     Qvt::same(303, Qvt::vote($maria['URL'], $ids[$name], [$answers[$answer]], bin2hex(random_bytes(16)))[0], "vote $i");
@@ -68,6 +69,7 @@ Qvt::same([['day' => (new DateTime('now', new DateTimeZone('Europe/Berlin')))->f
 Qvt::same(['opens' => '2026-01-01 10:00:00', 'closes' => '2099-06-01 12:00:00', 'results' => 'always'],
     $j['polls'][3]['schedule'], 'the schedule in the site\'s time');
 Qvt::same("\u{1F600} \u{2603} \0 end", $j['polls'][0]['question'], 'a text no wire carries');
+Qvt::same(['', '', 'pt-BR', ''], array_column($j['polls'], 'language'), 'a poll\'s language, "" for the site\'s');
 $plain = json_decode(Qvs::backup($maria, '', 'N')[2], true);
 Qvt::same([false, false, false], [$plain['counts'], isset($plain['polls'][2]['voters']),
     isset($plain['polls'][2]['answers'][0]['votes'])], 'without counts none are written');
@@ -109,8 +111,9 @@ $aside = static function (array $site, PDO $pdo, string $label, int $voters = 3)
         Qvt::check($name !== false, "$label: $id is a copy of a backed-up poll");
         Qvt::same($answersBefore[$name], $results($site, $id), "$label: $id with its answers and counts");
     }
-    Qvt::same($voters, Qvs::pollRows($pdo, $moved[array_search($titles[$ids['cp1252']], array_column($trash, 2), true)])
-        ['quorvex_voters'], "$label: and the voters it knew");
+    $copy = Qvs::pollRows($pdo, $moved[array_search($titles[$ids['cp1252']], array_column($trash, 2), true)]);
+    Qvt::same([$voters, 1], [$copy['quorvex_voters'], $copy['quorvex_poll_lang']],
+        "$label: and the voters it knew, and its language");
     Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', implode(',', $moved)]]), "$label: copies deleted");
     Qvt::same('"purged","4"^OK', Qvt::action($site, 32, [['poll_id', implode(',', $moved)]]), "$label: and purged");
 };
@@ -186,6 +189,16 @@ $placed = Qvs::idMap(Qvs::restore($other, json_encode($utc)))['poll'][$ids['mark
 Qvt::same('"2030-01-01 01:00:00","2030-07-01 02:00:00","never","Europe/Berlin"', implode(',', array_slice(explode(',',
     Qvt::action($other, 22, [['poll_id', $placed]])), 1, 4)), 'the same moments in the site\'s zone');
 
+// A language these scripts do not ship, or none (a document from before polls had one): the site's.
+$foreign = $j;
+$foreign['polls'] = [$j['polls'][2], $j['polls'][3]];
+$foreign['polls'][0]['language'] = 'tlh';
+unset($foreign['polls'][1]['language']);
+$placed = Qvs::idMap(Qvs::restore($other, json_encode($foreign)))['poll'];
+$lang = $otherPdo->prepare('SELECT COUNT(*) FROM quorvex_poll_lang WHERE poll_id IN (?, ?)');
+$lang->execute(array_values($placed));
+Qvt::same([2, 0], [count($placed), (int)$lang->fetchColumn()], 'an unknown or missing language is the site\'s');
+
 // Refused whole: nothing written.
 $state = static fn(): array => [Qvs::rows($otherPdo), array_slice(Qvt::pollRecords(Qvt::action($other, 30)), 1),
     Qvt::action($other, 11)];
@@ -214,6 +227,7 @@ foreach ([
     'a day that is none' => $bad(static function (&$d) { $d['polls'][3]['days'] = [['day' => '2026-02-30', 'ballots' => 1]]; }),
     'negative votes' => $bad(static function (&$d) { $d['polls'][3]['answers'][0]['votes'] = -1; }),
     'an id that is none' => $bad(static function (&$d) { $d['polls'][3]['id'] = '0'; }),
+    'a language that is no text' => $bad(static function (&$d) { $d['polls'][3]['language'] = ['de']; }),
     'an unknown integrity mode' => $bad(static function (&$d) { $d['polls'][3]['integrity'] = 'strict'; }),
     // Found only while writing: the new theme and the first polls are written by then, and undone.
     'a theme that is nowhere' => $bad(static function (&$d) {
