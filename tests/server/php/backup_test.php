@@ -197,7 +197,10 @@ unset($foreign['polls'][1]['language']);
 $placed = Qvs::idMap(Qvs::restore($other, json_encode($foreign)))['poll'];
 $lang = $otherPdo->prepare('SELECT COUNT(*) FROM quorvex_poll_lang WHERE poll_id IN (?, ?)');
 $lang->execute(array_values($placed));
-Qvt::same([2, 0], [count($placed), (int)$lang->fetchColumn()], 'an unknown or missing language is the site\'s');
+$languages = (int)$lang->fetchColumn();
+// An open read would keep the scripts from writing to the file.
+$lang->closeCursor();
+Qvt::same([2, 0], [count($placed), $languages], 'an unknown or missing language is the site\'s');
 
 // Refused whole: nothing written.
 $state = static fn(): array => [Qvs::rows($otherPdo), array_slice(Qvt::pollRecords(Qvt::action($other, 30)), 1),
