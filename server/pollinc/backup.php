@@ -234,6 +234,7 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
     }
     $schedules = qv_backup_rows($db, 'SELECT poll_id, opens_at, closes_at, results FROM quorvex_schedules', $where);
     $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $where);
+    $languages = qv_backup_rows($db, 'SELECT poll_id, language FROM quorvex_poll_lang', $where);
     $days = $withCounts ? qv_backup_days($db, $where, $zone) : [];
     $polls = [];
     // Many polls share their days and times: each is written out once.
@@ -265,7 +266,7 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
                 'results' => in_array($s['results'] ?? '', QV_RESULTS_MODES, true) ? $s['results'] : 'after',
             ],
             'integrity' => in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive',
-            // A poll's language, once polls have one, is written here as "language" (and read in restore.php).
+            'language' => (string)($languages[$id][0]['language'] ?? ''),
             'answers' => [],
         ];
         $voters = (int)$p['voters'];

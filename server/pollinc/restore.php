@@ -1,7 +1,7 @@
 <?php
 // Action 35: a backup document (or a piece of one) brought into this site, all of it in one transaction. Themes
-// with the same content as one the site has map to it; poll ids are kept where no poll, live or trashed, holds
-// them; counts come back as counts, never as voter rows.
+// with the same content as one the site has map to it; poll ids are kept where no live poll holds them (a trashed
+// one moves to a new id); counts come back as counts, never as voter rows.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -164,7 +164,12 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
     $poll['poll_type'] = qv_backup_int($p['type'] ?? null, 0, 2);
     $poll['question'] = qv_backup_text($p['question'] ?? null, 1000);
     $poll['theme_id'] = qv_backup_id($p['theme_id'] ?? null);
-    // A poll's language, once polls have one, is read here from "language".
+    // A language these scripts do not ship is dropped: the poll follows the site's, as a poll without one does.
+    $language = $p['language'] ?? '';
+    if (!is_string($language)) {
+        throw new QvBadBackup('a language is no text');
+    }
+    $poll['language'] = isset(qv_cldr()[$language]) ? $language : '';
     $s = $p['schedule'] ?? ['opens' => '', 'closes' => '', 'results' => 'after'];
     $opens = is_array($s) && is_string($s['opens'] ?? null) ? qv_parse_local($s['opens'], $zone) : false;
     $closes = is_array($s) && is_string($s['closes'] ?? null) ? qv_parse_local($s['closes'], $zone) : false;
@@ -217,10 +222,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
     }
     $held = [];
     foreach (array_chunk(array_unique(array_column($doc['polls'], 'poll_id')), 500) as $chunk) {
-        foreach (['quorvex_polls', 'quorvex_trash'] as $table) {
-            foreach ($db->rows('SELECT poll_id FROM ' . $table . ' WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
-                $held[(int)$r['poll_id']] = true;
-            }
+        foreach ($db->rows('SELECT poll_id FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
+            $held[(int)$r['poll_id']] = true;
         }
     }
     $siteThemes = [];
@@ -243,8 +246,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
         $placed[] = [$poll['poll_id'], $poll, $keep];
     }
     // The kept ids first, so that the counter has passed them when the others get theirs.
-    foreach (array_chunk(array_filter($placed, static fn(array $p) => $p[2]), qv_rows_per_insert($db, count($columns)))
-        as $chunk) {
+    $kept = array_filter($placed, static fn(array $p) => $p[2]);
+    foreach (array_chunk($kept, qv_rows_per_insert($db, count($columns))) as $chunk) {
         $values = [];
         foreach ($chunk as [, $poll]) {
             array_push($values, ...array_map(static fn(string $c) => $poll[$c], $columns));
@@ -252,6 +255,8 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
         $db->insert('INSERT INTO quorvex_polls (' . implode(', ', $columns) . ')', count($chunk), count($columns),
             $values);
     }
+    // Trashed polls holding kept ids step aside to new ones, still restorable from the trash.
+    qv_trash_renumber($db, array_column($kept, 0));
     foreach ($placed as $i => [, $poll, $keep]) {
         if (!$keep) {
             $placed[$i][1]['poll_id'] = $id = qv_poll_insert($db, qv_poll_values($poll));
@@ -297,7 +302,7 @@ function qv_restore_themes(QvDb $db, array $themes): array
 // Answers with their counts, schedules, integrity modes and days of the placed polls, in batches.
 function qv_restore_poll_rows(QvDb $db, array $polls): void
 {
-    $rows = ['answers' => [], 'schedules' => [], 'integrity' => [], 'daily' => []];
+    $rows = ['answers' => [], 'schedules' => [], 'integrity' => [], 'daily' => [], 'language' => []];
     foreach ($polls as $poll) {
         $id = $poll['poll_id'];
         foreach ($poll['answers'] as $position => [$text, $votes]) {
@@ -313,12 +318,16 @@ function qv_restore_poll_rows(QvDb $db, array $polls): void
         foreach ($poll['days'] as $day => $n) {
             $rows['daily'][] = [$id, $day, 0, $n];
         }
+        if ($poll['language'] !== '') {
+            $rows['language'][] = [$id, $poll['language']];
+        }
     }
     $heads = [
         'answers' => 'INSERT INTO quorvex_answers (poll_id, position, text, votes)',
         'schedules' => 'INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)',
         'integrity' => 'INSERT INTO quorvex_integrity (poll_id, mode)',
         'daily' => 'INSERT INTO quorvex_daily (poll_id, day, slot, votes)',
+        'language' => 'INSERT INTO quorvex_poll_lang (poll_id, language)',
     ];
     foreach ($heads as $kind => $head) {
         foreach (array_chunk($rows[$kind], qv_rows_per_insert($db, count($rows[$kind][0] ?? [1]))) as $chunk) {

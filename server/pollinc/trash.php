@@ -79,6 +79,63 @@ function qv_trash_move(QvDb $db, ?array $ids, int $now): int
     return $moved;
 }
 
+// Inside the caller's transaction: the trashed polls among $ids move, with every row they have, to ids the
+// database's counter gives them, so that a restore can put polls under the ids they had. Old id => new id.
+function qv_trash_renumber(QvDb $db, array $ids): array
+{
+    $old = [];
+    foreach (array_chunk($ids, 500) as $chunk) {
+        foreach ($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
+            $old[] = (int)$r['poll_id'];
+        }
+    }
+    if (!$old) {
+        return [];
+    }
+    sort($old);
+    // A row in quorvex_polls for the moment takes each new id from the counter, which then never gives it again.
+    $columns = implode(', ', QV_POLL_COLUMNS);
+    $map = [];
+    foreach ($old as $id) {
+        if ($db->run('INSERT INTO quorvex_polls (' . $columns . ') SELECT ' . $columns . ' FROM quorvex_trash'
+            . ' WHERE poll_id = ?' . $db->stillInTransaction(), [$id])->rowCount() !== 1) {
+            throw new QvTransactionLost('transaction aborted before an insert');
+        }
+        $map[$id] = (int)$db->pdo->lastInsertId();
+    }
+    $taken = [];
+    foreach (array_chunk(array_values($map), 500) as $chunk) {
+        $db->run('DELETE FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(), $chunk);
+        foreach ($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
+            $taken[(int)$r['poll_id']] = true;
+        }
+    }
+    if ($taken) {
+        // A counter that went back (see qv_poll_insert): the ids above every poll there is instead.
+        $next = 1 + max((int)$db->value('SELECT MAX(poll_id) FROM quorvex_polls'),
+            (int)$db->value('SELECT MAX(poll_id) FROM quorvex_trash'), max($map));
+        foreach ($map as $id => $new) {
+            if (isset($taken[$new])) {
+                $map[$id] = $next++;
+            }
+        }
+    }
+    // The new ids are above every id these tables hold, so no row collides while the others still move.
+    foreach (array_chunk($map, 300, true) as $chunk) {
+        $case = 'CASE poll_id' . str_repeat(' WHEN ? THEN ?', count($chunk)) . ' END';
+        $pairs = [];
+        foreach ($chunk as $id => $new) {
+            array_push($pairs, $id, $new);
+        }
+        $keys = array_keys($chunk);
+        foreach (array_merge(['quorvex_trash'], QV_POLL_ROW_TABLES) as $table) {
+            $db->run('UPDATE ' . $table . ' SET poll_id = ' . $case . ' WHERE poll_id IN ' . qv_in($keys)
+                . $db->stillInTransaction(), array_merge($pairs, $keys));
+        }
+    }
+    return $map;
+}
+
 // Polls in the trash since before $cut that still hold rows $holding (a condition on "t"), a few at a time: the
 // voter retention counts a deletion as a poll's closing.
 function qv_trashed_before(QvDb $db, int $cut, string $holding): array

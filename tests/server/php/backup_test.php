@@ -40,6 +40,7 @@ $pdo->prepare('UPDATE quorvex_polls SET question = ? WHERE poll_id = ?')->execut
 Qvt::same('OK', Qvt::action($maria, 23, [['poll_id', $ids['markup']], ['poll_opens', '2026-01-01 10:00:00'],
     ['poll_closes', '2099-06-01 12:00:00'], ['poll_results', 'always']]), 'a schedule');
 Qvt::same('OK', Qvt::action($maria, 27, [['poll_id', $ids['delimiters']], ['poll_integrity', 'off']]), 'an integrity mode');
+Qvt::same('OK', Qvt::action($maria, 39, [['poll_id', $ids['cp1252']], ['poll_language', 'pt-BR']]), 'a language');
 foreach ([['cp1252', 0], ['cp1252', 1], ['cp1252', 1], ['markup', 0]] as $i => [$name, $answer]) {
     $answers = Qvt::answerIds($maria['URL'], $ids[$name]);
     Qvt::same(303, Qvt::vote($maria['URL'], $ids[$name], [$answers[$answer]], bin2hex(random_bytes(16)))[0], "vote $i");
@@ -68,6 +69,7 @@ Qvt::same([['day' => (new DateTime('now', new DateTimeZone('Europe/Berlin')))->f
 Qvt::same(['opens' => '2026-01-01 10:00:00', 'closes' => '2099-06-01 12:00:00', 'results' => 'always'],
     $j['polls'][3]['schedule'], 'the schedule in the site\'s time');
 Qvt::same("\u{1F600} \u{2603} \0 end", $j['polls'][0]['question'], 'a text no wire carries');
+Qvt::same(['', '', 'pt-BR', ''], array_column($j['polls'], 'language'), 'a poll\'s language, "" for the site\'s');
 $plain = json_decode(Qvs::backup($maria, '', 'N')[2], true);
 Qvt::same([false, false, false], [$plain['counts'], isset($plain['polls'][2]['voters']),
     isset($plain['polls'][2]['answers'][0]['votes'])], 'without counts none are written');
@@ -80,12 +82,42 @@ foreach ([[[['poll_ids', ''], ['counts', 'y']], 'INVALID counts'], [[['poll_ids'
     Qvt::same($reply, Qvt::action($maria, 34, $fields), 'backup answers ' . json_encode($fields));
 }
 
-// Backup, "Delete All", restore (in two pieces, as the program sends a large one): every reply and text as before.
+// Backup, "Delete All" (the trash keeps what it deleted), restore in two pieces as the program sends a large one:
+// the same ids, every reply and text as before, and the deleted copies still in the trash under new ids.
 $piece = static function (array $j, int $from, int $to): string {
     $j['polls'] = array_slice($j['polls'], $from, $to - $from);
     return json_encode($j, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES);
 };
-Qvs::clean($maria);
+$results = static fn(array $site, string $id): array => array_values(array_filter(Qvt::pollRecords(
+    Qvt::action($site, 21, [['poll_id', $id]])), static fn(array $r) => $r[0] === 'answer'));
+$answersBefore = array_map(static fn(string $id) => $results($maria, $id), $ids);
+$titles = array_column(Qvt::pollRecords($replies['list']), 1, 0);
+// The deleted copies, moved aside to new ids, come back from the trash alongside, each as it was; then erased.
+// $voters: the voter rows the cp1252 poll had when it was deleted (a restored one has none).
+$aside = static function (array $site, PDO $pdo, string $label, int $voters = 3) use ($ids, $answersBefore, $results, $titles): void {
+    $trash = array_slice(Qvt::pollRecords(Qvt::action($site, 30)), 1);
+    $moved = array_column($trash, 1);
+    Qvt::same(4, count($moved), "$label: the deleted copies are still in the trash");
+    Qvt::check(min($moved) > max($ids), "$label: under new ids (" . implode(',', $moved) . ')');
+    $own = Qvs::pollRows($pdo, (string)$ids['cp1252']);
+    Qvt::same([1, 0, 2, 0], [$own['quorvex_polls'], $own['quorvex_trash'], $own['quorvex_answers'],
+        $own['quorvex_voters']], "$label: a restored poll holds its own rows only");
+    $reply = Qvt::action($site, 31, [['poll_id', implode(',', $moved)]]);
+    Qvt::same(implode('', array_map(static fn($id) => "\"poll\",\"$id\",\"$id\"^", $moved)) . 'OK', $reply,
+        "$label: they come back under their new ids");
+    $original = array_flip($titles);
+    foreach ($trash as [, $id, $title]) {
+        $name = array_search((string)($original[$title] ?? ''), $ids, true);
+        Qvt::check($name !== false, "$label: $id is a copy of a backed-up poll");
+        Qvt::same($answersBefore[$name], $results($site, $id), "$label: $id with its answers and counts");
+    }
+    $copy = Qvs::pollRows($pdo, $moved[array_search($titles[$ids['cp1252']], array_column($trash, 2), true)]);
+    Qvt::same([$voters, 1], [$copy['quorvex_voters'], $copy['quorvex_poll_lang']],
+        "$label: and the voters it knew, and its language");
+    Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', implode(',', $moved)]]), "$label: copies deleted");
+    Qvt::same('"purged","4"^OK', Qvt::action($site, 32, [['poll_id', implode(',', $moved)]]), "$label: and purged");
+};
+Qvt::same('OK', Qvt::action($maria, 4, [['polldeleteids', 'all']]), 'delete all, the trash keeping the polls');
 $first = Qvs::restore($maria, $piece($j, 0, 2), 'replace');
 $second = Qvs::restore($maria, $piece($j, 2, 4));
 Qvt::same(array_combine(array_values($ids), array_values($ids)),
@@ -95,16 +127,14 @@ Qvt::same(array_combine(array_column($j['themes'], 'id'), array_column($j['theme
 Qvt::same($replies, Qvs::replies($maria, false), 'every reply as before');
 Qvt::same($rows, Qvs::rows($pdo), 'every stored text and count as before');
 Qvt::same([], Qvs::idMap(Qvs::restore($maria, $piece($j, 0, 0)))['poll'], 'a document without polls');
+$aside($maria, $pdo, 'after Delete All');
+Qvt::same($replies, Qvs::replies($maria, false), 'every reply as before the copies');
 
-// "replace" with the trash holding nothing: the live polls go to the trash, so it can be undone.
-$map = Qvs::idMap(Qvs::restore($maria, $doc, 'replace'))['poll'];
-Qvt::same(4, count(array_unique($map)), 'four polls placed');
-Qvt::check(!array_intersect($map, $ids), 'ids in the trash are not taken again');
-Qvt::same(5, count(Qvt::pollRecords(Qvt::action($maria, 30))), 'the replaced polls are in the trash');
-Qvt::same('OK', Qvt::action($maria, 4, [['polldeleteids', implode(',', $map)]]), 'the restored ones deleted');
-Qvt::same('"purged","4"^OK', Qvt::action($maria, 32, [['poll_id', implode(',', $map)]]), 'and purged');
-Qvt::check(str_ends_with(Qvt::action($maria, 31, [['poll_id', implode(',', $ids)]]), '^OK'), 'the replaced ones come back');
-Qvt::same($replies, Qvs::replies($maria, false), 'undone: every reply as before');
+// "replace" of the same site keeps the ids too; the replaced polls stay in the trash, so it can be undone.
+Qvt::same(array_combine(array_values($ids), array_values($ids)),
+    Qvs::idMap(Qvs::restore($maria, $doc, 'replace'))['poll'], 'replace: ids kept');
+Qvt::same($replies, Qvs::replies($maria, false), 'replace: every reply as before');
+$aside($maria, $pdo, 'replace', 0);
 
 // MariaDB to SQLite and back.
 [$lite, $litePdo] = Qvs::sqlite($env, $options);
@@ -116,6 +146,11 @@ foreach ($ids as $id) {
     Qvt::same($replies["results $id"], $liteReplies["results $id"], "on SQLite: the same results of $id");
 }
 $liteRows = Qvs::rows($litePdo);
+Qvt::same('OK', Qvt::action($lite, 4, [['polldeleteids', 'all']]), 'on SQLite: delete all');
+Qvt::same(array_combine(array_values($ids), array_values($ids)), Qvs::idMap(Qvs::restore($lite, $doc))['poll'],
+    'on SQLite: restored after Delete All, ids kept');
+Qvt::same($liteRows, Qvs::rows($litePdo), 'on SQLite: every stored text and count as before');
+$aside($lite, $litePdo, 'on SQLite', 0);
 Qvt::same($rows['answers'], $liteRows['answers'], 'on SQLite: the same answers and counts');
 Qvt::same(array_column($rows['polls'], 'question'), array_column($liteRows['polls'], 'question'),
     'on SQLite: the same questions');
@@ -154,6 +189,19 @@ $placed = Qvs::idMap(Qvs::restore($other, json_encode($utc)))['poll'][$ids['mark
 Qvt::same('"2030-01-01 01:00:00","2030-07-01 02:00:00","never","Europe/Berlin"', implode(',', array_slice(explode(',',
     Qvt::action($other, 22, [['poll_id', $placed]])), 1, 4)), 'the same moments in the site\'s zone');
 
+// A language these scripts do not ship, or none (a document from before polls had one): the site's.
+$foreign = $j;
+$foreign['polls'] = [$j['polls'][2], $j['polls'][3]];
+$foreign['polls'][0]['language'] = 'tlh';
+unset($foreign['polls'][1]['language']);
+$placed = Qvs::idMap(Qvs::restore($other, json_encode($foreign)))['poll'];
+$lang = $otherPdo->prepare('SELECT COUNT(*) FROM quorvex_poll_lang WHERE poll_id IN (?, ?)');
+$lang->execute(array_values($placed));
+$languages = (int)$lang->fetchColumn();
+// An open read would keep the scripts from writing to the file.
+$lang->closeCursor();
+Qvt::same([2, 0], [count($placed), $languages], 'an unknown or missing language is the site\'s');
+
 // Refused whole: nothing written.
 $state = static fn(): array => [Qvs::rows($otherPdo), array_slice(Qvt::pollRecords(Qvt::action($other, 30)), 1),
     Qvt::action($other, 11)];
@@ -182,6 +230,7 @@ foreach ([
     'a day that is none' => $bad(static function (&$d) { $d['polls'][3]['days'] = [['day' => '2026-02-30', 'ballots' => 1]]; }),
     'negative votes' => $bad(static function (&$d) { $d['polls'][3]['answers'][0]['votes'] = -1; }),
     'an id that is none' => $bad(static function (&$d) { $d['polls'][3]['id'] = '0'; }),
+    'a language that is no text' => $bad(static function (&$d) { $d['polls'][3]['language'] = ['de']; }),
     'an unknown integrity mode' => $bad(static function (&$d) { $d['polls'][3]['integrity'] = 'strict'; }),
     // Found only while writing: the new theme and the first polls are written by then, and undone.
     'a theme that is nowhere' => $bad(static function (&$d) {

@@ -65,7 +65,8 @@ final class Qvs
         return implode('^', $records);
     }
 
-    // The stored rows of live polls, their answers with counts, and the themes: text as the database holds it.
+    // The stored rows of live polls, their answers with counts, their languages, and the themes: text as the database
+    // holds it.
     public static function rows(PDO $pdo): array
     {
         $q = static fn(string $sql) => $pdo->query($sql)->fetchAll(PDO::FETCH_ASSOC);
@@ -79,6 +80,8 @@ final class Qvs
                 . ' FROM quorvex_counts c WHERE c.answer_id = a.answer_id), 0) AS votes FROM quorvex_answers a'
                 . ' JOIN quorvex_polls p ON p.poll_id = a.poll_id ORDER BY a.poll_id, a.position')),
             'themes' => $norm($q('SELECT * FROM quorvex_themes ORDER BY theme_id')),
+            'languages' => $norm($q('SELECT l.poll_id, l.language FROM quorvex_poll_lang l'
+                . ' JOIN quorvex_polls p ON p.poll_id = l.poll_id ORDER BY l.poll_id')),
         ];
     }
 
@@ -88,7 +91,7 @@ final class Qvs
         $n = [];
         foreach (['quorvex_polls', 'quorvex_trash', 'quorvex_voters', 'quorvex_counts', 'quorvex_answers',
             'quorvex_daily', 'quorvex_schedules', 'quorvex_integrity', 'quorvex_rates', 'quorvex_suspects',
-            'quorvex_discards'] as $table) {
+            'quorvex_discards', 'quorvex_poll_lang'] as $table) {
             $st = $pdo->prepare("SELECT COUNT(*) FROM $table WHERE poll_id = ?");
             $st->execute([$id]);
             $n[$table] = (int)$st->fetchColumn();
