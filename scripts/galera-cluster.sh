@@ -129,30 +129,50 @@ write_settings() {
         "$(esc "$host")" "$(esc "$db_name")" "$(esc "$db_user")" "$(esc "$password")" > "$file"
 }
 
+# A port picked earlier may have been taken since (by another server starting beside this one, or as the
+# local end of some connection): at the first start a listener that cannot bind tries again on a new port.
+# A restart keeps its port, since the others know it.
 start_front() {
-    local n=$1 port www="$state/www$1"
-    port=$(cat "$run/front$n.port")
-    PHP_CLI_SERVER_WORKERS=$workers setsid php -d opcache.enable_cli=1 -d error_log="$logs/php$n-errors.log" \
-        -S "127.0.0.1:$port" -t "$www" </dev/null >>"$logs/php$n.log" 2>&1 &
-    echo $! > "$run/front$n.pgid"
-    wait_healthy "$port" "front end $n" "$logs/php$n.log"
+    local n=$1 may_move=${2:-} www="$state/www$1"
+    for _ in 1 2 3 4 5; do
+        PHP_CLI_SERVER_WORKERS=$workers setsid php -d opcache.enable_cli=1 -d error_log="$logs/php$n-errors.log" \
+            -S "127.0.0.1:$(cat "$run/front$n.port")" -t "$www" </dev/null >>"$logs/php$n.log" 2>&1 &
+        echo $! > "$run/front$n.pgid"
+        if healthy "$(cat "$run/front$n.port")"; then return 0; fi
+        stop_group "front$n"
+        [ -n "$may_move" ] || break
+        free_port > "$run/front$n.port"
+    done
+    echo "galera-cluster: front end $n did not start, see $logs/php$n.log" >&2
+    return 1
 }
 
-# Waits until the health page on PORT answers 200; names WHAT and its LOG when it never does.
-wait_healthy() {
+# Waits until the health page on PORT answers 200, for about ten seconds.
+healthy() {
     for _ in $(seq 100); do
         curl -fsS -o /dev/null "http://127.0.0.1:$1/pollhealth.php" 2>/dev/null && return 0
         sleep 0.1
     done
-    echo "galera-cluster: $2 did not start, see $3" >&2
     return 1
 }
 
 stop_front() { stop_group "front$1"; }
 
 start_haproxy() {
-    local port
-    port=$(cat "$run/haproxy.port")
+    for _ in 1 2 3 4 5; do
+        write_haproxy_config "$(cat "$run/haproxy.port")"
+        setsid haproxy -db -f "$run/haproxy.cfg" </dev/null >>"$logs/haproxy.log" 2>&1 &
+        echo $! > "$run/haproxy.pgid"
+        if healthy "$(cat "$run/haproxy.port")"; then return 0; fi
+        stop_group haproxy
+        free_port > "$run/haproxy.port"
+    done
+    echo "galera-cluster: HAProxy did not start, see $logs/haproxy.log" >&2
+    return 1
+}
+
+write_haproxy_config() {
+    local port=$1
     # Health check: the front end's page that answers 200 only while its database node is synced.
     # A refused connection, or a 503 (which the scripts send only when nothing was written), goes to the other
     # front end; nothing else is sent twice.
@@ -181,9 +201,6 @@ backend fronts
     server front1 127.0.0.1:$(cat "$run/front1.port") check
     server front2 127.0.0.1:$(cat "$run/front2.port") check
 CFG
-    setsid haproxy -db -f "$run/haproxy.cfg" </dev/null >>"$logs/haproxy.log" 2>&1 &
-    echo $! > "$run/haproxy.pgid"
-    wait_healthy "$port" HAProxy "$logs/haproxy.log"
 }
 
 stop_group() {
@@ -273,7 +290,7 @@ SQL
         # The front ends see every visitor come from HAProxy: its X-Forwarded-For names the visitor.
         printf '<?php\n$trusted_proxies = ["127.0.0.1"];\n$persistent_connections = true;\n$voter_key = "%s";\n' \
             "$voter_key" > "$state/www$n/polloptions.php"
-        start_front "$n"
+        start_front "$n" may-move
     done
     start_haproxy
     umask 077
