@@ -173,6 +173,10 @@ function protocol_cases(array $env, PDO $pdo, string $label): void
 
 $pdo = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_NAME'], $env['DB_USER'],
     $env['DB_PASSWORD']);
+// On a cluster, reads wait until this node has applied what the others committed.
+if (($pdo->query("SHOW VARIABLES LIKE 'wsrep_on'")->fetch(PDO::FETCH_NUM)[1] ?? '') === 'ON') {
+    $pdo->exec('SET SESSION wsrep_sync_wait = 1');
+}
 protocol_cases($env, $pdo, 'mariadb');
 
 // SQLite: a zero-setup store in a file the scripts create.
