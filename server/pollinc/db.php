@@ -175,6 +175,18 @@ final class QvDb
         $this->runSqlFile(QV_LIB_DIR . ($this->sqlite ? '/schema-sqlite.sql' : '/schema-mysql.sql'));
     }
 
+    // Tables that came later in a file of their own ("schema-$part-sqlite.sql" / "-mysql.sql"), then their
+    // version row under $name, so that the check above skips them from now on.
+    public function installSchemaPart(string $part, string $name, string $version): void
+    {
+        $this->runSqlFile(QV_LIB_DIR . '/schema-' . $part . ($this->sqlite ? '-sqlite.sql' : '-mysql.sql'));
+        $this->retrying(function () use ($name, $version): void {
+            $this->run($this->sqlite ? 'INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES (?, ?)'
+                : 'INSERT IGNORE INTO quorvex_meta (name, value) VALUES (?, ?)', [$name, $version]);
+            $this->run('UPDATE quorvex_meta SET value = ? WHERE name = ?', [$version, $name]);
+        });
+    }
+
     public function runSqlFile(string $file): void
     {
         $sql = file_get_contents($file);

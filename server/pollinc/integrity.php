@@ -43,12 +43,7 @@ final class QvWorkRefused extends RuntimeException
 
 function qv_integrity_upgrade(QvDb $db): void
 {
-    $db->runSqlFile(QV_LIB_DIR . ($db->sqlite ? '/schema-integrity-sqlite.sql' : '/schema-integrity-mysql.sql'));
-    $db->retrying(static function () use ($db): void {
-        $db->run($db->sqlite ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('integrity', ?)"
-            : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('integrity', ?)", [QV_INTEGRITY_VERSION]);
-        $db->run("UPDATE quorvex_meta SET value = ? WHERE name = 'integrity'", [QV_INTEGRITY_VERSION]);
-    });
+    $db->installSchemaPart('integrity', 'integrity', QV_INTEGRITY_VERSION);
 }
 
 // The work a vote needs: 0 for none, else the leading zero bits. $blockBallots and $pollBallots include

@@ -11,12 +11,7 @@ const QV_LANG_VERSION = '1';
 // Idempotent: the tables where missing, then the version.
 function qv_lang_upgrade(QvDb $db): void
 {
-    $db->runSqlFile(QV_LIB_DIR . ($db->sqlite ? '/schema-lang-sqlite.sql' : '/schema-lang-mysql.sql'));
-    $db->retrying(static function () use ($db): void {
-        $db->run($db->sqlite ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('languages', ?)"
-            : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('languages', ?)", [QV_LANG_VERSION]);
-        $db->run("UPDATE quorvex_meta SET value = ? WHERE name = 'languages'", [QV_LANG_VERSION]);
-    });
+    $db->installSchemaPart('lang', 'languages', QV_LANG_VERSION);
 }
 
 // The meta row 'language' as the pages read it along with the poll: "TAG NEGOTIATE(Y/N) [TAG ...]", the

@@ -20,12 +20,7 @@ const QV_POLL_ROW_TABLES = ['quorvex_voters', 'quorvex_counts', 'quorvex_answers
 
 function qv_trash_upgrade(QvDb $db): void
 {
-    $db->runSqlFile(QV_LIB_DIR . ($db->sqlite ? '/schema-trash-sqlite.sql' : '/schema-trash-mysql.sql'));
-    $db->retrying(static function () use ($db): void {
-        $db->run($db->sqlite ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('trash', ?)"
-            : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('trash', ?)", [QV_TRASH_VERSION]);
-        $db->run("UPDATE quorvex_meta SET value = ? WHERE name = 'trash'", [QV_TRASH_VERSION]);
-    });
+    $db->installSchemaPart('trash', 'trash', QV_TRASH_VERSION);
 }
 
 // Ids joined by commas as the program sends them, each once; throws QvInvalidField($field).
