@@ -62,8 +62,9 @@ QString FieldLimits::CheckPoll(const TPollRecord& record)
             limit = kDescription;
         else if (field.name == "poll_headertitle" || field.name == "poll_footertitle")
             limit = kBarText;
-        if (limit > 0 && field.value.size() > limit)
-            return tooLong(label(field.name.constData()), limit, field.value.size());
+        const qsizetype length = TWireText::characters(field.text);
+        if (limit > 0 && length > limit)
+            return tooLong(label(field.name.constData()), limit, length);
     }
     const std::pair<const char*, const QString*> addresses[] = {
         {"poll_headerurl", &record.poll_headerurl},
@@ -82,8 +83,9 @@ QString FieldLimits::CheckPoll(const TPollRecord& record)
             .arg(kAnswerCount)
             .arg(record.pollanswers.size());
     for (qsizetype i = 0; i < record.pollanswers.size(); ++i) {
-        if (record.pollanswers.at(i).size() > kAnswer)
-            return tooLong(Text::tr("answer %1").arg(i + 1), kAnswer, record.pollanswers.at(i).size());
+        const qsizetype length = TWireText::characters(record.pollanswers.at(i));
+        if (length > kAnswer)
+            return tooLong(Text::tr("answer %1").arg(i + 1), kAnswer, length);
     }
     return {};
 }
@@ -92,10 +94,11 @@ QString FieldLimits::CheckTheme(const TThemeRecord& theme)
 {
     using P = TThemeRecord::Position;
     const auto label = [](P p) { return TPollService::FieldLabel(QString::fromLatin1(TThemeRecord::kFieldNames[p])); };
-    if (theme.at(P::Desc).size() > kThemeTitle)
-        return tooLong(label(P::Desc), kThemeTitle, theme.at(P::Desc).size());
-    if (theme.at(P::BtnText).size() > kButtonText)
-        return tooLong(label(P::BtnText), kButtonText, theme.at(P::BtnText).size());
+    for (const auto& [p, limit] : {std::pair{P::Desc, kThemeTitle}, std::pair{P::BtnText, kButtonText}}) {
+        const qsizetype length = TWireText::characters(theme.at(p));
+        if (length > limit)
+            return tooLong(label(p), limit, length);
+    }
     for (const P p : {P::HeaderFont, P::FooterFont, P::QuestFont, P::AnswFont}) {
         if (!IsAcceptedFontName(theme.at(p)))
             return Text::tr(

@@ -5,8 +5,8 @@
 #include <QString>
 
 // What the server's scripts accept, so that the editors can hold to it while the user types and
-// refuse the rest, naming the field, before anything is sent. Lengths are wire characters
-// (Windows-1252: one byte each).
+// refuse the rest, naming the field, before anything is sent. Lengths are characters as the
+// database counts them: a four-byte character such as an emoji is one.
 namespace FieldLimits {
 
 constexpr int kPollTitle = 255;

@@ -9,6 +9,7 @@
 #include "service/PollRecords.h"
 #include "service/PollTrash.h"
 #include "service/WireCodec.h"
+#include "service/WireText.h"
 
 #include <QList>
 #include <QString>
@@ -49,6 +50,7 @@ struct TServerStatus
     QString version;
     QString database;
     bool tablesReady = false;
+    bool takesUtf8 = false; // newer scripts say so in a fourth value
 };
 
 // Client of the server's actions script. Every operation is one multipart POST; none raises:
@@ -59,12 +61,16 @@ public:
     // Both must outlive the service; settings are read at every request.
     TPollService(HttpClient& http, const TConnectionSettings& settings);
 
-    // The common request. Fields are "action", then these, then an empty "end".
+    // The common request. Fields are "action", then these, then an empty "end". The owner's texts
+    // among them travel in the encoding the site's scripts speak (see TWireText): a request asks
+    // for UTF-8 until the site has shown that it predates it. The reply decoded the same way.
     [[nodiscard]] QString PostAction(int action, const QList<TWireField>& fields, bool preliminaryGet);
-    // The same for the newer actions that carry UTF-8 (34 and up): field values are sent as they
-    // are; the reply comes back as bytes in replyBytes, and its first 4 KB decoded from UTF-8
-    // (the whole of every short reply) as the result; "BAD" when no reply came.
+    // The same for the actions that always carry UTF-8 (34 to 39): the reply comes back as bytes in
+    // replyBytes, and its first 4 KB decoded (the whole of every short reply) as the result; "BAD"
+    // when no reply came.
     [[nodiscard]] QString PostActionUtf8(int action, const QList<TWireField>& fields, QByteArray& replyBytes);
+    // How this site's scripts take the owner's texts, as far as this run has learned it.
+    [[nodiscard]] TTextEncoding textEncoding() const;
 
     [[nodiscard]] bool TestConnection();
     // On success rows holds the polls of the reply; see the list grammar for partial failures.
@@ -144,24 +150,34 @@ public:
     // The same, from the last request, whether told before or not.
     [[nodiscard]] QString movedSiteUrl() const { return m_movedSiteUrl; }
 
-    // The first field of the record that cannot travel (not Windows-1252, an answer that holds
-    // the separator, or beyond what the server accepts), as a message naming it; empty when all can.
-    [[nodiscard]] static QString CheckPollText(const TPollRecord& record);
-    [[nodiscard]] static QString CheckThemeText(const TThemeRecord& theme);
+    // The first field of the record that cannot travel (a character the site's encoding lacks, an
+    // answer that holds the separator, or beyond what the server accepts), as a message naming it;
+    // empty when all can. Pass textEncoding() for the site at hand.
+    [[nodiscard]] static QString CheckPollText(const TPollRecord& record,
+                                               TTextEncoding encoding = TTextEncoding::Windows1252);
+    [[nodiscard]] static QString CheckThemeText(const TThemeRecord& theme,
+                                                TTextEncoding encoding = TTextEncoding::Windows1252);
     // The message for a field whose text cannot travel, or empty when it can; `field` is the
     // name the user knows the field by.
-    [[nodiscard]] static QString CheckFieldText(const QString& field, const QString& text);
+    [[nodiscard]] static QString CheckFieldText(const QString& field, const QString& text,
+                                                TTextEncoding encoding = TTextEncoding::Windows1252);
 
     // Seams for tests.
     void setClock(std::function<qint64()> unixMicroseconds) { m_clock = std::move(unixMicroseconds); }
     void setReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
     void setRequestLimits(const HttpLimits& limits) { m_limits = limits; }
+    // A site whose encoding is known without asking it (the Unknown of a new run asks).
+    void setTextEncoding(TTextEncoding encoding);
+    // What every service takes a site it has not asked yet to speak: Unknown, so that it asks. Tests
+    // whose fake server answers as older scripts do set Windows1252.
+    static void setNewSiteTextEncoding(TTextEncoding encoding);
 
     // Pure parts, exposed for tests and benchmarks.
     [[nodiscard]] static bool ParsePollList(const QString& reply, QList<TPollRow>& rows);
     [[nodiscard]] static bool ParsePoll(const QString& reply, TPollRecord& record);
     static bool ParseThemeList(const QString& reply, QStringList& themeLines);
-    [[nodiscard]] static QList<TWireField> PollFields(const TPollRecord& record, bool* ok = nullptr);
+    [[nodiscard]] static QList<TWireField> PollFields(const TPollRecord& record);
+    [[nodiscard]] static QList<TWireField> ThemeFields(const TThemeRecord& theme);
     [[nodiscard]] static bool ParseServerStatus(const QString& reply, TServerStatus& status);
     // The fixed words for a cause the scripts report (settings file, database, old scripts).
     [[nodiscard]] static QString CauseText(TFailureCause cause);
@@ -169,13 +185,24 @@ public:
     [[nodiscard]] static QString FieldLabel(const QString& wireName);
 
 private:
+    struct ActionReply
+    {
+        QString text;
+        QByteArray bytes;
+    };
+    [[nodiscard]] ActionReply postAction(int action, const QList<TWireField>& fields, bool preliminaryGet);
+    [[nodiscard]] ActionReply sendAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
+                                         bool askUtf8);
+    // Before text beyond ASCII goes out to a site not asked yet: asks it. False when it did not answer.
+    [[nodiscard]] bool resolveTextEncoding(const QList<TWireField>& fields);
+    // True (with lastError) when the fields cannot go to this site; check gives the refusal.
+    [[nodiscard]] bool refusesText(const QList<TWireField>& fields, const std::function<QString()>& check);
     [[nodiscard]] QString actionUrl() const;
     QString fail(TFailureCause cause, const QString& text);
     void explainHttpFailure(const HttpResult& reply);
     void explainReply(int action, const QString& reply, qint64 serverDate, qint64 signedAtMicros);
     [[nodiscard]] QString siteUrlOf(const QString& scriptUrl) const;
     [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
-    [[nodiscard]] QList<TWireField> encodeThemeFields(const TThemeRecord& theme);
     // Status of an insight reply that the parser could (ok) or could not read.
     [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
@@ -188,7 +215,8 @@ private:
     int m_readTimeoutMs = 60000;
     HttpLimits m_limits; // the actions script's cap and deadline
     qint64 m_lastSignedAt = 0;
-    QByteArray* m_utf8Reply = nullptr; // set while PostActionUtf8 runs
+    QString m_textSite; // the Site URL that m_text speaks for
+    TWireText m_text;
     QString m_lastError;
     TFailureCause m_lastCause = TFailureCause::None;
     QString m_movedSiteUrl;

@@ -20,7 +20,15 @@ inline constexpr QChar kAnswerSeparator = QChar(0x00A5);
 struct TWireField
 {
     QByteArray name;
-    QByteArray value; // already Windows-1252
+    QByteArray value; // sent as it is: ids, numbers, flags, UTF-8 documents
+    // The owner's text: the site's text encoding makes its bytes when the request is sent.
+    QString text = {};
+    bool isText = false;
+
+    [[nodiscard]] static TWireField ownerText(QByteArray name, QString text)
+    {
+        return {std::move(name), {}, std::move(text), true};
+    }
 };
 [[nodiscard]] QByteArray BuildMultipartBody(const QList<TWireField>& fields, const QByteArray& boundary);
 

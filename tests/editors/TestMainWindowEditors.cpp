@@ -59,7 +59,12 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private Q_SLOTS:
-    void initTestCase() { MsgMain::setAutoAnswer(true); }
+    void initTestCase()
+    {
+        MsgMain::setAutoAnswer(true);
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    }
 
     void init()
     {

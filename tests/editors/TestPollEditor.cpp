@@ -126,7 +126,12 @@ class TestPollEditor : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { MsgMain::setAutoAnswer(true); }
+    void initTestCase()
+    {
+        MsgMain::setAutoAnswer(true);
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    }
 
     void init()
     {
@@ -681,7 +686,8 @@ private Q_SLOTS:
         QTest::newRow("question outside the code page")
             << u"t"_s << u"Как дела?"_s << u"a"_s << QString()
             << u"The question contains the character \"К\", which cannot be sent to the server. Use Western "
-               u"European characters only."_s;
+               u"European characters only. The poll scripts on this site are older than this program: newer scripts "
+               u"take every language."_s;
         QTest::newRow("answer holding the separator")
             << u"t"_s << u"q"_s << (u"5"_s + kYen) << QString()
             << u"The answer 1 contains the character \"¥\", which separates answers on the way to the server. "

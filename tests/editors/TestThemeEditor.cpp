@@ -72,7 +72,12 @@ class TestThemeEditor : public QObject
     QComboBox* themeBox() { return ui<QComboBox>(m_poll.get(), "cbxTheme"); }
 
 private Q_SLOTS:
-    void initTestCase() { MsgMain::setAutoAnswer(true); }
+    void initTestCase()
+    {
+        MsgMain::setAutoAnswer(true);
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    }
 
     void init()
     {
@@ -381,7 +386,8 @@ private Q_SLOTS:
         ui<QLineEdit>(&theme, "edtButtonText")->setText(u"Голосовать"_s);
         ui<QPushButton>(&theme, "btnOk")->click();
         QCOMPARE(MsgMain::lastText(), u"The button text contains the character \"Г\", which cannot be sent to the "
-                                      u"server. Use Western European characters only."_s);
+                                      u"server. Use Western European characters only. The poll scripts on this site "
+                                      u"are older than this program: newer scripts take every language."_s);
         QCOMPARE(m_backend->server.requestCount(), 0);
         QVERIFY(theme.isVisible());
     }

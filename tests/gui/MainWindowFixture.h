@@ -4,6 +4,7 @@
 // the main window and its poll commands.
 #include "FakeHttpServer.h"
 #include "GuiTestUtil.h"
+#include "service/PollService.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -33,7 +34,12 @@ using namespace MainWindowFixtureData;
 class MainWindowFixture : public QObject
 {
 protected:
-    void setUpCase() { MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok); }
+    void setUpCase()
+    {
+        MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    }
 
     void setUp()
     {

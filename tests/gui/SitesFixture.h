@@ -4,6 +4,7 @@
 // suites of several sites and of backups and the trash.
 #include "FakeHttpServer.h"
 #include "GuiTestUtil.h"
+#include "service/PollService.h"
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
 #include "ui/main/FMain.h"
@@ -84,6 +85,8 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
     void setUp();
     void tearDown();

@@ -2,6 +2,7 @@
 #include "EditionMaker.h"
 #include "FakeHttpServer.h"
 #include "GuiTestUtil.h"
+#include "service/PollService.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/MsgMain.h"
@@ -67,6 +68,8 @@ void TestBranding::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
+    // The fake servers answer as scripts from before UTF-8 do.
+    TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     SetOpenUrlHookForTests([this](const QString& address) {
         m_opened.append(address);
         return true;

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
         MsgMain::setAutoAnswer(true, MsgMain::Answer::Cancel);
         QVERIFY(m_server.start());
         m_settings.webserver = m_server.url();

@@ -35,6 +35,11 @@ class TestPollIntegrity : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    }
     void parseIntegrity()
     {
         const QString reply = kHead + u"\"hour\",\"2026-12-14 19:00:00\",\"1210\",\"212\",\"3400\"^"

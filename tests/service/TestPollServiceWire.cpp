@@ -81,6 +81,11 @@ class TestPollServiceWire : public QObject
     TPollService* m_service = nullptr;
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    }
     void init()
     {
         m_server = new FakeHttpServer;

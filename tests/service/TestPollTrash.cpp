@@ -81,6 +81,11 @@ class TestPollTrash : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    }
     void parseTrashList()
     {
         TTrashList t;

@@ -220,7 +220,7 @@ void TfrmPoll::btnOkClick()
                                                     : tr("Please select the question type."));
         return;
     }
-    const QString unsendable = TPollService::CheckPollText(record);
+    const QString unsendable = TPollService::CheckPollText(record, m_service.textEncoding());
     if (!unsendable.isEmpty()) {
         MsgMain::warning(this, unsendable);
         return;

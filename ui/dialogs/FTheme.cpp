@@ -172,10 +172,11 @@ QString TfrmTheme::unsendable(const TThemeRecord& theme) const
         {P::Id, tr("theme id")},
     };
     for (const auto& [position, label] : fields) {
-        if (QString refusal = TPollService::CheckFieldText(label, theme.at(position)); !refusal.isEmpty())
+        if (QString refusal = TPollService::CheckFieldText(label, theme.at(position), m_service.textEncoding());
+            !refusal.isEmpty())
             return refusal;
     }
-    return TPollService::CheckThemeText(theme);
+    return TPollService::CheckThemeText(theme, m_service.textEncoding());
 }
 
 void TfrmTheme::btnOkClick()
