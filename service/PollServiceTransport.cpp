@@ -73,18 +73,25 @@ QString TPollService::PostActionUtf8(int action, const QList<TWireField>& fields
 
 bool TPollService::resolveTextEncoding(const QList<TWireField>& fields)
 {
+    // What was learned belongs to the site it was learned from.
+    if (m_textSite != m_settings.webserver)
+        setTextEncoding(g_newSiteEncoding);
     if (textEncoding() != TTextEncoding::Unknown || !holdsText(fields))
         return true;
     // Text beyond ASCII must not go out before the site said how it reads it: ask with the
     // connection test, which changes nothing.
-    const QString reply = postAction(kConnectionTest, {}, false).text;
-    return !answeredBeforeTheAction(reply) || m_lastError.isEmpty();
+    const QString reply = sendAction(kConnectionTest, {}, false, true).text;
+    if (reply == kInvalidAction)
+        m_text.setEncoding(TTextEncoding::Windows1252);
+    else if (!answeredBeforeTheAction(reply))
+        m_text.setEncoding(TTextEncoding::Utf8);
+    else
+        return m_lastError.isEmpty();
+    return true;
 }
 
 TPollService::ActionReply TPollService::postAction(int action, const QList<TWireField>& fields, bool preliminaryGet)
 {
-    if (m_textSite != m_settings.webserver)
-        setTextEncoding(g_newSiteEncoding);
     if (!resolveTextEncoding(fields))
         return {kBad, {}};
     const bool ask = m_text.asksUtf8(action);

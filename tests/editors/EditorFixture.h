@@ -29,6 +29,8 @@ struct EditorBackend
         settings.webserver = server.url() + QStringLiteral("/polls");
         settings.dbpassword = QStringLiteral("secret");
         service = std::make_unique<TPollService>(http, settings);
+        // The fake answers as scripts from before UTF-8 do.
+        service->setTextEncoding(TTextEncoding::Windows1252);
         return true;
     }
 

@@ -126,12 +126,7 @@ class TestPollEditor : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        MsgMain::setAutoAnswer(true);
-        // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
-    }
+    void initTestCase() { MsgMain::setAutoAnswer(true); }
 
     void init()
     {

@@ -72,12 +72,7 @@ class TestThemeEditor : public QObject
     QComboBox* themeBox() { return ui<QComboBox>(m_poll.get(), "cbxTheme"); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        MsgMain::setAutoAnswer(true);
-        // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
-    }
+    void initTestCase() { MsgMain::setAutoAnswer(true); }
 
     void init()
     {

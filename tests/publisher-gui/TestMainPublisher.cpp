@@ -9,6 +9,7 @@
 #include "service/HttpClient.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FNews.h"
+#include "service/PollService.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MessageHint.h"
@@ -102,6 +103,8 @@ private Q_SLOTS:
         // A read-only copy keeps its files in the configuration folder: the test one.
         QStandardPaths::setTestModeEnabled(true);
         MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
+        // The fake servers answer as scripts from before UTF-8 do.
+        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
 
     void init()
