@@ -7,6 +7,7 @@
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "ui/main/PollListSearch.h"
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"
@@ -83,6 +84,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     connectCommands();
     setupResultsCommands();
     setupSiteCommands();
+    setupPollSearch();
     setupBackupCommands();
     FormCreate();
     fitButtonRows();

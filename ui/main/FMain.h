@@ -23,6 +23,7 @@ class SiteStore;
 class QTreeWidgetItem;
 class TLiveUpdate;
 class TNewsService;
+class TPollListSearch;
 class TPollService;
 
 namespace Ui {
@@ -144,6 +145,8 @@ private:
     // Once per new address: the Site URL to use after the scripts answered through a permanent redirect.
     void tellMovedSite();
     void fillPollList(const QList<TPollRow>& rows);
+    // The search field beside the site and the list's sorting by column (PollListSearch.cpp).
+    void setupPollSearch();
     // Opens the poll editor on a fetched poll, or on a new one when record is null; true when
     // it closed after a successful save.
     bool openPollEditor(const TPollRecord* record);
@@ -233,6 +236,7 @@ private:
     QComboBox* m_cbxSite = nullptr;
     QWidget* m_lblSite = nullptr;
     QWidget* m_btnTrash = nullptr;
+    std::unique_ptr<TPollListSearch> m_pollSearch;
     // What this run learned of the current site's trash: 0 unknown, -1 none, else its period in days.
     int m_trashDays = 0;
 };

@@ -7,10 +7,16 @@
 #include "ui/dialogs/FPreview.h"
 #include "ui/dialogs/FSettings.h"
 #include "ui/main/FMain.h"
+#include "ui/main/PollListSearch.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
 #include <QDir>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QShortcut>
 
 namespace {
 
@@ -63,6 +69,34 @@ QString TfrmMain::resultsPageUrl(const QString& pollId) const
     return m_settings.webserver + QStringLiteral("/pollresults.php?poll_id=") + pollId;
 }
 
+void TfrmMain::setupPollSearch()
+{
+    auto* field = new QLineEdit(m_panSites);
+    field->setObjectName(QStringLiteral("edtSearch"));
+    field->setPlaceholderText(tr("Search polls"));
+    field->setAccessibleName(tr("Search polls"));
+    field->setToolTip(tr("Shows the polls whose title or description holds these words (Ctrl+F)."));
+    field->setMinimumWidth(200);
+    auto* layout = static_cast<QHBoxLayout*>(m_panSites->layout());
+    layout->insertWidget(layout->indexOf(m_cbxSite) + 1, field);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, field, [field] {
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
+    m_pollSearch = std::make_unique<TPollListSearch>(*m_ui->lvwItems, *field);
+
+    // The site's order until the owner clicks a column header; from then on by that column.
+    QTreeWidget* list = m_ui->lvwItems;
+    list->header()->setSectionsClickable(true);
+    connect(list->header(), &QHeaderView::sectionClicked, list, [list](int column) {
+        if (list->isSortingEnabled())
+            return;
+        list->header()->setSortIndicator(column, Qt::AscendingOrder);
+        list->setSortingEnabled(true);
+    });
+}
+
 void TfrmMain::fillPollList(const QList<TPollRow>& rows)
 {
     QTreeWidget* list = m_ui->lvwItems;
@@ -71,13 +105,15 @@ void TfrmMain::fillPollList(const QList<TPollRow>& rows)
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const TPollRow& row : rows) {
-        auto* item = new QTreeWidgetItem(QStringList{row.title, row.description, row.statusText});
+        auto* item = new TPollListItem(QStringList{row.title, row.description, row.statusText});
         item->setData(0, kPollIdRole, row.pollId);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
         item->setCheckState(0, Qt::Unchecked);
         items.append(item);
     }
     list->addTopLevelItems(items);
+    if (m_pollSearch)
+        m_pollSearch->apply();
     list->setUpdatesEnabled(true);
 }
 
@@ -117,9 +153,12 @@ void TfrmMain::btnRefreshClick()
 
 void TfrmMain::btnSelectAllClick()
 {
+    // While a search hides rows, only what the owner sees is ticked.
     QTreeWidget* list = m_ui->lvwItems;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (!list->topLevelItem(i)->isHidden())
+            list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    }
 }
 
 void TfrmMain::bsSkinButton2Click()
