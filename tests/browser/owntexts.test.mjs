@@ -6,6 +6,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { loadEnv, createPoll, action, uniqueTag, caSpkiHash } from '../support/pollserver.mjs';
@@ -16,12 +18,13 @@ const polldb = fileURLToPath(new URL('../support/polldb.php', import.meta.url));
 const showUrl = (id) => `${env.URL}/pollshow.php?poll_id=${id}`;
 const resultsUrl = (id) => `${env.URL}/pollresults.php?poll_id=${id}`;
 
-// lang: the poll's language (a shipped visitor language), or none.
+// lang: the poll's language (a shipped visitor language), or none; type: the answers as radio buttons (0), a
+// drop-down (1) or check boxes (2).
 const scripts = [
-    { name: 'Cyrillic', lang: 'ru', title: 'Опрос: любимый цвет', question: 'Какой цвет вам нравится больше всего?',
+    { name: 'Cyrillic', lang: 'ru', type: '1', title: 'Опрос: любимый цвет', question: 'Какой цвет вам нравится больше всего?',
         description: 'Выберите один ответ.\nСпасибо, что участвуете!', header: 'Ежедневный опрос',
         footer: 'Итоги — в пятницу', answers: ['Красный', 'Синий', 'Зелёный «тёмный»'] },
-    { name: 'CJK (Japanese)', lang: 'ja', title: '好きな季節アンケート', question: '一番好きな季節はどれですか？',
+    { name: 'CJK (Japanese)', lang: 'ja', type: '2', title: '好きな季節アンケート', question: '一番好きな季節はどれですか？',
         description: 'ひとつ選んでください。', header: '今日のアンケート', footer: '結果は金曜日に',
         answers: ['春', '夏', '秋', '冬（ふゆ）'] },
     { name: 'CJK (Chinese)', lang: 'zh-Hans', title: '你最喜欢的水果', question: '你最喜欢哪种水果？',
@@ -49,6 +52,7 @@ const scripts = [
         answers: ['🍕', '🍣 sushi', '🌮 tacos'] },
 ];
 
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 let browser;
 
 // Rows straight into the database, in one transaction: [SQL, params] pairs.
@@ -82,12 +86,22 @@ after(async () => {
     await browser?.close();
 });
 
+// Serious and critical findings of axe-core's WCAG 2.1 A and AA rules (among them valid lang attributes).
+async function axeFindings(page) {
+    await page.evaluate(axeSource);
+    const result = await page.evaluate(() => window.axe.run(document,
+        { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] }, resultTypes: ['violations'] }));
+    return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')} ${n.failureSummary ?? ''}`));
+}
+
 const newContext = (lang, over = {}) => browser.newContext({ extraHTTPHeaders: { 'Accept-Language': lang }, ...over });
 
 // What the page shows of the owner's texts, and the direction and language each element holding one carries.
 const ownTexts = (page) => page.evaluate(() => {
     const one = (selector) => document.querySelector(selector)?.textContent ?? null;
-    const holders = [...document.querySelectorAll('legend, .qv-question, .qv-desc, .qv-answer, .qv-text, .qv-bar span, option')]
+    const holders = [...document.querySelectorAll(
+        'legend, .qv-question, label.qv-sr, .qv-desc, .qv-answer, .qv-text, .qv-bar span, option')]
         .filter((e) => !(e.tagName === 'OPTION' && e.value === ''));
     return {
         title: document.title,
@@ -95,7 +109,8 @@ const ownTexts = (page) => page.evaluate(() => {
         description: one('.qv-desc'),
         header: one('.qv-header span'),
         footer: one('.qv-footer span'),
-        answers: [...document.querySelectorAll('.qv-answer label, .qv-text')].map((e) => e.textContent),
+        answers: [...document.querySelectorAll('.qv-answer label, .qv-text, option:not([value=""])')]
+            .map((e) => e.textContent),
         pageLang: document.documentElement.lang,
         holders: holders.map((e) => `${e.className || e.tagName.toLowerCase()} dir=${e.getAttribute('dir')}`
             + ` lang=${e.getAttribute('lang')}`),
@@ -126,12 +141,14 @@ async function checkPage(page, s, kind, what) {
 
 for (const s of scripts) {
     test(`${s.name}: every page shows the poll's texts as stored`, async () => {
-        const id = await pollWith(s, { poll_width: '320' });
-        const context = await newContext('en');
+        const id = await pollWith(s, { poll_width: '320', poll_type: s.type ?? '0' });
+        // axe injects its script: the pages' policy allows none, so this context bypasses it.
+        const context = await newContext('en', { bypassCSP: true });
         const page = await context.newPage();
 
         await page.goto(showUrl(id));
         await checkPage(page, s, 'form', 'the form');
+        assert.deepEqual(await axeFindings(page), [], `${s.name}: axe-core on the form`);
         // Sent with nothing chosen, as an old browser would: the form again, 422.
         const [refused] = await Promise.all([page.waitForResponse((r) => r.request().method() === 'POST'),
             page.evaluate(() => setTimeout(() => document.querySelector('form').submit()))]);
