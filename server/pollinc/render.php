@@ -150,8 +150,9 @@ function qv_poll_css(array $poll): string
         . 'fieldset{border:0;margin:0;padding:0;min-width:0}'
         // A legend is as wide as its text unless told otherwise: one line of it would stand at the page's start
         // side, while a wrapped one fills the line and shows its own direction.
-        . 'legend,.qv-question{display:block;width:100%;padding:0;margin:0 0 4px;font-weight:bold;color:' . $t['question_fore']
-        . ';font-family:' . qv_font($t['question_font']) . ';font-size:' . $t['question_size'] . 'pt}'
+        . 'legend,.qv-question{display:block;width:100%;padding:0;margin:0 0 4px;font-weight:bold;color:'
+        . $t['question_fore'] . ';font-family:' . qv_font($t['question_font']) . ';font-size:' . $t['question_size']
+        . 'pt}'
         . '.qv-desc{margin:0 0 4px;font-size:smaller}'
         // The owner's texts take the direction of their own script, whatever the page's language (dir="auto"),
         // each line of a description that of its own paragraph.
@@ -192,8 +193,9 @@ function qv_bar_html(string $class, string $visible, string $text, string $url, 
     }
     $inner = '';
     if ($hasImg) {
-        $inner .= '<img src="' . qv_html($img) . '"' . ($text === '' ? ' alt="' . qv_html($label) . '"' . $own : ' alt=""')
-            . '>';
+        // Without a text, the image stands for the title: its alternative text is one of the owner's texts.
+        $alt = $text === '' ? ' alt="' . qv_html($label) . '"' . $own : ' alt=""';
+        $inner .= '<img src="' . qv_html($img) . '"' . $alt . '>';
     }
     if ($text !== '') {
         $inner .= '<span' . $own . '>' . qv_html($text) . '</span>';
@@ -258,9 +260,9 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
         // The whole row takes the answer's direction: the control stands at the start of its text.
         foreach ($poll['answers'] as $a) {
             $aid = (int)$a['answer_id'];
-            $html .= '<div class="qv-answer"' . $own . '><input type="' . $inputType . '" name="' . $name . '" id="qv-a' . $aid
-                . '" value="' . $aid . '"' . ($type === 0 ? ' required' : '') . '><label for="qv-a' . $aid . '">'
-                . qv_html($a['text']) . "</label></div>\n";
+            $html .= '<div class="qv-answer"' . $own . '><input type="' . $inputType . '" name="' . $name
+                . '" id="qv-a' . $aid . '" value="' . $aid . '"' . ($type === 0 ? ' required' : '')
+                . '><label for="qv-a' . $aid . '">' . qv_html($a['text']) . "</label></div>\n";
         }
     }
     $html .= "</fieldset>\n" . ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
@@ -291,7 +293,8 @@ function qv_results_html(array $poll, string &$css): string
         $share = $total > 0 ? min(100, (int)round($count * 100 / $total)) : 0;
         $css .= '#qv-m' . $i . '{width:' . $share . '%}';
         $html .= '<li class="qv-result" data-answer-id="' . (int)$a['answer_id'] . '" data-votes="' . $count . '">'
-            . '<div class="qv-line"><span class="qv-text"' . $own . '>' . qv_html($a['text']) . '</span><span class="qv-count">'
+            . '<div class="qv-line"><span class="qv-text"' . $own . '>' . qv_html($a['text'])
+            . '</span><span class="qv-count">'
             . qv_html(qv_t('votes_share', qv_tn('votes', $count), qv_percent($share))) . '</span></div>'
             . '<div class="qv-meter" role="presentation" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>'
             . "</li>\n";

@@ -133,7 +133,7 @@ async function checkPage(page, s, kind, what) {
     assert.deepEqual(texts, expectedTexts(s, kind), `${s.name}, ${what}: the texts as stored`);
     assert.ok(holders.length >= 3 + (kind === 'notice' ? 0 : s.answers.length), `${s.name}, ${what}: ${holders}`);
     for (const h of holders) {
-        assert.match(h, new RegExp(` dir=auto lang=${s.lang ?? 'null'}$`), `${s.name}, ${what}: direction and language`);
+        assert.match(h, new RegExp(` dir=auto lang=${s.lang ?? 'null'}$`), `${s.name}, ${what}: direction, language`);
     }
     assert.equal(withLang, 0, `${s.name}, ${what}: no other element has a language of its own`);
     assert.equal(pageLang, s.lang ?? 'en', `${s.name}, ${what}: the page's language`);
