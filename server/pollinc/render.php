@@ -13,7 +13,8 @@ require_once QV_LIB_DIR . '/lang.php';
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret), the
 // site's and the poll's language and, without counts, its answers. $rates: qv_rate_columns() to read the
-// poll's pace along (key 'rates'). The page is then in the poll's language.
+// poll's pace along (key 'rates'). The page is then in the poll's language; key 'language' holds the poll's own
+// (null when it has none).
 function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates = null): ?array
 {
     $columns = '';
@@ -45,6 +46,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
             $poll[$key] = $value;
         }
     }
+    $poll['language'] = $rows[0]['qv_poll_lang'];
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
     $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
     if ($rates !== null) {
@@ -114,6 +116,14 @@ function qv_send_notice(int $status, string $message): void
     qv_send_page($status, qv_t('page_title'), $css, '<p role="alert">' . qv_html($message) . "</p>\n");
 }
 
+// Attributes of an element holding one of the owner's texts: its direction from its own first strong
+// character, and the poll's language where the poll has one (the page may be in another).
+function qv_own_attrs(array $poll): string
+{
+    $lang = $poll['language'] ?? null;
+    return ' dir="auto"' . ($lang !== null && $lang !== '' ? ' lang="' . qv_html($lang) . '"' : '');
+}
+
 function qv_font(string $name): string
 {
     return qv_css_string($name) . ', Verdana, Arial, sans-serif';
@@ -138,11 +148,15 @@ function qv_poll_css(array $poll): string
         . qv_font($t['footer_font']) . ';font-size:' . $t['footer_size'] . 'pt}'
         . '.qv-main{padding:6px 8px}'
         . 'fieldset{border:0;margin:0;padding:0;min-width:0}'
-        . 'legend,.qv-question{display:block;padding:0;margin:0 0 4px;font-weight:bold;color:' . $t['question_fore']
-        . ';font-family:' . qv_font($t['question_font']) . ';font-size:' . $t['question_size'] . 'pt}'
+        // A legend is as wide as its text unless told otherwise: one line of it would stand at the page's start
+        // side, while a wrapped one fills the line and shows its own direction.
+        . 'legend,.qv-question{display:block;width:100%;padding:0;margin:0 0 4px;font-weight:bold;color:'
+        . $t['question_fore'] . ';font-family:' . qv_font($t['question_font']) . ';font-size:' . $t['question_size']
+        . 'pt}'
         . '.qv-desc{margin:0 0 4px;font-size:smaller}'
-        // The owner's texts take the direction of their own script, whatever the page's language.
-        . 'legend,.qv-question,.qv-desc,.qv-answer label,.qv-text,.qv-bar span{unicode-bidi:plaintext}'
+        // The owner's texts take the direction of their own script, whatever the page's language (dir="auto"),
+        // each line of a description that of its own paragraph.
+        . '.qv-desc{unicode-bidi:plaintext}'
         . '.qv-answer,.qv-result,select,button{font-family:' . qv_font($t['answer_font']) . ';font-size:'
         . $t['answer_size'] . 'pt;color:' . $t['answer_fore'] . '}'
         . '.qv-answer{display:flex;align-items:flex-start;gap:4px;margin:2px 0}'
@@ -157,6 +171,8 @@ function qv_poll_css(array $poll): string
         . '.qv-results{list-style:none;margin:0;padding:0}'
         . '.qv-result{margin:0 0 4px}'
         . '.qv-line{display:flex;flex-wrap:wrap;gap:0 6px}'
+        // The answer fills the line beside its count, so that it stands at its own start side.
+        . '.qv-line .qv-text{flex:1 1 auto}'
         . '.qv-line .qv-count{margin-inline-start:auto}'
         . '.qv-total{display:flex;flex-wrap:wrap;justify-content:space-between;gap:0 6px;margin:4px 0 0}'
         . '.qv-meter{height:8px;background:rgba(128,128,128,.25);border-radius:2px;overflow:hidden}'
@@ -167,7 +183,9 @@ function qv_poll_css(array $poll): string
 }
 
 // Header or footer bar: image, then text; the link, if any, around both. Shown only when asked and not empty.
-function qv_bar_html(string $class, string $visible, string $text, string $url, string $img, string $label): string
+// $own: the attributes of the owner's texts (qv_own_attrs).
+function qv_bar_html(string $class, string $visible, string $text, string $url, string $img, string $label,
+                     string $own): string
 {
     $hasImg = qv_is_web_url($img);
     if ($visible !== 'Y' || ($text === '' && !$hasImg)) {
@@ -175,10 +193,12 @@ function qv_bar_html(string $class, string $visible, string $text, string $url, 
     }
     $inner = '';
     if ($hasImg) {
-        $inner .= '<img src="' . qv_html($img) . '" alt="' . ($text === '' ? qv_html($label) : '') . '">';
+        // Without a text, the image stands for the title: its alternative text is one of the owner's texts.
+        $alt = $text === '' ? ' alt="' . qv_html($label) . '"' . $own : ' alt=""';
+        $inner .= '<img src="' . qv_html($img) . '"' . $alt . '>';
     }
     if ($text !== '') {
-        $inner .= '<span>' . qv_html($text) . '</span>';
+        $inner .= '<span' . $own . '>' . qv_html($text) . '</span>';
     }
     if (qv_is_web_url($url)) {
         $inner = '<a href="' . qv_html($url) . '" target="_blank" rel="noopener noreferrer">' . $inner . '</a>';
@@ -191,10 +211,10 @@ function qv_poll_frame(array $poll, string $main): string
 {
     return '<div class="qv-poll">' . "\n"
         . qv_bar_html('qv-header', $poll['header_visible'], $poll['header_text'], $poll['header_url'],
-            $poll['header_img'], $poll['title'])
+            $poll['header_img'], $poll['title'], qv_own_attrs($poll))
         . '<main class="qv-main">' . "\n" . $main . "</main>\n"
         . qv_bar_html('qv-footer', $poll['footer_visible'], $poll['footer_text'], $poll['footer_url'],
-            $poll['footer_img'], $poll['title'])
+            $poll['footer_img'], $poll['title'], qv_own_attrs($poll))
         . "</div>\n";
 }
 
@@ -213,9 +233,10 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
     if ($formToken !== '') {
         $html .= '<input type="hidden" name="' . QV_FORM_FIELD . '" value="' . qv_html($formToken) . '">' . "\n";
     }
-    $html .= "<fieldset>\n" . '<legend id="qv-question">' . qv_html($question) . "</legend>\n";
+    $own = qv_own_attrs($poll);
+    $html .= "<fieldset>\n" . '<legend id="qv-question"' . $own . '>' . qv_html($question) . "</legend>\n";
     if ($poll['description'] !== '') {
-        $html .= '<p class="qv-desc">' . qv_html_lines($poll['description']) . "</p>\n";
+        $html .= '<p class="qv-desc"' . $own . '>' . qv_html_lines($poll['description']) . "</p>\n";
     }
     if ($error !== '') {
         // The page's script puts its own sentence in place of the one for visitors without JavaScript.
@@ -226,21 +247,22 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
     if (!$poll['answers']) {
         $html .= '<p class="qv-note">' . qv_html(qv_t('no_answers')) . "</p>\n";
     } elseif ($type === 1) {
-        $html .= '<label class="qv-sr" for="qv-answer">' . qv_html($question) . "</label>\n"
+        $html .= '<label class="qv-sr" for="qv-answer"' . $own . '>' . qv_html($question) . "</label>\n"
             . '<select id="qv-answer" name="answer" required>' . "\n"
             . '<option value="">' . qv_html(qv_t('choose_answer')) . "</option>\n";
         foreach ($poll['answers'] as $a) {
-            $html .= '<option value="' . (int)$a['answer_id'] . '">' . qv_html($a['text']) . "</option>\n";
+            $html .= '<option value="' . (int)$a['answer_id'] . '"' . $own . '>' . qv_html($a['text']) . "</option>\n";
         }
         $html .= "</select>\n";
     } else {
         $inputType = $type === 2 ? 'checkbox' : 'radio';
         $name = $type === 2 ? 'answer[]' : 'answer';
+        // The whole row takes the answer's direction: the control stands at the start of its text.
         foreach ($poll['answers'] as $a) {
             $aid = (int)$a['answer_id'];
-            $html .= '<div class="qv-answer"><input type="' . $inputType . '" name="' . $name . '" id="qv-a' . $aid
-                . '" value="' . $aid . '"' . ($type === 0 ? ' required' : '') . '><label for="qv-a' . $aid . '">'
-                . qv_html($a['text']) . "</label></div>\n";
+            $html .= '<div class="qv-answer"' . $own . '><input type="' . $inputType . '" name="' . $name
+                . '" id="qv-a' . $aid . '" value="' . $aid . '"' . ($type === 0 ? ' required' : '')
+                . '><label for="qv-a' . $aid . '">' . qv_html($a['text']) . "</label></div>\n";
         }
     }
     $html .= "</fieldset>\n" . ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
@@ -264,13 +286,15 @@ function qv_results_html(array $poll, string &$css): string
 {
     $votes = array_map(static fn(array $a) => (int)$a['votes'], $poll['answers']);
     $total = (int)$poll['poll_type'] === 2 ? (int)$poll['voters'] : array_sum($votes);
+    $own = qv_own_attrs($poll);
     $html = '<ul class="qv-results">' . "\n";
     foreach ($poll['answers'] as $i => $a) {
         $count = $votes[$i];
         $share = $total > 0 ? min(100, (int)round($count * 100 / $total)) : 0;
         $css .= '#qv-m' . $i . '{width:' . $share . '%}';
         $html .= '<li class="qv-result" data-answer-id="' . (int)$a['answer_id'] . '" data-votes="' . $count . '">'
-            . '<div class="qv-line"><span class="qv-text">' . qv_html($a['text']) . '</span><span class="qv-count">'
+            . '<div class="qv-line"><span class="qv-text"' . $own . '>' . qv_html($a['text'])
+            . '</span><span class="qv-count">'
             . qv_html(qv_t('votes_share', qv_tn('votes', $count), qv_percent($share))) . '</span></div>'
             . '<div class="qv-meter" role="presentation" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>'
             . "</li>\n";
@@ -286,7 +310,7 @@ function qv_render_results(array $poll, string $note = '', bool $offerVote = fal
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
     $css = qv_poll_css($poll);
-    $html = '<h1 class="qv-question">' . qv_html($question) . "</h1>\n";
+    $html = '<h1 class="qv-question"' . qv_own_attrs($poll) . '>' . qv_html($question) . "</h1>\n";
     if ($note !== '') {
         $html .= '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
     }
@@ -306,7 +330,7 @@ function qv_render_results(array $poll, string $note = '', bool $offerVote = fal
 function qv_render_notice(array $poll, string $note): void
 {
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
-    $html = '<h1 class="qv-question">' . qv_html($question) . "</h1>\n"
+    $html = '<h1 class="qv-question"' . qv_own_attrs($poll) . '>' . qv_html($question) . "</h1>\n"
         . '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
     qv_send_page(200, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
 }

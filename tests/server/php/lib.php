@@ -260,7 +260,7 @@ final class Qvt
         [$status, , $html] = self::http('GET', $url . '/pollresults.php?poll_id=' . $pollId);
         $out = [];
         if ($status === 200) {
-            preg_match_all('~data-votes="(\d+)"><div class="qv-line"><span class="qv-text">(.*?)</span>~', $html, $m, PREG_SET_ORDER);
+            preg_match_all('~data-votes="(\d+)"><div class="qv-line"><span class="qv-text"[^>]*>(.*?)</span>~', $html, $m, PREG_SET_ORDER);
             foreach ($m as $x) {
                 $out[html_entity_decode($x[2], ENT_QUOTES | ENT_HTML5, 'UTF-8')] = (int)$x[1];
             }
