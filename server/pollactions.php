@@ -68,9 +68,9 @@ function qv_action(QvDb $db, array $f, int $now): ?string
 }
 
 // Action 20, the program's connection test: script version, whether the database answers ("Y",
-// "UNREACHABLE" or "LOGIN"), whether the tables are ready, and the text encoding taken besides Windows-1252. It answers even when the database
-// does not, so the signature is recorded against replay only when the tables exist; it changes
-// nothing and reveals no value.
+// "UNREACHABLE" or "LOGIN"), whether the tables are ready, and the text encoding the scripts take
+// besides Windows-1252. It answers even when the database does not, so the signature is recorded
+// against replay only when the tables exist; it changes nothing and reveals no value.
 function qv_action_status(array $settings, array $signature, int $now): string
 {
     $database = 'Y';

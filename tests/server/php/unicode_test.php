@@ -158,22 +158,46 @@ function poll_cases(array $env, string $label, string $name, string $tag): void
     $f[] = ['changeanswer', 'Y'];
     Qvt::same('OK', Qvt::action($env, '3' . ASK, $f), "$what: save in UTF-8");
     Qvt::same($fetched, Qvt::action($env, '9' . ASK, [['poll_id', $id]]), "$what: saved in UTF-8");
+
+    // The later actions' replies follow the ask too: results, all results, the trash list.
+    $head = '"' . $id . '","' . escaped($p['title']) . '","' . escaped($p['question']) . '"';
+    $answer = '"answer","1","' . escaped($p['answers'][1]) . '","0"^';
+    foreach (['' => 'UTF-8', 'plain' => 'Windows-1252'] as $plain => $how) {
+        $as = static fn(string $utf8) => $plain === '' ? $utf8 : cp1252($utf8);
+        $results = Qvt::action($env, $plain === '' ? '21' . ASK : 21, [['poll_id', $id]]);
+        Qvt::check(str_starts_with($results, $as('"poll",' . $head)) && str_contains($results, $as($answer)),
+            "$what: results in $how");
+        Qvt::check(str_contains(Qvt::action($env, $plain === '' ? '25' . ASK : 25), $as($head . ',"0","0","1","'
+            . escaped($p['answers'][1]) . '","0"^')), "$what: all results in $how");
+    }
+    Qvt::same('OK', Qvt::action($env, '4' . ASK, [['polldeleteids', $id]]), "$what: to the trash");
+    $trashed = '"poll","' . $id . '","' . escaped($p['title']) . '"';
+    Qvt::check(str_contains(Qvt::action($env, '30' . ASK), $trashed), "$what: trash list in UTF-8");
+    Qvt::check(str_contains(Qvt::action($env, 30), cp1252($trashed)), "$what: trash list in Windows-1252");
+    Qvt::same('"poll","' . $id . '","' . $id . '"^OK', Qvt::action($env, '31' . ASK, [['poll_id', $id]]),
+        "$what: back from the trash");
+    Qvt::same($fetched, Qvt::action($env, '9' . ASK, [['poll_id', $id]]), "$what: restored as it was");
 }
 
-function theme_cases(array $env, string $label, string $name, string $tag): void
+// Themes cannot be deleted: one per run, created with the first script's texts and saved with the others'.
+function theme_cases(array $env, string $label, string $name, string $tag, ?string &$id): void
 {
     $what = "$label $name theme";
     [$text, $answers, $font] = SCRIPTS[$name];
     $title = mb_substr_free($text, 60) . " $tag";
     $over = ['theme_btntext' => $answers[0], 'theme_headerfont' => $font, 'theme_answfont' => $font];
-    Qvt::same('OK', Qvt::action($env, '13' . ASK, Qvt::themeFields($title, $over)), "$what: create in UTF-8");
-    $id = null;
-    foreach (explode('^', Qvt::action($env, '11' . ASK)) as $r) {
-        if (str_starts_with($r, '"') && Qvt::unescape(explode('","', $r)[1] ?? '') === $title) {
-            $id = substr($r, 1, strpos($r, '"', 1) - 1);
+    if ($id === null) {
+        Qvt::same('OK', Qvt::action($env, '13' . ASK, Qvt::themeFields($title, $over)), "$what: create in UTF-8");
+        foreach (explode('^', Qvt::action($env, '11' . ASK)) as $r) {
+            if (str_starts_with($r, '"') && Qvt::unescape(explode('","', $r)[1] ?? '') === $title) {
+                $id = substr($r, 1, strpos($r, '"', 1) - 1);
+            }
         }
+        Qvt::check($id !== null, "$what: listed under its exact title");
+    } else {
+        Qvt::same('OK', Qvt::action($env, '12' . ASK, Qvt::themeFields($title, $over + ['theme_id' => $id])),
+            "$what: save in UTF-8");
     }
-    Qvt::check($id !== null, "$what: listed under its exact title");
     $values = array_column(Qvt::themeFields($title, $over + ['theme_id' => (string)$id]), 1);
     $listed = '"' . implode('","', array_map('escaped', $values)) . '"';
     Qvt::same($listed, record(Qvt::action($env, '11' . ASK), (string)$id), "$what: list record in UTF-8");
@@ -185,7 +209,8 @@ function theme_cases(array $env, string $label, string $name, string $tag): void
     $old = array_combine($keys, array_map([Qvt::class, 'unescape'], explode('","', substr($plain, 1, -1))));
     Qvt::same('OK', Qvt::action($env, 12, Qvt::themeFields($old['theme_desc'], $old)), "$what: old save");
     Qvt::same($listed, record(Qvt::action($env, '11' . ASK), (string)$id), "$what: kept by the old save");
-    Qvt::same('OK', Qvt::action($env, 12, Qvt::themeFields('', ['theme_desc' => "Old $tag $name"] + $old)), "$what: old save of a new title");
+    Qvt::same('OK', Qvt::action($env, 12, Qvt::themeFields('', ['theme_desc' => "Old $tag $name"] + $old)),
+        "$what: old save of a new title");
     $values[1] = "Old $tag $name";
     Qvt::same('"' . implode('","', array_map('escaped', $values)) . '"',
         record(Qvt::action($env, '11' . ASK), (string)$id), "$what: only the title changed");
@@ -198,26 +223,25 @@ function mb_substr_free(string $text, int $n): string
     return $m[0];
 }
 
-function limit_cases(array $env, PDO $pdo, string $label, string $tag): void
+function limit_cases(array $env, PDO $pdo, string $label, string $tag, string $themeId): void
 {
     $e = '😀';
     // $n four-byte characters; a title starts with the tag that keeps titles apart.
     $fill = static fn(int $n) => str_repeat($e, $n);
     $title = static fn(int $n) => $tag . str_repeat($e, $n - strlen($tag));
-    // [what, at most, fields with a value of $n characters, field named]
+    // [what, at most, fields with a value of $n characters, field named, action]
     $cases = [
-        ['question', 1000, static fn(int $n) => utf8_poll("q $tag", ['poll_question' => $fill($n)]), 'poll_question'],
-        ['title', 255, static fn(int $n) => utf8_poll($title($n)), 'poll_title'],
-        ['header', 255, static fn(int $n) => utf8_poll("h $tag", ['poll_headertitle' => $fill($n)]), 'poll_headertitle'],
+        ['question', 1000, static fn(int $n) => utf8_poll("q $tag", ['poll_question' => $fill($n)]), 'poll_question', 2],
+        ['title', 255, static fn(int $n) => utf8_poll($title($n)), 'poll_title', 2],
+        ['header', 255, static fn(int $n) => utf8_poll("h $tag", ['poll_headertitle' => $fill($n)]), 'poll_headertitle', 2],
         ['answer', 255, static fn(int $n) => utf8_poll("a $tag", ['pollanswers' => SEP . $fill($n) . SEP]),
-            'pollanswers'],
-        ['description', 4000, static fn(int $n) => utf8_poll("d $tag", ['poll_desc' => $fill($n)]), 'poll_desc'],
-        ['theme title', 100, static fn(int $n) => Qvt::themeFields($title($n)), 'theme_desc'],
-        ['button text', 50, static fn(int $n) => Qvt::themeFields("b $tag", ['theme_btntext' => $fill($n)]),
-            'theme_btntext'],
+            'pollanswers', 2],
+        ['description', 4000, static fn(int $n) => utf8_poll("d $tag", ['poll_desc' => $fill($n)]), 'poll_desc', 2],
+        ['theme title', 100, static fn(int $n) => Qvt::themeFields($title($n)), 'theme_desc', 13],
+        ['button text', 50, static fn(int $n) => Qvt::themeFields("b $tag", ['theme_btntext' => $fill($n),
+            'theme_id' => $themeId]), 'theme_btntext', 12],
     ];
-    foreach ($cases as [$what, $max, $fields, $field]) {
-        $action = str_starts_with($field, 'theme') ? '13' : '2';
+    foreach ($cases as [$what, $max, $fields, $field, $action]) {
         Qvt::same("INVALID $field", Qvt::action($env, $action . ASK, $fields($max + 1)),
             "$label: $what of " . ($max + 1) . ' characters refused');
         Qvt::same('OK', Qvt::action($env, $action . ASK, $fields($max)), "$label: $what of $max characters");
@@ -287,12 +311,23 @@ function unicode_cases(array $env, PDO $pdo, string $label): void
 {
     $tag = $label . '-' . bin2hex(random_bytes(3));
     plain_cases($env, $label, $tag);
+    $themeId = null;
     foreach (array_keys(SCRIPTS) as $name) {
         poll_cases($env, $label, $name, $tag);
-        theme_cases($env, $label, $name, $tag);
+        theme_cases($env, $label, $name, $tag, $themeId);
     }
-    limit_cases($env, $pdo, $label, $tag);
+    limit_cases($env, $pdo, $label, $tag, (string)$themeId);
     refusal_cases($env, $label, $tag);
+
+    $ids = [];
+    foreach (Qvt::pollRecords(Qvt::action($env, '5' . ASK)) as $r) {
+        if (str_contains($r[1], $tag)) {
+            $ids[] = $r[0];
+        }
+    }
+    Qvt::same('OK', Qvt::action($env, 4, [['polldeleteids', implode(',', $ids)]]), "$label: clean up");
+    Qvt::same('"purged","' . count($ids) . '"^OK', Qvt::action($env, 32, [['poll_id', implode(',', $ids)]]),
+        "$label: trash emptied");
 }
 
 $pdo = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_NAME'] . ';charset=utf8mb4',
