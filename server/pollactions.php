@@ -12,23 +12,24 @@ require_once QV_LIB_DIR . '/restore.php';
 
 // "ERROR", with the kind of a problem the site owner must fix so the program can name it.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
-    header('Content-Type: text/plain; charset=windows-1252');
+    header('Content-Type: text/plain; charset=' . qv_wire_charset());
     header('Cache-Control: no-store');
     echo ($e instanceof QvConfigError && $e->kind !== '') ? 'ERROR ' . $e->kind : 'ERROR';
 };
 
-function qv_reply(string $bytes, string $charset = 'windows-1252'): void
+function qv_reply(string $bytes): void
 {
-    header('Content-Type: text/plain; charset=' . $charset);
+    header('Content-Type: text/plain; charset=' . qv_wire_charset());
     header('Cache-Control: no-store');
     header('X-Content-Type-Options: nosniff');
     echo $bytes;
 }
 
-// Runs one action on its fields; the reply's bytes, or null when the action has sent its reply itself.
+// Runs one action on its fields; the reply's bytes, or null when the action has sent its reply itself. The
+// action field may ask for UTF-8 texts; the text edge takes that and the dispatch sees the number.
 function qv_action(QvDb $db, array $f, int $now): ?string
 {
-    $action = $f['action'] ?? null;
+    $action = qv_wire_action($f['action'] ?? '');
     if (!array_key_exists('end', $f)) {
         throw new QvInvalidField('end');
     }
@@ -40,7 +41,7 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '5' => qv_poll_list_reply($db),
         '9' => qv_poll_fetch_reply($db, qv_id_field($f, 'poll_id')),
         '11' => qv_theme_list_reply($db),
-        '12' => qv_theme_update($db, qv_id_field($f, 'theme_id'), qv_theme_input($f)),
+        '12' => qv_action_update_theme($db, $f),
         '13' => qv_action_create_theme($db, $f),
         '21' => qv_results_reply($db, qv_id_field($f, 'poll_id'), time()),
         '22' => qv_schedule_reply($db, qv_field($f, 'poll_id') === '' ? null : qv_id_field($f, 'poll_id'), time()),
@@ -67,9 +68,9 @@ function qv_action(QvDb $db, array $f, int $now): ?string
 }
 
 // Action 20, the program's connection test: script version, whether the database answers ("Y",
-// "UNREACHABLE" or "LOGIN") and whether the tables are ready. It answers even when the database
-// does not, so the signature is recorded against replay only when the tables exist; it changes
-// nothing and reveals no value.
+// "UNREACHABLE" or "LOGIN"), whether the tables are ready, and the text encoding the scripts take
+// besides Windows-1252. It answers even when the database does not, so the signature is recorded
+// against replay only when the tables exist; it changes nothing and reveals no value.
 function qv_action_status(array $settings, array $signature, int $now): string
 {
     $database = 'Y';
@@ -89,7 +90,8 @@ function qv_action_status(array $settings, array $signature, int $now): string
         error_log('quorvex: ' . $e->getMessage());
         $database = substr($e->kind, strlen('DATABASE '));
     }
-    return '"' . qv_wire_value(QV_SCRIPTS_VERSION) . '","' . $database . '","' . $tables . '"^OK';
+    return '"' . qv_wire_value(QV_SCRIPTS_VERSION) . '","' . $database . '","' . $tables . '","' . QV_WIRE_UTF8
+        . '"^OK';
 }
 
 function qv_id_field(array $f, string $name): int
@@ -104,12 +106,18 @@ function qv_id_field(array $f, string $name): int
 function qv_action_update_poll(QvDb $db, array $f): string
 {
     $pollId = qv_id_field($f, 'poll_id');
-    $poll = qv_poll_input($db, $f);
+    $poll = qv_poll_input($db, $f, qv_poll_stored($db, $pollId));
     $change = qv_field($f, 'changeanswer');
     if ($change !== 'Y' && $change !== 'N') {
         throw new QvInvalidField('changeanswer');
     }
     return qv_poll_update($db, $pollId, $poll, $change === 'Y');
+}
+
+function qv_action_update_theme(QvDb $db, array $f): string
+{
+    $themeId = qv_id_field($f, 'theme_id');
+    return qv_theme_update($db, $themeId, qv_theme_input($f, qv_theme_stored($db, $themeId)));
 }
 
 function qv_action_create_theme(QvDb $db, array $f): string
@@ -165,15 +173,13 @@ if (!qv_record_signature($db, $signature, $now)) {
     qv_reply('DENIED');
     exit;
 }
-// The language actions speak UTF-8 both ways; every other action Windows-1252.
-$charset = in_array($fields['action'] ?? null, QV_LANG_ACTIONS, true) ? 'utf-8' : 'windows-1252';
 try {
     $reply = qv_action($db, $fields, $now);
     if ($reply !== null) {
-        qv_reply($reply, $charset);
+        qv_reply($reply);
     }
 } catch (QvInvalidField $e) {
-    qv_reply('INVALID ' . $e->field, $charset);
+    qv_reply('INVALID ' . $e->field);
 }
 // Now and then: voter rows of polls closed longer than the owner keeps them go (the counts stay), and so does
 // what has been in the trash longer than its period.

@@ -6,7 +6,6 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
-const QV_LANG_ACTIONS = ['36', '37', '38', '39'];
 // Longest replaced text, in characters.
 const QV_TEXT_MAX = 500;
 

@@ -16,7 +16,8 @@ final class QvInvalidField extends RuntimeException
     }
 }
 
-const QV_ANSWER_SEPARATOR = "\xA5";
+// "¥" before, between and after the answers; one byte in Windows-1252, C2 A5 in UTF-8.
+const QV_ANSWER_SEPARATOR = "\u{A5}";
 const QV_MAX_ANSWERS = 100;
 
 // A field's raw wire value; missing fields are malformed.
@@ -28,14 +29,21 @@ function qv_field(array $f, string $name): string
     return $f[$name];
 }
 
-// Text of at most $max wire characters (one byte each), as UTF-8.
-function qv_text_field(array $f, string $name, int $max, bool $required = false): string
+// Text of at most $max characters, as UTF-8. $stored: the text it replaces on a save.
+function qv_text_field(array $f, string $name, int $max, bool $required = false, ?string $stored = null): string
 {
-    $raw = qv_field($f, $name);
-    if (strlen($raw) > $max || ($required && $raw === '')) {
+    $text = qv_wire_text(qv_field($f, $name), $max);
+    if ($text === null || ($required && $text === '')) {
         throw new QvInvalidField($name);
     }
-    return qv_from_wire($raw);
+    return qv_kept($text, $stored);
+}
+
+// A value that is exactly what this client was sent for the stored text keeps the stored text: a client that
+// could not read a text never overwrites it.
+function qv_kept(string $text, ?string $stored): string
+{
+    return $stored !== null && $text === qv_wire_sent($stored) ? $stored : $text;
 }
 
 function qv_int_field(array $f, string $name, int $min, int $max): int
@@ -56,36 +64,37 @@ function qv_flag_field(array $f, string $name): string
     return $raw;
 }
 
-function qv_url_field(array $f, string $name): string
+function qv_url_field(array $f, string $name, ?string $stored): string
 {
-    $url = qv_text_field($f, $name, 2048);
+    $url = qv_text_field($f, $name, 2048, false, $stored);
     if ($url !== '' && !qv_is_web_url($url)) {
         throw new QvInvalidField($name);
     }
     return $url;
 }
 
-// The poll as the program sends it for a create or an update; throws QvInvalidField.
-function qv_poll_input(QvDb $db, array $f): array
+// The poll as the program sends it for a create or an update; throws QvInvalidField. $was: the poll it
+// replaces (qv_poll_stored), whose texts a value the client was sent for them keeps.
+function qv_poll_input(QvDb $db, array $f, ?array $was = null): array
 {
     $desc = qv_text_field($f, 'poll_desc', 4000);
     // Line breaks travel as "$$"; stray real ones count as breaks too.
     $desc = str_replace(['$$', "\r\n", "\r"], ["\n", "\n", "\n"], $desc);
     $poll = [
-        'title' => qv_text_field($f, 'poll_title', 255, true),
+        'title' => qv_text_field($f, 'poll_title', 255, true, $was['title'] ?? null),
         'width' => qv_int_field($f, 'poll_width', 1, 1280),
         'unit' => qv_int_field($f, 'poll_unit', 0, 1),
-        'question' => qv_text_field($f, 'poll_question', 1000),
-        'description' => $desc,
+        'question' => qv_text_field($f, 'poll_question', 1000, false, $was['question'] ?? null),
+        'description' => qv_kept($desc, $was['description'] ?? null),
         'active' => qv_flag_field($f, 'poll_status'),
-        'header_text' => qv_text_field($f, 'poll_headertitle', 255),
+        'header_text' => qv_text_field($f, 'poll_headertitle', 255, false, $was['header_text'] ?? null),
         'header_visible' => qv_flag_field($f, 'poll_headervisible'),
-        'header_url' => qv_url_field($f, 'poll_headerurl'),
-        'header_img' => qv_url_field($f, 'poll_headerimg'),
-        'footer_text' => qv_text_field($f, 'poll_footertitle', 255),
+        'header_url' => qv_url_field($f, 'poll_headerurl', $was['header_url'] ?? null),
+        'header_img' => qv_url_field($f, 'poll_headerimg', $was['header_img'] ?? null),
+        'footer_text' => qv_text_field($f, 'poll_footertitle', 255, false, $was['footer_text'] ?? null),
         'footer_visible' => qv_flag_field($f, 'poll_footervisible'),
-        'footer_url' => qv_url_field($f, 'poll_footerurl'),
-        'footer_img' => qv_url_field($f, 'poll_footerimg'),
+        'footer_url' => qv_url_field($f, 'poll_footerurl', $was['footer_url'] ?? null),
+        'footer_img' => qv_url_field($f, 'poll_footerimg', $was['footer_img'] ?? null),
         'poll_type' => qv_int_field($f, 'poll_type', 0, 2),
     ];
     $themeId = qv_parse_id(qv_field($f, 'theme_id'));
@@ -93,27 +102,40 @@ function qv_poll_input(QvDb $db, array $f): array
         throw new QvInvalidField('theme_id');
     }
     $poll['theme_id'] = $themeId;
-    $poll['answers'] = qv_answers_input(qv_field($f, 'pollanswers'));
+    $poll['answers'] = qv_answers_input(qv_field($f, 'pollanswers'), $was['answers'] ?? []);
     return $poll;
 }
 
-// 0xA5, each answer, 0xA5: empty pieces are no answers.
-function qv_answers_input(string $raw): array
+// The separator, each answer, the separator: empty pieces are no answers. An answer keeps the stored one at
+// its position as a text field keeps its stored text.
+function qv_answers_input(string $raw, array $was): array
 {
-    if (strlen($raw) > 64000) {
+    $all = qv_wire_text($raw, 64000);
+    if ($all === null) {
         throw new QvInvalidField('pollanswers');
     }
     $answers = [];
-    foreach (explode(QV_ANSWER_SEPARATOR, $raw) as $piece) {
+    foreach (explode(QV_ANSWER_SEPARATOR, $all) as $piece) {
         if ($piece === '') {
             continue;
         }
-        if (strlen($piece) > 255 || count($answers) >= QV_MAX_ANSWERS) {
+        if ((strlen($piece) > 255 && qv_length($piece) > 255) || count($answers) >= QV_MAX_ANSWERS) {
             throw new QvInvalidField('pollanswers');
         }
-        $answers[] = qv_from_wire($piece);
+        $answers[] = qv_kept($piece, $was[count($answers)] ?? null);
     }
     return $answers;
+}
+
+// The texts of a poll as stored, in the keys of qv_poll_input; null when there is no such poll.
+function qv_poll_stored(QvDb $db, int $pollId): ?array
+{
+    $p = $db->row('SELECT ' . implode(', ', QV_POLL_COLUMNS) . ' FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
+    if ($p !== null) {
+        $p['answers'] = array_column($db->rows('SELECT text FROM quorvex_answers WHERE poll_id = ? ORDER BY position',
+            [$pollId]), 'text');
+    }
+    return $p;
 }
 
 const QV_POLL_COLUMNS = ['title', 'width', 'unit', 'description', 'active', 'header_text', 'header_visible',
@@ -202,14 +224,20 @@ function qv_polls_delete(QvDb $db, string $list, int $now): void
     $db->transaction(static fn(QvDb $db) => qv_trash_move($db, $ids, $now));
 }
 
+// Starts the listed description of a poll whose title or description this client cannot be sent as it is.
+const QV_NEEDS_NEWER = '[Some text needs a newer Quorvex] ';
+
 // Records of 4 values, each followed by "^", then "OK"; the description's line breaks as blanks.
 function qv_poll_list_reply(QvDb $db): string
 {
     $st = $db->run('SELECT poll_id, title, description, active FROM quorvex_polls ORDER BY poll_id');
     $reply = '';
     while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
-        $reply .= '"' . $r[0] . '","' . qv_wire_value($r[1]) . '","'
-            . qv_wire_value(str_replace(["\r\n", "\r", "\n"], ' ', $r[2])) . '","' . $r[3] . '"^';
+        $desc = str_replace(["\r\n", "\r", "\n"], ' ', $r[2]);
+        if (qv_wire_loses($r[1]) || qv_wire_loses($r[2])) {
+            $desc = QV_NEEDS_NEWER . $desc;
+        }
+        $reply .= '"' . $r[0] . '","' . qv_wire_value($r[1]) . '","' . qv_wire_value($desc) . '","' . $r[3] . '"^';
     }
     return qv_to_wire($reply . 'OK');
 }
@@ -223,7 +251,7 @@ function qv_poll_fetch_reply(QvDb $db, int $pollId): string
     }
     $answers = QV_ANSWER_SEPARATOR;
     foreach ($db->rows('SELECT text FROM quorvex_answers WHERE poll_id = ? ORDER BY position', [$pollId]) as $a) {
-        $answers .= qv_to_wire(qv_wire_value($a['text'])) . QV_ANSWER_SEPARATOR;
+        $answers .= qv_wire_value($a['text']) . QV_ANSWER_SEPARATOR;
     }
     // The program's description lines end with CR LF.
     $values = [(string)$p['poll_id'], $p['title'], (string)$p['width'], (string)$p['unit'],
@@ -233,7 +261,7 @@ function qv_poll_fetch_reply(QvDb $db, int $pollId): string
         (string)$p['theme_id']];
     $reply = '';
     foreach ($values as $v) {
-        $reply .= '"' . qv_to_wire(qv_wire_value($v)) . '",';
+        $reply .= '"' . qv_wire_value($v) . '",';
     }
-    return $reply . '"' . $answers . '"^OK';
+    return qv_to_wire($reply . '"' . $answers . '"^OK');
 }

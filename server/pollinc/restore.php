@@ -84,6 +84,7 @@ function qv_backup_id(mixed $v): int
 
 function qv_backup_text(mixed $v, int $max, bool $required = false): string
 {
+    $v = is_string($v) ? qv_nfc($v) : $v;
     // Bytes are never fewer than characters: most texts need no count.
     if (!is_string($v) || (strlen($v) > $max && qv_length($v) > $max) || ($required && $v === '')) {
         throw new QvBadBackup('not a text of at most ' . $max . ' characters');
@@ -124,7 +125,7 @@ function qv_restore_theme(mixed $t): array
     }
     $theme = ['theme_id' => qv_backup_id($t['id'] ?? null)];
     foreach (QV_THEME_FIELDS as [$column, $kind]) {
-        $v = $t[$column] ?? null;
+        $v = is_string($t[$column] ?? null) ? qv_nfc($t[$column]) : ($t[$column] ?? null);
         if ($kind === 'title') {
             $v = qv_backup_text($v, 100, true);
         } elseif (str_starts_with($kind, 'text:')) {

@@ -1,5 +1,5 @@
 <?php
-// Text at the edges: Windows-1252 on the wire, UTF-8 inside, HTML out.
+// Text at the edges: Windows-1252 or UTF-8 on the wire, UTF-8 inside, HTML out.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -37,17 +37,90 @@ function qv_utf8_char(int $cp): string
     return chr(0xE0 | ($cp >> 12)) . chr(0x80 | (($cp >> 6) & 0x3F)) . chr(0x80 | ($cp & 0x3F));
 }
 
-// Wire bytes to UTF-8. Total: every byte has a character.
-function qv_from_wire(string $bytes): string
+// The request's text encoding on the wire. Windows-1252 is the exchange every earlier program speaks; a request
+// asks for UTF-8 by its action field ("5;charset=utf-8"). Decided here once per request, nowhere else.
+const QV_WIRE_UTF8 = 'utf-8';
+const QV_WIRE_ASK = ';charset=' . QV_WIRE_UTF8;
+// Actions that speak UTF-8 whether asked or not (the visitors' languages).
+const QV_UTF8_ACTIONS = ['36', '37', '38', '39'];
+
+function qv_wire_utf8(?bool $set = null): bool
 {
+    static $utf8 = false;
+    if ($set !== null) {
+        $utf8 = $set;
+    }
+    return $utf8;
+}
+
+// The action number of an action field, with the request's encoding set; null for an ask on an action that has
+// no texts to carry (20, the status) or that does not exist. A field without the ask goes to the dispatch as
+// it is.
+function qv_wire_action(string $field): ?string
+{
+    if (!str_ends_with($field, QV_WIRE_ASK)) {
+        qv_wire_utf8(in_array($field, QV_UTF8_ACTIONS, true));
+        return $field;
+    }
+    $number = substr($field, 0, -strlen(QV_WIRE_ASK));
+    if (!preg_match('/^[1-9][0-9]?$/D', $number) || (int)$number > 39 || $number === '20') {
+        return null;
+    }
+    qv_wire_utf8((int)$number <= 33 || in_array($number, QV_UTF8_ACTIONS, true));
+    return $number;
+}
+
+function qv_wire_charset(): string
+{
+    return qv_wire_utf8() ? QV_WIRE_UTF8 : 'windows-1252';
+}
+
+// Wire bytes of one text value to UTF-8; null when they are not valid UTF-8 in a UTF-8 request. Windows-1252
+// is total: every byte has a character.
+function qv_from_wire(string $bytes): ?string
+{
+    if (qv_wire_utf8()) {
+        return preg_match('//u', $bytes) === 1 ? qv_nfc($bytes) : null;
+    }
     if (!preg_match('/[\x80-\xFF]/', $bytes)) {
         return $bytes;
     }
     return strtr($bytes, qv_cp1252_tables()['decode']);
 }
 
-// UTF-8 to wire bytes; a character Windows-1252 lacks (only text stored by other means) becomes "?".
+// A text value of at most $max characters from the wire; null when it is longer or not valid.
+function qv_wire_text(string $raw, int $max): ?string
+{
+    if (strlen($raw) > $max * (qv_wire_utf8() ? 4 : 1)) {
+        return null;
+    }
+    $text = qv_from_wire($raw);
+    return $text !== null && (strlen($text) <= $max || qv_length($text) <= $max) ? $text : null;
+}
+
+// UTF-8 to wire bytes. Windows-1252 has no other way to send a character it lacks than "?".
 function qv_to_wire(string $text): string
+{
+    return qv_wire_utf8() ? $text : qv_to_cp1252($text);
+}
+
+// What this request's client was sent for a stored text, as UTF-8: the text itself, or for a Windows-1252
+// client the text with "?" where it lost characters.
+function qv_wire_sent(string $text): string
+{
+    if (qv_wire_utf8() || !preg_match('/[\x80-\xFF]/', $text)) {
+        return $text;
+    }
+    return strtr(qv_to_cp1252($text), qv_cp1252_tables()['decode']);
+}
+
+// Whether this request's client cannot be sent the text as it is.
+function qv_wire_loses(string $text): bool
+{
+    return qv_wire_sent($text) !== $text;
+}
+
+function qv_to_cp1252(string $text): string
 {
     if (!preg_match('/[\x80-\xFF]/', $text)) {
         return $text;
@@ -66,6 +139,16 @@ function qv_to_wire(string $text): string
         $clean = preg_replace('/[\x80-\xFF]/', '?', $text);
     }
     return strtr($clean, qv_cp1252_tables()['encode']);
+}
+
+// Text in normalisation form C where PHP has intl; without it text stays as it came (the program sends NFC).
+function qv_nfc(string $text): string
+{
+    if (!class_exists('Normalizer', false) || !preg_match('/[\x80-\xFF]/', $text)) {
+        return $text;
+    }
+    $nfc = Normalizer::normalize($text, Normalizer::FORM_C);
+    return is_string($nfc) ? $nfc : $text;
 }
 
 // A value in a list or fetch reply; these six characters delimit replies, in this order.

@@ -39,20 +39,22 @@ function qv_is_font(string $value): bool
     return (bool)preg_match("/^[\\p{L}\\p{N} _.\\-+&()']{1,64}$/Du", $value);
 }
 
-// Column => value of a theme as the program sends it; throws QvInvalidField.
-function qv_theme_input(array $f): array
+// Column => value of a theme as the program sends it; throws QvInvalidField. $was: the stored theme it replaces,
+// whose texts a value the client was sent for them keeps.
+function qv_theme_input(array $f, ?array $was = null): array
 {
     $theme = [];
     foreach (QV_THEME_FIELDS as $key => [$column, $kind]) {
+        $stored = isset($was[$column]) ? (string)$was[$column] : null;
         if ($kind === 'title') {
-            $value = qv_text_field($f, $key, 100, true);
+            $value = qv_text_field($f, $key, 100, true, $stored);
         } elseif (str_starts_with($kind, 'text:')) {
-            $value = qv_text_field($f, $key, (int)substr($kind, 5));
+            $value = qv_text_field($f, $key, (int)substr($kind, 5), false, $stored);
         } elseif (str_starts_with($kind, 'int:')) {
             [, $min, $max] = explode(':', $kind);
             $value = qv_int_field($f, $key, (int)$min, (int)$max);
         } else {
-            $value = qv_text_field($f, $key, 64, true);
+            $value = qv_text_field($f, $key, 64, true, $stored);
             if (!($kind === 'color' ? qv_is_color($value) : qv_is_font($value))) {
                 throw new QvInvalidField($key);
             }
@@ -75,6 +77,12 @@ function qv_theme_create(QvDb $db, array $theme): string
             array_merge([$id], array_values($theme)));
         return 'OK';
     }, true);
+}
+
+// The stored theme's columns, or null.
+function qv_theme_stored(QvDb $db, int $themeId): ?array
+{
+    return $db->row('SELECT * FROM quorvex_themes WHERE theme_id = ?', [$themeId]);
 }
 
 // "OK" or "DON'T EXIST RECORD".

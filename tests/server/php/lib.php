@@ -162,11 +162,17 @@ final class Qvt
     // A signed action: the reply body. $fields without "action" and "end".
     public static function action(array $env, int|string $action, array $fields = [], ?int $stamp = null): string
     {
+        return self::actionReply($env, $action, $fields, $stamp)[2];
+    }
+
+    // The same with the whole reply: [status, headers, body].
+    public static function actionReply(array $env, int|string $action, array $fields = [], ?int $stamp = null): array
+    {
         $all = array_merge([['action', (string)$action]], $fields, [['end', '']]);
         $b = self::boundary();
         $body = self::body($all, $b);
         $auth = self::sign($env['DB_PASSWORD'], $stamp ?? self::freshStamp(), $body);
-        return self::post($env['URL'] . '/pollactions.php', $body, $b, $auth)[2];
+        return self::post($env['URL'] . '/pollactions.php', $body, $b, $auth);
     }
 
     public static function post(string $url, string $body, string $boundary, ?string $auth): array
