@@ -17,7 +17,7 @@ packages+=(galera-4 haproxy rsync) # the Galera cluster fixture (tests/cluster)
 packages+=(apache2-utils) # server benchmarks (bench/server; nginx + php-fpm come with the line above)
 packages+=(clang-14 libclang-rt-14-dev) # libFuzzer targets with ASan/UBSan (scripts/fuzz.sh)
 packages+=(qt6-l10n-tools qt6-translations-l10n) # the program's translations (lupdate, lrelease) and Qt's own texts
-packages+=(unicode-cldr-core locales fonts-noto-core fonts-noto-cjk) # visitor languages: CLDR tables, locales, fonts for other scripts
+packages+=(unicode-cldr-core locales fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji) # visitor languages: CLDR tables, locales, fonts for other scripts
 packages+=(php8.2-xml) # scripts/gen-cldr.php reads the CLDR files (the poll scripts themselves need no XML)
 packages+=(sqlite3) # backups moved between MariaDB and SQLite in the tests
 
