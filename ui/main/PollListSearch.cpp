@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // One collator per language: making one costs more than a comparison.
@@ -53,12 +56,19 @@ void TPollListSearch::apply()
 
 QString TPollListSearch::Folded(const QString& text)
 {
+    // Letters whose stroke or missing dot no decomposition takes away, typed plain as often.
+    static constexpr std::pair<char16_t, char16_t> kPlain[] = {
+        {u'ł', u'l'}, {u'Ł', u'l'}, {u'ø', u'o'}, {u'Ø', u'o'}, {u'đ', u'd'}, {u'Đ', u'd'}, {u'ı', u'i'}, {u'ħ', u'h'},
+    };
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());
     for (const QChar c : decomposed) {
-        if (!c.isMark())
-            out.append(c);
+        if (c.isMark())
+            continue;
+        const auto* plain = std::find_if(std::begin(kPlain), std::end(kPlain),
+                                         [c](const auto& p) { return p.first == c.unicode(); });
+        out.append(plain != std::end(kPlain) ? QChar(plain->second) : c);
     }
     return out.toCaseFolded();
 }
