@@ -15,7 +15,7 @@ error_reporting(E_ALL);
 const QV_BASE_DIR = __DIR__ . '/..';
 const QV_LIB_DIR = __DIR__;
 // Reported by the status action, so the program can tell scripts older than itself.
-const QV_SCRIPTS_VERSION = '2.1';
+const QV_SCRIPTS_VERSION = '2.2';
 
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/lang.php';

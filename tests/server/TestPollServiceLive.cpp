@@ -125,6 +125,16 @@ private Q_SLOTS:
         QTest::newRow("windows-1252") << u"Café € “quoted” — ok?"_s << u"naïve"_s << QStringList{u"Ja ñ"_s, u"Œuvre"_s};
         QTest::newRow("dollars") << u"$$ price $5"_s << u"a $ b"_s << QStringList{u"$$"_s};
         QTest::newRow("no answers") << u"Empty poll"_s << QString() << QStringList{};
+        // Scripts beyond Windows-1252 travel in UTF-8, and come back as typed (in NFC).
+        QTest::newRow("Polish") << u"Ankieta zażółć gęślą jaźń"_s << u"Wybór, ą ę"_s << QStringList{u"Łódź"_s};
+        QTest::newRow("Cyrillic") << u"Опрос: что лучше?"_s << u"Ёлка"_s << QStringList{u"Да"_s, u"Нет"_s};
+        QTest::newRow("Japanese") << u"好きな季節は？"_s << u"春夏秋冬"_s << QStringList{u"春"_s, u"夏"_s};
+        QTest::newRow("Arabic") << u"ما رأيك؟"_s << u"استطلاع"_s << QStringList{u"نعم"_s, u"لا"_s};
+        QTest::newRow("Hebrew and Greek") << u"סקר Ψηφοφορία"_s << u"שלום"_s << QStringList{u"Ναι"_s};
+        QTest::newRow("Turkish") << u"Anket ğ ş ı İ"_s << u"Çok güzel"_s << QStringList{u"Evet"_s};
+        QTest::newRow("Vietnamese decomposed")
+            << u"Cà phê khí"_s << u"Tiếng Việt"_s << QStringList{u"Có"_s};
+        QTest::newRow("emoji") << u"Pizza 🍕 or 🌮?"_s << u"😀😀"_s << QStringList{u"🍕"_s, u"🌮"_s};
     }
 
     void pollRoundTrip()
@@ -133,6 +143,7 @@ private Q_SLOTS:
         QFETCH(QString, description);
         QFETCH(QStringList, answers);
         title = unique(title);
+        const auto nfc = [](const QString& text) { return text.normalized(QString::NormalizationForm_C); };
 
         TPollRecord sent = newPoll(title);
         sent.poll_desc = description;
@@ -147,18 +158,19 @@ private Q_SLOTS:
 
         QList<TPollRow> rows;
         QVERIFY(m_service->ListPolls(rows));
-        const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const TPollRow& r) { return r.title == title; });
+        const auto row =
+            std::find_if(rows.cbegin(), rows.cend(), [&](const TPollRow& r) { return r.title == nfc(title); });
         QVERIFY(row != rows.cend());
-        QCOMPARE(row->description, QString(description).replace(u"\r\n"_s, u" "_s));
+        QCOMPARE(row->description, nfc(description).replace(u"\r\n"_s, u" "_s));
         QCOMPARE(row->statusText, u"Active"_s);
 
         TPollRecord got;
         QVERIFY(m_service->GetPoll(row->pollId, got));
         QCOMPARE(got.poll_id, row->pollId);
-        QCOMPARE(got.poll_title, title);
-        QCOMPARE(got.poll_desc, description);
-        QCOMPARE(got.pollanswers, answers);
-        QCOMPARE(got.loadedAnswers, EncodeAnswers(answers));
+        QCOMPARE(got.poll_title, nfc(title));
+        QCOMPARE(got.poll_desc, nfc(description));
+        QCOMPARE(got.pollanswers, nfc(answers.join(u'\n')).split(u'\n', Qt::SkipEmptyParts));
+        QCOMPARE(got.loadedAnswers, EncodeAnswers(got.pollanswers));
         QCOMPARE(got.poll_width, 90);
         QCOMPARE(got.poll_unit, 1);
         QCOMPARE(got.poll_type, 2);
@@ -220,6 +232,14 @@ private Q_SLOTS:
         QVERIFY(m_service->ListThemes(after));
         const TParsedThemeLine changed = ParseThemeLine(after.last());
         QCOMPARE(changed.record.values, parsed.record.values);
+
+        // The theme's own texts in other scripts: title, button text and a font's local name.
+        parsed.record.at(TThemeRecord::Desc) = unique(u"Тема 🗳"_s);
+        parsed.record.at(TThemeRecord::BtnText) = u"Głosuj, صوّت"_s;
+        parsed.record.at(TThemeRecord::QuestFont) = u"メイリオ"_s;
+        QCOMPARE(m_service->EditTheme(parsed.record), srOk);
+        QVERIFY(m_service->ListThemes(after));
+        QCOMPARE(ParseThemeLine(after.last()).record.values, parsed.record.values);
     }
 
     void answersChangedDropsVotes()
