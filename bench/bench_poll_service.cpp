@@ -49,6 +49,25 @@ void BM_ParsePollList10k(benchmark::State& state)
 }
 BENCHMARK(BM_ParsePollList10k)->Unit(benchmark::kMillisecond);
 
+// The same list as newer scripts send it in UTF-8, titles in several scripts: decoded, then parsed.
+void BM_ReadPollListUtf8_10k(benchmark::State& state)
+{
+    const QString titles[] = {QStringLiteral("Ankieta zażółć gęślą jaźń nr %1"),
+                              QStringLiteral("Опрос номер %1&#44; с запятой"), QStringLiteral("好きな季節は？ %1"),
+                              QStringLiteral("ما رأيك في %1؟"), QStringLiteral("Pizza 🍕 or 🌮 %1")};
+    QString reply;
+    for (int i = 1; i <= 10000; ++i)
+        reply += QStringLiteral("\"%1\",\"%2\",\"Opis ankiety %1\",\"Y\"^").arg(i).arg(titles[i % 5].arg(i));
+    const QByteArray bytes = (reply + QStringLiteral("OK")).toUtf8();
+    for (auto _ : state) {
+        QList<TPollRow> rows;
+        benchmark::DoNotOptimize(TPollService::ParsePollList(TWireText::decode(bytes, true), rows));
+        if (rows.size() != 10000)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_ReadPollListUtf8_10k)->Unit(benchmark::kMillisecond);
+
 void BM_ParseThemeList1k(benchmark::State& state)
 {
     const QString reply = themeListReply(1000);

@@ -191,6 +191,45 @@ private Q_SLOTS:
         QCOMPARE(mine, (QStringList{u"Cr\u00e8me, br\u00fbl\u00e9e=1"_s, u"Say \"cheese\"=0"_s, u"Plain=0"_s}));
     }
 
+    // Results of a poll written in other scripts: exact in the reply, the export and the overall list.
+    void resultsInOtherScripts()
+    {
+        const QString title = unique(u"投票 ما رأيك 🍕"_s);
+        TPollRecord r;
+        r.poll_title = title;
+        r.poll_question = u"Что лучше?"_s;
+        r.poll_status = true;
+        r.theme_id = u"1"_s;
+        r.pollanswers = {u"春, 夏"_s, u"نعم"_s, u"🌮"_s};
+        QCOMPARE(m_service->AddPoll(r), srOk);
+        const QString pollId = idOf(title);
+        QVERIFY(!pollId.isEmpty());
+        QVERIFY(vote(pollId, 1));
+
+        TPollResults results;
+        QCOMPARE(m_service->GetResults(pollId, results), TInsightStatus::Ok);
+        QCOMPARE(results.title, title);
+        QCOMPARE(results.question, r.poll_question);
+        QCOMPARE(results.answers.size(), 3);
+        QCOMPARE(results.answers.at(1).text, u"نعم"_s);
+        QCOMPARE(results.answers.at(1).votes, 1);
+        const QByteArray csv = ResultsCsv::Results(results);
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(csv.contains("\"\xE6\x98\xA5, \xE5\xA4\x8F\",0,0.0\r\n"));
+        QVERIFY(csv.contains(",\xD9\x86\xD8\xB9\xD9\x85,1,100.0\r\n"));
+        QVERIFY(csv.contains(",\xF0\x9F\x8C\xAE,0,0.0\r\n"));
+
+        QList<TResultRow> all;
+        QCOMPARE(m_service->GetAllResults(all), TInsightStatus::Ok);
+        QStringList mine;
+        for (const TResultRow& row : all) {
+            if (row.pollId == pollId)
+                mine.append(row.title + u'|' + row.answer);
+        }
+        QCOMPARE(mine, (QStringList{title + u"|春, 夏"_s, title + u"|نعم"_s, title + u"|🌮"_s}));
+        QVERIFY(m_service->DeletePolls(pollId));
+    }
+
     void scheduleRoundTrip()
     {
         TPollSchedule s;
