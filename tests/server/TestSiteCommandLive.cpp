@@ -284,6 +284,24 @@ private Q_SLOTS:
         QVERIFY(m_service->DeletePolls(id));
     }
 
+    // The owner's texts in any script reach standard output as UTF-8, whatever the locale (cron runs in C).
+    void listAndResultsInAnyScript()
+    {
+        const QString title = unique(u"Опрос 好き ما 🍕"_s);
+        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        const QString id = idOf(title);
+        QVERIFY(!id.isEmpty());
+        qputenv("LC_ALL", "C");
+        const Run list = live({u"list"_s});
+        const Run results = live({u"results"_s});
+        qunsetenv("LC_ALL");
+        QCOMPARE(list.status, 0);
+        QVERIFY2(list.out.contains(QByteArray('\t' + title.toUtf8() + '\n')), list.out.constData());
+        QCOMPARE(results.status, 0);
+        QVERIFY2(results.out.contains(QByteArray(id.toUtf8() + ',' + title.toUtf8() + ',')), results.out.constData());
+        QVERIFY(m_service->DeletePolls(id));
+    }
+
     // Backup, "Delete All", purge, restore: the same polls under the same ids, with their counts.
     void backupDeleteRestore()
     {
