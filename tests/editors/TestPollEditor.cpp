@@ -721,6 +721,55 @@ private Q_SLOTS:
         QCOMPARE(ui<QLineEdit>("edtQuestion")->text(), question);
     }
 
+    // Right-to-left text stands at the right edge of its field and runs leftwards; Latin text at the left.
+    void textTakesItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic") << u"ما رأيك في الاستطلاع؟"_s << true;
+        QTest::newRow("Hebrew") << u"מה דעתך?"_s << true;
+        QTest::newRow("Polish") << u"Ankieta zażółć"_s << false;
+    }
+    void textTakesItsOwnDirection()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rightToLeft);
+        m_dialog->show();
+        for (const char* name : {"edtPollTitle", "edtQuestion", "edtHeaderTitle", "edtFooterTitle"}) {
+            auto* edit = ui<QLineEdit>(name);
+            edit->setText(text);
+            edit->setCursorPosition(0);
+            (void)edit->grab(); // lays the text out as the window shows it
+            const bool startsRight =
+                edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() > edit->width() / 2;
+            QVERIFY2(startsRight == rightToLeft, name);
+        }
+        auto* description = ui<QPlainTextEdit>("memDescription");
+        description->setPlainText(text);
+        QTextCursor start(description->document());
+        description->setTextCursor(start);
+        (void)description->grab();
+        QCOMPARE(description->cursorRect().center().x() > description->viewport()->width() / 2, rightToLeft);
+    }
+
+    // The title holds 255 characters as the server counts them, four-byte ones too, and no more.
+    void titleLimitCountsCharacters_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("Latin") << u"a"_s;
+        QTest::newRow("emoji") << u"🍕"_s;
+    }
+    void titleLimitCountsCharacters()
+    {
+        QFETCH(QString, character);
+        auto* title = ui<QLineEdit>("edtPollTitle");
+        title->clear();
+        title->insert(character.repeated(255));
+        QCOMPARE(title->text(), character.repeated(255));
+        title->insert(character);
+        QCOMPARE(title->text(), character.repeated(255));
+    }
+
     void modalResults()
     {
         // Ok returns Accepted from the modal loop only after the server took the poll.

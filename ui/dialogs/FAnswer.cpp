@@ -1,6 +1,7 @@
 #include "ui/dialogs/FAnswer.h"
 
 #include "service/FieldLimits.h"
+#include "ui/widgets/OwnerText.h"
 #include "ui_FAnswer.h"
 
 TfrmAnswer::TfrmAnswer(QWidget* parent)
@@ -9,7 +10,7 @@ TfrmAnswer::TfrmAnswer(QWidget* parent)
 {
     m_ui->setupUi(this);
     setFixedSize(size().expandedTo(minimumSizeHint()));
-    m_ui->edtAnswer->setMaxLength(FieldLimits::kAnswer);
+    OwnerText::setUp(*m_ui->edtAnswer, FieldLimits::kAnswer);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmAnswer::btnOkClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TfrmAnswer::btnCancelClick);
 }

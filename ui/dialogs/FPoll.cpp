@@ -7,6 +7,7 @@
 #include "ui/dialogs/FTheme.h"
 #include "ui/widgets/FitTexts.h"
 #include "ui/widgets/MsgMain.h"
+#include "ui/widgets/OwnerText.h"
 #include "ui_FPoll.h"
 #include "util/TextFields.h"
 
@@ -43,10 +44,11 @@ TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& 
 void TfrmPoll::applyServerLimits()
 {
     // What the server refuses cannot be typed in the first place.
-    m_ui->edtPollTitle->setMaxLength(FieldLimits::kPollTitle);
-    m_ui->edtQuestion->setMaxLength(FieldLimits::kQuestion);
-    m_ui->edtHeaderTitle->setMaxLength(FieldLimits::kBarText);
-    m_ui->edtFooterTitle->setMaxLength(FieldLimits::kBarText);
+    OwnerText::setUp(*m_ui->edtPollTitle, FieldLimits::kPollTitle);
+    OwnerText::setUp(*m_ui->edtQuestion, FieldLimits::kQuestion);
+    OwnerText::setUp(*m_ui->edtHeaderTitle, FieldLimits::kBarText);
+    OwnerText::setUp(*m_ui->edtFooterTitle, FieldLimits::kBarText);
+    OwnerText::setUp(*m_ui->memDescription);
     for (QLineEdit* address : {m_ui->edtHeaderURL, m_ui->edtHeaderImage, m_ui->edtFooterURL, m_ui->edtFooterImage})
         address->setMaxLength(FieldLimits::kAddress);
     connect(m_ui->memDescription, &QPlainTextEdit::textChanged, this, &TfrmPoll::limitDescription);
@@ -158,7 +160,8 @@ void TfrmPoll::loadPoll(const TPollRecord& record)
     selectThemeOfPoll(record.theme_id);
 
     m_ui->lbxAnswers->clear();
-    m_ui->lbxAnswers->addItems(record.pollanswers);
+    for (const QString& answer : record.pollanswers)
+        addAnswerRow(answer);
 }
 
 QStringList TfrmPoll::answers() const
@@ -314,7 +317,7 @@ void TfrmPoll::btnAddAnswerClick()
     }
     TfrmAnswer dialog(this);
     if (dialog.exec() == QDialog::Accepted)
-        m_ui->lbxAnswers->addItem(dialog.answer());
+        addAnswerRow(dialog.answer());
 }
 
 void TfrmPoll::btnEditAnswerClick()
@@ -325,8 +328,17 @@ void TfrmPoll::btnEditAnswerClick()
     TfrmAnswer dialog(this);
     dialog.setWindowTitle(tr("Edit Answer"));
     dialog.setAnswer(item->text());
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
         item->setText(dialog.answer());
+        item->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        OwnerText::align(*item);
+    }
+}
+
+void TfrmPoll::addAnswerRow(const QString& answer)
+{
+    auto* item = new QListWidgetItem(answer, m_ui->lbxAnswers);
+    OwnerText::align(*item);
 }
 
 void TfrmPoll::btnDelAnswerClick()

@@ -101,6 +101,8 @@ private:
     TPollService& m_service;
     QStringList& m_themeLines;
     QStringList& m_themeIds;
+    void addAnswerRow(const QString& answer);
+
     std::unique_ptr<Ui::TfrmPoll> m_ui;
     QString m_pollId;
     QString m_loadedAnswers;

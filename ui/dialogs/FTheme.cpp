@@ -4,6 +4,7 @@
 #include "service/PollService.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/widgets/MsgMain.h"
+#include "ui/widgets/OwnerText.h"
 #include "ui_FTheme.h"
 #include "util/Colors.h"
 #include "util/TextFields.h"
@@ -31,8 +32,8 @@ TfrmTheme::TfrmTheme(TPollService& service, TfrmPoll& pollEditor, QWidget* paren
 {
     m_ui->setupUi(this);
     setFixedSize(size().expandedTo(minimumSizeHint()));
-    m_ui->edtThemeTitle->setMaxLength(FieldLimits::kThemeTitle);
-    m_ui->edtButtonText->setMaxLength(FieldLimits::kButtonText);
+    OwnerText::setUp(*m_ui->edtThemeTitle, FieldLimits::kThemeTitle);
+    OwnerText::setUp(*m_ui->edtButtonText, FieldLimits::kButtonText);
 
     m_ui->cbxBgColor->setColorValue(kCreamYellow);
     m_ui->cbxResColor->setColorValue(kMaroon);
