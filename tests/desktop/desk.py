@@ -1,6 +1,7 @@
 """Drives the real program as a person does: finds controls by their accessible names over AT-SPI,
 acts on them with real pointer and key events from xdotool, and checks what reached the server
 or the files."""
+import ctypes
 import os
 import subprocess
 import time
@@ -151,6 +152,35 @@ def type_text(text):
     time.sleep(0.1)
 
 
+_keyboard = []
+
+
+def bind_keys(chars):
+    """Gives each character a key of its own on the X keyboard, once, so that `xdotool type` presses a key
+    the program already knows. Without one xdotool binds a spare key per character and unbinds it straight
+    after: the program reads the keymap after that and drops or confuses characters unless typing is slow."""
+    x11 = ctypes.cdll.LoadLibrary('libX11.so.6')
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    display = ctypes.c_void_p(x11.XOpenDisplay(None))
+    low, high, width = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+    count = high.value - low.value + 1
+    keysyms = x11.XGetKeyboardMapping(display, ctypes.c_ubyte(low.value), count, ctypes.byref(width))
+    # Keys without symbols or with only media-key ones (XF86...), which no step presses.
+    spare = [low.value + i for i in range(count)
+             if all(sym == 0 or sym >= 0x1008FF00 for sym in keysyms[i * width.value:(i + 1) * width.value])]
+    x11.XFree(keysyms)
+    needed = sorted({c for c in chars if ord(c) > 0x7E})
+    if len(needed) > len(spare):
+        raise StepFailed('%d characters for %d spare keys' % (len(needed), len(spare)))
+    for code, char in zip(spare, needed):
+        x11.XChangeKeyboardMapping(display, code, 1, (ctypes.c_ulong * 1)(0x01000000 | ord(char)), 1)
+    x11.XSync(display, 0)
+    # Held open: Xvfb resets its keymap when its last client leaves.
+    _keyboard.append(display)
+
+
 def key(*keys):
     xdo('key', '--delay', 40, *keys)
     time.sleep(0.15)
@@ -204,8 +234,9 @@ class Database:
         self.name = env['DB_NAME']
 
     def rows(self, sql):
-        out = subprocess.run(['mariadb', '--no-defaults', '--socket=' + self.socket, '-N', '-B', self.name, '-e', sql],
-                             capture_output=True, text=True, check=True).stdout
+        out = subprocess.run(['mariadb', '--no-defaults', '--default-character-set=utf8mb4', '--socket=' + self.socket,
+                              '-N', '-B', self.name, '-e', sql],
+                             capture_output=True, text=True, encoding='utf-8', check=True).stdout
         return [line.split('\t') for line in out.splitlines()]
 
     def value(self, sql):

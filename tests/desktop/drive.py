@@ -1,9 +1,13 @@
 """The desktop suite: one run of the real program, driven step by step as a user drives it, each step
 checked on the server, in the program's files or on the X server. run.sh sets the scene."""
+import html
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desk  # noqa: E402
@@ -202,38 +206,50 @@ def settings():
         row_cell(main, title)
 
 
-def add_poll():
+def type_poll(title, question, answers, label=''):
+    """Add Poll as a user fills it: the title straight away, Tab, the question, the placeholder answers
+    removed and these typed in the answer dialog, Ok. The new poll's id on the server."""
     app, main = state['app'], state['main']
     desk.click(desk.find(main, 'Add Poll', BUTTON))
     win = desk.window(app, 'Add Poll')
     centred('Add Poll')
     # The title field has the focus: typing goes there.
-    desk.type_text(POLL)
+    desk.type_text(title)
     desk.key('Tab')
-    desk.type_text('Which colour?')
+    desk.type_text(question)
+    snap('Add Poll', 'general ' + label)
     desk.click(desk.find(win, 'Answers', Atspi.Role.PAGE_TAB))
-    snap('Add Poll', 'answers')
     for placeholder in ('Answer1', 'Answer2', 'Answer3'):
         desk.click(desk.find(win, placeholder))
         desk.click(desk.find(win, 'Delete', BUTTON))
     # Looked up once: a search through a window whose child dialog just closed can stall on the bus.
     add = desk.find(win, 'Add', BUTTON)
     ok = desk.find(win, 'Ok', BUTTON)
-    for answer in ('Red', 'Blue'):
+    for answer in answers:
         desk.click(add)
-        dialog = desk.window(app, 'Add Answer')
+        desk.window(app, 'Add Answer')
         centred('Add Answer')
         desk.type_text(answer)
         desk.key('Return')
         desk.window_gone(app, 'Add Answer')
+    snap('Add Poll', 'answers ' + label)
     desk.click(ok)
     desk.window_gone(app, 'Add Poll')
-    pid = desk.wait_for('the new poll on the server', lambda: poll_id(POLL))
+    return desk.wait_for('the new poll on the server', lambda: poll_id(title))
+
+
+def stored_texts(pid):
+    """The poll's title, question and answers as the server's database holds them."""
+    title, question = DB.rows('SELECT title, question FROM quorvex_polls WHERE poll_id = %s' % pid)[0]
     answers = [r[0] for r in DB.rows('SELECT text FROM quorvex_answers WHERE poll_id = %s ORDER BY position' % pid)]
-    check(answers == ['Red', 'Blue'], 'answers on the server: %s' % answers)
-    check(DB.value('SELECT question FROM quorvex_polls WHERE poll_id = %s' % pid) == 'Which colour?', 'question')
-    state['poll'] = pid
-    row_cell(main, POLL)
+    return title, question, answers
+
+
+def add_poll():
+    pid = state['poll'] = type_poll(POLL, 'Which colour?', ['Red', 'Blue'])
+    texts = stored_texts(pid)
+    check(texts == (POLL, 'Which colour?', ['Red', 'Blue']), 'on the server: %s' % (texts,))
+    row_cell(state['main'], POLL)
 
 
 def edit_poll():
@@ -308,18 +324,78 @@ def theme_save_as_new():
     row_cell(main, THEMED_POLL)
 
 
-def tick_and_delete():
+def delete_rows(titles):
+    """Ticks these rows by their check boxes, Delete Selected, OK: those polls go, the others stay."""
     app, main = state['app'], state['main']
-    others = int(DB.value('SELECT COUNT(*) FROM quorvex_polls')) - 2
-    for title in (POLL, THEMED_POLL):
+    others = int(DB.value('SELECT COUNT(*) FROM quorvex_polls')) - len(titles)
+    for title in titles:
         x, y, w, h = desk.extents(row_cell(main, title))
         desk.click_at(x + int(12 * desk.SCALE), y + h // 2)  # the row's check box
     desk.click(desk.find(main, 'Delete Selected', BUTTON))
     box = dialog_with(app, 'OK')
     desk.click(desk.find(box, 'OK', BUTTON))
-    desk.wait_for('both polls gone from the server', lambda: not poll_id(POLL) and not poll_id(THEMED_POLL))
+    desk.wait_for('the polls gone from the server', lambda: not any(poll_id(t) for t in titles))
     check(int(DB.value('SELECT COUNT(*) FROM quorvex_polls')) == others, 'the unticked polls changed too')
-    desk.wait_for('the rows gone', lambda: not desk.find_all(main, POLL, Atspi.Role.TABLE_CELL))
+    desk.wait_for('the rows gone', lambda: not any(desk.find_all(main, t, Atspi.Role.TABLE_CELL) for t in titles))
+
+
+def tick_and_delete():
+    delete_rows((POLL, THEMED_POLL))
+
+
+# A title, a question and two answers in each script, typed by real keys; the run's number keeps the titles
+# apart from an earlier run's.
+SCRIPTS = [
+    ('Polish', 'Ankieta zażółć gęślą jaźń ' + RUN, 'Który kolor lubisz najbardziej?', ['Żółty', 'Czerwony']),
+    ('Russian', 'Опрос: любимый цвет ' + RUN, 'Какой цвет вам нравится больше всего?', ['Красный', 'Зелёный']),
+    ('Japanese', '好きな季節アンケート ' + RUN, '一番好きな季節はどれですか？', ['春', '秋（あき）']),
+    ('Arabic', 'استطلاع الألوان ' + RUN, 'ما هو لونك المفضل؟', ['أحمر', 'أزرق']),
+]
+
+
+def page_text(url):
+    """The page as headless Chromium has built it, as text."""
+    profile = tempfile.mkdtemp(dir=os.environ['HOME'])
+    try:
+        dom = subprocess.run(['chromium', '--headless', '--no-sandbox', '--disable-gpu', '--user-data-dir=' + profile,
+                              '--dump-dom', url], capture_output=True, text=True, encoding='utf-8', check=True,
+                             timeout=60).stdout
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+    return html.unescape(dom)
+
+
+def nfc(text):
+    return unicodedata.normalize('NFC', text)
+
+
+def four_scripts():
+    """Each script typed in Add Poll, stored exactly; Edit Poll shows it and saves it unchanged without a
+    character lost; the poll list and the visitor page show it."""
+    app, main = state['app'], state['main']
+    for script, title, question, answers in SCRIPTS:
+        # As typed and stored: in NFC, so that a stored text equal to it is equal to what was typed.
+        typed = (nfc(title), nfc(question), [nfc(a) for a in answers])
+        pid = type_poll(title, question, answers, script)
+        check(stored_texts(pid) == typed, '%s as stored: %s' % (script, stored_texts(pid)))
+        desk.click(row_cell(main, title))
+        desk.click(desk.find(main, 'Edit Poll', BUTTON))
+        win = desk.window(app, 'Edit Poll')
+        shown = (desk.text_of(desk.find(win, 'Title:', TEXT)), desk.text_of(desk.find(win, 'Question:', TEXT)))
+        check(shown == typed[:2], '%s in Edit Poll: %s' % (script, shown))
+        snap('Edit Poll', script)
+        desk.key('Return')
+        desk.window_gone(app, 'Edit Poll')
+        check(stored_texts(pid) == typed, '%s after an unchanged save: %s' % (script, stored_texts(pid)))
+        row_cell(main, title)
+        page = page_text('%s/pollshow.php?poll_id=%s' % (ENV['URL'], pid))
+        # The title is the page's title; the question and the answers are in the form.
+        head, _, body = page.partition('<body')
+        missing = [t for t in typed[:1] if '<title>%s</title>' % t not in head] + \
+            [t for t in (typed[1], *typed[2]) if t not in body]
+        check(not missing, '%s: the page lacks %s' % (script, missing))
+    snap(MAIN_TITLE, 'four scripts')
+    delete_rows([title for _, title, _, _ in SCRIPTS])
 
 
 def current_site():
@@ -429,11 +505,13 @@ def main():
     write_edition()
     add_news()
     desk.Atspi.get_desktop(0).get_child_count()  # starts the accessibility bus before the program
+    desk.bind_keys(''.join(''.join((t, q, *a)) for _, t, q, a in SCRIPTS))
     steps = desk.Steps()
     for name, fn in [('start', start_program), ('welcome page', leave_welcome_page), ('settings', settings),
                      ('add poll', add_poll), ('edit poll', edit_poll), ('preview and vote', preview_and_vote),
                      ('view results', view_results), ('theme saved as new', theme_save_as_new),
-                     ('tick and delete', tick_and_delete), ('sites by keyboard', sites_by_keyboard),
+                     ('tick and delete', tick_and_delete), ('poll in four scripts', four_scripts),
+                     ('sites by keyboard', sites_by_keyboard),
                      ('news', news), ('about', about), ('in German', german)]:
         steps.run(name, fn)
     if 'process' in state and state['process'].poll() is None:
