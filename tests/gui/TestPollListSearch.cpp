@@ -68,6 +68,16 @@ private Q_SLOTS:
         QCOMPARE(shown(list), found);
     }
 
+    void rightToLeftRowsStandRight()
+    {
+        QTreeWidget list;
+        fill(list, {u"استطلاع"_s, u"Café"_s});
+        static_cast<TPollListItem*>(list.topLevelItem(0))->alignToText();
+        static_cast<TPollListItem*>(list.topLevelItem(1))->alignToText();
+        QVERIFY(list.topLevelItem(0)->textAlignment(0) & Qt::AlignRight);
+        QVERIFY(!(list.topLevelItem(1)->textAlignment(0) & Qt::AlignRight));
+    }
+
     void sortsAsTheLanguageDoes_data()
     {
         QTest::addColumn<QString>("locale");

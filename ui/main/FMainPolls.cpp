@@ -109,6 +109,7 @@ void TfrmMain::fillPollList(const QList<TPollRow>& rows)
         item->setData(0, kPollIdRole, row.pollId);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
         item->setCheckState(0, Qt::Unchecked);
+        item->alignToText();
         items.append(item);
     }
     list->addTopLevelItems(items);

@@ -36,6 +36,14 @@ bool TPollListItem::operator<(const QTreeWidgetItem& other) const
                                         other.data(0, Qt::UserRole).toString().toLongLong();
 }
 
+void TPollListItem::alignToText()
+{
+    for (int column : {0, 1}) {
+        if (text(column).isRightToLeft())
+            setTextAlignment(column, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
+}
+
 TPollListSearch::TPollListSearch(QTreeWidget& list, QLineEdit& field)
     : m_list(list)
     , m_field(field)

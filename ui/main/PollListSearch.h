@@ -13,6 +13,8 @@ class TPollListItem : public QTreeWidgetItem
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     [[nodiscard]] bool operator<(const QTreeWidgetItem& other) const override;
+    // The title and description stand at the edge their first strong character gives.
+    void alignToText();
 };
 
 // Finds polls by title or description as the owner types: case, accents and the form of a
