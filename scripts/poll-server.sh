@@ -124,12 +124,20 @@ start_db() {
         chmod 755 "$(dirname "$socket")"
     fi
     echo "$socket" > "$run/socket"
+    # Temporary tables of its own: servers started side by side must not share /tmp's.
+    local tmp="$state/tmp"
+    mkdir -p "$tmp"
     if [ ! -d "$datadir/mysql" ]; then
         rm -rf "$datadir"
-        mariadb-install-db --no-defaults --datadir="$datadir" --user="$os_user" --skip-test-db \
-            --auth-root-authentication-method=socket --auth-root-socket-user="$os_user" >"$logs/install.log" 2>&1
+        mariadb-install-db --no-defaults --datadir="$datadir" --user="$os_user" --skip-test-db --tmpdir="$tmp" \
+            --auth-root-authentication-method=socket --auth-root-socket-user="$os_user" >"$logs/install.log" 2>&1 || {
+            rm -rf "$datadir"
+            echo "poll-server: the database could not be set up, see $logs/install.log" >&2
+            return 1
+        }
     fi
     setsid mariadbd --no-defaults --datadir="$datadir" --socket="$socket" --skip-networking --user="$os_user" \
+        --tmpdir="$tmp" \
         --pid-file="$run/mariadb.pid" --log-error="$logs/mariadb.log" --skip-log-bin --skip-name-resolve \
         --innodb-flush-log-at-trx-commit=2 --max-connections=400 </dev/null >/dev/null 2>&1 &
     for _ in $(seq 300); do
