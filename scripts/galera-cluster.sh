@@ -78,17 +78,21 @@ start_node() {
     datadir="$(nodes_dir)/node$1"
     local extra=()
     [ "$bootstrap" = 1 ] && extra+=(--wsrep-new-cluster)
+    # Temporary tables of its own: servers started side by side must not share /tmp's.
+    local tmp="$datadir.tmp"
+    mkdir -p "$tmp"
+    chown "$node_user" "$tmp"
     if [ ! -d "$datadir/mysql" ]; then
         mkdir -p "$datadir"
         chown "$node_user" "$datadir"
         if [ "$bootstrap" = 1 ]; then
-            mariadb-install-db --no-defaults --datadir="$datadir" --user="$node_user" --skip-test-db \
+            mariadb-install-db --no-defaults --datadir="$datadir" --user="$node_user" --skip-test-db --tmpdir="$tmp" \
                 --auth-root-authentication-method=socket --auth-root-socket-user="$os_user" >"$logs/install$n.log" 2>&1
         fi
     fi
     setsid mariadbd --no-defaults --datadir="$datadir" --socket="$(sock "$n")" --port="$(node_var "$n" port)" \
         --bind-address=127.0.0.1 --user="$node_user" --pid-file="$(nodes_dir)/node$n.mpid" --log-error="$(node_log "$n")" \
-        --skip-name-resolve --max-connections=400 --innodb-buffer-pool-size=64M --innodb-log-file-size=48M \
+        --tmpdir="$tmp" --skip-name-resolve --max-connections=400 --innodb-buffer-pool-size=64M --innodb-log-file-size=48M \
         --innodb-flush-log-at-trx-commit=2 --binlog-format=ROW --default-storage-engine=InnoDB \
         --innodb-autoinc-lock-mode=2 --wsrep-on=ON --wsrep-provider="$provider" \
         --wsrep-cluster-name=quorvex-test --wsrep-cluster-address="$(cluster_address)" \
