@@ -125,7 +125,8 @@ function qv_read_key_file(string $file): string
     return $voter_key;
 }
 
-// Writes pollkey.php: the salt of an older site (so its voters stay known), or a new key. Created whole and
+// Writes pollkey.php: the salt of an older site (so its voters stay known), or a new key. The key goes in as a
+// PHP literal (var_export): a salt is whatever the database holds, and never becomes code. Created whole and
 // only when absent, so two requests at once agree on one file. Where the folder cannot be written, the salt
 // in the database goes on keying the hashes: [key, "database"]; said in the log once, unless $told.
 function qv_make_voter_key(QvDb $db, ?string $salt, bool $told): array
@@ -137,7 +138,7 @@ function qv_make_voter_key(QvDb $db, ?string $salt, bool $told): array
     $key = $salt ?? bin2hex(random_bytes(32));
     $text = "<?php\n// The key of this site's voter hashes, written by the poll scripts. Keep it private and keep it"
         . " beside\n// the scripts: every front end of the site needs this same file, and without it the visitors"
-        . " who\n// voted could vote again.\n\$voter_key = '" . $key . "';\n";
+        . " who\n// voted could vote again.\n\$voter_key = " . var_export($key, true) . ";\n";
     $tmp = $file . '.' . bin2hex(random_bytes(6)) . '.tmp';
     $old = umask(0077);
     try {

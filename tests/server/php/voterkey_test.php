@@ -104,6 +104,44 @@ Qvt::same('303 thanks', $outcome($old['URL'], $oldId, $oldAnswer, bin2hex(random
 // On the next hop (a network not seen before): the key was read from the file, no salt came back.
 Qvt::same(false, $lite->query("SELECT value FROM quorvex_meta WHERE name = 'salt'")->fetchColumn(), 'no salt again');
 
+// A salt in the database is data, never code: one that closes the quote of pollkey.php and adds a statement
+// becomes the key as it is, and runs nothing.
+foreach ([
+    'PHP' => "x'; file_put_contents(__DIR__ . '/pwned', 'y'); \$x = '" . str_repeat('a', 32),
+    'backslashes' => str_repeat('\\', 31) . "'\\",
+    'a line end' => str_repeat('b', 32) . "\n?><?php echo 'shown';",
+] as $case => $hostileSalt) {
+    $saltDir = sys_get_temp_dir() . '/qvt-key-' . bin2hex(random_bytes(4));
+    mkdir($saltDir);
+    $salted = ['DB_PASSWORD' => 'salt-' . bin2hex(random_bytes(4))];
+    $salted['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp("sqlite:$saltDir/polls.db", '', '',
+        $salted['DB_PASSWORD']));
+    $saltedDir = Qvt::serverDir($salted['URL']);
+    unlink("$saltedDir/pollkey.php");
+    Qvt::same('OK', Qvt::action($salted, 1), "salt with $case: tables made");
+    $lite = new PDO("sqlite:$saltDir/polls.db", null, null, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+    $lite->prepare("INSERT INTO quorvex_meta (name, value) VALUES ('salt', ?)")->execute([$hostileSalt]);
+    $lite = null;
+    Qvt::same('OK', Qvt::action($salted, 2, Qvt::pollFields("salt $case $tag")), "salt with $case: a poll");
+    $sid = Qvt::pollId($salted, "salt $case $tag");
+    $sanswer = Qvt::answerIds($salted['URL'], $sid)[0] ?? 0;
+    Qvt::same('303 thanks', $outcome($salted['URL'], $sid, $sanswer, bin2hex(random_bytes(16))),
+        "salt with $case: a vote");
+    [$status, , $page] = Qvt::http('GET', "{$salted['URL']}/pollshow.php?poll_id=$sid");
+    Qvt::check($status === 200 && !str_contains($page, 'shown'), "salt with $case: the page as ever ($status)");
+    $voter_key = null;
+    ob_start();
+    try {
+        include "$saltedDir/pollkey.php";
+    } catch (Throwable $e) {
+        echo get_class($e) . ': ' . $e->getMessage();
+    }
+    $printed = ob_get_clean();
+    Qvt::same([$hostileSalt, '', false], [$voter_key, $printed, is_file("$saltedDir/pwned")],
+        "salt with $case: the key as it was, and nothing ran");
+    exec('rm -rf ' . escapeshellarg($saltDir));
+}
+
 // A folder the web server may not write: the salt in the database goes on keying the hashes, and the log
 // says so (run as root only, where the server can be started as another user).
 if (function_exists('posix_geteuid') && posix_geteuid() === 0 && is_executable('/usr/bin/setpriv')) {
