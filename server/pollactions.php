@@ -57,8 +57,9 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '32' => qv_trash_purge_reply($db, qv_field($f, 'poll_id'), $now),
         '33' => qv_trash_period_reply($db, qv_field($f, 'days')),
         '34' => qv_backup_send($db, qv_field($f, 'poll_ids'), qv_flag_field($f, 'counts'), $now),
-        // A backup beyond the host's post size: the program sends it in smaller pieces.
-        '35' => qv_post_over_limit() ? 'TOO LARGE' : qv_restore_reply($db, $f, $now),
+        // A backup beyond the host's post size (or, restore.php, its memory): the program sends smaller pieces.
+        '35' => qv_post_over_limit() ? qv_too_large(qv_ini_bytes((string)ini_get('post_max_size')))
+            : qv_restore_reply($db, $f, $now),
         '36' => qv_lang_reply($db, $f),
         '37' => qv_lang_site_update($db, $f),
         '38' => qv_lang_text_update($db, $f),
@@ -149,7 +150,7 @@ if ($method !== 'POST') {
 // A body larger than post_max_size: PHP drops every field and the signature cannot be checked. Saying so
 // reveals nothing and lets the program send smaller pieces.
 if (qv_post_dropped()) {
-    qv_reply('TOO LARGE');
+    qv_reply(qv_too_large(qv_ini_bytes((string)ini_get('post_max_size'))));
     exit;
 }
 

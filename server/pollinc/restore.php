@@ -21,12 +21,40 @@ function qv_restore_reply(QvDb $db, array $f, int $now): string
         throw new QvInvalidField('mode');
     }
     $counts = qv_flag_field($f, 'counts') === 'Y';
+    $json = qv_field($f, 'backup');
+    $limit = qv_restore_over_memory($json);
+    if ($limit !== null) {
+        return qv_too_large($limit);
+    }
     try {
-        $doc = qv_restore_read(qv_field($f, 'backup'), $counts);
+        $doc = qv_restore_read($json, $counts);
         return $db->transaction(static fn(QvDb $db) => qv_restore_write($db, $doc, $mode === 'replace', $now), true);
     } catch (QvBadBackup $e) {
         throw new QvInvalidField('backup');
     }
+}
+
+// What decoding costs PHP's memory beyond the text, per JSON object, list, member and value (measured: an object
+// of one member about 420 bytes, an empty list 24, a number 16), a little more than it is.
+const QV_RESTORE_COST = ['{' => 384, '[' => 64, ':' => 48, ',' => 16];
+// The memory a backup as the scripts write it takes per byte when decoded and checked, at most.
+const QV_RESTORE_USUAL_COST = 16;
+
+// Null when this request can decode the document; else the bytes of a usual backup it could (the limit). The
+// shape is counted before decoding: a small text of tiny objects would take many times PHP's memory.
+function qv_restore_over_memory(string $json): ?int
+{
+    $limit = qv_ini_bytes((string)ini_get('memory_limit'));
+    if ($limit <= 0) {
+        return null;
+    }
+    $cost = 2 * strlen($json);
+    foreach (QV_RESTORE_COST as $char => $bytes) {
+        $cost += substr_count($json, $char) * $bytes;
+    }
+    // Half of what is left: the checked polls are held beside the decoded document.
+    $budget = intdiv(max(0, $limit - memory_get_usage()), 2);
+    return $cost <= $budget ? null : intdiv($budget, QV_RESTORE_USUAL_COST);
 }
 
 // The document checked through: ['themes' => [...], 'polls' => [...]] in the columns of the tables; throws

@@ -249,11 +249,41 @@ Qvt::same($before, $state(), 'nothing written by any refused document');
 // A document beyond post_max_size: PHP parses none of it; the scripts say so rather than take it raw, and take
 // what fits.
 [$small] = Qvs::sqlite($env, $options, ['post_max_size=64K']);
-Qvt::same('TOO LARGE', Qvs::restore($small, str_repeat(' ', 70000) . $doc), 'too large for PHP');
+[, $h, $reply] = Qvt::actionReply($small, 35, [['backup', str_repeat(' ', 70000) . $doc], ['mode', 'add'],
+    ['counts', 'Y']]);
+Qvt::same(['TOO LARGE', ['65536']], [$reply, $h['x-quorvex-limit'] ?? null], 'too large for PHP, and its limit');
 $b = Qvt::boundary();
 Qvt::same('DENIED', Qvt::post($small['URL'] . '/pollactions.php', Qvt::body([['action', '35'],
     ['backup', str_repeat('x', 70000)], ['end', '']], $b), $b, null)[2], 'too large, unsigned');
 Qvt::check(str_ends_with(Qvs::restore($small, $doc), '^OK'), 'a document that fits');
+
+// Within post_max_size but more than PHP's memory could decode (tiny objects cost it some 400 bytes each): refused
+// before it is read, with the limit; a piece of the size the program sends still restores on the same site.
+[$tight, $tightPdo] = Qvs::sqlite($env, $options, ['memory_limit=128M', 'post_max_size=8M']);
+$head = '{"format":"quorvex-backup","version":1,"counts":false,"themes":[],"polls":[';
+$crafted = [
+    'tiny objects' => $head . rtrim(str_repeat('{"a":0},', 7 << 17), ',') . ']}',
+    'nested lists' => $head . rtrim(str_repeat('{"answers":[[],[],[]]},', 7 << 15), ',') . ']}',
+];
+foreach ($crafted as $case => $document) {
+    [, $h, $reply] = Qvt::actionReply($tight, 35, [['backup', $document], ['mode', 'replace'], ['counts', 'N']]);
+    Qvt::same('TOO LARGE', $reply, sprintf('%s, %.1f MB: too large to read', $case, strlen($document) / 1048576));
+    $limit = $h['x-quorvex-limit'][0] ?? '';
+    Qvt::check(preg_match('/^[0-9]{1,12}$/D', $limit) === 1 && (int)$limit >= (2 << 20)
+        && (int)$limit < strlen($document), "$case: the limit in bytes, above a program's piece ($limit)");
+}
+$usual = $j;
+$usual['polls'] = [];
+while (strlen(json_encode($usual)) < (2 << 20)) {
+    for ($k = 0; $k < 200; ++$k) {
+        $usual['polls'][] = ['id' => (string)(100000 + count($usual['polls']))] + $j['polls'][2];
+    }
+}
+$usualReply = Qvs::restore($tight, json_encode($usual, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES));
+Qvt::check(str_ends_with($usualReply, '^OK'), sprintf('a usual piece of %.1f MB restores (%s)',
+    strlen(json_encode($usual)) / 1048576, substr($usualReply, 0, 40)));
+Qvt::same(count($usual['polls']), (int)$tightPdo->query('SELECT COUNT(*) FROM quorvex_polls')->fetchColumn(),
+    'with every poll');
 
 // Written as it is read: a site far larger than the memory PHP may take.
 [$big, $bigPdo] = Qvs::sqlite($env, $options, ['memory_limit=16M']);
