@@ -9,6 +9,9 @@ if (!defined('QV_ENTRY')) {
 
 require_once QV_LIB_DIR . '/backup.php';
 
+// The highest id a restore keeps: the counter goes on from a kept id, and must have ids left after it.
+const QV_RESTORE_KEEP_MAX = QV_ID_MAX - 1000000;
+
 // The document is not one this version reads, or names a theme that is nowhere; nothing was written.
 final class QvBadBackup extends RuntimeException
 {
@@ -270,7 +273,7 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
             $themeId = $poll['theme_id'];
         }
         $poll['theme_id'] = $themeId;
-        $keep = !isset($held[$poll['poll_id']]);
+        $keep = !isset($held[$poll['poll_id']]) && $poll['poll_id'] <= QV_RESTORE_KEEP_MAX;
         $held[$poll['poll_id']] = true;
         $placed[] = [$poll['poll_id'], $poll, $keep];
     }

@@ -299,5 +299,47 @@ $bigPdo->commit();
 Qvt::check($status === 200 && strlen($large) > 24000000, 'a document of ' . strlen($large) . ' bytes');
 Qvt::same(3000, count(json_decode($large, true)['polls'] ?? []), 'every poll in it');
 
+// An id at the top of the range, or too near it for the counter to go on past it, is restored under a new id;
+// a site whose counter an older restore put there refuses new polls by name, and makes them again once that
+// poll is gone (MariaDB's counter stays at the top, SQLite's goes beyond it).
+$topCases = static function (array $site, PDO $pdo, string $label) use ($j, $tag): void {
+    $top = $j;
+    $top['polls'] = [['id' => '4294967295'] + $j['polls'][2], ['id' => '4294967000'] + $j['polls'][3]];
+    $map = Qvs::idMap(Qvs::restore($site, json_encode($top)))['poll'];
+    Qvt::check(count($map) === 2 && max(array_map('intval', $map)) < 4000000000,
+        "$label: ids at the top get new ones (" . json_encode($map) . ')');
+    Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("After the top $tag")), "$label: a poll made after them");
+    $after = Qvt::pollId($site, "After the top $tag");
+    Qvt::check($after !== null && (int)$after < 4000000000, "$label: under an id below the top ($after)");
+    $pdo->exec('INSERT INTO quorvex_polls (poll_id, title, width, unit, description, active, header_text,'
+        . ' header_visible, header_url, header_img, footer_text, footer_visible, footer_url, footer_img, poll_type,'
+        . " question, theme_id) SELECT 4294967295, 'Top', width, unit, description, active, header_text,"
+        . ' header_visible, header_url, header_img, footer_text, footer_visible, footer_url, footer_img, poll_type,'
+        . " question, theme_id FROM quorvex_polls WHERE poll_id = $after");
+    $list = Qvt::action($site, 5);
+    Qvt::same('ERROR POLL IDS USED UP', Qvt::action($site, 2, Qvt::pollFields("Past the top $tag")),
+        "$label: no id left after the top");
+    Qvt::same($list, Qvt::action($site, 5), "$label: and nothing written");
+    Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', '4294967295']]), "$label: the top poll deleted");
+    Qvt::same('"purged","1"^OK', Qvt::action($site, 32, [['poll_id', '4294967295']]), "$label: and purged");
+    Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Past the top $tag")), "$label: polls are made again");
+    $past = Qvt::pollId($site, "Past the top $tag");
+    Qvt::check($past !== null && (int)$past > (int)$after && (int)$past < 4000000000, "$label: under a new id ($past)");
+    // A restore of the site's own poll whose copy in the trash needs a new id from that counter.
+    $own = Qvs::backup($site, $past)[2];
+    Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', $past]]), "$label: deleted");
+    Qvt::same([$past => $past], Qvs::idMap(Qvs::restore($site, $own))['poll'], "$label: restored under its id");
+    $aside = array_column(array_slice(Qvt::pollRecords(Qvt::action($site, 30)), 1), 1);
+    Qvt::check(count($aside) === 1 && (int)$aside[0] > (int)$past && (int)$aside[0] < 4000000000,
+        "$label: the trashed copy moved to an id in range (" . implode(',', $aside) . ')');
+};
+Qvs::clean($maria);
+$topCases($maria, $pdo, 'MariaDB');
+Qvs::clean($maria);
+// The counter back where the polls are, for the suites after this one.
+$pdo->exec('ALTER TABLE quorvex_polls AUTO_INCREMENT = 1');
+[$topLite, $topLitePdo] = Qvs::sqlite($env, $options);
+$topCases($topLite, $topLitePdo, 'SQLite');
+
 Qvs::clean($maria);
 Qvt::finish();
