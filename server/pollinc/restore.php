@@ -1,7 +1,8 @@
 <?php
 // Action 35: a backup document (or a piece of one) brought into this site, all of it in one transaction. Themes
-// with the same content as one the site has map to it; poll ids are kept where no live poll holds them (a trashed
-// one moves to a new id); counts come back as counts, never as voter rows.
+// with the same content as one the site has map to it; poll ids are kept where no live poll holds them (for the
+// site's own polls a trashed one moves to a new id; a copy from another site leaves the trash alone and takes a
+// new id instead); counts come back as counts, never as voter rows.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -96,7 +97,21 @@ function qv_restore_read(string $json, bool $counts): array
     foreach ($root['polls'] as $p) {
         $polls[] = qv_restore_poll($p, $counts, $zone);
     }
-    return ['themes' => $themes, 'polls' => $polls];
+    $identity = $root['site_id'] ?? null;
+    if (($identity !== null && !is_string($identity)) || !is_string($root['site'] ?? '')) {
+        throw new QvBadBackup('a site that is no text');
+    }
+    return ['themes' => $themes, 'polls' => $polls, 'site_id' => $identity, 'site' => $root['site'] ?? ''];
+}
+
+// Whether the document holds this site's own polls: it carries the site's identity, or, written by scripts from
+// before identities, it names the address this request reached the site by.
+function qv_restore_is_own(QvDb $db, array $doc): bool
+{
+    if ($doc['site_id'] !== null) {
+        return $doc['site_id'] === qv_site_identity($db, false);
+    }
+    return $doc['site'] !== '' && $doc['site'] === qv_site_address();
 }
 
 function qv_is_list(mixed $v): bool
@@ -252,10 +267,15 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
     foreach ($themeMap as $old => $new) {
         $reply .= '"theme","' . $old . '","' . $new . '"^';
     }
+    // A live poll's id is never taken. The site's own polls take their ids back from its trash, whose copies
+    // move aside; a copy of another site's poll takes no id a poll of this site has in its trash.
     $held = [];
+    $holders = qv_restore_is_own($db, $doc) ? ['quorvex_polls'] : ['quorvex_polls', 'quorvex_trash'];
     foreach (array_chunk(array_unique(array_column($doc['polls'], 'poll_id')), 500) as $chunk) {
-        foreach ($db->rows('SELECT poll_id FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
-            $held[(int)$r['poll_id']] = true;
+        foreach ($holders as $table) {
+            foreach ($db->rows('SELECT poll_id FROM ' . $table . ' WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
+                $held[(int)$r['poll_id']] = true;
+            }
         }
     }
     $siteThemes = [];

@@ -146,9 +146,10 @@ foreach ($ids as $id) {
     Qvt::same($replies["results $id"], $liteReplies["results $id"], "on SQLite: the same results of $id");
 }
 $liteRows = Qvs::rows($litePdo);
+$liteDoc = Qvs::backup($lite)[2];
 Qvt::same('OK', Qvt::action($lite, 4, [['polldeleteids', 'all']]), 'on SQLite: delete all');
-Qvt::same(array_combine(array_values($ids), array_values($ids)), Qvs::idMap(Qvs::restore($lite, $doc))['poll'],
-    'on SQLite: restored after Delete All, ids kept');
+Qvt::same(array_combine(array_values($ids), array_values($ids)), Qvs::idMap(Qvs::restore($lite, $liteDoc))['poll'],
+    'on SQLite: its own backup restored after Delete All, ids kept');
 Qvt::same($liteRows, Qvs::rows($litePdo), 'on SQLite: every stored text and count as before');
 $aside($lite, $litePdo, 'on SQLite', 0);
 Qvt::same($rows['answers'], $liteRows['answers'], 'on SQLite: the same answers and counts');
@@ -179,6 +180,50 @@ $answers = array_filter(Qvt::pollRecords(Qvt::action($other, 21, [['poll_id', $c
 Qvt::same([2, ['0', '0']], [count($answers), array_column($answers, 3)], 'the copy is there, without its counts');
 Qvt::same('8', Qvt::pollRecords(Qvt::action($other, 9, [['poll_id', $copy]]))[0][16], 'the copy uses the shared theme');
 Qvt::same(9, count(Qvt::pollRecords(Qvt::action($other, 5))), 'its own poll and two copies');
+
+// A copy from another site never takes the id of one of this site's polls, live or in its trash, so the pages
+// that embed them keep showing them; the site's own backup takes its ids back even from a new address, and one
+// by scripts from before the site's identity does so at the address it names.
+[$siteA] = Qvs::sqlite($env, $options);
+[$siteB, $pdoB] = Qvs::sqlite($env, $options);
+foreach (["A one $tag", "A two $tag"] as $title) {
+    Qvt::same('OK', Qvt::action($siteA, 2, Qvt::pollFields($title)), "site A: $title");
+}
+foreach (["B one $tag", "B two $tag", "B three $tag"] as $title) {
+    Qvt::same('OK', Qvt::action($siteB, 2, Qvt::pollFields($title)), "site B: $title");
+}
+$bIds = array_column(Qvt::pollRecords(Qvt::action($siteB, 5)), 0);
+Qvt::same(['1', '2', '3'], $bIds, 'site B: ids 1 to 3');
+Qvt::same('OK', Qvt::action($siteB, 4, [['polldeleteids', '1']]), 'site B: poll 1 to the trash');
+$docA = Qvs::backup($siteA)[2];
+$identity = json_decode($docA, true)['site_id'] ?? null;
+Qvt::check(is_string($identity) && preg_match('/^[0-9a-f]{32}$/D', $identity) === 1, "a backup names its site ($identity)");
+Qvt::same($identity, json_decode(Qvs::backup($siteA)[2], true)['site_id'] ?? null, 'the same site each time');
+$copy = Qvs::idMap(Qvs::restore($siteB, $docA))['poll'];
+Qvt::same([], array_intersect($copy, ['1', '2', '3']), 'the copies take none of site B\'s ids: ' . json_encode($copy));
+$trashB = array_slice(Qvt::pollRecords(Qvt::action($siteB, 30)), 1);
+Qvt::same([['1', "B one $tag"]], array_map(static fn($r) => [$r[1], $r[2]], $trashB), 'site B\'s trash as it was');
+[, , $page] = Qvt::http('GET', $siteB['URL'] . '/pollresults.php?poll_id=2');
+Qvt::check(str_contains($page, 'Question?') && !str_contains($page, "A two $tag"), 'site B\'s poll 2 is its own');
+Qvt::same('"poll","1","1"^OK', Qvt::action($siteB, 31, [['poll_id', '1']]), 'site B restores its poll 1');
+$older = json_decode($docA, true);
+unset($older['site_id']);
+$copy = Qvs::idMap(Qvs::restore($siteB, json_encode($older)))['poll'];
+Qvt::same([], array_intersect($copy, $bIds), 'a copy by older scripts from elsewhere: new ids too');
+// Site B's own backup, restored after Delete All through another address: its ids back, the copies aside.
+$docB = Qvs::backup($siteB, '1,2,3')[2];
+Qvt::same('OK', Qvt::action($siteB, 4, [['polldeleteids', 'all']]), 'site B: delete all');
+$moved = $siteB;
+$moved['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp('sqlite:' . $siteB['SQLITE'], '', '',
+    $siteB['DB_PASSWORD']), $options);
+Qvt::same(['1' => '1', '2' => '2', '3' => '3'], Qvs::idMap(Qvs::restore($moved, $docB))['poll'],
+    'site B\'s own backup at a new address: its ids');
+$olderB = json_decode($docB, true);
+unset($olderB['site_id']);
+Qvt::same('OK', Qvt::action($siteB, 4, [['polldeleteids', '1,2,3']]), 'site B: deleted again');
+Qvt::same(['1' => '1', '2' => '2', '3' => '3'], Qvs::idMap(Qvs::restore($siteB, json_encode($olderB)))['poll'],
+    'site B\'s backup by older scripts at its address: its ids');
+Qvt::same('INVALID backup', Qvs::restore($siteB, json_encode(['site_id' => 7] + $olderB)), 'an identity that is no text');
 
 // A schedule keeps its moments when the site's zone differs from the document's.
 $utc = $j;
