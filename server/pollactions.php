@@ -69,13 +69,15 @@ function qv_action(QvDb $db, array $f, int $now): ?string
 }
 
 // Action 20, the program's connection test: script version, whether the database answers ("Y",
-// "UNREACHABLE" or "LOGIN"), whether the tables are ready, and the text encoding the scripts take
-// besides Windows-1252. It answers even when the database does not, so the signature is recorded
+// "UNREACHABLE" or "LOGIN"), whether the tables are ready, the text encoding the scripts take
+// besides Windows-1252, whether this front end has the site's voter key ("Y", "N", "" unknown) and
+// the front end's name. It answers even when the database does not, so the signature is recorded
 // against replay only when the tables exist; it changes nothing and reveals no value.
 function qv_action_status(array $settings, array $signature, int $now): string
 {
     $database = 'Y';
     $tables = 'N';
+    $key = '';
     try {
         $db = qv_open_database($settings);
         try {
@@ -87,12 +89,15 @@ function qv_action_status(array $settings, array $signature, int $now): string
         if ($tables === 'Y' && !qv_record_signature($db, $signature, $now)) {
             return 'DENIED';
         }
+        if ($tables === 'Y') {
+            $key = qv_voter_key_state($db);
+        }
     } catch (QvConfigError $e) {
         error_log('quorvex: ' . $e->getMessage());
         $database = substr($e->kind, strlen('DATABASE '));
     }
     return '"' . qv_wire_value(QV_SCRIPTS_VERSION) . '","' . $database . '","' . $tables . '","' . QV_WIRE_UTF8
-        . '"^OK';
+        . '","' . $key . '","' . qv_wire_value(qv_front_end_name()) . '"^OK';
 }
 
 function qv_id_field(array $f, string $name): int
