@@ -52,8 +52,9 @@ function qv_backup_send(QvDb $db, string $rawIds, string $counts, int $now): ?st
         $zone = qv_site_zone();
         $out->write('{"format":"' . QV_BACKUP_FORMAT . '","version":' . QV_BACKUP_VERSION
             . ',"created":' . qv_json(qv_local_text($now, $zone)) . ',"time_zone":' . qv_json($zone->getName())
-            . ',"site":' . qv_json(qv_site_address()) . ',"site_id":' . qv_json($identity) . ',"scripts":' . qv_json(QV_SCRIPTS_VERSION)
-            . ',"counts":' . ($withCounts ? 'true' : 'false') . ",\n\"themes\":[");
+            . ',"site":' . qv_json(qv_site_address()) . ',"site_id":' . qv_json($identity)
+            . ',"scripts":' . qv_json(QV_SCRIPTS_VERSION) . ',"counts":' . ($withCounts ? 'true' : 'false')
+            . ",\n\"themes\":[");
         $first = true;
         foreach (qv_backup_themes($db, $ids) as $theme) {
             $out->write(($first ? "\n" : ",\n") . qv_json($theme));
