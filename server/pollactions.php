@@ -57,8 +57,9 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '32' => qv_trash_purge_reply($db, qv_field($f, 'poll_id'), $now),
         '33' => qv_trash_period_reply($db, qv_field($f, 'days')),
         '34' => qv_backup_send($db, qv_field($f, 'poll_ids'), qv_flag_field($f, 'counts'), $now),
-        // A backup beyond the host's post size: the program sends it in smaller pieces.
-        '35' => qv_post_over_limit() ? 'TOO LARGE' : qv_restore_reply($db, $f, $now),
+        // A backup beyond the host's post size (or, restore.php, its memory): the program sends smaller pieces.
+        '35' => qv_post_over_limit() ? qv_too_large(qv_ini_bytes((string)ini_get('post_max_size')))
+            : qv_restore_reply($db, $f, $now),
         '36' => qv_lang_reply($db, $f),
         '37' => qv_lang_site_update($db, $f),
         '38' => qv_lang_text_update($db, $f),
@@ -68,13 +69,15 @@ function qv_action(QvDb $db, array $f, int $now): ?string
 }
 
 // Action 20, the program's connection test: script version, whether the database answers ("Y",
-// "UNREACHABLE" or "LOGIN"), whether the tables are ready, and the text encoding the scripts take
-// besides Windows-1252. It answers even when the database does not, so the signature is recorded
+// "UNREACHABLE" or "LOGIN"), whether the tables are ready, the text encoding the scripts take
+// besides Windows-1252, whether this front end has the site's voter key ("Y", "N", "" unknown) and
+// the front end's name. It answers even when the database does not, so the signature is recorded
 // against replay only when the tables exist; it changes nothing and reveals no value.
 function qv_action_status(array $settings, array $signature, int $now): string
 {
     $database = 'Y';
     $tables = 'N';
+    $key = '';
     try {
         $db = qv_open_database($settings);
         try {
@@ -86,12 +89,15 @@ function qv_action_status(array $settings, array $signature, int $now): string
         if ($tables === 'Y' && !qv_record_signature($db, $signature, $now)) {
             return 'DENIED';
         }
+        if ($tables === 'Y') {
+            $key = qv_voter_key_state($db);
+        }
     } catch (QvConfigError $e) {
         error_log('quorvex: ' . $e->getMessage());
         $database = substr($e->kind, strlen('DATABASE '));
     }
     return '"' . qv_wire_value(QV_SCRIPTS_VERSION) . '","' . $database . '","' . $tables . '","' . QV_WIRE_UTF8
-        . '"^OK';
+        . '","' . $key . '","' . qv_wire_value(qv_front_end_name()) . '"^OK';
 }
 
 function qv_id_field(array $f, string $name): int
@@ -149,7 +155,7 @@ if ($method !== 'POST') {
 // A body larger than post_max_size: PHP drops every field and the signature cannot be checked. Saying so
 // reveals nothing and lets the program send smaller pieces.
 if (qv_post_dropped()) {
-    qv_reply('TOO LARGE');
+    qv_reply(qv_too_large(qv_ini_bytes((string)ini_get('post_max_size'))));
     exit;
 }
 

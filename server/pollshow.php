@@ -33,7 +33,7 @@ $secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter
 
 // The form once more, with a sentence saying why the vote was not counted: its catalogue key, null when no
 // answer was chosen. The poll's loading puts the page in its language, so the sentence is read after it.
-$formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, $secret, $options): void {
+$formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, $options): void {
     $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
     if ($poll === null) {
         qv_send_notice(404, qv_t('no_such_poll'));
@@ -48,21 +48,39 @@ $formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, 
     if ($results === 'always') {
         $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
     }
-    $poll['work'] = $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
-    qv_render_form($poll, $note, $status, $results, qv_form_token($secret(), $pollId, time()));
+    $key = $db->withSchema(static fn(QvDb $db) => qv_voter_secret_here($db));
+    $poll['work'] = $key === null ? null
+        : $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
+    qv_render_form($poll, $note, $status, $results, $key === null ? '' : qv_form_token($key, $pollId, time()));
+};
+
+// A front end without the site's voter key shows the poll but takes no vote (it could not tell who has voted):
+// the form again with a plain sentence, as 503 so that a balancer may send the vote to another front end.
+$keyless = static function () use ($formAgain): void {
+    header('Retry-After: 1');
+    $formAgain('vote_not_counted', 503);
 };
 
 $method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
 if ($method === 'POST') {
-    // Only the poll's own page may vote; nothing of a refused vote is written.
-    $refusal = qv_vote_origin_refusal($options, $pollId, $_POST[QV_FORM_FIELD] ?? null, $secret, time());
+    try {
+        // Only the poll's own page may vote; nothing of a refused vote is written.
+        $refusal = qv_vote_origin_refusal($options, $pollId, $_POST[QV_FORM_FIELD] ?? null, $secret, time());
+        if ($refusal !== null) {
+            qv_vote_refused($db, $pollId, $refusal);
+        }
+        // The vote's own transaction checks the poll and the choice (and the key): nothing else is read on the way.
+        $outcome = $refusal !== null ? 'refused'
+            : $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
+    } catch (QvVoterKeyMismatch $e) {
+        qv_note_keyless($db, $e);
+        $keyless();
+        exit;
+    }
     if ($refusal !== null) {
-        qv_vote_refused($db, $pollId, $refusal);
         $formAgain(QV_REFUSAL_NOTES[$refusal], 403);
         exit;
     }
-    // The vote's own transaction checks the poll and the choice: nothing else is read on the way.
-    $outcome = $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
     if ($outcome === 'missing') {
         qv_send_notice(404, qv_t('no_such_poll'));
         exit;
@@ -113,8 +131,8 @@ if ($phase === 'closed') {
     exit;
 }
 $returning = qv_has_voter_cookie();
-$key = $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db, $poll['voter_meta']));
-$keys = qv_voter_keys($db, $options, $key);
+$key = $db->withSchema(static fn(QvDb $db) => qv_voter_secret_here($db, $poll['voter_meta']));
+$keys = $key === null ? [] : qv_voter_keys($db, $options, $key);
 if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
@@ -122,7 +140,9 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
     qv_render_results($withCounts($poll), qv_t('already_voted'), false, $showResults);
     exit;
 }
-$poll['work'] = $db->withSchema(
+// Without the site's key: the form without a challenge or token of this front end's own making, which no other
+// front end could check; a vote sent here is refused, one a balancer sends elsewhere counts there.
+$poll['work'] = $key === null ? null : $db->withSchema(
     static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options, $poll['rates'] ?? null));
 qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
-    qv_form_token($key, $pollId, time()));
+    $key === null ? '' : qv_form_token($key, $pollId, time()));

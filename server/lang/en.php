@@ -21,6 +21,8 @@ return [
     'work_needed' => 'Voting here needs JavaScript right now, because many votes are arriving from your network.'
         . ' Please turn JavaScript on, or try again later.',
     'work_again' => 'Please choose your answer and vote again.',
+    // A front end of the site that cannot take votes for now (it lacks the site's voter key).
+    'vote_not_counted' => 'Your vote could not be counted just now. Please try again in a moment.',
     // What happened to a vote, and where the poll stands.
     'thanks' => 'Thank you for voting.',
     'already_voted' => 'You have already voted in this poll.',

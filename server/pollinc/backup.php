@@ -29,6 +29,8 @@ function qv_backup_send(QvDb $db, string $rawIds, string $counts, int $now): ?st
         sort($ids);
     }
     $withCounts = $counts === 'Y';
+    // Made before the read view, which writes nothing.
+    $identity = qv_site_identity($db, true);
     qv_read_view_begin($db);
     try {
         if ($ids !== null) {
@@ -50,8 +52,9 @@ function qv_backup_send(QvDb $db, string $rawIds, string $counts, int $now): ?st
         $zone = qv_site_zone();
         $out->write('{"format":"' . QV_BACKUP_FORMAT . '","version":' . QV_BACKUP_VERSION
             . ',"created":' . qv_json(qv_local_text($now, $zone)) . ',"time_zone":' . qv_json($zone->getName())
-            . ',"site":' . qv_json(qv_site_address()) . ',"scripts":' . qv_json(QV_SCRIPTS_VERSION)
-            . ',"counts":' . ($withCounts ? 'true' : 'false') . ",\n\"themes\":[");
+            . ',"site":' . qv_json(qv_site_address()) . ',"site_id":' . qv_json($identity)
+            . ',"scripts":' . qv_json(QV_SCRIPTS_VERSION) . ',"counts":' . ($withCounts ? 'true' : 'false')
+            . ",\n\"themes\":[");
         $first = true;
         foreach (qv_backup_themes($db, $ids) as $theme) {
             $out->write(($first ? "\n" : ",\n") . qv_json($theme));
@@ -112,6 +115,22 @@ function qv_read_view_end(QvDb $db): void
     } catch (PDOException $e) {
         error_log('quorvex: ending the backup\'s read: ' . $e->getMessage());
     }
+}
+
+// The site's identity: a random text kept in its database and written into its backups, so that a restore tells
+// the site's own polls from copies of another site's, whatever address either was reached by. Made on first
+// need when $make (null otherwise, until then).
+function qv_site_identity(QvDb $db, bool $make): ?string
+{
+    $id = $db->value("SELECT value FROM quorvex_meta WHERE name = 'site_id'");
+    if ($id === null && $make) {
+        $id = $db->retrying(function () use ($db): mixed {
+            $db->run($db->sqlite ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('site_id', ?)"
+                : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('site_id', ?)", [bin2hex(random_bytes(16))]);
+            return $db->value("SELECT value FROM quorvex_meta WHERE name = 'site_id'");
+        });
+    }
+    return $id === null ? null : (string)$id;
 }
 
 // The folder of the scripts as this request reached it ("" when the host is not a plain host name).

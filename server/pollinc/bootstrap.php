@@ -177,6 +177,9 @@ function qv_open_database(array $settings): QvDb
     }
 }
 
+// The highest id a poll or theme can have: the columns' range, and every page and action takes no more.
+const QV_ID_MAX = 4294967295;
+
 // A poll or theme id as the wire or a query carries it: digits only, no sign, in range.
 function qv_parse_id(mixed $value): ?int
 {
@@ -184,5 +187,5 @@ function qv_parse_id(mixed $value): ?int
         return null;
     }
     $id = (int)$value;
-    return ($id >= 1 && $id <= 4294967295) ? $id : null;
+    return ($id >= 1 && $id <= QV_ID_MAX) ? $id : null;
 }

@@ -45,10 +45,17 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
         $suspects[(int)$r['counted'] === 1 ? 'counted' : 'discarded'] = (int)$r['n'];
     }
     $options = qv_load_options();
+    // Answered by a front end without the site's key too, which then says so and is named below.
+    try {
+        [$place, $keyHere] = [qv_voter_key_place($db), 'Y'];
+    } catch (QvVoterKeyMismatch $e) {
+        qv_note_keyless($db, $e);
+        [$place, $keyHere] = ['file', 'N'];
+    }
     $reply = qv_quoted(['integrity', $pollId, in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive',
-        $totals[0], $suspects['counted'], $suspects['discarded'], $totals[2], qv_voter_key_place($db),
+        $totals[0], $suspects['counted'], $suspects['discarded'], $totals[2], $place,
         $options['voter_retention_days'], qv_local_text($now, $zone),
-        $zone->getName()]) . '^';
+        $zone->getName(), $keyHere, qv_front_end_name()]) . '^';
     foreach ($hours as $hour => $n) {
         if ($n[0] > 0 || $n[2] > 0) {
             $reply .= qv_quoted(['hour', $hour, $n[0], $n[1], $n[2]]) . '^';
@@ -63,6 +70,9 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
         . ' ORDER BY discard_id', [$pollId]) as $r) {
         $reply .= qv_quoted(['discard', $r['discard_id'], qv_local_text((int)$r['made_at'], $zone), $r['votes'],
             $r['state']]) . '^';
+    }
+    foreach (qv_keyless_front_ends($db, $keyHere === 'Y', $now) as [$front, $time]) {
+        $reply .= qv_quoted(['keyless', $front, qv_local_text($time, $zone)]) . '^';
     }
     return qv_to_wire($reply . 'OK');
 }

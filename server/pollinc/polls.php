@@ -161,19 +161,20 @@ function qv_poll_create(QvDb $db, array $poll): string
 
 // Inside a serial transaction: a new poll row (the values of QV_POLL_COLUMNS) under an id never given before;
 // the id. The database's counter gives it; should the counter ever have gone back (a server that forgets it
-// on a restart) to the id of a poll in the trash, whose rows still wait under it, the row takes the next id
-// above every poll there is instead.
+// on a restart) to the id of a poll in the trash, whose rows still wait under it, or past the last id there
+// can be (an older restore kept one at the top), the row takes the next id above every poll there is
+// instead. Where that too is past the last id, nothing is written: QvConfigError "POLL IDS USED UP".
 function qv_poll_insert(QvDb $db, array $values): int
 {
-    $head = 'INSERT INTO quorvex_polls (' . implode(', ', QV_POLL_COLUMNS) . ')';
-    $db->insert($head, 1, count(QV_POLL_COLUMNS), $values);
-    $id = (int)$db->pdo->lastInsertId();
-    if ($db->value('SELECT poll_id FROM quorvex_trash WHERE poll_id = ?', [$id]) === null) {
+    $id = qv_counter_insert($db, static fn() => $db->insert('INSERT INTO quorvex_polls (' . implode(', ',
+        QV_POLL_COLUMNS) . ')', 1, count(QV_POLL_COLUMNS), $values));
+    if ($id !== null && $db->value('SELECT poll_id FROM quorvex_trash WHERE poll_id = ?', [$id]) === null) {
         return $id;
     }
-    $db->run('DELETE FROM quorvex_polls WHERE poll_id = ?' . $db->stillInTransaction(), [$id]);
-    $id = 1 + max((int)$db->value('SELECT MAX(poll_id) FROM quorvex_polls'),
-        (int)$db->value('SELECT MAX(poll_id) FROM quorvex_trash'));
+    if ($id !== null) {
+        $db->run('DELETE FROM quorvex_polls WHERE poll_id = ?' . $db->stillInTransaction(), [$id]);
+    }
+    $id = qv_poll_id_above_all($db);
     $db->insert('INSERT INTO quorvex_polls (poll_id, ' . implode(', ', QV_POLL_COLUMNS) . ')', 1,
         count(QV_POLL_COLUMNS) + 1, array_merge([$id], $values));
     return $id;

@@ -167,6 +167,13 @@ function qv_post_dropped(): bool
     return empty($_POST) && empty($_FILES) && qv_post_over_limit() && file_get_contents('php://input') === '';
 }
 
+// "TOO LARGE", with the largest size in bytes this request could have taken in the header X-Quorvex-Limit.
+function qv_too_large(int $limit): string
+{
+    header('X-Quorvex-Limit: ' . $limit);
+    return 'TOO LARGE';
+}
+
 // An ini size ("8M", "512K", "1G", "65536") in bytes; 0 for none.
 function qv_ini_bytes(string $value): int
 {

@@ -1,13 +1,17 @@
 <?php
 // Action 35: a backup document (or a piece of one) brought into this site, all of it in one transaction. Themes
-// with the same content as one the site has map to it; poll ids are kept where no live poll holds them (a trashed
-// one moves to a new id); counts come back as counts, never as voter rows.
+// with the same content as one the site has map to it; poll ids are kept where no live poll holds them (for the
+// site's own polls a trashed one moves to a new id; a copy from another site leaves the trash alone and takes a
+// new id instead); counts come back as counts, never as voter rows.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
 }
 
 require_once QV_LIB_DIR . '/backup.php';
+
+// The highest id a restore keeps: the counter goes on from a kept id, and must have ids left after it.
+const QV_RESTORE_KEEP_MAX = QV_ID_MAX - 1000000;
 
 // The document is not one this version reads, or names a theme that is nowhere; nothing was written.
 final class QvBadBackup extends RuntimeException
@@ -21,12 +25,40 @@ function qv_restore_reply(QvDb $db, array $f, int $now): string
         throw new QvInvalidField('mode');
     }
     $counts = qv_flag_field($f, 'counts') === 'Y';
+    $json = qv_field($f, 'backup');
+    $limit = qv_restore_over_memory($json);
+    if ($limit !== null) {
+        return qv_too_large($limit);
+    }
     try {
-        $doc = qv_restore_read(qv_field($f, 'backup'), $counts);
+        $doc = qv_restore_read($json, $counts);
         return $db->transaction(static fn(QvDb $db) => qv_restore_write($db, $doc, $mode === 'replace', $now), true);
     } catch (QvBadBackup $e) {
         throw new QvInvalidField('backup');
     }
+}
+
+// What decoding costs PHP's memory beyond the text, per JSON object, list, member and value (measured: an object
+// of one member about 420 bytes, an empty list 24, a number 16), a little more than it is.
+const QV_RESTORE_COST = ['{' => 384, '[' => 64, ':' => 48, ',' => 16];
+// The memory a backup as the scripts write it takes per byte when decoded and checked, at most.
+const QV_RESTORE_USUAL_COST = 16;
+
+// Null when this request can decode the document; else the bytes of a usual backup it could (the limit). The
+// shape is counted before decoding: a small text of tiny objects would take many times PHP's memory.
+function qv_restore_over_memory(string $json): ?int
+{
+    $limit = qv_ini_bytes((string)ini_get('memory_limit'));
+    if ($limit <= 0) {
+        return null;
+    }
+    $cost = 2 * strlen($json);
+    foreach (QV_RESTORE_COST as $char => $bytes) {
+        $cost += substr_count($json, $char) * $bytes;
+    }
+    // Half of what is left: the checked polls are held beside the decoded document.
+    $budget = intdiv(max(0, $limit - memory_get_usage()), 2);
+    return $cost <= $budget ? null : intdiv($budget, QV_RESTORE_USUAL_COST);
 }
 
 // The document checked through: ['themes' => [...], 'polls' => [...]] in the columns of the tables; throws
@@ -65,7 +97,21 @@ function qv_restore_read(string $json, bool $counts): array
     foreach ($root['polls'] as $p) {
         $polls[] = qv_restore_poll($p, $counts, $zone);
     }
-    return ['themes' => $themes, 'polls' => $polls];
+    $identity = $root['site_id'] ?? null;
+    if (($identity !== null && !is_string($identity)) || !is_string($root['site'] ?? '')) {
+        throw new QvBadBackup('a site that is no text');
+    }
+    return ['themes' => $themes, 'polls' => $polls, 'site_id' => $identity, 'site' => $root['site'] ?? ''];
+}
+
+// Whether the document holds this site's own polls: it carries the site's identity, or, written by scripts from
+// before identities, it names the address this request reached the site by.
+function qv_restore_is_own(QvDb $db, array $doc): bool
+{
+    if ($doc['site_id'] !== null) {
+        return $doc['site_id'] === qv_site_identity($db, false);
+    }
+    return $doc['site'] !== '' && $doc['site'] === qv_site_address();
 }
 
 function qv_is_list(mixed $v): bool
@@ -221,10 +267,15 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
     foreach ($themeMap as $old => $new) {
         $reply .= '"theme","' . $old . '","' . $new . '"^';
     }
+    // A live poll's id is never taken. The site's own polls take their ids back from its trash, whose copies
+    // move aside; a copy of another site's poll takes no id a poll of this site has in its trash.
     $held = [];
+    $holders = qv_restore_is_own($db, $doc) ? ['quorvex_polls'] : ['quorvex_polls', 'quorvex_trash'];
     foreach (array_chunk(array_unique(array_column($doc['polls'], 'poll_id')), 500) as $chunk) {
-        foreach ($db->rows('SELECT poll_id FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
-            $held[(int)$r['poll_id']] = true;
+        foreach ($holders as $table) {
+            foreach ($db->rows('SELECT poll_id FROM ' . $table . ' WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
+                $held[(int)$r['poll_id']] = true;
+            }
         }
     }
     $siteThemes = [];
@@ -242,7 +293,7 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
             $themeId = $poll['theme_id'];
         }
         $poll['theme_id'] = $themeId;
-        $keep = !isset($held[$poll['poll_id']]);
+        $keep = !isset($held[$poll['poll_id']]) && $poll['poll_id'] <= QV_RESTORE_KEEP_MAX;
         $held[$poll['poll_id']] = true;
         $placed[] = [$poll['poll_id'], $poll, $keep];
     }

@@ -92,25 +92,29 @@ function qv_trash_renumber(QvDb $db, array $ids): array
     $columns = implode(', ', QV_POLL_COLUMNS);
     $map = [];
     foreach ($old as $id) {
-        if ($db->run('INSERT INTO quorvex_polls (' . $columns . ') SELECT ' . $columns . ' FROM quorvex_trash'
-            . ' WHERE poll_id = ?' . $db->stillInTransaction(), [$id])->rowCount() !== 1) {
-            throw new QvTransactionLost('transaction aborted before an insert');
-        }
-        $map[$id] = (int)$db->pdo->lastInsertId();
+        $map[$id] = qv_counter_insert($db, static function () use ($db, $columns, $id): void {
+            if ($db->run('INSERT INTO quorvex_polls (' . $columns . ') SELECT ' . $columns . ' FROM quorvex_trash'
+                . ' WHERE poll_id = ?' . $db->stillInTransaction(), [$id])->rowCount() !== 1) {
+                throw new QvTransactionLost('transaction aborted before an insert');
+            }
+        });
     }
+    $given = array_values(array_filter($map, static fn(?int $new) => $new !== null));
     $taken = [];
-    foreach (array_chunk(array_values($map), 500) as $chunk) {
+    foreach (array_chunk($given, 500) as $chunk) {
         $db->run('DELETE FROM quorvex_polls WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(), $chunk);
         foreach ($db->rows('SELECT poll_id FROM quorvex_trash WHERE poll_id IN ' . qv_in($chunk), $chunk) as $r) {
             $taken[(int)$r['poll_id']] = true;
         }
     }
-    if ($taken) {
-        // A counter that went back (see qv_poll_insert): the ids above every poll there is instead.
-        $next = 1 + max((int)$db->value('SELECT MAX(poll_id) FROM quorvex_polls'),
-            (int)$db->value('SELECT MAX(poll_id) FROM quorvex_trash'), max($map));
+    if ($taken || count($given) < count($map)) {
+        // A counter that went back or past the last id (see qv_poll_insert): the ids above every poll instead.
+        $next = max(qv_poll_id_above_all($db), 1 + max($given ?: [0]));
         foreach ($map as $id => $new) {
-            if (isset($taken[$new])) {
+            if ($new === null || isset($taken[$new])) {
+                if ($next > QV_ID_MAX) {
+                    throw new QvConfigError('no poll id is left for a trashed poll to move to', 'POLL IDS USED UP');
+                }
                 $map[$id] = $next++;
             }
         }
@@ -129,6 +133,39 @@ function qv_trash_renumber(QvDb $db, array $ids): array
         }
     }
     return $map;
+}
+
+// Runs an insert that takes its id from the counter: the id, or null (and no row) when the counter has passed
+// the last id there can be. MariaDB then refuses the insert; SQLite gives a larger id, whose row goes again.
+function qv_counter_insert(QvDb $db, callable $insert): ?int
+{
+    try {
+        $insert();
+    } catch (PDOException $e) {
+        // Out of range: the statement failed alone, the transaction goes on.
+        if ($e->getCode() === '22003' || in_array($e->errorInfo[1] ?? null, [167, 1264], true)) {
+            return null;
+        }
+        throw $e;
+    }
+    $id = (int)$db->pdo->lastInsertId();
+    if ($id <= QV_ID_MAX) {
+        return $id;
+    }
+    $db->run('DELETE FROM quorvex_polls WHERE poll_id = ?', [$id]);
+    return null;
+}
+
+// The id after every live and trashed poll, when there is one.
+function qv_poll_id_above_all(QvDb $db): int
+{
+    $id = 1 + max((int)$db->value('SELECT MAX(poll_id) FROM quorvex_polls'),
+        (int)$db->value('SELECT MAX(poll_id) FROM quorvex_trash'));
+    if ($id > QV_ID_MAX) {
+        throw new QvConfigError('no poll id is left: a poll holds ' . QV_ID_MAX . ', the last there can be; delete'
+            . ' and purge it (restored into a site, its backup takes a new id)', 'POLL IDS USED UP');
+    }
+    return $id;
 }
 
 // Polls in the trash since before $cut that still hold rows $holding (a condition on "t"), a few at a time: the

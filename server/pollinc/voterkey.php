@@ -78,6 +78,103 @@ function qv_voter_key_place(QvDb $db): string
     return qv_voter_key_memo()['place'];
 }
 
+// The key of the voter hashes; null on a front end whose key is not the one the site's voters were recorded
+// with, which is then noted for the owner (qv_note_keyless).
+function qv_voter_secret_here(QvDb $db, ?array $meta = null): ?string
+{
+    try {
+        return qv_voter_secret($db, $meta);
+    } catch (QvVoterKeyMismatch $e) {
+        qv_note_keyless($db, $e);
+        return null;
+    }
+}
+
+// "Y" when this front end keys the voter hashes as the site's voters were recorded (or no voter is recorded
+// yet), "N" when it lacks the site's key. Reads only: a front end without a key file would use or move the salt
+// in the database, or else write a key of its own.
+function qv_voter_key_state(QvDb $db): string
+{
+    $meta = qv_voter_key_meta($db);
+    if ($meta['check'] === null) {
+        return 'Y';
+    }
+    try {
+        $key = qv_local_voter_key()[0] ?? $meta['salt'];
+    } catch (QvConfigError $e) {
+        return 'N';
+    }
+    return $key !== null && hash_equals($meta['check'], qv_voter_key_check($key)) ? 'Y' : 'N';
+}
+
+// How the owner tells this front end from the others: its host name and the folder of its scripts.
+function qv_front_end_name(): string
+{
+    $name = (gethostname() ?: '?') . ':' . (realpath(QV_BASE_DIR) ?: QV_BASE_DIR);
+    return substr(preg_replace('/[^\x20-\x7E]/', '?', $name), 0, 200);
+}
+
+const QV_KEYLESS_PREFIX = 'keyless:';
+// A front end's note is written at most this often, and shown for this long after its last time.
+const QV_KEYLESS_EVERY = 60;
+const QV_KEYLESS_DAYS = 7;
+
+// Notes in the database that this front end lacks the site's key ("TIME NAME" under a name of its own), so that
+// whichever front end answers the owner names it, and says in the log what to do ($e's message), at most once a
+// minute. A note that cannot be written waits for the next time.
+function qv_note_keyless(QvDb $db, QvVoterKeyMismatch $e): void
+{
+    static $noted = false;
+    if ($noted) {
+        return;
+    }
+    $noted = true;
+    $front = qv_front_end_name();
+    $name = QV_KEYLESS_PREFIX . substr(hash('sha256', $front), 0, 16);
+    $now = time();
+    try {
+        $last = $db->value('SELECT value FROM quorvex_meta WHERE name = ?', [$name]);
+        if ($last !== null && (int)$last > $now - QV_KEYLESS_EVERY) {
+            return;
+        }
+        error_log('quorvex: ' . $e->getMessage());
+        $db->transaction(static function (QvDb $db) use ($name, $now, $front): void {
+            $db->run('DELETE FROM quorvex_meta WHERE name = ?' . $db->stillInTransaction(), [$name]);
+            $db->insert('INSERT INTO quorvex_meta (name, value)', 1, 2, [$name, $now . ' ' . $front]);
+        });
+    } catch (PDOException | QvUnavailable $failure) {
+        error_log('quorvex: the note that this front end lacks the voter key was not written: '
+            . $failure->getMessage());
+    }
+}
+
+// Front ends noted as lacking the site's key in the last days, newest first: [[name, Unix time], ...]. A front
+// end that has the key again takes its own note away; older notes go.
+function qv_keyless_front_ends(QvDb $db, bool $keyHere, int $now): array
+{
+    $own = QV_KEYLESS_PREFIX . substr(hash('sha256', qv_front_end_name()), 0, 16);
+    $fronts = [];
+    $gone = [];
+    foreach ($db->rows('SELECT name, value FROM quorvex_meta WHERE name LIKE ?', [QV_KEYLESS_PREFIX . '%']) as $r) {
+        $time = (int)$r['value'];
+        if (($keyHere && $r['name'] === $own) || $time < $now - QV_KEYLESS_DAYS * 86400
+            || !preg_match('/^[0-9]{1,12} (.+)$/sD', (string)$r['value'], $m)) {
+            $gone[] = (string)$r['name'];
+            continue;
+        }
+        $fronts[] = [$m[1], $time];
+    }
+    if ($gone) {
+        try {
+            $db->run('DELETE FROM quorvex_meta WHERE name IN ' . qv_in($gone), $gone);
+        } catch (PDOException $e) {
+            error_log('quorvex: old notes of front ends without the voter key stay: ' . $e->getMessage());
+        }
+    }
+    usort($fronts, static fn(array $a, array $b) => [$b[1], $a[0]] <=> [$a[1], $b[0]]);
+    return $fronts;
+}
+
 // A short MAC of a fixed text: shows which key the voters were recorded with, and gives the key away no more
 // than the hashes themselves do.
 function qv_voter_key_check(string $key): string
@@ -125,7 +222,8 @@ function qv_read_key_file(string $file): string
     return $voter_key;
 }
 
-// Writes pollkey.php: the salt of an older site (so its voters stay known), or a new key. Created whole and
+// Writes pollkey.php: the salt of an older site (so its voters stay known), or a new key. The key goes in as a
+// PHP literal (var_export): a salt is whatever the database holds, and never becomes code. Created whole and
 // only when absent, so two requests at once agree on one file. Where the folder cannot be written, the salt
 // in the database goes on keying the hashes: [key, "database"]; said in the log once, unless $told.
 function qv_make_voter_key(QvDb $db, ?string $salt, bool $told): array
@@ -137,7 +235,7 @@ function qv_make_voter_key(QvDb $db, ?string $salt, bool $told): array
     $key = $salt ?? bin2hex(random_bytes(32));
     $text = "<?php\n// The key of this site's voter hashes, written by the poll scripts. Keep it private and keep it"
         . " beside\n// the scripts: every front end of the site needs this same file, and without it the visitors"
-        . " who\n// voted could vote again.\n\$voter_key = '" . $key . "';\n";
+        . " who\n// voted could vote again.\n\$voter_key = " . var_export($key, true) . ";\n";
     $tmp = $file . '.' . bin2hex(random_bytes(6)) . '.tmp';
     $old = umask(0077);
     try {

@@ -146,9 +146,10 @@ foreach ($ids as $id) {
     Qvt::same($replies["results $id"], $liteReplies["results $id"], "on SQLite: the same results of $id");
 }
 $liteRows = Qvs::rows($litePdo);
+$liteDoc = Qvs::backup($lite)[2];
 Qvt::same('OK', Qvt::action($lite, 4, [['polldeleteids', 'all']]), 'on SQLite: delete all');
-Qvt::same(array_combine(array_values($ids), array_values($ids)), Qvs::idMap(Qvs::restore($lite, $doc))['poll'],
-    'on SQLite: restored after Delete All, ids kept');
+Qvt::same(array_combine(array_values($ids), array_values($ids)), Qvs::idMap(Qvs::restore($lite, $liteDoc))['poll'],
+    'on SQLite: its own backup restored after Delete All, ids kept');
 Qvt::same($liteRows, Qvs::rows($litePdo), 'on SQLite: every stored text and count as before');
 $aside($lite, $litePdo, 'on SQLite', 0);
 Qvt::same($rows['answers'], $liteRows['answers'], 'on SQLite: the same answers and counts');
@@ -179,6 +180,50 @@ $answers = array_filter(Qvt::pollRecords(Qvt::action($other, 21, [['poll_id', $c
 Qvt::same([2, ['0', '0']], [count($answers), array_column($answers, 3)], 'the copy is there, without its counts');
 Qvt::same('8', Qvt::pollRecords(Qvt::action($other, 9, [['poll_id', $copy]]))[0][16], 'the copy uses the shared theme');
 Qvt::same(9, count(Qvt::pollRecords(Qvt::action($other, 5))), 'its own poll and two copies');
+
+// A copy from another site never takes the id of one of this site's polls, live or in its trash, so the pages
+// that embed them keep showing them; the site's own backup takes its ids back even from a new address, and one
+// by scripts from before the site's identity does so at the address it names.
+[$siteA] = Qvs::sqlite($env, $options);
+[$siteB, $pdoB] = Qvs::sqlite($env, $options);
+foreach (["A one $tag", "A two $tag"] as $title) {
+    Qvt::same('OK', Qvt::action($siteA, 2, Qvt::pollFields($title)), "site A: $title");
+}
+foreach (["B one $tag", "B two $tag", "B three $tag"] as $title) {
+    Qvt::same('OK', Qvt::action($siteB, 2, Qvt::pollFields($title)), "site B: $title");
+}
+$bIds = array_column(Qvt::pollRecords(Qvt::action($siteB, 5)), 0);
+Qvt::same(['1', '2', '3'], $bIds, 'site B: ids 1 to 3');
+Qvt::same('OK', Qvt::action($siteB, 4, [['polldeleteids', '1']]), 'site B: poll 1 to the trash');
+$docA = Qvs::backup($siteA)[2];
+$identity = json_decode($docA, true)['site_id'] ?? null;
+Qvt::check(is_string($identity) && preg_match('/^[0-9a-f]{32}$/D', $identity) === 1, "a backup names its site ($identity)");
+Qvt::same($identity, json_decode(Qvs::backup($siteA)[2], true)['site_id'] ?? null, 'the same site each time');
+$copy = Qvs::idMap(Qvs::restore($siteB, $docA))['poll'];
+Qvt::same([], array_intersect($copy, ['1', '2', '3']), 'the copies take none of site B\'s ids: ' . json_encode($copy));
+$trashB = array_slice(Qvt::pollRecords(Qvt::action($siteB, 30)), 1);
+Qvt::same([['1', "B one $tag"]], array_map(static fn($r) => [$r[1], $r[2]], $trashB), 'site B\'s trash as it was');
+[, , $page] = Qvt::http('GET', $siteB['URL'] . '/pollresults.php?poll_id=2');
+Qvt::check(str_contains($page, 'Question?') && !str_contains($page, "A two $tag"), 'site B\'s poll 2 is its own');
+Qvt::same('"poll","1","1"^OK', Qvt::action($siteB, 31, [['poll_id', '1']]), 'site B restores its poll 1');
+$older = json_decode($docA, true);
+unset($older['site_id']);
+$copy = Qvs::idMap(Qvs::restore($siteB, json_encode($older)))['poll'];
+Qvt::same([], array_intersect($copy, $bIds), 'a copy by older scripts from elsewhere: new ids too');
+// Site B's own backup, restored after Delete All through another address: its ids back, the copies aside.
+$docB = Qvs::backup($siteB, '1,2,3')[2];
+Qvt::same('OK', Qvt::action($siteB, 4, [['polldeleteids', 'all']]), 'site B: delete all');
+$moved = $siteB;
+$moved['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp('sqlite:' . $siteB['SQLITE'], '', '',
+    $siteB['DB_PASSWORD']), $options);
+Qvt::same(['1' => '1', '2' => '2', '3' => '3'], Qvs::idMap(Qvs::restore($moved, $docB))['poll'],
+    'site B\'s own backup at a new address: its ids');
+$olderB = json_decode($docB, true);
+unset($olderB['site_id']);
+Qvt::same('OK', Qvt::action($siteB, 4, [['polldeleteids', '1,2,3']]), 'site B: deleted again');
+Qvt::same(['1' => '1', '2' => '2', '3' => '3'], Qvs::idMap(Qvs::restore($siteB, json_encode($olderB)))['poll'],
+    'site B\'s backup by older scripts at its address: its ids');
+Qvt::same('INVALID backup', Qvs::restore($siteB, json_encode(['site_id' => 7] + $olderB)), 'an identity that is no text');
 
 // A schedule keeps its moments when the site's zone differs from the document's.
 $utc = $j;
@@ -249,11 +294,41 @@ Qvt::same($before, $state(), 'nothing written by any refused document');
 // A document beyond post_max_size: PHP parses none of it; the scripts say so rather than take it raw, and take
 // what fits.
 [$small] = Qvs::sqlite($env, $options, ['post_max_size=64K']);
-Qvt::same('TOO LARGE', Qvs::restore($small, str_repeat(' ', 70000) . $doc), 'too large for PHP');
+[, $h, $reply] = Qvt::actionReply($small, 35, [['backup', str_repeat(' ', 70000) . $doc], ['mode', 'add'],
+    ['counts', 'Y']]);
+Qvt::same(['TOO LARGE', ['65536']], [$reply, $h['x-quorvex-limit'] ?? null], 'too large for PHP, and its limit');
 $b = Qvt::boundary();
 Qvt::same('DENIED', Qvt::post($small['URL'] . '/pollactions.php', Qvt::body([['action', '35'],
     ['backup', str_repeat('x', 70000)], ['end', '']], $b), $b, null)[2], 'too large, unsigned');
 Qvt::check(str_ends_with(Qvs::restore($small, $doc), '^OK'), 'a document that fits');
+
+// Within post_max_size but more than PHP's memory could decode (tiny objects cost it some 400 bytes each): refused
+// before it is read, with the limit; a piece of the size the program sends still restores on the same site.
+[$tight, $tightPdo] = Qvs::sqlite($env, $options, ['memory_limit=128M', 'post_max_size=8M']);
+$head = '{"format":"quorvex-backup","version":1,"counts":false,"themes":[],"polls":[';
+$crafted = [
+    'tiny objects' => $head . rtrim(str_repeat('{"a":0},', 7 << 17), ',') . ']}',
+    'nested lists' => $head . rtrim(str_repeat('{"answers":[[],[],[]]},', 7 << 15), ',') . ']}',
+];
+foreach ($crafted as $case => $document) {
+    [, $h, $reply] = Qvt::actionReply($tight, 35, [['backup', $document], ['mode', 'replace'], ['counts', 'N']]);
+    Qvt::same('TOO LARGE', $reply, sprintf('%s, %.1f MB: too large to read', $case, strlen($document) / 1048576));
+    $limit = $h['x-quorvex-limit'][0] ?? '';
+    Qvt::check(preg_match('/^[0-9]{1,12}$/D', $limit) === 1 && (int)$limit >= (2 << 20)
+        && (int)$limit < strlen($document), "$case: the limit in bytes, above a program's piece ($limit)");
+}
+$usual = $j;
+$usual['polls'] = [];
+while (strlen(json_encode($usual)) < (2 << 20)) {
+    for ($k = 0; $k < 200; ++$k) {
+        $usual['polls'][] = ['id' => (string)(100000 + count($usual['polls']))] + $j['polls'][2];
+    }
+}
+$usualReply = Qvs::restore($tight, json_encode($usual, JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES));
+Qvt::check(str_ends_with($usualReply, '^OK'), sprintf('a usual piece of %.1f MB restores (%s)',
+    strlen(json_encode($usual)) / 1048576, substr($usualReply, 0, 40)));
+Qvt::same(count($usual['polls']), (int)$tightPdo->query('SELECT COUNT(*) FROM quorvex_polls')->fetchColumn(),
+    'with every poll');
 
 // Written as it is read: a site far larger than the memory PHP may take.
 [$big, $bigPdo] = Qvs::sqlite($env, $options, ['memory_limit=16M']);
@@ -268,6 +343,48 @@ $bigPdo->commit();
 [$status, , $large] = Qvs::backup($big);
 Qvt::check($status === 200 && strlen($large) > 24000000, 'a document of ' . strlen($large) . ' bytes');
 Qvt::same(3000, count(json_decode($large, true)['polls'] ?? []), 'every poll in it');
+
+// An id at the top of the range, or too near it for the counter to go on past it, is restored under a new id;
+// a site whose counter an older restore put there refuses new polls by name, and makes them again once that
+// poll is gone (MariaDB's counter stays at the top, SQLite's goes beyond it).
+$topCases = static function (array $site, PDO $pdo, string $label) use ($j, $tag): void {
+    $top = $j;
+    $top['polls'] = [['id' => '4294967295'] + $j['polls'][2], ['id' => '4294967000'] + $j['polls'][3]];
+    $map = Qvs::idMap(Qvs::restore($site, json_encode($top)))['poll'];
+    Qvt::check(count($map) === 2 && max(array_map('intval', $map)) < 4000000000,
+        "$label: ids at the top get new ones (" . json_encode($map) . ')');
+    Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("After the top $tag")), "$label: a poll made after them");
+    $after = Qvt::pollId($site, "After the top $tag");
+    Qvt::check($after !== null && (int)$after < 4000000000, "$label: under an id below the top ($after)");
+    $pdo->exec('INSERT INTO quorvex_polls (poll_id, title, width, unit, description, active, header_text,'
+        . ' header_visible, header_url, header_img, footer_text, footer_visible, footer_url, footer_img, poll_type,'
+        . " question, theme_id) SELECT 4294967295, 'Top', width, unit, description, active, header_text,"
+        . ' header_visible, header_url, header_img, footer_text, footer_visible, footer_url, footer_img, poll_type,'
+        . " question, theme_id FROM quorvex_polls WHERE poll_id = $after");
+    $list = Qvt::action($site, 5);
+    Qvt::same('ERROR POLL IDS USED UP', Qvt::action($site, 2, Qvt::pollFields("Past the top $tag")),
+        "$label: no id left after the top");
+    Qvt::same($list, Qvt::action($site, 5), "$label: and nothing written");
+    Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', '4294967295']]), "$label: the top poll deleted");
+    Qvt::same('"purged","1"^OK', Qvt::action($site, 32, [['poll_id', '4294967295']]), "$label: and purged");
+    Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Past the top $tag")), "$label: polls are made again");
+    $past = Qvt::pollId($site, "Past the top $tag");
+    Qvt::check($past !== null && (int)$past > (int)$after && (int)$past < 4000000000, "$label: under a new id ($past)");
+    // A restore of the site's own poll whose copy in the trash needs a new id from that counter.
+    $own = Qvs::backup($site, $past)[2];
+    Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', $past]]), "$label: deleted");
+    Qvt::same([$past => $past], Qvs::idMap(Qvs::restore($site, $own))['poll'], "$label: restored under its id");
+    $aside = array_column(array_slice(Qvt::pollRecords(Qvt::action($site, 30)), 1), 1);
+    Qvt::check(count($aside) === 1 && (int)$aside[0] > (int)$past && (int)$aside[0] < 4000000000,
+        "$label: the trashed copy moved to an id in range (" . implode(',', $aside) . ')');
+};
+Qvs::clean($maria);
+$topCases($maria, $pdo, 'MariaDB');
+Qvs::clean($maria);
+// The counter back where the polls are, for the suites after this one.
+$pdo->exec('ALTER TABLE quorvex_polls AUTO_INCREMENT = 1');
+[$topLite, $topLitePdo] = Qvs::sqlite($env, $options);
+$topCases($topLite, $topLitePdo, 'SQLite');
 
 Qvs::clean($maria);
 Qvt::finish();

@@ -6,6 +6,8 @@ require __DIR__ . '/lib.php';
 
 const QV_ENTRY = true;
 const QVT_OPTIONAL_KEYS = ['date_pattern'];
+// Texts new in English that a language may lack until it is translated: its pages read them in English.
+const QVT_AWAITING_TRANSLATION = ['vote_not_counted'];
 $langDir = dirname(__DIR__, 3) . '/server/lang';
 $plurals = $argv[1] ?? '/usr/share/unicode/cldr/common/supplemental/plurals.xml';
 
@@ -55,7 +57,8 @@ foreach ($languages as $tag) {
         continue;
     }
     // How a language writes dates is no text: without one of its own it takes CLDR's.
-    Qvt::same([], array_values(array_diff(array_keys($english), array_keys($texts), QVT_OPTIONAL_KEYS)),
+    Qvt::same([], array_values(array_diff(array_keys($english), array_keys($texts), QVT_OPTIONAL_KEYS,
+        QVT_AWAITING_TRANSLATION)),
         "$tag: keys missing");
     Qvt::same([], array_values(array_diff(array_keys($texts), array_keys($english))), "$tag: keys English lacks");
     $locale = qvt_plural_locale($tag, $categories);

@@ -16,7 +16,7 @@ echo "actions fuzz: $runs requests, seed $seed\n";
 $db = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_NAME'], $env['DB_USER'],
     $env['DB_PASSWORD'], [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
 // A fresh site makes its tables on its first signed request: make them now, so every one is watched.
-Qvt::check(str_ends_with(Qvt::action($env, 20), '"Y","utf-8"^OK'), 'the tables are ready');
+Qvt::check(str_contains(Qvt::action($env, 20), '"Y","utf-8","'), 'the tables are ready');
 $tables = $db->query('SHOW TABLES')->fetchAll(PDO::FETCH_COLUMN);
 
 // One fingerprint of every table's rows.

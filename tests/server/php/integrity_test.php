@@ -118,7 +118,7 @@ foreach ([
     Qvt::same($reply, Qvt::action($site, $action, $fields), "action $action answers " . json_encode($fields));
 }
 Qvt::check((bool)preg_match('/^"integrity","' . $id . '","adaptive","0","0","0","0","(file|database)","\d+",'
-    . '"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","[^"]+"\^OK$/D', Qvt::action($site, 26, [['poll_id', $id]])),
+    . '"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d","[^"]+","Y","[^"]+"\^OK$/D', Qvt::action($site, 26, [['poll_id', $id]])),
     'a new poll: adaptive, nothing counted yet');
 
 // At a human pace no work: forms read for a few seconds are counted and not suspicious. Votes sent without

@@ -14,7 +14,10 @@ $all = [['action', '20'], ['end', '']];
 $b = Qvt::boundary();
 $body = Qvt::body($all, $b);
 $auth = Qvt::sign($env['DB_PASSWORD'], $stamp, $body);
-Qvt::same('"2.2","Y","Y","utf-8"^OK', Qvt::post($env['URL'] . '/pollactions.php', $body, $b, $auth)[2], 'status of a working site');
+// Then whether this front end has the site's voter key, and its name (host and folder), escaped as every value.
+$front = strtr(gethostname() . ':' . realpath($env['WEBROOT']), [',' => '&#44;']);
+Qvt::same("\"2.2\",\"Y\",\"Y\",\"utf-8\",\"Y\",\"$front\"^OK", Qvt::post($env['URL'] . '/pollactions.php', $body, $b,
+    $auth)[2], 'status of a working site');
 Qvt::same('DENIED', Qvt::post($env['URL'] . '/pollactions.php', $body, $b, $auth)[2], 'a status request replayed');
 Qvt::same('DENIED', Qvt::action(['URL' => $env['URL'], 'DB_PASSWORD' => 'other'], 20), 'status needs the password');
 
@@ -28,7 +31,9 @@ foreach ($cases as [$kind, $host, $user]) {
     $site['URL'] = Qvt::startServer($env['WEBROOT'], $settings($host, $user, $site['DB_PASSWORD']));
     Qvt::same("ERROR DATABASE $kind", Qvt::action($site, 5), "database $kind: a list request");
     Qvt::same("ERROR DATABASE $kind", Qvt::action($site, 1), "database $kind: the old connection test");
-    Qvt::same("\"2.2\",\"$kind\",\"N\",\"utf-8\"^OK", Qvt::action($site, 20), "database $kind: the status action");
+    $front = gethostname() . ':' . realpath(Qvt::serverDir($site['URL']));
+    Qvt::same("\"2.2\",\"$kind\",\"N\",\"utf-8\",\"\",\"$front\"^OK", Qvt::action($site, 20),
+        "database $kind: the status action");
     Qvt::same('DENIED', Qvt::action(['URL' => $site['URL'], 'DB_PASSWORD' => 'x'], 20), "database $kind: unsigned");
 }
 

@@ -59,19 +59,47 @@ try {
     $pdo->exec('SET PASSWORD = PASSWORD(' . $pdo->quote($env['DB_PASSWORD']) . ')');
 }
 
-// A front end without the site's key writes its own, sees that it is not the one the voters were recorded
-// with, and refuses instead of letting them vote again; its log says which file to copy.
+// A front end without the site's key (a second one before its owner copies pollkey.php) writes its own, sees
+// that it is not the one the voters were recorded with, and shows the poll but refuses the vote, with a plain
+// sentence and as 503 (a balancer may send it to another front end); its log says which file to copy. The
+// connection test names it, and so does the integrity report of whichever front end answers the owner.
 $stray = Qvt::startServer($env['WEBROOT'], $settings($env['DB_PASSWORD']));
 $strayDir = Qvt::serverDir($stray);
 unlink("$strayDir/pollkey.php");
-[$status, $h] = Qvt::http('GET', "$stray/pollshow.php?poll_id=$id");
-Qvt::same([503, '1'], [$status, $h['retry-after'][0] ?? ''], 'another key: the poll page refuses for now');
-[$status] = Qvt::voteReply($stray, $id, [$answer], bin2hex(random_bytes(16)));
-Qvt::same(503, $status, 'another key: a vote is refused');
+[$status, , $html] = Qvt::http('GET', "$stray/pollshow.php?poll_id=$id");
+Qvt::same(200, $status, 'another key: the poll page is shown');
+Qvt::check(str_contains($html, 'value="' . $answer . '"') && !str_contains($html, 'name="qv_form"'),
+    'another key: the form, without a token of this front end\'s key');
+[$status, $h, $html] = Qvt::voteReply($stray, $id, [$answer], bin2hex(random_bytes(16)));
+Qvt::same([503, '1'], [$status, $h['retry-after'][0] ?? ''], 'another key: the vote is refused for now');
+Qvt::check(str_contains($html, 'Your vote could not be counted just now.') && str_contains($html, '<form'),
+    'another key: the poll again, with a plain sentence');
 Qvt::check(str_contains((string)@file_get_contents("$strayDir/php-errors.log"), 'copy pollkey.php from a front end'),
     'another key: the log says which file to copy');
 Qvt::same(0100600, fileperms("$strayDir/pollkey.php"), 'the key file it wrote is private (0600)');
 Qvt::same(['Yes' => 1, 'No' => 0], Qvt::results($url, $id), 'counts unchanged');
+$strayName = gethostname() . ':' . realpath($strayDir);
+$goodName = gethostname() . ':' . realpath($env['WEBROOT']);
+$strayStatus = ['URL' => $stray, 'DB_PASSWORD' => $env['DB_PASSWORD']];
+Qvt::same("\"N\",\"$strayName\"^OK", substr(Qvt::action($strayStatus, 20), -strlen($strayName) - 9),
+    'another key: the connection test says so, and names the front end');
+Qvt::same("\"Y\",\"$goodName\"^OK", substr(Qvt::action($env, 20), -strlen($goodName) - 9),
+    'the site\'s key: the connection test says so');
+$report = static fn(array $site): array => Qvt::pollRecords(Qvt::action($site, 26, [['poll_id', $id]]));
+$keyless = static fn(array $records): array => array_values(array_map(static fn(array $r) => $r[1],
+    array_filter($records, static fn(array $r) => $r[0] === 'keyless')));
+$fromStray = $report($strayStatus);
+Qvt::same(['integrity', 'N', $strayName], [$fromStray[0][0], $fromStray[0][11] ?? null, $fromStray[0][12] ?? null],
+    'another key: its integrity report says so');
+$fromGood = $report($env);
+Qvt::same(['Y', $goodName], [$fromGood[0][11] ?? null, $fromGood[0][12] ?? null], 'the site\'s key: its report');
+Qvt::same([$strayName], $keyless($fromGood), 'the other front ends\' reports name the one without the key');
+// Given the site's key, it takes votes and knows who voted (this network did), and its note goes with its next
+// report.
+copy($env['WEBROOT'] . '/pollkey.php', "$strayDir/pollkey.php");
+Qvt::same('303 already', $outcome($stray, $id, $answer, bin2hex(random_bytes(16))), 'the key copied: the voter known');
+Qvt::same('Y', $report($strayStatus)[0][11] ?? null, 'the key copied: its report');
+Qvt::same([], $keyless($report($env)), 'the key copied: no front end named any more');
 
 // An older site: salt in the database and voters recorded with it. Its scripts move the salt into
 // pollkey.php, the salt leaves the database, and the voters are still known.
@@ -103,6 +131,44 @@ Qvt::same('303 thanks', $outcome($old['URL'], $oldId, $oldAnswer, bin2hex(random
     'older site: a new voter is counted');
 // On the next hop (a network not seen before): the key was read from the file, no salt came back.
 Qvt::same(false, $lite->query("SELECT value FROM quorvex_meta WHERE name = 'salt'")->fetchColumn(), 'no salt again');
+
+// A salt in the database is data, never code: one that closes the quote of pollkey.php and adds a statement
+// becomes the key as it is, and runs nothing.
+foreach ([
+    'PHP' => "x'; file_put_contents(__DIR__ . '/pwned', 'y'); \$x = '" . str_repeat('a', 32),
+    'backslashes' => str_repeat('\\', 31) . "'\\",
+    'a line end' => str_repeat('b', 32) . "\n?><?php echo 'shown';",
+] as $case => $hostileSalt) {
+    $saltDir = sys_get_temp_dir() . '/qvt-key-' . bin2hex(random_bytes(4));
+    mkdir($saltDir);
+    $salted = ['DB_PASSWORD' => 'salt-' . bin2hex(random_bytes(4))];
+    $salted['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp("sqlite:$saltDir/polls.db", '', '',
+        $salted['DB_PASSWORD']));
+    $saltedDir = Qvt::serverDir($salted['URL']);
+    unlink("$saltedDir/pollkey.php");
+    Qvt::same('OK', Qvt::action($salted, 1), "salt with $case: tables made");
+    $lite = new PDO("sqlite:$saltDir/polls.db", null, null, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+    $lite->prepare("INSERT INTO quorvex_meta (name, value) VALUES ('salt', ?)")->execute([$hostileSalt]);
+    $lite = null;
+    Qvt::same('OK', Qvt::action($salted, 2, Qvt::pollFields("salt $case $tag")), "salt with $case: a poll");
+    $sid = Qvt::pollId($salted, "salt $case $tag");
+    $sanswer = Qvt::answerIds($salted['URL'], $sid)[0] ?? 0;
+    Qvt::same('303 thanks', $outcome($salted['URL'], $sid, $sanswer, bin2hex(random_bytes(16))),
+        "salt with $case: a vote");
+    [$status, , $page] = Qvt::http('GET', "{$salted['URL']}/pollshow.php?poll_id=$sid");
+    Qvt::check($status === 200 && !str_contains($page, 'shown'), "salt with $case: the page as ever ($status)");
+    $voter_key = null;
+    ob_start();
+    try {
+        include "$saltedDir/pollkey.php";
+    } catch (Throwable $e) {
+        echo get_class($e) . ': ' . $e->getMessage();
+    }
+    $printed = ob_get_clean();
+    Qvt::same([$hostileSalt, '', false], [$voter_key, $printed, is_file("$saltedDir/pwned")],
+        "salt with $case: the key as it was, and nothing ran");
+    exec('rm -rf ' . escapeshellarg($saltDir));
+}
 
 // A folder the web server may not write: the salt in the database goes on keying the hashes, and the log
 // says so (run as root only, where the server can be started as another user).
