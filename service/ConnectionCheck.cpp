@@ -198,6 +198,11 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
         failAt(report, Database, TPollService::CauseText(report.cause));
         return report;
     }
+    if (report.status.voterKey == u"N")
+        report.steps[ScriptsVersion].detail +=
+            u' ' + Text::tr("The front end %1 lacks the site's voter key: its pages show the polls but refuse votes. "
+                            "Copy pollkey.php from the poll folder of another front end there.")
+                       .arg(report.status.frontEnd);
     if (!report.status.tablesReady) {
         report.cause = TFailureCause::ServerError;
         failAt(report, Tables,

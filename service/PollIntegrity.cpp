@@ -119,6 +119,10 @@ bool ParseIntegrity(const QString& reply, TPollIntegrity& integrity)
                 return false;
             d.active = state == u"active";
             r.discards.append(d);
+        } else if (kind == u"keyless") {
+            if (v.size() < 3 || v.at(1).isEmpty())
+                return false;
+            r.keyless.append({v.at(1), v.at(2)});
         }
         // Records of other kinds come from newer scripts: skipped.
     }

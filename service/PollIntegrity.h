@@ -35,6 +35,13 @@ struct TDiscard
     bool active = false;
 };
 
+// A front end that lacked the site's voter key lately: its visitors could not vote.
+struct TKeylessFrontEnd
+{
+    QString frontEnd; // "host:/folder"
+    QString lastSeen; // the site's local time
+};
+
 struct TPollIntegrity
 {
     QString pollId;
@@ -50,6 +57,7 @@ struct TPollIntegrity
     QList<TIntegrityHour> hours;       // ascending
     QList<TIntegrityNetwork> networks; // most ballots first
     QList<TDiscard> discards;          // oldest first
+    QList<TKeylessFrontEnd> keyless;   // front ends without the site's voter key in the last days
 
     // Every hour from the first to the last with votes, hours without as 0; at most the last 93 days.
     [[nodiscard]] QList<TIntegrityHour> hourlySeries() const;

@@ -181,14 +181,16 @@ bool TPollService::ParseServerStatus(const QString& reply, TServerStatus& status
     if (!reply.endsWith(u"^OK"))
         return false;
     const QString body = listBody(reply);
-    QStringView f[4];
-    const qsizetype found = body.contains(u'\n') ? 0 : firstFields(body, f, 4);
+    QStringView f[6];
+    const qsizetype found = body.contains(u'\n') ? 0 : firstFields(body, f, 6);
     if (found < 3)
         return false;
     status.version = DecodeWireValue(withoutQuotes(f[0]));
     status.database = withoutQuotes(f[1]);
     status.tablesReady = withoutQuotes(f[2]) == u"Y";
     status.takesUtf8 = found > 3 && withoutQuotes(f[3]) == u"utf-8";
+    status.voterKey = found > 4 ? withoutQuotes(f[4]) : QString();
+    status.frontEnd = found > 5 ? DecodeWireValue(withoutQuotes(f[5])) : QString();
     return true;
 }
 

@@ -51,6 +51,10 @@ struct TServerStatus
     QString database;
     bool tablesReady = false;
     bool takesUtf8 = false; // newer scripts say so in a fourth value
+    // Newer still: whether this front end has the site's voter key ("Y", "N"; empty when the tables are
+    // not ready) and its name ("host:/folder"), so that the owner knows which one to give it.
+    QString voterKey;
+    QString frontEnd;
 };
 
 // Client of the server's actions script. Every operation is one multipart POST; none raises:

@@ -147,6 +147,16 @@ private Q_SLOTS:
         QVERIFY(window->findChild<QLabel*>(u"lblIntegrity"_s)->text().contains(u"Refused votes: 3,400"_s));
     }
 
+    // A front end that lacked the site's voter key is named, with what to do; without one, no such line.
+    void keylessFrontEndsAreNamed()
+    {
+        TPollIntegrity integrity = canned();
+        QVERIFY(!TfrmResults::IntegritySummary(integrity).contains(u"pollkey.php"_s));
+        integrity.keyless = {{u"web2:/var/www/polls"_s, u"2026-12-14 19:12:00"_s}};
+        const QString summary = TfrmResults::IntegritySummary(integrity);
+        QVERIFY2(summary.contains(u"web2:/var/www/polls. Copy pollkey.php there"_s), qPrintable(summary));
+    }
+
     // A few answers: the table ends below its last row, the chart is not stretched over the whole page.
     void answersSizedToTheirContents()
     {

@@ -2,6 +2,7 @@
 // password, a skewed clock, missing scripts, a refused port, a bad certificate, no settings file,
 // a database that is not running or refuses the login, older scripts, a site that moved.
 #include "FakeHttpServer.h"
+#include "FormVoter.h"
 #include "PollServerEnv.h"
 #include "TlsTestServer.h"
 #include "files/SettingsFile.h"
@@ -50,10 +51,13 @@ public:
     }
 
     // settingsPhp empty: no settings file at all.
-    bool start(const QString& webRoot, const QByteArray& settingsPhp, bool oldScripts = false)
+    bool start(const QString& webRoot, const QByteArray& settingsPhp, bool oldScripts = false,
+               const QStringList& without = {})
     {
         if (QProcess::execute(u"cp"_s, {u"-R"_s, webRoot + u"/."_s, m_dir.path()}) != 0)
             return false;
+        for (const QString& name : without)
+            QFile::remove(m_dir.filePath(name));
         QFile::remove(m_dir.filePath(u"pollsettings.php"_s));
         if (!settingsPhp.isEmpty()) {
             QFile f(m_dir.filePath(u"pollsettings.php"_s));
@@ -85,6 +89,7 @@ public:
         }
         return false;
     }
+    [[nodiscard]] QString folder() const { return m_dir.path(); }
     [[nodiscard]] QString url() const { return u"http://127.0.0.1:%1"_s.arg(m_port); }
 
 private:
@@ -131,7 +136,7 @@ private Q_SLOTS:
         TPollService service(http, s);
         const TConnectionReport report = RunConnectionCheck(service, s);
         QVERIFY2(report.ok, qPrintable(report.text()));
-        QCOMPARE(report.status.version, u"2.1"_s);
+        QCOMPARE(report.status.version, u"2.2"_s);
         QCOMPARE(report.status.database, u"Y"_s);
         QVERIFY(report.status.tablesReady);
         // The local site is http://: the secure step says what that exposes, and nothing answers on https.
@@ -140,6 +145,53 @@ private Q_SLOTS:
                      step.name == u"Secure connection (HTTPS)"_s ? TCheckStep::Insecure : TCheckStep::Passed);
         QVERIFY(report.text().contains(u"try passwords offline"_s));
         QVERIFY(report.httpsSiteUrl.isEmpty());
+        QCOMPARE(report.status.voterKey, u"Y"_s);
+        QVERIFY(!report.text().contains(u"pollkey.php"_s));
+    }
+
+    // A second front end before its owner copied pollkey.php: the site works, and the test names it.
+    void frontEndWithoutTheVoterKeyIsNamed()
+    {
+        PrivateSite site;
+        QVERIFY(site.start(m_env.webRoot, settingsScript(u"localhost:"_s + m_env.dbSocket, m_env.dbName, m_env.dbUser,
+                                                         m_env.dbPassword),
+                           false, {u"pollkey.php"_s}));
+        HttpClient http;
+        // A vote through the site's front end records the key its voters are hashed with; a poll page on the
+        // other makes a key of its own.
+        const TConnectionSettings good = settings(m_env.url, m_env.dbPassword);
+        TPollService goodSite(http, good);
+        TPollRecord poll;
+        poll.poll_title = u"keyless front end "_s + QString::number(QDateTime::currentMSecsSinceEpoch());
+        poll.poll_status = true;
+        poll.poll_question = u"Which?"_s;
+        poll.theme_id = u"1"_s;
+        poll.pollanswers = QStringList{u"Yes"_s, u"No"_s};
+        QCOMPARE(goodSite.AddPoll(poll), srOk);
+        QList<TPollRow> rows;
+        QVERIFY(goodSite.ListPolls(rows));
+        const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const TPollRow& r) { return r.title == poll.poll_title; });
+        QVERIFY(row != rows.cend());
+        QVERIFY(FormVoter::vote(http, m_env.url, row->pollId, 0, FormVoter::Sender::OlderBrowser));
+        QVERIFY(http.get(site.url() + u"/pollshow.php?poll_id="_s + row->pollId).ok);
+
+        const TConnectionSettings s = settings(site.url(), m_env.dbPassword);
+        TPollService service(http, s);
+        const TConnectionReport report = RunConnectionCheck(service, s);
+        // Given the key, the front end's next report takes its note back, for the suites after this one.
+        QFile::remove(site.folder() + u"/pollkey.php"_s);
+        QVERIFY(QFile::copy(m_env.webRoot + u"/pollkey.php"_s, site.folder() + u"/pollkey.php"_s));
+        TPollIntegrity integrity;
+        QCOMPARE(service.GetIntegrity(row->pollId, integrity), TInsightStatus::Ok);
+        QCOMPARE(goodSite.GetIntegrity(row->pollId, integrity), TInsightStatus::Ok);
+        for (const TKeylessFrontEnd& k : integrity.keyless)
+            QVERIFY(k.frontEnd != report.status.frontEnd);
+        QVERIFY(goodSite.DeletePolls(row->pollId));
+        QVERIFY2(report.ok, qPrintable(report.text()));
+        QCOMPARE(report.status.voterKey, u"N"_s);
+        QVERIFY(!report.status.frontEnd.isEmpty());
+        QVERIFY2(report.text().contains(u"The front end "_s + report.status.frontEnd + u" lacks the site's voter key"_s),
+                 qPrintable(report.text()));
     }
 
     // Each cause, provoked for real, fails the step it belongs to with words that name it; the

@@ -47,6 +47,7 @@ private Q_SLOTS:
                                       u"\"network\",\"3f9a01c2\",\"230\",\"212\"^\"network\",\"0b77e410\",\"3\",\"0\"^"
                                       u"\"discard\",\"4\",\"2026-12-14 19:05:00\",\"57\",\"undone\"^"
                                       u"\"discard\",\"5\",\"2026-12-14 19:10:00\",\"60\",\"active\"^"
+                                      u"\"keyless\",\"web2:/var/www/polls\",\"2026-12-14 19:12:00\"^"
                                       u"\"newer\",\"kind\"^OK"_s;
         TPollIntegrity r;
         QVERIFY(PollInsight::ParseIntegrity(reply, r));
@@ -69,6 +70,9 @@ private Q_SLOTS:
         QVERIFY(!r.discards.first().active);
         QVERIFY(r.discards.last().active);
         QCOMPARE(r.discards.last().votes, 60);
+        QCOMPARE(r.keyless.size(), 1);
+        QCOMPARE(r.keyless.first().frontEnd, u"web2:/var/www/polls"_s);
+        QCOMPARE(r.keyless.first().lastSeen, u"2026-12-14 19:12:00"_s);
 
         // The bare head: a poll nobody voted on, escaped values turned back.
         QVERIFY(PollInsight::ParseIntegrity(

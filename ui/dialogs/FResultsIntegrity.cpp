@@ -67,10 +67,18 @@ void TfrmResults::setupIntegrity()
 QString TfrmResults::IntegritySummary(const TPollIntegrity& r)
 {
     const QString mode = r.mode == u"off" ? tr("Off") : r.mode == u"always" ? tr("Always") : tr("Adaptive");
-    return QStringList{tr("Suspicious votes: %1").arg(count(r.suspicious)),
-                       tr("Discarded votes: %1").arg(count(r.discarded)), tr("Refused votes: %1").arg(count(r.refused)),
-                       tr("Vote integrity: %1").arg(mode)}
-        .join(QStringLiteral("  \u00b7  "));
+    QString summary = QStringList{tr("Suspicious votes: %1").arg(count(r.suspicious)),
+                                  tr("Discarded votes: %1").arg(count(r.discarded)),
+                                  tr("Refused votes: %1").arg(count(r.refused)), tr("Vote integrity: %1").arg(mode)}
+                          .join(QStringLiteral("  \u00b7  "));
+    QStringList keyless;
+    for (const TKeylessFrontEnd& k : r.keyless)
+        keyless.append(k.frontEnd);
+    if (!keyless.isEmpty())
+        summary += u'\n' + tr("Without the site's voter key lately, so their visitors could not vote: %1. Copy "
+                              "pollkey.php there from another front end's poll folder.")
+                               .arg(keyless.join(QStringLiteral(", ")));
+    return summary;
 }
 
 void TfrmResults::showIntegrity(TInsightStatus status, const TPollIntegrity& integrity, const QString& error)
