@@ -59,9 +59,11 @@ let browser;
 const writeRows = (statements) => execFileSync('php', [polldb, env.WEBROOT], { input: JSON.stringify(statements) });
 
 // A poll made by the program's action with placeholder texts, then given the row's own texts.
+const made = [];
 async function pollWith(texts, over = {}) {
     const id = await createPoll(env, `own ${tag} ${Math.random().toString(36).slice(2, 8)}`,
         { poll_headertitle: 'h', poll_headervisible: 'Y', poll_footertitle: 'f', poll_footervisible: 'Y', ...over });
+    made.push(id);
     writeRows([
         ['UPDATE quorvex_polls SET title = ?, question = ?, description = ?, header_text = ?, footer_text = ?'
             + ' WHERE poll_id = ?', [texts.title, texts.question, texts.description, texts.header, texts.footer, id]],
@@ -82,8 +84,13 @@ before(async () => {
     });
 });
 
+// The suites after this one share the server: its polls, scheduled ones among them, go for good.
 after(async () => {
     await browser?.close();
+    if (made.length) {
+        assert.equal(await action(env, 4, [['polldeleteids', made.join(',')]]), 'OK');
+        await action(env, 32, [['poll_id', made.join(',')]]);
+    }
 });
 
 // Serious and critical findings of axe-core's WCAG 2.1 A and AA rules (among them valid lang attributes).
