@@ -4,6 +4,7 @@ or the files."""
 import ctypes
 import os
 import subprocess
+import sys
 import time
 
 import gi
@@ -113,7 +114,11 @@ def centre(node):
 
 
 def xdo(*args):
+    started = time.monotonic()
     subprocess.run(['xdotool', *[str(a) for a in args]], check=True)
+    took = time.monotonic() - started
+    if took > 5:  # a wait inside xdotool: named, so that a slow step is not blamed on the program
+        print('slow: xdotool %s took %.1f s' % (' '.join(str(a) for a in args), took), file=sys.stderr, flush=True)
 
 
 def pointer():
@@ -123,9 +128,9 @@ def pointer():
 
 
 def move_pointer(x, y):
-    """Moves the pointer and waits until X has it there. Not `mousemove --sync`: that waits for the
-    pointer to leave where it was, so a move to the place it already is (a second click on the same
-    button) hangs xdotool for 15 s while the program sits idle."""
+    """Moves the pointer and waits until X has it there. Not `mousemove --sync`: whatever its manual says,
+    xdotool 3.20160805 then polls until the pointer leaves where it was, 500 times 30 ms apart, so a move
+    to where it already is (a second click on the same button) takes 15 s, program or no program."""
     if pointer() == (x, y):
         return
     xdo('mousemove', x, y)

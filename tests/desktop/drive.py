@@ -222,7 +222,7 @@ def type_poll(title, question, answers, label=''):
     for placeholder in ('Answer1', 'Answer2', 'Answer3'):
         desk.click(desk.find(win, placeholder))
         desk.click(desk.find(win, 'Delete', BUTTON))
-    # Looked up once: a search through a window whose child dialog just closed can stall on the bus.
+    # Looked up once, outside the loop: each look-up walks the window over the bus.
     add = desk.find(win, 'Add', BUTTON)
     ok = desk.find(win, 'Ok', BUTTON)
     for answer in answers:

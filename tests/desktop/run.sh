@@ -64,5 +64,6 @@ export DESKTOP_SHOTS="$shots" DESKTOP_PROGRAM="$work/prefix/bin/quorvex" DESKTOP
 export DESKTOP_EDITION_TOOL="$work/prefix/bin/quorvex-edition"
 unset QT_QPA_PLATFORM
 
-# Its own session bus: the accessibility bus is started on it by D-Bus activation.
-dbus-run-session -- /usr/bin/python3 "${DESKTOP_DRIVER:-$here/drive.py}" 2> >(grep -v "fd limit" >&2)
+# Its own session bus: the accessibility bus is started on it by D-Bus activation. The driver's
+# complaints pass line by line, to stay in order with its steps.
+dbus-run-session -- /usr/bin/python3 "${DESKTOP_DRIVER:-$here/drive.py}" 2> >(grep --line-buffered -v "fd limit" >&2)
