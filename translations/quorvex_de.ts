@@ -26,7 +26,7 @@
     <message>
         <location line="+2"/>
         <source>The file is damaged: its authentication code does not match</source>
-        <translation>Die Datei ist beschädigt: Ihr Authentifizierungscode stimmt nicht</translation>
+        <translation>Die Datei ist beschädigt: Der Authentifizierungscode stimmt nicht überein</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -828,7 +828,7 @@
     <message>
         <location line="+1"/>
         <source>Money Green</source>
-        <translation>Geldgrün</translation>
+        <translation>Blassgrün</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -873,7 +873,7 @@
     <message>
         <location line="+1"/>
         <source>Button Face</source>
-        <translation>Schaltflächenfläche</translation>
+        <translation>Schaltflächenhintergrund</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2879,7 +2879,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+7"/>
         <source>Restore the &amp;counts (votes per answer, voters, votes per day)</source>
-        <translation>&amp;Zählerstände wiederherstellen (Stimmen je Antwort, Abstimmende, Stimmen pro Tag)</translation>
+        <translation>&amp;Zählerstände wiederherstellen (Stimmen je Antwort, Teilnehmende, Stimmen pro Tag)</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2894,7 +2894,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FRestore.cpp" line="+20"/>
         <source>Take the &amp;counts along (votes per answer, voters, votes per day)</source>
-        <translation>&amp;Zählerstände mitnehmen (Stimmen je Antwort, Abstimmende, Stimmen pro Tag)</translation>
+        <translation>&amp;Zählerstände mitnehmen (Stimmen je Antwort, Teilnehmende, Stimmen pro Tag)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3122,7 +3122,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+1"/>
         <source>Voters: %1</source>
-        <translation>Abstimmende: %1</translation>
+        <translation>Teilnehmende: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3440,7 +3440,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+16"/>
         <source>Adaptive makes fast-voting networks work first; Always, every voter.</source>
-        <translation>Adaptiv lässt schnell abstimmende Netzwerke zuerst rechnen; Immer jeden Abstimmenden.</translation>
+        <translation>Adaptiv lässt schnell abstimmende Netzwerke zuerst rechnen; Immer jeden Teilnehmenden.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -3753,7 +3753,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+10"/>
         <source>Save as &amp;New</source>
-        <translation>Als &amp;neu speichern</translation>
+        <translation>Als &amp;neues Design speichern</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3886,7 +3886,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+5"/>
         <source>Voters</source>
-        <translation>Abstimmende</translation>
+        <translation>Teilnehmende</translation>
     </message>
     <message>
         <location line="+10"/>

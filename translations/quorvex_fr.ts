@@ -778,7 +778,7 @@
     <message>
         <location line="+1"/>
         <source>Teal</source>
-        <translation>Sarcelle</translation>
+        <translation>Bleu sarcelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -873,7 +873,7 @@
     <message>
         <location line="+1"/>
         <source>Button Face</source>
-        <translation>Face de bouton</translation>
+        <translation>Fond de bouton</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2408,7 +2408,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+4"/>
         <source>%1 has no Site URL yet. Choose it above the list and enter its values in Settings first.</source>
-        <translation>%1 n’a pas encore d’URL du site. Choisissez-le au-dessus de la liste et saisissez d’abord ses valeurs dans les paramètres.</translation>
+        <translation>%1 n’a pas encore d’URL de site. Choisissez-le au-dessus de la liste et saisissez d’abord ses valeurs dans les paramètres.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>

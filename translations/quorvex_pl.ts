@@ -181,7 +181,7 @@
     <message>
         <location line="+62"/>
         <source>passed</source>
-        <translation>zaliczono</translation>
+        <translation>poprawnie</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -401,12 +401,12 @@
     <message>
         <location line="+2"/>
         <source>the certificate is self-signed</source>
-        <translation>certyfikat jest podpisany przez siebie samego</translation>
+        <translation>certyfikat jest samopodpisany</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the certificate was not issued by an authority this computer trusts</source>
-        <translation>certyfikatu nie wystawił urząd, któremu ten komputer ufa</translation>
+        <translation>certyfikatu nie wystawił urząd certyfikacji, któremu ten komputer ufa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2647,7 +2647,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="-46"/>
         <location line="+59"/>
         <source>&amp;Visible</source>
-        <translation>&amp;Widoczny</translation>
+        <translation>&amp;Wyświetlaj</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3289,7 +3289,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+0"/>
         <source>Refused votes: %1</source>
-        <translation>Odmówione głosy: %1</translation>
+        <translation>Nieprzyjęte głosy: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3309,7 +3309,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+29"/>
         <source>Refused</source>
-        <translation>Odmówione</translation>
+        <translation>Nieprzyjęte</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3507,7 +3507,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+1"/>
         <source>results never shown</source>
-        <translation>wyniki nigdy niewidoczne</translation>
+        <translation>wyniki ukryte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3586,7 +3586,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+4"/>
         <source>System default</source>
-        <translation>Domyślny systemowy</translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <location line="+72"/>
