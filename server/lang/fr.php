@@ -26,6 +26,8 @@ return [
     'voting_ended' => 'Le vote est terminé.',
     'poll_changed' => 'Le sondage a été modifié ; votre vote n’a pas été pris en compte.',
     'opens_on' => 'Le vote s’ouvrira le %1$s (%2$s).',
+    // Not a text: the date with its time as French prose writes it ("le 5 mars 2027 à 15:30").
+    'date_pattern' => "d MMMM y 'à' HH:mm",
     'votes' => ['one' => '%s vote', 'many' => '%s de votes', 'other' => '%s votes'],
     'votes_share' => '%1$s (%2$s)',
     'total_votes' => 'Total des votes : %s',
