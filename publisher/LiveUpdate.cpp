@@ -233,8 +233,8 @@ void CheckForUpdates(TLiveUpdate& update, bool silent, const TUpdatePrompts& pro
         prompts.warn(Text::tr("The updater module is missing. Please reinstall again the current version!"));
         return;
     }
-    if (!prompts.askOkCancel(Text::tr("To update your software the application will close to") +
-                             QStringLiteral("\n\r") + Text::tr("replace some files. Do you want to update now?")))
+    if (!prompts.askOkCancel(Text::tr("To update your software the application will close to\n\r"
+                                      "replace some files. Do you want to update now?")))
         return;
     QString error;
     if (!update.StartUpdater(&error)) {

@@ -143,7 +143,7 @@ TUpdaterOutcome RunUpdater(HttpClient& http, const TUpdaterOptions& options,
                     "changed.")
                     .arg(manifest->issued, installed.issued));
         } else {
-            log(Text::tr("Downloading version %1 (%2 files).").arg(manifest->version).arg(manifest->files.size()));
+            log(Text::tr("Downloading version %1 (%n file(s)).", nullptr, int(manifest->files.size())).arg(manifest->version));
             staged = installer.Stage(http, options.updateFolderUrl, *manifest, &error);
             if (!staged)
                 log(error + u' ' + Text::tr("Nothing was changed."));

@@ -1,7 +1,7 @@
 <?php
 // Writes server/lang/cldr.php and server/lang/cldr/*.php from Debian's CLDR data (unicode-cldr-core): per shipped language its plural
 // rule compiled to PHP, number signs and patterns, date and time patterns, month and day names, native and
-// English names and direction. Run: php scripts/gen-cldr.php [CLDR common folder] [output file]
+// English names and direction, and the names of time zones. Run: php scripts/gen-cldr.php [CLDR common folder] [output file]
 declare(strict_types=1);
 
 const SHIPPED = ['en', 'de', 'fr', 'es', 'it', 'pt-BR', 'nl', 'pl', 'ru', 'ar', 'ja', 'zh-Hans', 'tr'];
@@ -107,7 +107,63 @@ function compile_rule(string $rule): string
     return count($ors) === 1 ? $ors[0] : '(' . implode(') || (', $ors) . ')';
 }
 
+// Every IANA id CLDR knows, with the one CLDR files its names under (Asia/Kolkata under Asia/Calcutta).
+function zone_ids(string $common): array
+{
+    $ids = [];
+    foreach (load_xml("$common/bcp47/timezone.xml")->xpath('//key[@name="tz"]/type[@alias]') as $type) {
+        $aliases = preg_split('/\s+/', trim((string)$type['alias']));
+        foreach ($aliases as $alias) {
+            $ids[$alias] = $aliases[0];
+        }
+    }
+    ksort($ids);
+    return $ids;
+}
+
+// The city CLDR derives from an id when a language has no name of its own for it: the last part, with blanks.
+function derived_city(string $id): ?string
+{
+    if (!preg_match('~^(?:Africa|America|Antarctica|Arctic|Asia|Atlantic|Australia|Europe|Indian|Pacific)/~', $id)) {
+        return null;
+    }
+    return str_replace('_', ' ', substr($id, strrpos($id, '/') + 1));
+}
+
+// How a language names a site's zone: CLDR's city for each id (only where it differs from the derived one, in a
+// language of the Latin script), UTC's name, and the offset formats for zones without a city.
+function zone_names(array $chain, string $locale, array $ids, SimpleXMLElement $likely): array
+{
+    $parts = explode('_', $locale);
+    $script = isset($parts[1]) && strlen($parts[1]) === 4 ? $parts[1]
+        : explode('_', (string)($likely->xpath("//likelySubtag[@from='{$parts[0]}']/@to")[0] ?? ''))[1] ?? '';
+    $latin = $script === 'Latn';
+    // "UTC" where the language writes in Latin letters, else UTC's name in the language's own script.
+    $utc = ($latin ? first($chain, "//timeZoneNames/zone[@type='Etc/UTC']/short/standard[not(@draft='unconfirmed')]")
+        : null) ?? need($chain, "//timeZoneNames/zone[@type='Etc/UTC']/long/standard");
+    $names = [];
+    foreach ($ids as $id => $canonical) {
+        $city = first($chain, "//timeZoneNames/zone[@type='$canonical']/exemplarCity[not(@alt)]")
+            ?? ($latin ? derived_city($canonical) : null);
+        if ($canonical === 'Etc/UTC') {
+            $names[$id] = $utc;
+        } elseif ($city !== null && !($latin && $city === derived_city($id))) {
+            $names[$id] = $city;
+        }
+    }
+    return [
+        'latin' => $latin,
+        'gmt' => need($chain, '//timeZoneNames/gmtFormat'),
+        'gmt_zero' => need($chain, '//timeZoneNames/gmtZeroFormat'),
+        'hours' => need($chain, '//timeZoneNames/hourFormat'),
+        'names' => $names,
+    ];
+}
+
 $plurals = load_xml("$common/supplemental/plurals.xml");
+$likely = load_xml("$common/supplemental/likelySubtags.xml");
+$zoneIds = zone_ids($common);
+$zones = [];
 $numbering = load_xml("$common/supplemental/numberingSystems.xml");
 // The version is fixed in the DTD rather than written in each file.
 $version = preg_match('/ATTLIST version cldrVersion CDATA #FIXED "([^"]+)"/',
@@ -168,6 +224,7 @@ foreach (SHIPPED as $tag) {
     } elseif (preg_match('/^\xD1[\x80-\x8F]/', $native)) {
         $native = "\xD0" . chr(ord($native[1]) + 0x20) . substr($native, 2); // Cyrillic р..я
     }
+    $zones[$tag] = zone_names($chain, $locale, $zoneIds, $likely);
     $data[$tag] = [
         'native' => $native,
         'english' => $nameOf($english, $locale),
@@ -215,6 +272,14 @@ foreach ($data as $tag => $table) {
         . "    'plural' => static function (int|float \$n, int \$i, int \$v, int \$w, int \$f, int \$t, int \$c): string {\n"
         . preg_replace('/^/m', '    ', rtrim($body)) . "\n    },\n];\n";
     file_put_contents(dirname($out) . "/cldr/$tag.php", $code);
+}
+// cldr/zones/TAG.php: read only by pages that name the site's time zone.
+@mkdir(dirname($out) . '/cldr/zones');
+foreach ($zones as $tag => $table) {
+    file_put_contents(dirname($out) . "/cldr/zones/$tag.php", $header
+        . "// 'names': IANA id => how the language names the zone (a city, or UTC's name); an id without one takes the\n"
+        . "// last part of the id when 'latin', else its offset: 'gmt' around 'hours' (\"+HH:mm;-HH:mm\"), 'gmt_zero' for 0.\n"
+        . 'return ' . export($table) . ";\n");
 }
 file_put_contents($out, $header . "// Tag => native name, English name, direction; the rest of each language is in cldr/TAG.php.\n"
     . 'return ' . export($index) . ";\n");

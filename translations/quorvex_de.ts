@@ -26,7 +26,7 @@
     <message>
         <location line="+2"/>
         <source>The file is damaged: its authentication code does not match</source>
-        <translation>Die Datei ist beschädigt: Ihr Authentifizierungscode stimmt nicht</translation>
+        <translation>Die Datei ist beschädigt: Der Authentifizierungscode stimmt nicht überein</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -324,7 +324,7 @@
         <translation>Das Feld „%1“ ist für den Server zu lang: höchstens %2 Zeichen, es hat %3.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
         <translation>Das Feld „%1“ enthält keine Adresse, die der Server annimmt. Verwenden Sie eine Adresse, die mit http:// oder https:// beginnt, oder einen Pfad auf Ihrer Website wie /images/logo.gif, ohne Leerzeichen.</translation>
     </message>
@@ -334,12 +334,12 @@
         <translation>Eine Umfrage kann höchstens %1 Antworten haben; diese hat %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>answer %1</source>
         <translation>Antwort %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The %1 &quot;%2&quot; is not a name the server accepts: letters, digits, blanks and _ . - + &amp; ( ) &apos; only, at most %3 of them.</source>
         <translation>Das Feld „%1“ enthält „%2“, keinen Namen, den der Server annimmt: nur Buchstaben, Ziffern, Leerzeichen und _ . - + &amp; ( ) &apos;, höchstens %3 davon.</translation>
     </message>
@@ -828,7 +828,7 @@
     <message>
         <location line="+1"/>
         <source>Money Green</source>
-        <translation>Geldgrün</translation>
+        <translation>Blassgrün</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -873,7 +873,7 @@
     <message>
         <location line="+1"/>
         <source>Button Face</source>
-        <translation>Schaltflächenfläche</translation>
+        <translation>Schaltflächenhintergrund</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -981,17 +981,17 @@
     <name>TPollService</name>
     <message>
         <location filename="../ui/main/FMainResults.cpp" line="+127"/>
-        <location filename="../service/PollService.cpp" line="+268"/>
+        <location filename="../service/PollReplyGrammar.cpp" line="+134"/>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
-        <location filename="../service/PollService.cpp" line="-128"/>
+        <location filename="../service/PollService.cpp" line="+44"/>
         <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
         <translation>Das Feld „%1“ enthält das Zeichen „%2“, das nicht an den Server gesendet werden kann. Verwenden Sie nur westeuropäische Zeichen.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../service/PollServiceTransport.cpp" line="+142"/>
         <source>The database password contains characters that cannot be used. Change it in Settings.</source>
         <translation>Das Datenbankpasswort enthält Zeichen, die nicht verwendet werden können. Ändern Sie es in den Einstellungen.</translation>
     </message>
@@ -1001,29 +1001,34 @@
         <translation>Es ist keine Site-URL eingetragen. Geben Sie in den Einstellungen die Adresse des Webordners mit den Umfrageskripten ein.</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+153"/>
+        <location filename="../service/PollService.cpp" line="+39"/>
+        <location line="+87"/>
         <location line="+38"/>
         <source>The server answered: %1</source>
         <translation>Der Server hat geantwortet: %1</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-116"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Die Umfrageliste des Servers konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../service/PollReplyGrammar.cpp" line="+0"/>
         <source>No Active</source>
         <translation>Nicht aktiv</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../service/PollService.cpp" line="-44"/>
+        <source>The poll scripts on this site are older than this program: newer scripts take every language.</source>
+        <translation>Die Umfrageskripte auf dieser Website sind älter als dieses Programm: Neuere Skripte nehmen Texte in jeder Sprache an.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The poll could not be read from the server.</source>
         <translation>Die Umfrage konnte nicht vom Server gelesen werden.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+26"/>
         <source>answer %1</source>
         <translation>Antwort %1</translation>
     </message>
@@ -1033,12 +1038,12 @@
         <translation>Das Feld „%1“ enthält das Zeichen „%2“, das auf dem Weg zum Server Antworten trennt. Entfernen Sie es aus der Antwort.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+86"/>
         <source>The server&apos;s theme list could not be read.</source>
         <translation>Die Designliste des Servers konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>The server&apos;s answer to the connection test could not be read: %1</source>
         <translation>Die Antwort des Servers auf den Verbindungstest konnte nicht gelesen werden: %1</translation>
     </message>
@@ -1701,7 +1706,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
     </message>
     <message>
         <location line="+12"/>
-        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever youd like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
+        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever you&apos;d like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
         <translation>Um die Umfrage auf einer beliebigen Webseite anzuzeigen, kopieren Sie den folgenden Code und fügen Sie ihn dort auf der Seite ein, wo die Umfrage erscheinen soll.  Breite und Höhe des Umfragebereichs sind Beispielwerte. Sie können sie nach Belieben ändern.</translation>
     </message>
     <message>
@@ -1946,7 +1951,7 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <translation>Umfragetipps und Hilfe</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMain.cpp" line="+181"/>
+        <location filename="../ui/main/FMain.cpp" line="+183"/>
         <location filename="../ui/main/FMainSites.cpp" line="+113"/>
         <source>%1
 
@@ -1966,7 +1971,18 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
         <translation>Die Umfragen konnten beim Start nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMainPolls.cpp" line="+93"/>
+        <location filename="../ui/main/FMainPolls.cpp" line="+76"/>
+        <location line="+1"/>
+        <source>Search polls</source>
+        <translation>Umfragen durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the polls whose title or description holds these words (Ctrl+F).</source>
+        <translation>Zeigt die Umfragen, deren Titel oder Beschreibung diese Wörter enthält (Strg+F).</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>The polls could not be loaded.</source>
         <translation>Die Umfragen konnten nicht geladen werden.</translation>
     </message>
@@ -1983,7 +1999,7 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
         <translation>Beim Laden der Umfragen ist ein Problem aufgetreten. Bitte prüfen Sie Ihre Einstellungen und Ihre Internetverbindung.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>There are no themes to create a poll! Check your connection or install again your product!</source>
         <translation>Es gibt keine Designs, mit denen sich eine Umfrage anlegen lässt! Prüfen Sie Ihre Verbindung oder installieren Sie Ihr Produkt neu!</translation>
     </message>
@@ -2092,7 +2108,7 @@ Das gespeicherte Passwort bleibt unverändert. Geben Sie es in den Einstellungen
     <message>
         <location line="+0"/>
         <source>all results.csv</source>
-        <translation>all results.csv</translation>
+        <translation>alle Ergebnisse.csv</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2339,13 +2355,10 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>To update your software the application will close to</source>
-        <translation>Um Ihre Software zu aktualisieren, wird das Programm geschlossen, um</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>replace some files. Do you want to update now?</source>
-        <translation>einige Dateien zu ersetzen. Möchten Sie jetzt aktualisieren?</translation>
+        <source>To update your software the application will close to
+<byte value="xd"/>replace some files. Do you want to update now?</source>
+        <translation>Um Ihre Software zu aktualisieren, wird das Programm geschlossen, um
+<byte value="xd"/>einige Dateien zu ersetzen. Möchten Sie jetzt aktualisieren?</translation>
     </message>
     <message>
         <location filename="../publisher/NewMessageCheck.cpp" line="+33"/>
@@ -2866,7 +2879,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+7"/>
         <source>Restore the &amp;counts (votes per answer, voters, votes per day)</source>
-        <translation>&amp;Zählerstände wiederherstellen (Stimmen je Antwort, Abstimmende, Stimmen pro Tag)</translation>
+        <translation>&amp;Zählerstände wiederherstellen (Stimmen je Antwort, Teilnehmende, Stimmen pro Tag)</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2881,7 +2894,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location filename="../ui/dialogs/FRestore.cpp" line="+20"/>
         <source>Take the &amp;counts along (votes per answer, voters, votes per day)</source>
-        <translation>&amp;Zählerstände mitnehmen (Stimmen je Antwort, Abstimmende, Stimmen pro Tag)</translation>
+        <translation>&amp;Zählerstände mitnehmen (Stimmen je Antwort, Teilnehmende, Stimmen pro Tag)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2985,7 +2998,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+95"/>
         <location line="+40"/>
         <location filename="../ui/dialogs/FResults.cpp" line="+169"/>
-        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+116"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+124"/>
         <source>Votes</source>
         <translation>Stimmen</translation>
     </message>
@@ -3073,8 +3086,8 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Save &amp;Daily Votes as CSV...</source>
-        <translation>&amp;Tagesstimmen als CSV speichern...</translation>
+        <source>Save Daily &amp;Votes as CSV...</source>
+        <translation>Ta&amp;gesstimmen als CSV speichern...</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3109,7 +3122,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+1"/>
         <source>Voters: %1</source>
-        <translation>Abstimmende: %1</translation>
+        <translation>Teilnehmende: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3178,6 +3191,11 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Ergebnisse als CSV speichern</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>%1 results.csv</source>
+        <translation>%1 Ergebnisse.csv</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -3187,6 +3205,11 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="-1"/>
         <source>Save Daily Votes as CSV</source>
         <translation>Tagesstimmen als CSV speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 per day.csv</source>
+        <translation>%1 pro Tag.csv</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3199,7 +3222,22 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Diagramm als PNG speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>%1 per day.png</source>
+        <translation>%1 pro Tag.png</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 per hour.png</source>
+        <translation>%1 pro Stunde.png</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 results.png</source>
+        <translation>%1 Ergebnisse.png</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>PNG images (*.png);;All files (*)</source>
         <translation>PNG-Bilder (*.png);;Alle Dateien (*)</translation>
     </message>
@@ -3274,22 +3312,38 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Rückgängig gemacht</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>A discard can be undone only while the poll takes votes.</source>
         <translation>Ein Verwerfen lässt sich nur rückgängig machen, solange die Umfrage Stimmen annimmt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Discard the 1 suspicious vote of this poll? It is taken out of the counts.</source>
-        <translation>Die 1 verdächtige Stimme dieser Umfrage verwerfen? Sie wird aus der Zählung genommen.</translation>
+        <translation>Die verdächtige Stimme dieser Umfrage verwerfen? Sie wird aus der Zählung genommen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Discard the %Ln suspicious votes of this poll? They are taken out of the counts.</source>
+        <translation>
+            <numerusform>Die %Ln verdächtige Stimme dieser Umfrage verwerfen? Sie wird aus der Zählung genommen.</numerusform>
+            <numerusform>Die %Ln verdächtigen Stimmen dieser Umfrage verwerfen? Sie werden aus der Zählung genommen.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+28"/>
+        <source>Put the 1 vote of the discard made %1 back into the counts?</source>
+        <translation>Die Stimme des Verwerfens vom %1 wieder in die Zählung aufnehmen?</translation>
+    </message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Discard the %1 suspicious votes of this poll? They are taken out of the counts.</source>
-        <translation>Die %1 verdächtigen Stimmen dieser Umfrage verwerfen? Sie werden aus der Zählung genommen.</translation>
+        <source>Put the %Ln votes of the discard made %1 back into the counts?</source>
+        <translation>
+            <numerusform>Die %Ln Stimme des Verwerfens vom %1 wieder in die Zählung aufnehmen?</numerusform>
+            <numerusform>Die %Ln Stimmen des Verwerfens vom %1 wieder in die Zählung aufnehmen?</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-27"/>
         <source>You can undo this while the poll takes votes.</source>
         <translation>Sie können dies rückgängig machen, solange die Umfrage Stimmen annimmt.</translation>
     </message>
@@ -3304,12 +3358,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Es gab keine verdächtigen Stimmen mehr zu verwerfen.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Put the %1 votes of the discard made %2 back into the counts?</source>
-        <translation>Die %1 Stimmen des Verwerfens vom %2 wieder in die Zählung aufnehmen?</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The discard could not be undone: %1</source>
         <translation>Das Verwerfen konnte nicht rückgängig gemacht werden: %1</translation>
     </message>
@@ -3391,7 +3440,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+16"/>
         <source>Adaptive makes fast-voting networks work first; Always, every voter.</source>
-        <translation>Adaptiv lässt schnell abstimmende Netzwerke zuerst rechnen; Immer jeden Abstimmenden.</translation>
+        <translation>Adaptiv lässt schnell abstimmende Netzwerke zuerst rechnen; Immer jeden Teilnehmenden.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -3704,7 +3753,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+10"/>
         <source>Save as &amp;New</source>
-        <translation>Als &amp;neu speichern</translation>
+        <translation>Als &amp;neues Design speichern</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3752,7 +3801,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Design-ID</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>This theme don&apos;t exists. Please close the edit windows and try again.</source>
         <translation>Dieses Design gibt es nicht. Bitte schließen Sie die Bearbeitungsfenster und versuchen Sie es erneut.</translation>
     </message>
@@ -3837,7 +3886,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+5"/>
         <source>Voters</source>
-        <translation>Abstimmende</translation>
+        <translation>Teilnehmende</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3845,12 +3894,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Gelöschte Umfragen auf&amp;bewahren für</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source> days</source>
-        <translation> Tage</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>&amp;Set Period</source>
         <translation>Zeitraum &amp;festlegen</translation>
     </message>
@@ -3874,8 +3918,16 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/FTrash.cpp" line="+20"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../ui/dialogs/FTrash.cpp" line="+54"/>
+        <location line="+48"/>
         <source>The list of recently deleted polls could not be loaded.</source>
         <translation>Die Liste der zuletzt gelöschten Umfragen konnte nicht geladen werden.</translation>
     </message>
@@ -4095,10 +4147,13 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
         <translation>Die Version im Update-Ordner (erschienen %1) ist älter als die installierte (erschienen %2). Es wurde nichts geändert.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>Downloading version %1 (%2 files).</source>
-        <translation>Version %1 wird heruntergeladen (%2 Dateien).</translation>
+        <source>Downloading version %1 (%n file(s)).</source>
+        <translation>
+            <numerusform>Version %1 wird heruntergeladen (%n Datei).</numerusform>
+            <numerusform>Version %1 wird heruntergeladen (%n Dateien).</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>

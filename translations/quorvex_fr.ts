@@ -324,7 +324,7 @@
         <translation>Le champ «&#xa0;%1&#xa0;» est trop long pour le serveur&#xa0;: %2 caractères au plus, il en a %3.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
         <translation>Le champ «&#xa0;%1&#xa0;» ne contient pas une adresse acceptée par le serveur. Utilisez une adresse commençant par http:// ou https://, ou un chemin de votre site comme /images/logo.gif, sans espaces.</translation>
     </message>
@@ -334,12 +334,12 @@
         <translation>Un sondage peut avoir au plus %1 réponses&#xa0;; celui-ci en a %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>answer %1</source>
         <translation>réponse %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The %1 &quot;%2&quot; is not a name the server accepts: letters, digits, blanks and _ . - + &amp; ( ) &apos; only, at most %3 of them.</source>
         <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», qui n’est pas un nom accepté par le serveur&#xa0;: lettres, chiffres, espaces et _ . - + &amp; ( ) &apos; uniquement, %3 au plus.</translation>
     </message>
@@ -778,7 +778,7 @@
     <message>
         <location line="+1"/>
         <source>Teal</source>
-        <translation>Sarcelle</translation>
+        <translation>Bleu sarcelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -873,7 +873,7 @@
     <message>
         <location line="+1"/>
         <source>Button Face</source>
-        <translation>Face de bouton</translation>
+        <translation>Fond de bouton</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -981,17 +981,17 @@
     <name>TPollService</name>
     <message>
         <location filename="../ui/main/FMainResults.cpp" line="+127"/>
-        <location filename="../service/PollService.cpp" line="+268"/>
+        <location filename="../service/PollReplyGrammar.cpp" line="+134"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
     <message>
-        <location filename="../service/PollService.cpp" line="-128"/>
+        <location filename="../service/PollService.cpp" line="+44"/>
         <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
         <translation>Le champ «&#xa0;%1&#xa0;» contient le caractère «&#xa0;%2&#xa0;», qui ne peut pas être envoyé au serveur. N’utilisez que des caractères d’Europe occidentale.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../service/PollServiceTransport.cpp" line="+142"/>
         <source>The database password contains characters that cannot be used. Change it in Settings.</source>
         <translation>Le mot de passe de la base de données contient des caractères inutilisables. Modifiez-le dans les paramètres.</translation>
     </message>
@@ -1001,29 +1001,34 @@
         <translation>Aucune URL de site n’est définie. Saisissez dans les paramètres l’adresse du dossier web contenant les scripts de sondage.</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+153"/>
+        <location filename="../service/PollService.cpp" line="+39"/>
+        <location line="+87"/>
         <location line="+38"/>
         <source>The server answered: %1</source>
         <translation>Le serveur a répondu&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-116"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Impossible de lire la liste des sondages du serveur.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../service/PollReplyGrammar.cpp" line="+0"/>
         <source>No Active</source>
         <translation>Inactif</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../service/PollService.cpp" line="-44"/>
+        <source>The poll scripts on this site are older than this program: newer scripts take every language.</source>
+        <translation>Les scripts de sondage de ce site sont plus anciens que ce programme&#xa0;: des scripts plus récents acceptent les textes dans toutes les langues.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The poll could not be read from the server.</source>
         <translation>Impossible de lire le sondage depuis le serveur.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+26"/>
         <source>answer %1</source>
         <translation>réponse %1</translation>
     </message>
@@ -1033,12 +1038,12 @@
         <translation>Le champ «&#xa0;%1&#xa0;» contient le caractère «&#xa0;%2&#xa0;», qui sépare les réponses lors de l’envoi au serveur. Retirez-le de la réponse.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+86"/>
         <source>The server&apos;s theme list could not be read.</source>
         <translation>Impossible de lire la liste des thèmes du serveur.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>The server&apos;s answer to the connection test could not be read: %1</source>
         <translation>Impossible de lire la réponse du serveur au test de connexion&#xa0;: %1</translation>
     </message>
@@ -1701,7 +1706,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
     </message>
     <message>
         <location line="+12"/>
-        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever youd like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
+        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever you&apos;d like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
         <translation>Pour afficher le sondage sur une page web, copiez le code suivant et collez-le dans cette page, à l’endroit où le sondage doit apparaître.  Les valeurs de largeur et de hauteur de la zone du sondage sont des exemples. Vous pouvez les modifier à votre guise.</translation>
     </message>
     <message>
@@ -1946,7 +1951,7 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <translation>Conseils et assistance pour les sondages</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMain.cpp" line="+181"/>
+        <location filename="../ui/main/FMain.cpp" line="+183"/>
         <location filename="../ui/main/FMainSites.cpp" line="+113"/>
         <source>%1
 
@@ -1966,7 +1971,18 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <translation>Les sondages n’ont pas pu être chargés au démarrage.</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMainPolls.cpp" line="+93"/>
+        <location filename="../ui/main/FMainPolls.cpp" line="+76"/>
+        <location line="+1"/>
+        <source>Search polls</source>
+        <translation>Rechercher des sondages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the polls whose title or description holds these words (Ctrl+F).</source>
+        <translation>Affiche les sondages dont le titre ou la description contient ces mots (Ctrl+F).</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>The polls could not be loaded.</source>
         <translation>Les sondages n’ont pas pu être chargés.</translation>
     </message>
@@ -1983,7 +1999,7 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
         <translation>Un problème est survenu au chargement des sondages. Vérifiez vos paramètres et votre connexion Internet.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>There are no themes to create a poll! Check your connection or install again your product!</source>
         <translation>Aucun thème ne permet de créer un sondage&#xa0;! Vérifiez votre connexion ou réinstallez votre produit&#xa0;!</translation>
     </message>
@@ -2092,7 +2108,7 @@ Le mot de passe enregistré reste inchangé. Saisissez-le de nouveau dans les pa
     <message>
         <location line="+0"/>
         <source>all results.csv</source>
-        <translation>all results.csv</translation>
+        <translation>tous les résultats.csv</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2339,13 +2355,10 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>To update your software the application will close to</source>
-        <translation>Pour mettre à jour votre logiciel, l’application va se fermer afin de</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>replace some files. Do you want to update now?</source>
-        <translation>remplacer certains fichiers. Voulez-vous mettre à jour maintenant&#xa0;?</translation>
+        <source>To update your software the application will close to
+<byte value="xd"/>replace some files. Do you want to update now?</source>
+        <translation>Pour mettre à jour votre logiciel, l’application va se fermer afin de
+<byte value="xd"/>remplacer certains fichiers. Voulez-vous mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../publisher/NewMessageCheck.cpp" line="+33"/>
@@ -2395,7 +2408,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+4"/>
         <source>%1 has no Site URL yet. Choose it above the list and enter its values in Settings first.</source>
-        <translation>%1 n’a pas encore d’URL du site. Choisissez-le au-dessus de la liste et saisissez d’abord ses valeurs dans les paramètres.</translation>
+        <translation>%1 n’a pas encore d’URL de site. Choisissez-le au-dessus de la liste et saisissez d’abord ses valeurs dans les paramètres.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
@@ -2557,7 +2570,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+17"/>
         <source>A&amp;ctive</source>
-        <translation>A&amp;ctif</translation>
+        <translation>Act&amp;if</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2985,7 +2998,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+95"/>
         <location line="+40"/>
         <location filename="../ui/dialogs/FResults.cpp" line="+169"/>
-        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+116"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+124"/>
         <source>Votes</source>
         <translation>Votes</translation>
     </message>
@@ -3073,8 +3086,8 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Save &amp;Daily Votes as CSV...</source>
-        <translation>Enregistrer les votes par &amp;jour en CSV...</translation>
+        <source>Save Daily &amp;Votes as CSV...</source>
+        <translation>Enregistrer les &amp;votes par jour en CSV...</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3178,6 +3191,11 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Enregistrer les résultats en CSV</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>%1 results.csv</source>
+        <translation>%1 résultats.csv</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -3187,6 +3205,11 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="-1"/>
         <source>Save Daily Votes as CSV</source>
         <translation>Enregistrer les votes par jour en CSV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 per day.csv</source>
+        <translation>%1 par jour.csv</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3199,7 +3222,22 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Enregistrer le graphique en PNG</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>%1 per day.png</source>
+        <translation>%1 par jour.png</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 per hour.png</source>
+        <translation>%1 par heure.png</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 results.png</source>
+        <translation>%1 résultats.png</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>PNG images (*.png);;All files (*)</source>
         <translation>Images PNG (*.png);;Tous les fichiers (*)</translation>
     </message>
@@ -3274,7 +3312,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Annulée</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>A discard can be undone only while the poll takes votes.</source>
         <translation>Une mise à l’écart ne peut être annulée que tant que le sondage accepte des votes.</translation>
     </message>
@@ -3283,13 +3321,29 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>Discard the 1 suspicious vote of this poll? It is taken out of the counts.</source>
         <translation>Écarter le vote suspect de ce sondage&#xa0;? Il est retiré des comptes.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Discard the %1 suspicious votes of this poll? They are taken out of the counts.</source>
-        <translation>Écarter les %1 votes suspects de ce sondage&#xa0;? Ils sont retirés des comptes.</translation>
+        <source>Discard the %Ln suspicious votes of this poll? They are taken out of the counts.</source>
+        <translation>
+            <numerusform>Écarter le %Ln vote suspect de ce sondage&#xa0;? Il est retiré des comptes.</numerusform>
+            <numerusform>Écarter les %Ln votes suspects de ce sondage&#xa0;? Ils sont retirés des comptes.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+28"/>
+        <source>Put the 1 vote of the discard made %1 back into the counts?</source>
+        <translation>Remettre dans les comptes le vote de la mise à l’écart du %1&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
         <location line="+1"/>
+        <source>Put the %Ln votes of the discard made %1 back into the counts?</source>
+        <translation>
+            <numerusform>Remettre dans les comptes le %Ln vote de la mise à l’écart du %1&#xa0;?</numerusform>
+            <numerusform>Remettre dans les comptes les %Ln votes de la mise à l’écart du %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-27"/>
         <source>You can undo this while the poll takes votes.</source>
         <translation>Vous pouvez annuler cette opération tant que le sondage accepte des votes.</translation>
     </message>
@@ -3304,12 +3358,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Il ne restait aucun vote suspect à écarter.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Put the %1 votes of the discard made %2 back into the counts?</source>
-        <translation>Remettre dans les comptes les %1 votes de la mise à l’écart du %2&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The discard could not be undone: %1</source>
         <translation>Impossible d’annuler la mise à l’écart&#xa0;: %1</translation>
     </message>
@@ -3752,7 +3801,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>identifiant du thème</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>This theme don&apos;t exists. Please close the edit windows and try again.</source>
         <translation>Ce thème n’existe pas. Fermez les fenêtres de modification et réessayez.</translation>
     </message>
@@ -3845,12 +3894,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>&amp;Conserver les sondages supprimés pendant</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source> days</source>
-        <translation> jours</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>&amp;Set Period</source>
         <translation>&amp;Définir la durée</translation>
     </message>
@@ -3874,8 +3918,16 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/FTrash.cpp" line="+20"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../ui/dialogs/FTrash.cpp" line="+54"/>
+        <location line="+48"/>
         <source>The list of recently deleted polls could not be loaded.</source>
         <translation>Impossible de charger la liste des sondages supprimés récemment.</translation>
     </message>
@@ -4095,10 +4147,13 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
         <translation>La version du dossier de mise à jour (publiée le %1) est plus ancienne que celle installée (publiée le %2). Rien n’a été modifié.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>Downloading version %1 (%2 files).</source>
-        <translation>Téléchargement de la version %1 (%2 fichiers).</translation>
+        <source>Downloading version %1 (%n file(s)).</source>
+        <translation>
+            <numerusform>Téléchargement de la version %1 (%n fichier).</numerusform>
+            <numerusform>Téléchargement de la version %1 (%n fichiers).</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>

@@ -181,7 +181,7 @@
     <message>
         <location line="+62"/>
         <source>passed</source>
-        <translation>zaliczono</translation>
+        <translation>poprawnie</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -325,7 +325,7 @@
         <translation>Pole „%1” jest za długie dla serwera: najwyżej %2 znaków, a ma %3.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The %1 is not an address the server accepts. Use an address starting with http:// or https://, or a path on your site such as /images/logo.gif, without blanks.</source>
         <translation>Pole „%1” nie zawiera adresu, który serwer przyjmuje. Użyj adresu zaczynającego się od http:// lub https:// albo ścieżki w Twojej witrynie, np. /images/logo.gif, bez spacji.</translation>
     </message>
@@ -335,12 +335,12 @@
         <translation>Ankieta może mieć najwyżej %1 odpowiedzi; ta ma %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>answer %1</source>
         <translation>odpowiedź %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The %1 &quot;%2&quot; is not a name the server accepts: letters, digits, blanks and _ . - + &amp; ( ) &apos; only, at most %3 of them.</source>
         <translation>Pole „%1” zawiera „%2”, a to nie jest nazwa, którą serwer przyjmuje: tylko litery, cyfry, spacje oraz _ . - + &amp; ( ) &apos;, najwyżej %3 znaków.</translation>
     </message>
@@ -401,12 +401,12 @@
     <message>
         <location line="+2"/>
         <source>the certificate is self-signed</source>
-        <translation>certyfikat jest podpisany przez siebie samego</translation>
+        <translation>certyfikat jest samopodpisany</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the certificate was not issued by an authority this computer trusts</source>
-        <translation>certyfikatu nie wystawił urząd, któremu ten komputer ufa</translation>
+        <translation>certyfikatu nie wystawił urząd certyfikacji, któremu ten komputer ufa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -983,17 +983,17 @@
     <name>TPollService</name>
     <message>
         <location filename="../ui/main/FMainResults.cpp" line="+127"/>
-        <location filename="../service/PollService.cpp" line="+268"/>
+        <location filename="../service/PollReplyGrammar.cpp" line="+134"/>
         <source>Active</source>
         <translation>Aktywna</translation>
     </message>
     <message>
-        <location filename="../service/PollService.cpp" line="-128"/>
+        <location filename="../service/PollService.cpp" line="+44"/>
         <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
         <translation>Pole „%1” zawiera znak „%2”, którego nie można wysłać do serwera. Używaj tylko znaków zachodnioeuropejskich.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../service/PollServiceTransport.cpp" line="+142"/>
         <source>The database password contains characters that cannot be used. Change it in Settings.</source>
         <translation>Hasło bazy danych zawiera znaki, których nie można użyć. Zmień je w ustawieniach.</translation>
     </message>
@@ -1003,29 +1003,34 @@
         <translation>Nie ustawiono adresu witryny. Wpisz w ustawieniach adres folderu WWW ze skryptami ankiet.</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+153"/>
+        <location filename="../service/PollService.cpp" line="+39"/>
+        <location line="+87"/>
         <location line="+38"/>
         <source>The server answered: %1</source>
         <translation>Serwer odpowiedział: %1</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-116"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Nie udało się odczytać listy ankiet z serwera.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../service/PollReplyGrammar.cpp" line="+0"/>
         <source>No Active</source>
         <translation>Nieaktywna</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../service/PollService.cpp" line="-44"/>
+        <source>The poll scripts on this site are older than this program: newer scripts take every language.</source>
+        <translation>Skrypty ankiet na tej witrynie są starsze niż ten program: nowsze skrypty przyjmują teksty w każdym języku.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The poll could not be read from the server.</source>
         <translation>Nie udało się odczytać ankiety z serwera.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+26"/>
         <source>answer %1</source>
         <translation>odpowiedź %1</translation>
     </message>
@@ -1035,12 +1040,12 @@
         <translation>Pole „%1” zawiera znak „%2”, który w drodze do serwera oddziela odpowiedzi. Usuń go z odpowiedzi.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+86"/>
         <source>The server&apos;s theme list could not be read.</source>
         <translation>Nie udało się odczytać listy motywów z serwera.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>The server&apos;s answer to the connection test could not be read: %1</source>
         <translation>Nie udało się odczytać odpowiedzi serwera na test połączenia: %1</translation>
     </message>
@@ -1703,7 +1708,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
     </message>
     <message>
         <location line="+12"/>
-        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever youd like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
+        <source>To display the poll on any web page, copy the following code and paste it on that page, wherever you&apos;d like the poll to appear.  The width and height values of the poll area/container are sample values. You are free to change them to your liking.</source>
         <translation>Aby wyświetlić ankietę na dowolnej stronie WWW, skopiuj poniższy kod i wklej go na tej stronie w miejscu, w którym ma się pojawić ankieta.  Szerokość i wysokość obszaru ankiety to przykładowe wartości. Możesz je dowolnie zmienić.</translation>
     </message>
     <message>
@@ -1948,7 +1953,7 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <translation>Porady i pomoc dotyczące ankiet</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMain.cpp" line="+181"/>
+        <location filename="../ui/main/FMain.cpp" line="+183"/>
         <location filename="../ui/main/FMainSites.cpp" line="+113"/>
         <source>%1
 
@@ -1968,7 +1973,18 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
         <translation>Nie udało się wczytać ankiet podczas uruchamiania.</translation>
     </message>
     <message>
-        <location filename="../ui/main/FMainPolls.cpp" line="+93"/>
+        <location filename="../ui/main/FMainPolls.cpp" line="+76"/>
+        <location line="+1"/>
+        <source>Search polls</source>
+        <translation>Szukaj ankiet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the polls whose title or description holds these words (Ctrl+F).</source>
+        <translation>Pokazuje ankiety, których tytuł lub opis zawiera te słowa (Ctrl+F).</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>The polls could not be loaded.</source>
         <translation>Nie udało się wczytać ankiet.</translation>
     </message>
@@ -1985,7 +2001,7 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
         <translation>Wystąpił problem z wczytaniem ankiet. Sprawdź ustawienia i połączenie z internetem.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>There are no themes to create a poll! Check your connection or install again your product!</source>
         <translation>Brak motywów, z których można utworzyć ankietę! Sprawdź połączenie albo zainstaluj produkt ponownie!</translation>
     </message>
@@ -2094,7 +2110,7 @@ Zapisane hasło pozostaje bez zmian. Wpisz je ponownie w ustawieniach, aby używ
     <message>
         <location line="+0"/>
         <source>all results.csv</source>
-        <translation>all results.csv</translation>
+        <translation>wszystkie wyniki.csv</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2345,13 +2361,10 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>To update your software the application will close to</source>
-        <translation>Aby zaktualizować oprogramowanie, program zostanie zamknięty w celu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>replace some files. Do you want to update now?</source>
-        <translation>zastąpienia niektórych plików. Czy chcesz zaktualizować teraz?</translation>
+        <source>To update your software the application will close to
+<byte value="xd"/>replace some files. Do you want to update now?</source>
+        <translation>Aby zaktualizować oprogramowanie, program zostanie zamknięty w celu
+<byte value="xd"/>zastąpienia niektórych plików. Czy chcesz zaktualizować teraz?</translation>
     </message>
     <message>
         <location filename="../publisher/NewMessageCheck.cpp" line="+33"/>
@@ -2634,7 +2647,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="-46"/>
         <location line="+59"/>
         <source>&amp;Visible</source>
-        <translation>&amp;Widoczny</translation>
+        <translation>&amp;Wyświetlaj</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3000,7 +3013,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+95"/>
         <location line="+40"/>
         <location filename="../ui/dialogs/FResults.cpp" line="+169"/>
-        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+116"/>
+        <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+124"/>
         <source>Votes</source>
         <translation>Głosy</translation>
     </message>
@@ -3088,8 +3101,8 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Save &amp;Daily Votes as CSV...</source>
-        <translation>Zapisz głosy &amp;dzienne jako CSV...</translation>
+        <source>Save Daily &amp;Votes as CSV...</source>
+        <translation>&amp;Zapisz głosy dzienne jako CSV...</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3193,6 +3206,11 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Zapisz wyniki jako CSV</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>%1 results.csv</source>
+        <translation>%1 wyniki.csv</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <location line="+6"/>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -3202,6 +3220,11 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="-1"/>
         <source>Save Daily Votes as CSV</source>
         <translation>Zapisz głosy dzienne jako CSV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 per day.csv</source>
+        <translation>%1 dziennie.csv</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3214,7 +3237,22 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Zapisz wykres jako PNG</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>%1 per day.png</source>
+        <translation>%1 dziennie.png</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 per hour.png</source>
+        <translation>%1 godzinowo.png</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 results.png</source>
+        <translation>%1 wyniki.png</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>PNG images (*.png);;All files (*)</source>
         <translation>Obrazy PNG (*.png);;Wszystkie pliki (*)</translation>
     </message>
@@ -3251,7 +3289,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+0"/>
         <source>Refused votes: %1</source>
-        <translation>Odmówione głosy: %1</translation>
+        <translation>Nieprzyjęte głosy: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3271,7 +3309,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+29"/>
         <source>Refused</source>
-        <translation>Odmówione</translation>
+        <translation>Nieprzyjęte</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3289,7 +3327,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Cofnięte</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>A discard can be undone only while the poll takes votes.</source>
         <translation>Odrzucenie można cofnąć tylko wtedy, gdy ankieta przyjmuje głosy.</translation>
     </message>
@@ -3298,13 +3336,31 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>Discard the 1 suspicious vote of this poll? It is taken out of the counts.</source>
         <translation>Odrzucić 1 podejrzany głos tej ankiety? Zostanie wyłączony z liczenia.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Discard the %1 suspicious votes of this poll? They are taken out of the counts.</source>
-        <translation>Odrzucić podejrzane głosy tej ankiety (liczba: %1)? Zostaną wyłączone z liczenia.</translation>
+        <source>Discard the %Ln suspicious votes of this poll? They are taken out of the counts.</source>
+        <translation>
+            <numerusform>Odrzucić %Ln podejrzany głos tej ankiety? Zostanie wyłączony z liczenia.</numerusform>
+            <numerusform>Odrzucić %Ln podejrzane głosy tej ankiety? Zostaną wyłączone z liczenia.</numerusform>
+            <numerusform>Odrzucić %Ln podejrzanych głosów tej ankiety? Zostaną wyłączone z liczenia.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+28"/>
+        <source>Put the 1 vote of the discard made %1 back into the counts?</source>
+        <translation>Przywrócić do liczenia głos z odrzucenia wykonanego %1?</translation>
+    </message>
+    <message numerus="yes">
         <location line="+1"/>
+        <source>Put the %Ln votes of the discard made %1 back into the counts?</source>
+        <translation>
+            <numerusform>Przywrócić do liczenia %Ln głos z odrzucenia wykonanego %1?</numerusform>
+            <numerusform>Przywrócić do liczenia %Ln głosy z odrzucenia wykonanego %1?</numerusform>
+            <numerusform>Przywrócić do liczenia %Ln głosów z odrzucenia wykonanego %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-27"/>
         <source>You can undo this while the poll takes votes.</source>
         <translation>Możesz to cofnąć, dopóki ankieta przyjmuje głosy.</translation>
     </message>
@@ -3319,12 +3375,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>Nie zostały już żadne podejrzane głosy do odrzucenia.</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Put the %1 votes of the discard made %2 back into the counts?</source>
-        <translation>Przywrócić do liczenia głosy z odrzucenia wykonanego %2 (liczba: %1)?</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The discard could not be undone: %1</source>
         <translation>Nie udało się cofnąć odrzucenia: %1</translation>
     </message>
@@ -3456,7 +3507,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+1"/>
         <source>results never shown</source>
-        <translation>wyniki nigdy niewidoczne</translation>
+        <translation>wyniki ukryte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3535,7 +3586,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
     <message>
         <location line="+4"/>
         <source>System default</source>
-        <translation>Domyślny systemowy</translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -3767,7 +3818,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>identyfikator motywu</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>This theme don&apos;t exists. Please close the edit windows and try again.</source>
         <translation>Ten motyw nie istnieje. Zamknij okna edycji i spróbuj ponownie.</translation>
     </message>
@@ -3860,12 +3911,7 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <translation>&amp;Przechowuj usunięte ankiety przez</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source> days</source>
-        <translation> dni</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>&amp;Set Period</source>
         <translation>&amp;Ustaw okres</translation>
     </message>
@@ -3889,8 +3935,17 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/FTrash.cpp" line="+20"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../ui/dialogs/FTrash.cpp" line="+54"/>
+        <location line="+48"/>
         <source>The list of recently deleted polls could not be loaded.</source>
         <translation>Nie udało się wczytać listy ostatnio usuniętych ankiet.</translation>
     </message>
@@ -4113,10 +4168,14 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>The update folder&apos;s release (issued %1) is older than the installed one (issued %2). Nothing was changed.</source>
         <translation>Wydanie w folderze aktualizacji (z %1) jest starsze niż zainstalowane (z %2). Niczego nie zmieniono.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>Downloading version %1 (%2 files).</source>
-        <translation>Pobieranie wersji %1 (plików: %2).</translation>
+        <source>Downloading version %1 (%n file(s)).</source>
+        <translation>
+            <numerusform>Pobieranie wersji %1 (%n plik).</numerusform>
+            <numerusform>Pobieranie wersji %1 (%n pliki).</numerusform>
+            <numerusform>Pobieranie wersji %1 (%n plików).</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>

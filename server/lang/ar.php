@@ -24,10 +24,12 @@ return [
     'voting_ended' => 'انتهى التصويت.',
     'poll_changed' => 'تغيّر الاستطلاع، لذلك لم يُحتسب صوتك.',
     'opens_on' => 'يبدأ التصويت في %1$s (%2$s).',
+    // Not a text: CLDR's date and time, joined by the Arabic comma.
+    'date_pattern' => 'dd‏/MM‏/y، h:mm a',
     'votes' => [
         'zero' => '%s صوت',
-        'one' => '%s صوت',
-        'two' => '%s صوتان',
+        'one' => 'صوت واحد',
+        'two' => 'صوتان',
         'few' => '%s أصوات',
         'many' => '%s صوتًا',
         'other' => '%s صوت',

@@ -17,15 +17,17 @@ return [
         . ' Veuillez voter ici.',
     'refused_form' => 'Ce formulaire avait expiré, votre vote n’a donc pas été pris en compte.'
         . ' Veuillez voter à nouveau.',
-    'work_needed' => 'Pour voter ici, JavaScript est nécessaire pour le moment, car de nombreux votes arrivent de votre réseau.'
+    'work_needed' => 'Pour le moment, JavaScript est nécessaire pour voter ici, car de nombreux votes arrivent de votre réseau.'
         . ' Veuillez activer JavaScript ou réessayer plus tard.',
     'work_again' => 'Veuillez choisir votre réponse et voter à nouveau.',
     'thanks' => 'Merci d’avoir voté.',
     'already_voted' => 'Vous avez déjà participé à ce sondage.',
-    'poll_closed' => 'Ce sondage est fermé.',
+    'poll_closed' => 'Ce sondage est clos.',
     'voting_ended' => 'Le vote est terminé.',
     'poll_changed' => 'Le sondage a été modifié ; votre vote n’a pas été pris en compte.',
-    'opens_on' => 'Le vote ouvrira le %1$s (%2$s).',
+    'opens_on' => 'Le vote s’ouvrira le %1$s (%2$s).',
+    // Not a text: the date with its time as French prose writes it ("le 5 mars 2027 à 15:30").
+    'date_pattern' => "d MMMM y 'à' HH:mm",
     'votes' => ['one' => '%s vote', 'many' => '%s de votes', 'other' => '%s votes'],
     'votes_share' => '%1$s (%2$s)',
     'total_votes' => 'Total des votes : %s',

@@ -24,6 +24,8 @@ return [
     'voting_ended' => 'De stemming is afgelopen.',
     'poll_changed' => 'De peiling is gewijzigd; je stem is niet meegeteld.',
     'opens_on' => 'De stemming begint op %1$s (%2$s).',
+    // Not a text: the date with its time, joined as Dutch writes it ("5 mrt 2027 om 15:30").
+    'date_pattern' => "d MMM y 'om' HH:mm",
     'votes' => ['one' => '%s stem', 'other' => '%s stemmen'],
     'votes_share' => '%1$s (%2$s)',
     'total_votes' => 'Totaal aantal stemmen: %s',

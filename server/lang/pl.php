@@ -26,7 +26,7 @@ return [
     'opens_on' => 'Głosowanie rozpocznie się %1$s (%2$s).',
     'votes' => ['one' => '%s głos', 'few' => '%s głosy', 'many' => '%s głosów', 'other' => '%s głosu'],
     'votes_share' => '%1$s (%2$s)',
-    'total_votes' => 'Łącznie głosów: %s',
+    'total_votes' => 'Głosów łącznie: %s',
     'total_voters' => 'Liczba głosujących: %s',
     'results_private' => 'Wyniki tej ankiety nie są publiczne.',
     'back_to_poll' => 'Wróć do ankiety',

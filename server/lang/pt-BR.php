@@ -24,6 +24,8 @@ return [
     'voting_ended' => 'A votação terminou.',
     'poll_changed' => 'A enquete foi alterada; seu voto não foi contado.',
     'opens_on' => 'A votação abre em %1$s (%2$s).',
+    // Not a text: the date with its time, joined as Portuguese writes it ("5 de mar. de 2027 às 15:30").
+    'date_pattern' => "d 'de' MMM 'de' y 'às' HH:mm",
     'votes' => ['one' => '%s voto', 'many' => '%s de votos', 'other' => '%s votos'],
     'votes_share' => '%1$s (%2$s)',
     'total_votes' => 'Total de votos: %s',

@@ -23,11 +23,11 @@ return [
     'poll_closed' => 'Bu anket kapatıldı.',
     'voting_ended' => 'Oylama sona erdi.',
     'poll_changed' => 'Anket değiştirildi; oyunuz sayılmadı.',
-    'opens_on' => 'Oylama %1$s tarihinde başlayacak (%2$s).',
+    'opens_on' => 'Oylama %1$s (%2$s) tarihinde başlayacak.',
     'votes' => ['one' => '%s oy', 'other' => '%s oy'],
     'votes_share' => '%1$s (%2$s)',
     'total_votes' => 'Toplam oy: %s',
-    'total_voters' => 'Oy veren: %s',
+    'total_voters' => 'Oy veren sayısı: %s',
     'results_private' => 'Bu anketin sonuçları herkese açık değil.',
     'back_to_poll' => 'Ankete dön',
 ];

@@ -197,6 +197,35 @@ function qv_datetime(int $time, DateTimeZone $zone, ?string $tag = null): string
     return qv_date_format((new DateTimeImmutable('@' . $time))->setTimezone($zone), (string)$pattern, $table);
 }
 
+// The site's zone as the page's readers name it: CLDR's city for it in their language ("Berlin", "برلين", "柏林")
+// or UTC's name; without one, the offset at $time as the language writes it ("GMT+01:00", "UTC−05:00").
+function qv_zone_name(DateTimeZone $zone, int $time, ?string $tag = null): string
+{
+    $tag ??= qv_lang();
+    static $tables = [];
+    if (!isset(qv_cldr()[$tag])) {
+        $tag = QV_LANG_SOURCE;
+    }
+    $table = $tables[$tag] ??= require dirname(QV_LIB_DIR) . '/lang/cldr/zones/' . $tag . '.php';
+    $id = $zone->getName();
+    if (isset($table['names'][$id])) {
+        return $table['names'][$id];
+    }
+    if ($table['latin'] && preg_match(
+        '~^(?:Africa|America|Antarctica|Arctic|Asia|Atlantic|Australia|Europe|Indian|Pacific)/(?:.*/)?([^/]+)$~D',
+        $id, $m)) {
+        return str_replace('_', ' ', $m[1]);
+    }
+    $offset = $zone->getOffset(new DateTimeImmutable('@' . $time));
+    if ($offset === 0) {
+        return $table['gmt_zero'];
+    }
+    [$ahead, $behind] = explode(';', $table['hours']) + [1 => '-HH:mm'];
+    $hours = qv_date_format(new DateTimeImmutable(sprintf('@%d', abs($offset))), $offset > 0 ? $ahead : $behind,
+        qv_cldr_table($tag));
+    return str_replace('{0}', $hours, $table['gmt']);
+}
+
 // CLDR date pattern letters: y M L d E c H h K k m s a; 'quoted' text as it stands.
 function qv_date_format(DateTimeInterface $t, string $pattern, array $table): string
 {

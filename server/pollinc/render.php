@@ -335,10 +335,11 @@ function qv_render_notice(array $poll, string $note): void
     qv_send_page(200, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
 }
 
-// "Voting opens on 2026-12-20 09:00 (Europe/Berlin).", in the page's language.
+// "Voting opens on 2026-12-20 09:00 (Berlin).", in the page's language.
 function qv_opening_note(array $schedule): string
 {
-    return qv_t('opens_on', qv_datetime($schedule['opens_at'], qv_site_zone()), qv_site_zone()->getName());
+    return qv_t('opens_on', qv_datetime($schedule['opens_at'], qv_site_zone()),
+        qv_zone_name(qv_site_zone(), $schedule['opens_at']));
 }
 
 // The vote button: the theme's caption, unless it is one of the ready themes' English captions on a page in

@@ -1,13 +1,16 @@
 // Every window in a language whose texts are about 40 % longer than English (a pseudo-translation
-// with accents and right-to-left marks), and in each shipped language: no label, button, check box, tab or column
-// header may be cut or overlap another. The walk knows no window by name: it presses every button of the main window
-// against the real poll scripts, then every button of each window that opens, and checks each window (each page of its
-// tabs) as it appears.
+// with accents and right-to-left marks), in English and in each shipped language: no label, button, check box, tab or
+// column header may be cut or overlap another, and no two controls that show together may share a keyboard mnemonic.
+// The walk presses every button of the main window against the real poll scripts, chooses every entry of a button's
+// menu and of the list's own menu, then does the same in each window that opens, and checks each window (each page of
+// its tabs) as it appears; the test then names the windows it must have reached.
 #include "GuiTestUtil.h"
 #include "PollServerEnv.h"
+#include "Mnemonics.h"
 #include "TextFit.h"
 #include "files/ProgramLanguage.h"
 #include "files/SettingsFile.h"
+#include "files/SiteStore.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/main/FMain.h"
@@ -16,6 +19,11 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
+#include <QMap>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -54,17 +62,22 @@ class Walker
 {
 public:
     QStringList problems;
+    QStringList clashes;
     QStringList visited;
-    // Run before each button of the first window is pressed (a command may change the selection).
+    // Window class -> the buttons, menu entries and menus that opened it.
+    QMap<QString, QStringList> openedBy;
+    // Run before each command of the first window (a command may change the selection).
     std::function<void()> beforeEachCommand;
 
-    void explore(QWidget* window, int depth)
+    void explore(QWidget* window, int depth, const QString& opener = {})
     {
         if (!ownWindow(window))
             return;
         const QString name = QString::fromLatin1(window->metaObject()->className());
         if (!visited.contains(name))
             visited.append(name);
+        if (!opener.isEmpty() && !openedBy[name].contains(opener))
+            openedBy[name].append(opener);
         checkEveryPage(window);
         if (depth >= kMaxDepth)
             return;
@@ -77,6 +90,7 @@ public:
                 pressVisible(window, depth, pressed);
             }
         }
+        openContextMenus(window, depth);
     }
 
 private:
@@ -90,43 +104,120 @@ private:
                 buttons.append(b);
         }
         for (const QPointer<QAbstractButton>& b : buttons) {
-            if (b && pressable(b)) {
-                pressed.append(b);
-                if (depth == 0 && beforeEachCommand)
-                    beforeEachCommand();
-                press(b, depth + 1);
-            }
-        }
-    }
-
-    void record(QWidget* window)
-    {
-        QCoreApplication::processEvents();
-        const QString name = QString::fromLatin1(window->metaObject()->className());
-        for (const QString& p : TextFit::problems(window)) {
-            const QString line = name + QStringLiteral(": ") + p;
-            if (!problems.contains(line))
-                problems.append(line);
-        }
-    }
-
-    void checkEveryPage(QWidget* window)
-    {
-        record(window);
-        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible())
+            if (!b || !pressable(b))
                 continue;
-            const int shown = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                record(window);
+            pressed.append(b);
+            command(depth, Mnemonics::nameOf(b), [b](QString&) {
+                if (b)
+                    b->click();
+            });
+            // The entries of a button's menu are commands of their own.
+            if (QMenu* menu = b ? buttonMenu(b) : nullptr) {
+                recordMenu(window, menu);
+                for (const QPointer<QAction> a : menu->actions()) {
+                    if (a->isSeparator() || a->menu() || !a->isEnabled() || !a->isVisible())
+                        continue;
+                    command(depth, Mnemonics::nameOf(a), [a](QString&) {
+                        if (a)
+                            a->trigger();
+                    });
+                }
             }
-            tabs->setCurrentIndex(shown);
         }
     }
 
-    void press(QAbstractButton* button, int depth)
+    static QMenu* buttonMenu(QAbstractButton* b)
     {
+        if (auto* tool = qobject_cast<QToolButton*>(b))
+            return tool->menu();
+        if (auto* push = qobject_cast<QPushButton*>(b))
+            return push->menu();
+        return nullptr;
+    }
+
+    // A widget's own context menu: every entry, also those of its submenus, chosen as a user does.
+    void openContextMenus(QWidget* window, int depth)
+    {
+        for (const QPointer<QWidget> w : window->findChildren<QWidget*>()) {
+            if (!w || w->window() != window || !w->isVisible() || w->contextMenuPolicy() != Qt::CustomContextMenu)
+                continue;
+            if (depth == 0 && beforeEachCommand)
+                beforeEachCommand();
+            QList<QList<int>> entries;
+            withContextMenu(w, [&](QMenu* menu) {
+                listEntries(window, menu, {}, entries);
+                menu->close();
+            });
+            for (const QList<int>& path : entries) {
+                command(depth, QString(), [&](QString& opener) {
+                    if (w)
+                        withContextMenu(w, [&](QMenu* menu) { choose(menu, path, opener); });
+                });
+            }
+        }
+    }
+
+    void listEntries(QWidget* window, QMenu* menu, const QList<int>& at, QList<QList<int>>& entries)
+    {
+        recordMenu(window, menu);
+        const QList<QAction*> actions = menu->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            QAction* a = actions.at(i);
+            if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
+                continue;
+            if (a->menu())
+                listEntries(window, a->menu(), at + QList<int>{i}, entries);
+            else
+                entries.append(at + QList<int>{i});
+        }
+    }
+
+    // Opens the widget's context menu and runs use on it while it shows.
+    static void withContextMenu(QWidget* w, const std::function<void(QMenu*)>& use)
+    {
+        QTimer wait;
+        wait.setInterval(20);
+        QObject::connect(&wait, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            wait.stop();
+            use(menu);
+        });
+        wait.start();
+        Q_EMIT w->customContextMenuRequested(QPoint(8, 8));
+        wait.stop();
+    }
+
+    // Walks down the submenus with the keyboard and presses Enter on the entry, named as what opens
+    // windows: the entry, or the menu it is in when it has no name of its own (a site's name).
+    static void choose(QMenu* menu, const QList<int>& path, QString& opener)
+    {
+        for (qsizetype step = 0; menu && step < path.size(); ++step) {
+            QAction* a = menu->actions().at(path.at(step));
+            opener = a->objectName().isEmpty() ? Mnemonics::nameOf(menu) : a->objectName();
+            menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+            menu = step + 1 < path.size() && a->menu() && a->menu()->isVisible() ? a->menu() : nullptr;
+        }
+    }
+
+    void recordMenu(QWidget* window, const QMenu* menu)
+    {
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        for (const QString& c : Mnemonics::clashes(Mnemonics::inMenu(menu))) {
+            const QString line = name + QStringLiteral(" menu ") + Mnemonics::nameOf(menu) + QStringLiteral(": ") + c;
+            if (!clashes.contains(line))
+                clashes.append(line);
+        }
+    }
+
+    // One command of a window: what it opens, modal or not, is explored and closed again.
+    // act may name what it chose.
+    void command(int depth, QString opener, const std::function<void(QString& opener)>& act)
+    {
+        if (depth == 0 && beforeEachCommand)
+            beforeEachCommand();
         QWidget* modalBefore = QApplication::activeModalWidget();
         const QWidgetList before = QApplication::topLevelWidgets();
         QTimer watch;
@@ -136,19 +227,55 @@ private:
             if (!modal || modal == modalBefore)
                 return;
             watch.stop();
-            explore(modal, depth);
+            explore(modal, depth + 1, opener);
             dismiss(modal);
         });
         watch.start();
-        button->click();
+        act(opener);
+        // What a menu entry queues runs once the menu has closed.
+        QCoreApplication::processEvents();
         watch.stop();
         // Windows that open without blocking.
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && !before.contains(w) && !(w->windowType() & Qt::Popup) &&
                 w->windowType() != Qt::ToolTip) {
-                explore(w, depth);
+                explore(w, depth + 1, opener);
                 dismiss(w);
             }
+        }
+    }
+
+    void record(QWidget* window, const QString& page)
+    {
+        QCoreApplication::processEvents();
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        for (const QString& p : TextFit::problems(window)) {
+            const QString line = name + QStringLiteral(": ") + p;
+            if (!problems.contains(line))
+                problems.append(line);
+        }
+        // A clash outside the tab pages shows on every page: once is enough.
+        for (const QString& c : Mnemonics::clashes(Mnemonics::shown(window))) {
+            const QString key = name + QStringLiteral(": ") + c;
+            if (!m_clashSeen.contains(key)) {
+                m_clashSeen.append(key);
+                clashes.append(name + page + QStringLiteral(": ") + c);
+            }
+        }
+    }
+
+    void checkEveryPage(QWidget* window)
+    {
+        record(window, {});
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible())
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                record(window, QStringLiteral(" page \"%1\"").arg(tabs->tabText(i)));
+            }
+            tabs->setCurrentIndex(shown);
         }
     }
 
@@ -159,6 +286,8 @@ private:
         else
             window->close();
     }
+
+    QStringList m_clashSeen;
 };
 
 } // namespace
@@ -175,13 +304,14 @@ public Q_SLOTS:
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void longTextsFitEveryWindow_data();
-    void longTextsFitEveryWindow();
+    void everyWindow_data();
+    void everyWindow();
 
 private:
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     QTemporaryDir m_dir;
+    QString m_backupFile;
 };
 
 void TestTextFit::initTestCase()
@@ -207,6 +337,22 @@ void TestTextFit::initTestCase()
     poll.theme_id = QStringLiteral("1");
     poll.pollanswers = {QStringLiteral("Yes"), QStringLiteral("No")};
     QCOMPARE(service.AddPoll(poll), srOk);
+
+    // A backup to restore ("Restore Backup..." asks what to do with it) and a second site to copy
+    // and move polls to (the list's menu offers those only when there is one).
+    QByteArray document;
+    QCOMPARE(service.BackupSite({}, true, document), TInsightStatus::Ok);
+    m_backupFile = m_dir.filePath(QStringLiteral("site backup.json"));
+    QFile backup(m_backupFile);
+    QVERIFY(backup.open(QIODevice::WriteOnly) && backup.write(document) == document.size());
+    backup.close();
+    QString error;
+    const QString folder = m_dir.path() + u'/';
+    QVERIFY2(SaveConnectionSettings(folder, m_settings, &error), qPrintable(error));
+    SiteStore sites(folder);
+    QVERIFY2(sites.add(QStringLiteral("Second site"), &error), qPrintable(error));
+    QVERIFY2(SaveConnectionSettings(sites.folderOf(QStringLiteral("Second site")), m_settings, &error),
+             qPrintable(error));
 }
 
 void TestTextFit::cleanupTestCase()
@@ -216,29 +362,35 @@ void TestTextFit::cleanupTestCase()
     InstallProgramLanguage(QStringLiteral("en"));
 }
 
-void TestTextFit::longTextsFitEveryWindow_data()
+void TestTextFit::everyWindow_data()
 {
     QTest::addColumn<QString>("language");
     // The pseudo-translation stands for any language; the shipped ones are checked as they are.
     QTest::newRow("pseudo (40 % longer)") << QStringLiteral("pseudo");
+    QTest::newRow("en") << QStringLiteral("en");
     for (const QString& tag : ShippedProgramLanguages())
         QTest::newRow(qPrintable(tag)) << tag;
 }
 
-void TestTextFit::longTextsFitEveryWindow()
+// Each window the program has, reached as a user reaches it (buttons, the entries of a button's
+// menu, the list's own menu): no text cut or overlapping, and no two controls that show together on
+// one keyboard mnemonic.
+void TestTextFit::everyWindow()
 {
     QFETCH(QString, language);
     if (language == u"pseudo") {
         QVERIFY2(InstallTranslationFile(QStringLiteral(QUORVEX_PSEUDO_QM)), QUORVEX_PSEUDO_QM);
         QVERIFY(QCoreApplication::translate("TfrmMain", "Polls") != QStringLiteral("Polls"));
+    } else if (language == u"en") {
+        InstallProgramLanguage(language);
+        QCOMPARE(QCoreApplication::translate("TfrmMain", "Polls"), QStringLiteral("Polls"));
     } else {
         QCOMPARE(InstallProgramLanguage(language), language);
     }
-    const TConnectionSettings settings = m_settings;
     const QString folder = m_dir.path() + u'/';
-    QString error;
-    QVERIFY2(SaveConnectionSettings(folder, settings, &error), qPrintable(error));
     TfrmMain window(folder);
+    window.setOpenFileChooser(
+        [this](QWidget*, const QString&, const QString&, const QString&) { return m_backupFile; });
     QSignalSpy done(&window, &TfrmMain::startupTasksDone);
     window.show();
     QVERIFY(done.wait(20000));
@@ -255,10 +407,29 @@ void TestTextFit::longTextsFitEveryWindow()
     };
     walker.explore(&window, 0);
     qInfo("windows checked: %s", qPrintable(walker.visited.join(QStringLiteral(", "))));
-    QVERIFY2(walker.visited.size() >= 6, qPrintable(walker.visited.join(QStringLiteral(", "))));
+
+    QStringList visited = walker.visited;
+    visited.sort();
+    QStringList expected{QStringLiteral("TfrmMain"),     QStringLiteral("TfrmAbout"),     QStringLiteral("TfrmAnswer"),
+                         QStringLiteral("TfrmFormCode"), QStringLiteral("TfrmLanguages"), QStringLiteral("TfrmPoll"),
+                         QStringLiteral("TfrmPreview"),  QStringLiteral("TfrmRestore"),   QStringLiteral("TfrmResults"),
+                         QStringLiteral("TfrmSchedule"), QStringLiteral("TfrmSettings"),  QStringLiteral("TfrmTheme"),
+                         QStringLiteral("TfrmTrash"),    QStringLiteral("QInputDialog")};
+    expected.sort();
+    QCOMPARE(visited, expected);
+    // The windows that only a menu opens, from each of their menus.
+    QVERIFY2(walker.openedBy.value(QStringLiteral("TfrmLanguages")).contains(QStringLiteral("actVisitorLanguages")),
+             qPrintable(walker.openedBy.value(QStringLiteral("TfrmLanguages")).join(u' ')));
+    const QStringList restore = walker.openedBy.value(QStringLiteral("TfrmRestore"));
+    for (const char* menu : {"actRestoreBackup", "mnuCopyToSite", "mnuMoveToSite"})
+        QVERIFY2(restore.contains(QLatin1String(menu)), qPrintable(QLatin1String(menu) + QStringLiteral(": ") + restore.join(u' ')));
+
     for (const QString& problem : walker.problems)
         qWarning("%s", qPrintable(problem));
+    for (const QString& clash : walker.clashes)
+        qWarning("%s", qPrintable(clash));
     QVERIFY2(walker.problems.isEmpty(), "texts are cut or overlap (listed above)");
+    QVERIFY2(walker.clashes.isEmpty(), "controls that show together share a keyboard mnemonic (listed above)");
 }
 
 QTEST_MAIN(TestTextFit)

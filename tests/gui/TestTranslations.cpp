@@ -1,6 +1,9 @@
 // The program in its owner's language: LANGUAGE=de gives German captions, messages and Qt's own buttons;
 // the choice in Settings beats the system's, and English stays the source.
 #include "files/ProgramLanguage.h"
+#include "service/HttpClient.h"
+#include "service/PollService.h"
+#include "ui/dialogs/FTrash.h"
 #include "ui/dialogs/FSettings.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
@@ -9,6 +12,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void choiceInSettingsBeatsTheSystem_data();
     void choiceInSettingsBeatsTheSystem();
     void settingsDialogStoresTheChoice();
+    void daysTakeTheirPluralForm_data();
+    void daysTakeTheirPluralForm();
 
 private:
     [[nodiscard]] QString folder() const { return m_dir->path() + u'/'; }
@@ -151,6 +157,48 @@ void TestTranslations::settingsDialogStoresTheChoice()
              QStringLiteral("pl"));
     QVERIFY(again.ApplySettings());
     QVERIFY(MsgMain::shown().isEmpty());
+}
+
+void TestTranslations::daysTakeTheirPluralForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pl one") << u"pl"_s << 1 << u"1 dzień"_s;
+    QTest::newRow("pl few") << u"pl"_s << 3 << u"3 dni"_s;
+    QTest::newRow("pl many") << u"pl"_s << 5 << u"5 dni"_s;
+    QTest::newRow("de one") << u"de"_s << 1 << u"1 Tag"_s;
+    QTest::newRow("de other") << u"de"_s << 30 << u"30 Tage"_s;
+    QTest::newRow("fr one") << u"fr"_s << 1 << u"1 jour"_s;
+    QTest::newRow("fr other") << u"fr"_s << 2 << u"2 jours"_s;
+}
+
+// The trash's period reads "1 Tag" and "30 Tage", also while it is typed.
+void TestTranslations::daysTakeTheirPluralForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, days);
+    QFETCH(QString, shown);
+    QCOMPARE(InstallProgramLanguage(language), language);
+    HttpClient http;
+    TConnectionSettings settings;
+    TPollService service(http, settings);
+    TfrmTrash trash(service);
+    auto* spin = trash.findChild<QSpinBox*>(u"spnDays"_s);
+    QVERIFY(spin);
+    spin->setValue(days);
+    QCOMPARE(spin->text(), shown);
+
+    trash.show();
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(days));
+    QCOMPARE(spin->value(), days);
+    QCOMPARE(spin->text(), shown);
+    spin->selectAll();
+    QTest::keyClicks(spin, u"21"_s);
+    QCOMPARE(spin->value(), 21);
+    QCOMPARE(spin->cleanText(), u"21"_s);
 }
 
 QTEST_MAIN(TestTranslations)

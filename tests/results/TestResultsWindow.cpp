@@ -2,6 +2,7 @@
 // table and chart sized to what they hold, and vote integrity (the hour chart, the networks, discards
 // confirmed through the message seam, undo offered only while the poll runs, and older scripts).
 #include "FakeHttpServer.h"
+#include "files/ProgramLanguage.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FResults.h"
@@ -115,6 +116,12 @@ private Q_SLOTS:
     {
         m_server.clearRequests();
         MsgMain::clearShown();
+    }
+
+    void cleanup()
+    {
+        InstallProgramLanguage(u"en"_s);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     // 400000 reads as 400,000 on the bars and the axes of every chart, as it does in the table.
@@ -260,6 +267,89 @@ private Q_SLOTS:
         QCOMPARE(discards->topLevelItemCount(), 1);
         QCOMPARE(discards->topLevelItem(0)->text(1), u"212"_s);
         QCOMPARE(window->results().answers.first().votes, 399788);
+    }
+
+    // The questions take the plural form that their count needs in each language (Polish has three).
+    void questionsTakeTheCountsPluralForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("votes");
+        QTest::addColumn<QString>("discard");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("en 1") << u"en"_s << 1 << u"Discard the 1 suspicious vote of this poll? It is"_s
+                              << u"Put the 1 vote of the discard made 2026-12-14 19:05 back"_s;
+        QTest::newRow("en 2") << u"en"_s << 2 << u"Discard the 2 suspicious votes of this poll? They are"_s
+                              << u"Put the 2 votes of the discard made 2026-12-14 19:05 back"_s;
+        QTest::newRow("pl 1") << u"pl"_s << 1 << u"Odrzucić 1 podejrzany głos tej ankiety?"_s
+                              << u"Przywrócić do liczenia głos z odrzucenia"_s;
+        QTest::newRow("pl 3") << u"pl"_s << 3 << u"Odrzucić 3 podejrzane głosy tej ankiety?"_s
+                              << u"Przywrócić do liczenia 3 głosy z odrzucenia"_s;
+        QTest::newRow("pl 5") << u"pl"_s << 5 << u"Odrzucić 5 podejrzanych głosów tej ankiety?"_s
+                              << u"Przywrócić do liczenia 5 głosów z odrzucenia"_s;
+        QTest::newRow("pl 12") << u"pl"_s << 12 << u"Odrzucić 12 podejrzanych głosów"_s
+                               << u"Przywrócić do liczenia 12 głosów"_s;
+        QTest::newRow("pl 22") << u"pl"_s << 22 << u"Odrzucić 22 podejrzane głosy"_s
+                               << u"Przywrócić do liczenia 22 głosy"_s;
+        QTest::newRow("de 1") << u"de"_s << 1 << u"Die verdächtige Stimme dieser Umfrage verwerfen?"_s
+                              << u"Die Stimme des Verwerfens vom"_s;
+        QTest::newRow("de 2") << u"de"_s << 2 << u"Die 2 verdächtigen Stimmen dieser Umfrage verwerfen?"_s
+                              << u"Die 2 Stimmen des Verwerfens vom"_s;
+        QTest::newRow("fr 1") << u"fr"_s << 1 << u"Écarter le vote suspect de ce sondage"_s
+                              << u"Remettre dans les comptes le vote de la mise"_s;
+        QTest::newRow("fr 2") << u"fr"_s << 2 << u"Écarter les 2 votes suspects de ce sondage"_s
+                              << u"Remettre dans les comptes les 2 votes de la mise"_s;
+    }
+
+    void questionsTakeTheCountsPluralForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, votes);
+        QFETCH(QString, discard);
+        QFETCH(QString, undo);
+        InstallProgramLanguage(language);
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        TPollIntegrity integrity = canned();
+        integrity.suspicious = votes;
+        integrity.discards.first().votes = votes;
+        window->showIntegrity(TInsightStatus::Ok, integrity);
+        MsgMain::setNextAnswer(MsgMain::Answer::Cancel);
+        window->findChild<QPushButton*>(u"btnDiscard"_s)->click();
+        QVERIFY2(MsgMain::lastText().startsWith(discard), qPrintable(MsgMain::lastText()));
+        auto* discards = window->findChild<QTreeWidget*>(u"lvwDiscards"_s);
+        discards->setCurrentItem(discards->topLevelItem(0));
+        MsgMain::setNextAnswer(MsgMain::Answer::Cancel);
+        window->findChild<QPushButton*>(u"btnUndoDiscard"_s)->click();
+        QVERIFY2(MsgMain::lastText().startsWith(undo), qPrintable(MsgMain::lastText()));
+        QCOMPARE(m_server.requestCount(), 0);
+    }
+
+    // The names offered for saving are in the program's language.
+    void fileNamesInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("en") << u"en"_s
+                            << QStringList{u"Lunch results.csv"_s, u"Lunch per day.csv"_s, u"Lunch results.png"_s};
+        QTest::newRow("de") << u"de"_s
+                            << QStringList{u"Lunch Ergebnisse.csv"_s, u"Lunch pro Tag.csv"_s, u"Lunch Ergebnisse.png"_s};
+        QTest::newRow("pl") << u"pl"_s
+                            << QStringList{u"Lunch wyniki.csv"_s, u"Lunch dziennie.csv"_s, u"Lunch wyniki.png"_s};
+    }
+
+    void fileNamesInTheProgramsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, names);
+        InstallProgramLanguage(language);
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        QStringList suggested;
+        window->setFileChooser([&](QWidget*, const QString&, const QString& name, const QString&) {
+            suggested.append(name);
+            return QString();
+        });
+        for (const char* button : {"btnSaveCsv", "btnSaveDaily", "btnSavePng"})
+            window->findChild<QPushButton*>(QLatin1String(button))->click();
+        QCOMPARE(suggested, names);
     }
 
     void undoOnlyWhileThePollRuns_data()

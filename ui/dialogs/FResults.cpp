@@ -289,13 +289,13 @@ bool TfrmResults::saveBytes(const QString& caption, const QString& suggested, co
 
 void TfrmResults::btnSaveCsvClick()
 {
-    saveBytes(tr("Save Results as CSV"), baseFileName() + QStringLiteral(" results.csv"),
+    saveBytes(tr("Save Results as CSV"), tr("%1 results.csv").arg(baseFileName()),
               tr("CSV files (*.csv);;All files (*)"), ResultsCsv::Results(m_results));
 }
 
 void TfrmResults::btnSaveDailyClick()
 {
-    saveBytes(tr("Save Daily Votes as CSV"), baseFileName() + QStringLiteral(" per day.csv"),
+    saveBytes(tr("Save Daily Votes as CSV"), tr("%1 per day.csv").arg(baseFileName()),
               tr("CSV files (*.csv);;All files (*)"), ResultsCsv::Daily(m_results));
 }
 
@@ -312,8 +312,9 @@ void TfrmResults::btnSavePngClick()
         return;
     }
     saveBytes(tr("Save Chart as PNG"),
-              baseFileName() + (view == m_daysView    ? QStringLiteral(" per day.png")
-                                : view == m_hoursView ? QStringLiteral(" per hour.png")
-                                                      : QStringLiteral(" results.png")),
+              (view == m_daysView    ? tr("%1 per day.png")
+               : view == m_hoursView ? tr("%1 per hour.png")
+                                     : tr("%1 results.png"))
+                  .arg(baseFileName()),
               tr("PNG images (*.png);;All files (*)"), png);
 }

@@ -15,15 +15,23 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int kDiscardIdRole = Qt::UserRole;
 constexpr int kDiscardActiveRole = Qt::UserRole + 1;
+constexpr int kDiscardVotesRole = Qt::UserRole + 2;
 
 QString count(qint64 n)
 {
     return QLocale().toString(n);
+}
+
+// The count a plural text takes; Qt's plural forms take an int, and no poll holds more votes.
+int plural(qint64 n)
+{
+    return int(std::clamp<qint64>(n, 0, std::numeric_limits<int>::max()));
 }
 
 QTreeWidgetItem* row(const QStringList& texts)
@@ -181,6 +189,7 @@ void TfrmResults::fillIntegrity()
         QTreeWidgetItem* item = row({d.made.left(16), count(d.votes), d.active ? tr("Active") : tr("Undone")});
         item->setData(0, kDiscardIdRole, d.id);
         item->setData(0, kDiscardActiveRole, d.active);
+        item->setData(0, kDiscardVotesRole, d.votes);
         discards->addTopLevelItem(item);
         if (d.id == current)
             discards->setCurrentItem(item);
@@ -215,7 +224,8 @@ void TfrmResults::btnDiscardClick()
         return;
     const QString question =
         n == 1 ? tr("Discard the 1 suspicious vote of this poll? It is taken out of the counts.")
-               : tr("Discard the %1 suspicious votes of this poll? They are taken out of the counts.").arg(count(n));
+               : tr("Discard the %Ln suspicious votes of this poll? They are taken out of the counts.", nullptr,
+                    plural(n));
     if (!MsgMain::confirm(this, question + u' ' + tr("You can undo this while the poll takes votes.")))
         return;
     QString discardId;
@@ -240,9 +250,12 @@ void TfrmResults::btnUndoDiscardClick()
     if (!item || !item->data(0, kDiscardActiveRole).toBool() || !pollRuns())
         return;
     const QString id = item->data(0, kDiscardIdRole).toString();
-    if (!MsgMain::confirm(
-            this,
-            tr("Put the %1 votes of the discard made %2 back into the counts?").arg(item->text(1), item->text(0))))
+    const qint64 votes = item->data(0, kDiscardVotesRole).toLongLong();
+    const QString question =
+        votes == 1 ? tr("Put the 1 vote of the discard made %1 back into the counts?").arg(item->text(0))
+                   : tr("Put the %Ln votes of the discard made %1 back into the counts?", nullptr, plural(votes))
+                         .arg(item->text(0));
+    if (!MsgMain::confirm(this, question))
         return;
     const TInsightStatus status = m_service.UndoDiscard(m_results.pollId, id);
     if (status == TInsightStatus::NotSupported) {

@@ -4,6 +4,7 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FTrash.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
@@ -11,6 +12,17 @@
 namespace {
 
 constexpr int kPollIdRole = Qt::UserRole;
+
+// The unit beside the number in the plural form that the number takes ("1 day", "30 days"), on
+// whichever side of it the language puts it.
+void showDaysUnit(QSpinBox* spin, int days)
+{
+    const QString text = QCoreApplication::translate("TfrmTrash", "%n day(s)", nullptr, days);
+    const QString number = QString::number(days);
+    const qsizetype at = text.indexOf(number);
+    spin->setPrefix(at < 0 ? QString() : text.left(at));
+    spin->setSuffix(at < 0 ? u' ' + text : text.mid(at + number.size()));
+}
 
 } // namespace
 
@@ -20,6 +32,8 @@ TfrmTrash::TfrmTrash(TPollService& service, QWidget* parent)
     , m_service(service)
 {
     m_ui->setupUi(this);
+    showDaysUnit(m_ui->spnDays, m_ui->spnDays->value());
+    connect(m_ui->spnDays, &QSpinBox::valueChanged, this, [this](int days) { showDaysUnit(m_ui->spnDays, days); });
     QHeaderView* header = m_ui->lvwTrash->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);

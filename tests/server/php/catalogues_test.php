@@ -1,7 +1,8 @@
 <?php
 // Every visitor language against the English source: the same keys, the same placeholders in every text and
-// plural form, a form for each plural category that CLDR's own rules give the language (and no other), valid
-// UTF-8, and texts that the scripts' formatting takes without an error. Needs no server.
+// plural form (a form may leave the number out where CLDR's samples of its category are all one number), a form
+// for each plural category that CLDR's own rules give the language (and no other), valid UTF-8, and texts that the
+// scripts' formatting takes without an error. Needs no server.
 require __DIR__ . '/lib.php';
 
 const QV_ENTRY = true;
@@ -11,14 +12,27 @@ const QVT_AWAITING_TRANSLATION = ['vote_not_counted'];
 $langDir = dirname(__DIR__, 3) . '/server/lang';
 $plurals = $argv[1] ?? '/usr/share/unicode/cldr/common/supplemental/plurals.xml';
 
-// Plural categories by CLDR locale, read from CLDR's own file rather than from what the scripts generated.
+// Plural categories by CLDR locale, read from CLDR's own file rather than from what the scripts generated, and
+// those whose samples are all one number (Arabic "two": 2, 2.0, 2.00): a form for such a category may leave the
+// number out, as Arabic writes "صوتان" (two votes) without a 2.
 $categories = [];
+$oneNumber = [];
 preg_match_all('~<pluralRules locales="([^"]+)">(.*?)</pluralRules>~s', (string)file_get_contents($plurals), $blocks,
     PREG_SET_ORDER);
 foreach ($blocks as [, $locales, $rules]) {
-    preg_match_all('~<pluralRule count="([a-z]+)"~', $rules, $counts);
+    preg_match_all('~<pluralRule count="([a-z]+)">([^<]*)</pluralRule>~', $rules, $counts, PREG_SET_ORDER);
+    $single = [];
+    foreach ($counts as [, $count, $rule]) {
+        preg_match_all('/@(?:integer|decimal)([^@]*)/', $rule, $sampled);
+        $values = array_map('trim', explode(',', implode(',', $sampled[1])));
+        $ranged = (bool)array_filter($values, static fn(string $v) => str_contains($v, '~') || str_contains($v, '…'));
+        if (!$ranged && count(array_unique(array_map('floatval', $values))) === 1) {
+            $single[] = $count;
+        }
+    }
     foreach (explode(' ', $locales) as $locale) {
-        $categories[$locale] = $counts[1];
+        $categories[$locale] = array_column($counts, 1);
+        $oneNumber[$locale] = $single;
     }
 }
 Qvt::check(count($categories) > 100, "plural rules read from $plurals");
@@ -92,6 +106,11 @@ foreach ($languages as $tag) {
             }
             Qvt::check(preg_match('//u', $form) === 1, "$where/$category: valid UTF-8");
             Qvt::same(trim($form), $form, "$where/$category: no space at either end");
+            $bare = is_array($source) && in_array($category, $oneNumber[$locale] ?? [], true)
+                && qvt_placeholders($form) === [];
+            if ($bare) {
+                continue;
+            }
             Qvt::same(qvt_placeholders($sourceForm), qvt_placeholders($form), "$where/$category: placeholders");
             // Each value the English text shows, the translation shows too.
             try {

@@ -106,7 +106,7 @@ Qvt::check(str_starts_with(Qvt::action($site, 22, [['poll_id', $id]]), "\"$id\",
 Qvt::check(str_contains(Qvt::action($site, 24), "\"$id\",\"scheduled\"^"), 'list of phases: scheduled');
 [$status, , $html] = Qvt::http('GET', "$url/pollshow.php?poll_id=$id");
 Qvt::check($status === 200 && str_contains($html, 'Voting opens on ' . substr($local($now + 1800), 0, 16)
-    . ' (Europe/Berlin).') && !str_contains($html, '<form'), 'before the opening: when voting opens, no form');
+    . ' (Berlin).') && !str_contains($html, '<form'), 'before the opening: when voting opens, no form');
 Qvt::same([303, "pollshow.php?poll_id=$id"], Qvt::vote($url, $id, [$answers[2]], str_repeat('a', 32)),
     'a vote sent before the opening is refused');
 

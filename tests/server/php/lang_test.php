@@ -74,6 +74,35 @@ qv_lang_use('de');
 Qvt::same('20.12.2026, 10:05', qv_datetime(1797757500, $berlin), 'German takes CLDR\'s pattern');
 qv_lang_use('en');
 
+// A moment as each page writes it, with the site's zone as its readers name it, in their script: CLDR's city, UTC's
+// name, and the offset where a zone has no city.
+foreach ([
+    // tag => [date and time, Europe/Berlin, UTC, Asia/Kolkata (filed as Asia/Calcutta), US/Eastern, Etc/GMT+5]
+    'en' => ['2026-12-20 10:05', 'Berlin', 'UTC', 'Kolkata', 'New York', 'GMT-05:00'],
+    'de' => ['20.12.2026, 10:05', 'Berlin', 'UTC', 'Kalkutta', 'New York', 'GMT-05:00'],
+    'fr' => ['20 décembre 2026 à 10:05', 'Berlin', 'UTC', 'Calcutta', 'New York', "UTC\u{2212}05:00"],
+    'pt-BR' => ['20 de dez. de 2026 às 10:05', 'Berlim', 'UTC', 'Calcutá', 'Nova York', 'GMT-05:00'],
+    'nl' => ['20 dec. 2026 om 10:05', 'Berlijn', 'UTC', 'Calcutta', 'New York', 'GMT-05:00'],
+    'ru' => ['20 дек. 2026 г., 10:05', 'Берлин', 'Всемирное координированное время', 'Калькутта', 'Нью-Йорк',
+        'GMT-05:00'],
+    'ar' => ["٢٠\u{200F}/١٢\u{200F}/٢٠٢٦، ١٠:٠٥ ص", 'برلين', 'التوقيت العالمي المنسق', 'كالكتا', 'نيويورك',
+        'غرينتش-٠٥:٠٠'],
+    'ja' => ['2026/12/20 10:05', 'ベルリン', '協定世界時', 'コルカタ', 'ニューヨーク', 'GMT-05:00'],
+    'zh-Hans' => ['2026年12月20日 10:05', '柏林', '协调世界时', '加尔各答', '纽约', 'GMT-05:00'],
+] as $tag => $expected) {
+    qv_lang_use($tag);
+    $got = [qv_datetime(1797757500, $berlin)];
+    foreach (['Europe/Berlin', 'UTC', 'Asia/Kolkata', 'US/Eastern', 'Etc/GMT+5'] as $id) {
+        $got[] = qv_zone_name(new DateTimeZone($id), 1797757500);
+    }
+    Qvt::same($expected, $got, "$tag: a moment and the site's zone as the page names them");
+}
+qv_lang_use('en');
+// A zone given as an offset, and one that CLDR does not know: the offset at that moment.
+Qvt::same('GMT+05:30', qv_zone_name(new DateTimeZone('+05:30'), 1797757500), 'a fixed offset');
+Qvt::same('GMT+02:00', qv_zone_name(new DateTimeZone('EET'), 1782856800), 'a zone without a city, in summer');
+Qvt::same('GMT', qv_zone_name(new DateTimeZone('Etc/GMT'), 1797757500), 'no offset');
+
 function qv_cldr_date_pattern_for(string $tag): string
 {
     $t = qv_cldr_table($tag);
