@@ -133,7 +133,8 @@ TPollService::ActionReply TPollService::sendAction(int action, const QList<TWire
     }
     all.append({QByteArrayLiteral("end"), QByteArray()});
 
-    const QByteArray boundary = MultipartBoundary(QDateTime::currentDateTime());
+    const qint64 now = m_clock();
+    const QByteArray boundary = MultipartBoundary(QDateTime::fromMSecsSinceEpoch(now / 1000), all);
     const QByteArray body = BuildMultipartBody(all, boundary);
 
     const auto key = Windows1252::encode(m_settings.dbpassword);
@@ -156,7 +157,7 @@ TPollService::ActionReply TPollService::sendAction(int action, const QList<TWire
     }
 
     // The server accepts each signature once: timestamps only ever grow, so equal bodies sign apart.
-    m_lastSignedAt = std::max(m_clock(), m_lastSignedAt + 1);
+    m_lastSignedAt = std::max(now, m_lastSignedAt + 1);
     const QByteArray auth = AuthHeaderValue(*key, AuthTimestamp(m_lastSignedAt), body);
     HttpResult reply =
         m_http.post(url, body, "multipart/form-data; boundary=" + boundary, {"X-Quorvex-Auth: " + auth}, m_limits);
