@@ -9,6 +9,7 @@
 #include "ui/main/FMain.h"
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
+#include "util/AtomicWrite.h"
 #include "ui_FMain.h"
 
 #include <QDate>
@@ -20,7 +21,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QToolButton>
 
 namespace {
@@ -104,9 +104,9 @@ void TfrmMain::backUpSiteClick()
     const QString file = m_chooseFile(this, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size() || !out.commit()) {
-        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, out.errorString()));
+    QString why;
+    if (!WriteOwnerOnlyWhole(file, document, &why)) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, why));
         return;
     }
     const TBackupSummary summary = backup->summary();
