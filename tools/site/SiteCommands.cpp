@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -99,8 +100,37 @@ int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteCon
         if (step.state == TCheckStep::Failed)
             failed += u' ' + step.name + QStringLiteral(": ") + step.detail;
     }
-    return SiteFailure(console, failed,
-                       ExitForCause(report.cause == TFailureCause::None ? TFailureCause::ServerError : report.cause));
+    return SiteFailure(console, failed, ExitForCheck(report));
+}
+
+int ExitForCheck(const TConnectionReport& report)
+{
+    switch (report.failedLink()) {
+    case TCheckStep::SiteUrl:
+        return kExitNoSite;
+    case TCheckStep::Reachable:
+        return kExitUnreachable;
+    case TCheckStep::SecureConnection:
+        return kExitSecureChannel;
+    case TCheckStep::ScriptsFound:
+        return kExitNoScripts;
+    case TCheckStep::ServerSettings:
+        return kExitServerSettings;
+    case TCheckStep::Clock:
+        return kExitClock;
+    case TCheckStep::Password:
+        // A password this program cannot send never reached the site.
+        return report.cause == TFailureCause::Unsendable ? kExitNoSite : kExitRefused;
+    case TCheckStep::Database:
+        return kExitDatabase;
+    case TCheckStep::Tables:
+        return kExitTables;
+    case TCheckStep::ScriptsVersion:
+        return kExitTooOld;
+    case TCheckStep::LinkCount:
+        break;
+    }
+    return report.ok ? kExitOk : kExitServer;
 }
 
 int RunList(TPollService& service, SiteConsole& console)
@@ -227,6 +257,27 @@ int trashList(TPollService& service, SiteConsole& console)
     return kExitOk;
 }
 
+// kExitNotFound, naming them, when any of the ids is no poll of the trash; nothing is purged then.
+int missingFromTrash(TPollService& service, const QStringList& ids, SiteConsole& console)
+{
+    TTrashList trash;
+    const TInsightStatus status = service.ListTrash(trash);
+    if (status != TInsightStatus::Ok)
+        return serviceFailure(console, service, status, QStringLiteral("the trash"));
+    QStringList missing;
+    for (const QString& id : ids) {
+        const bool kept = std::any_of(trash.polls.cbegin(), trash.polls.cend(),
+                                      [&id](const TTrashEntry& e) { return e.pollId == id; });
+        if (!kept && !missing.contains(id))
+            missing.append(id);
+    }
+    if (missing.isEmpty())
+        return kExitOk;
+    return SiteFailure(console,
+                       QStringLiteral("not in the trash: poll %1; nothing was purged").arg(missing.join(u", ")),
+                       kExitNotFound);
+}
+
 } // namespace
 
 int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired, SiteConsole& console)
@@ -255,6 +306,12 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
         const int choices = int(all) + int(expired) + int(!rest.isEmpty());
         if (choices != 1 || (!rest.isEmpty() && !pollIds(rest, ids)))
             return SiteFailure(console, QStringLiteral("trash purge takes poll ids, --all or --expired"), kExitUsage);
+        // The scripts skip ids that are not in the trash: asked first, so that a mistyped id is said, not passed over.
+        ids.removeDuplicates();
+        if (!ids.isEmpty()) {
+            if (const int status = missingFromTrash(service, ids, console); status != kExitOk)
+                return status;
+        }
         const QString which = all ? QStringLiteral("all") : expired ? QStringLiteral("expired") : ids.join(u',');
         qint64 purged = 0;
         const TInsightStatus status = service.PurgeTrash(which, purged);
@@ -262,6 +319,10 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
             return serviceFailure(console, service, status, QStringLiteral("the purge"));
         console.out << QStringLiteral("purged %1 polls\n").arg(purged);
         console.out.flush();
+        if (!ids.isEmpty() && purged < ids.size())
+            return SiteFailure(console, QStringLiteral("%1 of the polls named were no longer in the trash")
+                                            .arg(ids.size() - purged),
+                               kExitNotFound);
         return kExitOk;
     }
     if (what == u"days" && rest.size() <= 1 && !all && !expired) {
