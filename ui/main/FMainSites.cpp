@@ -12,7 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -134,14 +136,49 @@ bool TfrmMain::changeSite(const QString& name)
 {
     // The values in effect belong to the site being left; its file must hold them before it moves.
     QString error;
-    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error) || !m_sites->switchTo(name, &error)) {
-        MsgMain::warning(this, error);
+    bool busy = false;
+    const bool switched = SaveConnectionSettings(m_dataFolder, m_settings, &error) &&
+                          (m_sites->switchTo(name, &error, 0, &busy) || (busy && waitForSites(name, error)));
+    if (!switched) {
+        if (!error.isEmpty())
+            MsgMain::warning(this, error);
         fillSiteSelector();
         return false;
     }
     loadCurrentSite();
     fillSiteSelector();
     return true;
+}
+
+bool TfrmMain::waitForSites(const QString& name, QString& error)
+{
+    // Another copy holds the sites for a moment: try again now and then, the window painting and the user
+    // free to give up, instead of freezing it while the lock is awaited.
+    QProgressDialog waiting(tr("Another copy of the program is changing the list of sites. %1 is chosen as soon as it "
+                               "has finished.")
+                                .arg(name),
+                            tr("Stop Waiting"), 0, 0, this);
+    waiting.setObjectName(QStringLiteral("prgSitesBusy"));
+    waiting.setWindowTitle(tr("Waiting for the Sites"));
+    waiting.setWindowModality(Qt::WindowModal);
+    waiting.setMinimumDuration(0);
+    waiting.setAutoClose(false);
+    waiting.setAutoReset(false);
+    bool switched = false;
+    QTimer retry;
+    retry.setInterval(250);
+    connect(&retry, &QTimer::timeout, &waiting, [&] {
+        bool busy = false;
+        switched = m_sites->switchTo(name, &error, 0, &busy);
+        if (switched || !busy)
+            waiting.accept();
+    });
+    connect(&waiting, &QProgressDialog::canceled, &waiting, &QDialog::reject);
+    retry.start();
+    waiting.exec();
+    if (!switched && waiting.wasCanceled())
+        error.clear(); // the user chose to stay: nothing to tell
+    return switched;
 }
 
 void TfrmMain::showNewSite()
