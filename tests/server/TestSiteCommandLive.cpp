@@ -202,8 +202,8 @@ private Q_SLOTS:
         QTest::newRow("not a backup") << QStringList{u"--site"_s, u"$URL"_s, u"restore"_s, u"pw.txt"_s} << u"*"_s << 7
                                       << u"not a backup"_s;
         QTest::newRow("backup into a missing folder")
-            << QStringList{u"--site"_s, u"$URL"_s, u"backup"_s, u"no/such/folder/b.json"_s} << u"*"_s
-            << (m_trash ? 7 : 6) << QString();
+            << QStringList{u"--site"_s, u"$URL"_s, u"backup"_s, u"no/such/folder/b.json"_s} << u"*"_s << 7
+            << u"could not be written"_s;
         if (m_trash) // the scripts without the trash answer 6 here: the older-scripts case below
             QTest::newRow("not in the trash")
                 << QStringList{u"--site"_s, u"$URL"_s, u"trash"_s, u"restore"_s, u"999999999"_s} << u"*"_s << 9
@@ -250,6 +250,9 @@ private Q_SLOTS:
                                        << QByteArray("ERROR DATABASE UNREACHABLE") << 8 << u"database"_s;
         QTest::newRow("garbled list") << QStringList{u"list"_s} << QByteArray("\"1\",\"x\"") << 8
                                       << u"could not be read"_s;
+        QTest::newRow("backup cut short") << QStringList{u"backup"_s, u"x.json"_s}
+                                          << QByteArray("{\"format\":\"quorvex-backup\",\"version\":1,\"polls\":[")
+                                          << 8 << u"incomplete or damaged"_s;
     }
 
     void exactReplies()
@@ -265,6 +268,8 @@ private Q_SLOTS:
         QVERIFY2(r.status == status, qPrintable(QString::number(r.status) + u": "_s + QString::fromUtf8(r.err)));
         QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
         QVERIFY(!QFile::exists(m_dir.filePath(u"x.json"_s)));
+        // Nothing half-written is left beside it either.
+        QCOMPARE(QDir(m_dir.path()).entryList({u".x.json*"_s}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Each link of the connection test that fails has its own exit status, so that a watch tells them apart.

@@ -5,9 +5,11 @@
 #include "service/ResultsCsv.h"
 #include "util/AtomicWrite.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +44,17 @@ bool writeStdout(const QByteArray& bytes)
     return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
                static_cast<size_t>(bytes.size()) &&
            std::fflush(stdout) == 0;
+}
+
+bool copyToStdout(QIODevice& source)
+{
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    qint64 n = 0;
+    while ((n = source.read(block.data(), block.size())) > 0) {
+        if (std::fwrite(block.constData(), 1, static_cast<size_t>(n), stdout) != static_cast<size_t>(n))
+            return false;
+    }
+    return n == 0 && std::fflush(stdout) == 0;
 }
 
 } // namespace
@@ -158,25 +171,32 @@ int RunResults(TPollService& service, SiteConsole& console)
 
 int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console)
 {
-    QByteArray document;
-    const TInsightStatus status = service.BackupSite({}, counts, document);
+    // The document waits in a file of its own until it is whole and checked, so that memory stays small and
+    // a backup cut short never takes FILE's place; the part goes with its object, whatever happens.
+    const bool toStdout = file == u"-";
+    const QFileInfo target(file);
+    QTemporaryFile part(toStdout ? QString(QDir::tempPath() + QStringLiteral("/quorvex-backup-XXXXXX"))
+                                 : QString(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                           QStringLiteral(".part-XXXXXX")));
+    if (!part.open())
+        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, part.errorString()),
+                           kExitFile);
+    TBackupSummary summary;
+    const TInsightStatus status = service.BackupSite({}, counts, part, summary);
     if (status != TInsightStatus::Ok)
         return serviceFailure(console, service, status, QStringLiteral("the backup"));
-    const auto backup = BackupDocument::parse(document, nullptr);
-    const TBackupSummary summary = backup ? backup->summary() : TBackupSummary{};
-    if (file == u"-") {
-        if (!writeStdout(document))
+    if (!part.flush() || !part.seek(0))
+        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, part.errorString()),
+                           kExitFile);
+    if (toStdout) {
+        if (!copyToStdout(part))
             return SiteFailure(console, QStringLiteral("the backup could not be written out"), kExitFile);
         return kExitOk;
     }
     // Written whole or not at all: a backup cut short by a full disk must not replace a good one.
-    QSaveFile target(file);
     QString why;
-    if (!OpenOwnerOnly(target) || target.write(document) != document.size() || !CommitWhole(target, &why))
-        return SiteFailure(
-            console,
-            QStringLiteral("%1 could not be written: %2").arg(file, why.isEmpty() ? target.errorString() : why),
-            kExitFile);
+    if (!CopyOwnerOnlyWhole(part, file, &why))
+        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, why), kExitFile);
     console.out << QStringLiteral("Backed up %1 polls and %2 themes").arg(summary.polls).arg(summary.themes);
     if (summary.hasCounts)
         console.out << QStringLiteral(" with their counts (%1 votes)").arg(summary.votes);

@@ -8,6 +8,7 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kPollIdRole = Qt::UserRole;
+// What a copy between sites holds in memory at once; read whole, a document takes many times its size.
+constexpr qint64 kCopyMaxBytes = qint64(16) << 20;
 
 QString idChanges(const TIdMap& polls)
 {
@@ -256,11 +259,21 @@ void TfrmMain::transferPolls(const QString& site, bool move)
         return;
     const bool counts = ask.counts();
 
-    QByteArray document;
-    if (!trashAvailable(m_pollService->BackupSite(ids, counts, document),
-                        tr("The polls could not be read from %1.").arg(currentSiteName())))
+    // The polls travel through memory: a cap keeps it small, whatever the site sends.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    TBackupSummary arrived;
+    const TInsightStatus read = m_pollService->BackupSite(ids, counts, document, arrived, kCopyMaxBytes);
+    if (read != TInsightStatus::Ok && document.size() + (1 << 16) >= kCopyMaxBytes) {
+        MsgMain::warning(this, tr("The polls chosen make more than %1 MB, more than a copy between sites carries at "
+                                  "once. Copy fewer polls at a time, or back up this site and restore the file on %2.")
+                                   .arg(kCopyMaxBytes >> 20)
+                                   .arg(site));
         return;
-    const std::optional<BackupDocument> backup = BackupDocument::parse(document, &error);
+    }
+    if (!trashAvailable(read, tr("The polls could not be read from %1.").arg(currentSiteName())))
+        return;
+    const std::optional<BackupDocument> backup = BackupDocument::parse(document.data(), &error);
     if (!backup) {
         MsgMain::warning(this, tr("The polls could not be read from %1: %2").arg(currentSiteName(), error));
         return;
