@@ -1,9 +1,11 @@
 #include "files/SiteStore.h"
 
+#include "files/FolderLock.h"
 #include "files/SettingsFile.h"
 #include "util/AtomicWrite.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +30,7 @@
 namespace {
 
 const QString kIni = QStringLiteral("sites.ini");
+const QString kReadersLock = QStringLiteral("sites.readers");
 const QStringList kSiteFiles = {QStringLiteral("pollsettings.dat"), QStringLiteral("pollsettings.php")};
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -44,14 +47,34 @@ bool fail(QString* error, const QString& text)
 }
 
 // Held while the list or the files change, so that the program and the command line never change them
-// at once (a second switch could copy from files that the first has just removed). A holder that died
-// leaves a stale lock, which QLockFile takes over.
-std::unique_ptr<QLockFile> lockFolder(const QString& dataFolder, int waitMs, QString* error)
+// at once (a second switch could copy from files that the first has just removed), and no reader reads
+// them half-changed. A holder that died leaves a stale lock, which QLockFile takes over.
+struct FolderWriteLock
 {
-    auto lock = std::make_unique<QLockFile>(dataFolder + QStringLiteral("sites.lock"));
-    if (lock->tryLock(waitMs))
-        return lock;
-    fail(error, Text::tr("The list of sites is being changed by another copy of the program. Try again in a moment."));
+    std::unique_ptr<QLockFile> writers;
+    std::unique_ptr<FolderLock> readers;
+};
+
+QString busyText()
+{
+    return Text::tr("The list of sites is being changed by another copy of the program. Try again in a moment.");
+}
+
+std::unique_ptr<FolderWriteLock> lockFolder(const QString& dataFolder, int waitMs, QString* error)
+{
+    QDeadlineTimer deadline(waitMs);
+    auto lock = std::make_unique<FolderWriteLock>();
+    lock->writers = std::make_unique<QLockFile>(dataFolder + QStringLiteral("sites.lock"));
+    if (lock->writers->tryLock(waitMs)) {
+        // A folder of one site has nothing to switch, so its readers need no lock, and it stays as it was.
+        if (!QFile::exists(dataFolder + kIni))
+            return lock;
+        lock->readers = FolderLock::take(dataFolder + kReadersLock, FolderLock::Mode::Exclusive,
+                                         int(deadline.remainingTime()));
+        if (lock->readers)
+            return lock;
+    }
+    fail(error, busyText());
     return nullptr;
 }
 
@@ -254,6 +277,15 @@ bool SiteStore::validName(const QString& name, QString* error)
     return true;
 }
 
+bool SiteStore::lockForReading(std::unique_ptr<FolderLock>& held, int waitMs, QString* error) const
+{
+    held.reset();
+    if (!QFile::exists(m_dataFolder + kIni))
+        return true;
+    held = FolderLock::take(m_dataFolder + kReadersLock, FolderLock::Mode::Shared, waitMs);
+    return held ? true : fail(error, busyText());
+}
+
 QStringList SiteStore::names() const
 {
     QStringList list;
@@ -346,9 +378,11 @@ bool SiteStore::remove(const QString& name, QString* error)
     return true;
 }
 
-bool SiteStore::switchTo(const QString& name, QString* error)
+bool SiteStore::switchTo(const QString& name, QString* error, int waitMs, bool* busy)
 {
-    const auto lock = lockFolder(m_dataFolder, 5000, error);
+    const auto lock = lockFolder(m_dataFolder, waitMs, error);
+    if (busy)
+        *busy = !lock;
     if (!lock)
         return false;
     State s = load();

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class FolderLock;
+
 // The sites this user keeps in one data folder. The current site's files are the data folder's
 // own "pollsettings.dat" and "pollsettings.php", exactly as for a copy that knows one site; every
 // other site keeps the same two files in a folder of its own under "sites/". "sites.ini" names
@@ -26,8 +30,14 @@ public:
     // Removes a site that is not the current one, with its files.
     [[nodiscard]] bool remove(const QString& name, QString* error);
     // Makes name the current site: its files move to the data folder, the old current site's to
-    // its own folder; an interrupted switch is finished (or undone) by the next SiteStore.
-    [[nodiscard]] bool switchTo(const QString& name, QString* error);
+    // its own folder; an interrupted switch is finished (or undone) by the next SiteStore. Waits up
+    // to waitMs while another copy changes the sites; busy then tells that this was why it failed.
+    [[nodiscard]] bool switchTo(const QString& name, QString* error, int waitMs = 5000, bool* busy = nullptr);
+
+    // Held while a site's files are read from outside the program (the command line): no switch or
+    // other change runs meanwhile, and other readers may read too. False, with a sentence in error,
+    // when the sites were being changed all of waitMs. A folder of one site needs none: held stays empty.
+    [[nodiscard]] bool lockForReading(std::unique_ptr<FolderLock>& held, int waitMs, QString* error) const;
 
 private:
     struct State;

@@ -1,5 +1,7 @@
 #include "service/BackupDocument.h"
 
+#include "service/BackupChecks.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
@@ -12,32 +14,11 @@
 namespace {
 
 const QString kFormat = QStringLiteral("quorvex-backup");
-constexpr int kVersion = 1;
 
 class Text
 {
     Q_DECLARE_TR_FUNCTIONS(BackupDocument)
 };
-
-bool isWhole(const QJsonValue& v, qint64 min = 0)
-{
-    if (!v.isDouble())
-        return false;
-    const double d = v.toDouble();
-    return std::isfinite(d) && d == std::floor(d) && d >= static_cast<double>(min) && d < 9.0e15;
-}
-
-// Ids are written as text; a reader of other tools' files also takes whole numbers.
-QString idOf(const QJsonValue& v)
-{
-    if (v.isString()) {
-        const QString s = v.toString();
-        const bool digits = !s.isEmpty() && s.size() <= 18 &&
-                            std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        return digits ? s : QString();
-    }
-    return isWhole(v) ? QString::number(v.toInteger()) : QString();
-}
 
 bool optionalString(const QJsonObject& o, QLatin1StringView key)
 {
@@ -45,11 +26,12 @@ bool optionalString(const QJsonObject& o, QLatin1StringView key)
 }
 
 // Why the poll is malformed, or empty when it is sound.
-QString pollProblem(const QJsonObject& p, bool counts)
+QString fieldProblem(const QJsonObject& p, bool counts)
 {
     const auto bad = [](const char* key) {
         return Text::tr("its \"%1\" is missing or of the wrong type").arg(QLatin1String(key));
     };
+    using BackupChecks::isWhole;
     if (!p.value(u"title").isString())
         return bad("title");
     for (const char* key : {"question", "description", "status", "created", "integrity"}) {
@@ -60,7 +42,8 @@ QString pollProblem(const QJsonObject& p, bool counts)
         if (p.contains(QLatin1StringView(key)) && !p.value(QLatin1StringView(key)).isObject())
             return bad(key);
     }
-    if (p.contains(u"theme_id") && !p.value(u"theme_id").toString().isEmpty() && idOf(p.value(u"theme_id")).isEmpty())
+    if (p.contains(u"theme_id") && !p.value(u"theme_id").toString().isEmpty() &&
+        BackupChecks::idOf(p.value(u"theme_id")).isEmpty())
         return bad("theme_id");
     if (p.contains(u"type") && !isWhole(p.value(u"type")))
         return bad("type");
@@ -104,49 +87,33 @@ bool fail(QString* error, const QString& text)
 
 bool check(const QJsonObject& root, QString* error)
 {
-    if (root.value(u"format").toString() != kFormat)
-        return fail(error, Text::tr("The file is not a backup of polls."));
-    const QJsonValue version = root.value(u"version");
-    if (!isWhole(version, 1))
-        return fail(error, Text::tr("The backup does not say which version of the format it has."));
-    if (version.toInteger() > kVersion)
-        return fail(error, Text::tr("The backup was written in a newer format (version %1). Update this program to "
-                                    "restore it.")
-                               .arg(version.toInteger()));
-    if (!root.value(u"counts").isBool())
-        return fail(error, Text::tr("The backup does not say whether it holds counts."));
-    for (const char* key : {"created", "time_zone", "site", "scripts"}) {
-        if (!optionalString(root, QLatin1StringView(key)))
-            return fail(error, Text::tr("The backup's \"%1\" is not text.").arg(QLatin1String(key)));
-    }
+    if (const QString problem = BackupChecks::headProblem(root); !problem.isEmpty())
+        return fail(error, problem);
     if (!root.value(u"themes").isArray() || !root.value(u"polls").isArray())
-        return fail(error, Text::tr("The backup has no list of themes or of polls."));
+        return fail(error, BackupChecks::noListsText());
 
     QSet<QString> ids;
     const QJsonArray themes = root.value(u"themes").toArray();
     for (qsizetype i = 0; i < themes.size(); ++i) {
-        const QJsonObject t = themes.at(i).toObject();
-        const QString id = idOf(t.value(u"id"));
-        if (!themes.at(i).isObject() || id.isEmpty() || !optionalString(t, QLatin1StringView("title")))
-            return fail(error, Text::tr("Theme %1 of the backup is malformed.").arg(i + 1));
+        if (const QString problem = BackupChecks::themeProblem(themes.at(i), i + 1); !problem.isEmpty())
+            return fail(error, problem);
+        const QString id = BackupChecks::idOf(themes.at(i).toObject().value(u"id"));
         if (ids.contains(id))
-            return fail(error, Text::tr("The backup holds theme %1 twice.").arg(id));
+            return fail(error, BackupChecks::twiceText(false, id));
         ids.insert(id);
     }
     ids.clear();
     const bool counts = root.value(u"counts").toBool();
     const QJsonArray polls = root.value(u"polls").toArray();
     for (qsizetype i = 0; i < polls.size(); ++i) {
-        const QJsonObject p = polls.at(i).toObject();
-        const QString id = idOf(p.value(u"id"));
+        const QString id = BackupChecks::idOf(polls.at(i).toObject().value(u"id"));
         if (!polls.at(i).isObject() || id.isEmpty())
-            return fail(error, Text::tr("Poll %1 of the backup has no id.").arg(i + 1));
+            return fail(error, BackupChecks::pollProblem(polls.at(i), i + 1, counts));
         if (ids.contains(id))
-            return fail(error, Text::tr("The backup holds poll %1 twice.").arg(id));
+            return fail(error, BackupChecks::twiceText(true, id));
         ids.insert(id);
-        const QString problem = pollProblem(p, counts);
-        if (!problem.isEmpty())
-            return fail(error, Text::tr("Poll %1 of the backup is malformed: %2.").arg(id, problem));
+        if (const QString problem = BackupChecks::pollProblem(polls.at(i), i + 1, counts); !problem.isEmpty())
+            return fail(error, problem);
     }
     return true;
 }
@@ -164,6 +131,77 @@ qint64 sizeOf(const QJsonObject& o)
 }
 
 } // namespace
+
+namespace BackupChecks {
+
+bool isWhole(const QJsonValue& v, qint64 min)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    return std::isfinite(d) && d == std::floor(d) && d >= static_cast<double>(min) && d < 9.0e15;
+}
+
+QString idOf(const QJsonValue& v)
+{
+    if (v.isString()) {
+        const QString s = v.toString();
+        const bool digits = !s.isEmpty() && s.size() <= 18 &&
+                            std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return digits ? s : QString();
+    }
+    return isWhole(v) ? QString::number(v.toInteger()) : QString();
+}
+
+QString headProblem(const QJsonObject& root)
+{
+    if (root.value(u"format").toString() != kFormat)
+        return Text::tr("The file is not a backup of polls.");
+    const QJsonValue version = root.value(u"version");
+    if (!isWhole(version, 1))
+        return Text::tr("The backup does not say which version of the format it has.");
+    if (version.toInteger() > kVersion)
+        return Text::tr("The backup was written in a newer format (version %1). Update this program to restore it.")
+            .arg(version.toInteger());
+    if (!root.value(u"counts").isBool())
+        return Text::tr("The backup does not say whether it holds counts.");
+    for (const char* key : {"created", "time_zone", "site", "scripts"}) {
+        if (!optionalString(root, QLatin1StringView(key)))
+            return Text::tr("The backup's \"%1\" is not text.").arg(QLatin1String(key));
+    }
+    return {};
+}
+
+QString themeProblem(const QJsonValue& theme, qsizetype place)
+{
+    const QJsonObject t = theme.toObject();
+    if (!theme.isObject() || idOf(t.value(u"id")).isEmpty() || !optionalString(t, QLatin1StringView("title")))
+        return Text::tr("Theme %1 of the backup is malformed.").arg(place);
+    return {};
+}
+
+QString pollProblem(const QJsonValue& poll, qsizetype place, bool counts)
+{
+    const QString id = idOf(poll.toObject().value(u"id"));
+    if (!poll.isObject() || id.isEmpty())
+        return Text::tr("Poll %1 of the backup has no id.").arg(place);
+    const QString problem = fieldProblem(poll.toObject(), counts);
+    return problem.isEmpty() ? problem : Text::tr("Poll %1 of the backup is malformed: %2.").arg(id, problem);
+}
+
+QString twiceText(bool poll, const QString& id)
+{
+    return poll ? Text::tr("The backup holds poll %1 twice.").arg(id) : Text::tr("The backup holds theme %1 twice.").arg(id);
+}
+
+QString noListsText()
+{
+    return Text::tr("The backup has no list of themes or of polls.");
+}
+
+} // namespace BackupChecks
+
+using BackupChecks::idOf;
 
 std::optional<BackupDocument> BackupDocument::parse(QByteArrayView json, QString* error)
 {

@@ -10,19 +10,9 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(ConnectionCheck)
 };
 
-enum Step {
-    SiteUrl,
-    Reachable,
-    SecureConnection,
-    ScriptsFound,
-    ServerSettings,
-    Clock,
-    Password,
-    Database,
-    Tables,
-    ScriptsVersion,
-    StepCount,
-};
+using Step = TCheckStep::Link;
+using enum TCheckStep::Link;
+constexpr int StepCount = TCheckStep::LinkCount;
 
 QList<TCheckStep> emptySteps()
 {
@@ -90,6 +80,15 @@ void failAt(TConnectionReport& report, int failed, const QString& detail)
 }
 
 } // namespace
+
+TCheckStep::Link TConnectionReport::failedLink() const
+{
+    for (qsizetype i = 0; i < steps.size() && i < StepCount; ++i) {
+        if (steps.at(i).state == TCheckStep::Failed)
+            return static_cast<TCheckStep::Link>(i);
+    }
+    return TCheckStep::LinkCount;
+}
 
 QString TConnectionReport::text() const
 {

@@ -14,6 +14,20 @@
 // add the status check.
 struct TCheckStep
 {
+    // The links of the chain in the order they are checked: each one's place in the report's steps.
+    enum Link {
+        SiteUrl,
+        Reachable,
+        SecureConnection,
+        ScriptsFound,
+        ServerSettings,
+        Clock,
+        Password,
+        Database,
+        Tables,
+        ScriptsVersion,
+        LinkCount,
+    };
     enum State {
         Passed,
         Failed,
@@ -39,6 +53,8 @@ struct TConnectionReport
     [[nodiscard]] QString summary() const;
     // One line per step, for a message box.
     [[nodiscard]] QString text() const;
+    // The link that failed; LinkCount when none did.
+    [[nodiscard]] TCheckStep::Link failedLink() const;
 };
 
 // Runs the test with `service`, whose settings are the ones to test. For an http:// Site URL it

@@ -80,12 +80,14 @@ struct HttpClient::Request
     QByteArray body;
     QList<QByteArray> headers;
     QSaveFile* file = nullptr;
+    const HttpClient::BodySink* sink = nullptr;
     HttpLimits limits;
 
     // Filled while running.
     HttpResult result;
     Clock::time_point lastActivity;
     bool writeFailed = false;
+    bool sinkStopped = false;
     bool tooLarge = false;
     qint64 received = 0;
     curl_off_t lastUpload = -1;
@@ -110,7 +112,12 @@ size_t onBody(char* data, size_t size, size_t count, void* userdata)
         return 0;
     }
     request->received += static_cast<qint64>(n);
-    if (request->file) {
+    if (request->sink && request->headerStatus >= 200 && request->headerStatus <= 299) {
+        if (!(*request->sink)(QByteArrayView(data, static_cast<qsizetype>(n)))) {
+            request->sinkStopped = true;
+            return 0;
+        }
+    } else if (request->file) {
         if (request->file->write(data, static_cast<qint64>(n)) != static_cast<qint64>(n)) {
             request->writeFailed = true;
             return 0;
@@ -197,6 +204,20 @@ HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QB
     request.limits = limits;
     request.post = true;
     request.body = body;
+    request.headers.append("Content-Type: " + contentType);
+    request.headers.append(extraHeaders);
+    return perform(request);
+}
+
+HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QByteArray& contentType,
+                            const QList<QByteArray>& extraHeaders, const HttpLimits& limits, const BodySink& sink)
+{
+    Request request;
+    request.url = url;
+    request.limits = limits;
+    request.post = true;
+    request.body = body;
+    request.sink = sink ? &sink : nullptr;
     request.headers.append("Content-Type: " + contentType);
     request.headers.append(extraHeaders);
     return perform(request);
@@ -462,7 +483,7 @@ void HttpClient::transfer(Request& request)
     if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
         request.redirectUrl = QString::fromUtf8(location);
     const QString host = hostOf(request.url);
-    if (timedOut || pastDeadline || aborted || request.tooLarge)
+    if (timedOut || pastDeadline || aborted || request.tooLarge || request.sinkStopped)
         result.body = QByteArray(); // a cut-off body is no reply; give its memory back at once
     if (timedOut) {
         result.error = tr("No reply from the server for %1 seconds.").arg(m_readTimeoutMs / 1000.0);
@@ -482,6 +503,10 @@ void HttpClient::transfer(Request& request)
         result.error = tr("The reply of the server %1 is larger than %2 and was stopped.")
                            .arg(host, sizeText(request.limits.maxBytes));
         result.failure = HttpFailure::TooLarge;
+        m_handles->resetConnections();
+    } else if (request.sinkStopped) {
+        result.error = tr("The reply of the server %1 was stopped as it arrived.").arg(host);
+        result.failure = HttpFailure::SinkStopped;
         m_handles->resetConnections();
     } else if (request.writeFailed) {
         result.error = request.file

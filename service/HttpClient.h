@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -20,6 +21,7 @@ enum class HttpFailure {
     MovedElsewhere, // a redirect to another host (or from https to http) was not followed
     TooLarge,       // the reply passed the request's size cap and was stopped
     Cancelled,      // the user gave up, or an abortable request was aborted
+    SinkStopped,    // the receiver of a streamed body stopped it (it knows why)
     Other,
 };
 
@@ -91,6 +93,12 @@ public:
     [[nodiscard]] HttpResult get(const QString& url, const HttpLimits& limits = {});
     [[nodiscard]] HttpResult post(const QString& url, const QByteArray& body, const QByteArray& contentType,
                                   const QList<QByteArray>& extraHeaders = {}, const HttpLimits& limits = {});
+    // Receives a 2xx reply's body as it arrives, instead of HttpResult::body (which then stays empty;
+    // any other status's body is kept there as usual). Returning false stops the request.
+    using BodySink = std::function<bool(QByteArrayView bytes)>;
+    [[nodiscard]] HttpResult post(const QString& url, const QByteArray& body, const QByteArray& contentType,
+                                  const QList<QByteArray>& extraHeaders, const HttpLimits& limits,
+                                  const BodySink& sink);
     // Streams the body into a file; on any failure no file is left at the path.
     [[nodiscard]] HttpResult getToFile(const QString& url, const QString& path, const HttpLimits& limits = {});
 

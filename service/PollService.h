@@ -11,6 +11,7 @@
 #include "service/WireCodec.h"
 #include "service/WireText.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -123,7 +124,12 @@ public:
     // days 0 only reads the period; 1 to 3650 sets it. Either way days holds the period after.
     [[nodiscard]] TInsightStatus TrashPeriod(int& days);
     // Backups (34, 35). These carry UTF-8, not Windows-1252. An empty pollIds means every poll.
-    [[nodiscard]] TInsightStatus BackupSite(const QStringList& pollIds, bool counts, QByteArray& document);
+    // The document goes to out as it arrives, checked on the way, so that memory stays small however
+    // long it is; one that cannot be a backup, passes maxBytes, or crawls (less than 16 KB in a read
+    // time-out) is given up with the cause. On any failure out holds a part: the caller discards it.
+    static constexpr qint64 kBackupMaxBytes = qint64(1) << 30;
+    [[nodiscard]] TInsightStatus BackupSite(const QStringList& pollIds, bool counts, QIODevice& out,
+                                            TBackupSummary& summary, qint64 maxBytes = kBackupMaxBytes);
     // Sends the document in chunks of at most a few MB; replace moves the site's polls to the trash
     // first. progress(done, total) after each chunk; returning false stops before the next one.
     enum class RestoreMode { Add, Replace };
@@ -194,9 +200,11 @@ private:
         QString text;
         QByteArray bytes;
     };
-    [[nodiscard]] ActionReply postAction(int action, const QList<TWireField>& fields, bool preliminaryGet);
+    // With a sink, a 2xx reply's body goes there as it arrives; the text is made from its first 4 KB.
+    [[nodiscard]] ActionReply postAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
+                                         const HttpClient::BodySink* sink = nullptr);
     [[nodiscard]] ActionReply sendAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
-                                         bool askUtf8);
+                                         bool askUtf8, const HttpClient::BodySink* sink = nullptr);
     // Before text beyond ASCII goes out to a site not asked yet: asks it. False when it did not answer.
     [[nodiscard]] bool resolveTextEncoding(const QList<TWireField>& fields);
     // True (with lastError) when the fields cannot go to this site; check gives the refusal.

@@ -158,6 +158,9 @@ void TPollService::explainHttpFailure(const HttpResult& reply)
         fail(TFailureCause::BadReply,
              Text::tr("%1 The poll scripts never send that much; check the Site URL in Settings.").arg(reply.error));
         return;
+    case F::SinkStopped:
+        fail(TFailureCause::BadReply, reply.error);
+        return;
     case F::Cancelled:
         fail(TFailureCause::Cancelled,
              Text::tr("%1 A change that was sent may still have been made on the server; refresh "

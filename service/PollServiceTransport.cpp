@@ -90,12 +90,13 @@ bool TPollService::resolveTextEncoding(const QList<TWireField>& fields)
     return true;
 }
 
-TPollService::ActionReply TPollService::postAction(int action, const QList<TWireField>& fields, bool preliminaryGet)
+TPollService::ActionReply TPollService::postAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
+                                                    const HttpClient::BodySink* sink)
 {
     if (!resolveTextEncoding(fields))
         return {kBad, {}};
     const bool ask = m_text.asksUtf8(action);
-    ActionReply reply = sendAction(action, fields, preliminaryGet, ask);
+    ActionReply reply = sendAction(action, fields, preliminaryGet, ask, sink);
     if (!ask || answeredBeforeTheAction(reply.text))
         return reply;
     if (reply.text != kInvalidAction) {
@@ -105,11 +106,11 @@ TPollService::ActionReply TPollService::postAction(int action, const QList<TWire
     // Scripts from before UTF-8 refuse the asking form and do nothing: the same request again as
     // every earlier program sends it.
     m_text.setEncoding(TTextEncoding::Windows1252);
-    return sendAction(action, fields, preliminaryGet, false);
+    return sendAction(action, fields, preliminaryGet, false, sink);
 }
 
 TPollService::ActionReply TPollService::sendAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
-                                                    bool askUtf8)
+                                                    bool askUtf8, const HttpClient::BodySink* sink)
 {
     m_lastError.clear();
     m_lastCause = TFailureCause::None;
@@ -133,7 +134,8 @@ TPollService::ActionReply TPollService::sendAction(int action, const QList<TWire
     }
     all.append({QByteArrayLiteral("end"), QByteArray()});
 
-    const QByteArray boundary = MultipartBoundary(QDateTime::currentDateTime());
+    const qint64 now = m_clock();
+    const QByteArray boundary = MultipartBoundary(QDateTime::fromMSecsSinceEpoch(now / 1000), all);
     const QByteArray body = BuildMultipartBody(all, boundary);
 
     const auto key = Windows1252::encode(m_settings.dbpassword);
@@ -156,19 +158,28 @@ TPollService::ActionReply TPollService::sendAction(int action, const QList<TWire
     }
 
     // The server accepts each signature once: timestamps only ever grow, so equal bodies sign apart.
-    m_lastSignedAt = std::max(m_clock(), m_lastSignedAt + 1);
+    m_lastSignedAt = std::max(now, m_lastSignedAt + 1);
     const QByteArray auth = AuthHeaderValue(*key, AuthTimestamp(m_lastSignedAt), body);
-    HttpResult reply =
-        m_http.post(url, body, "multipart/form-data; boundary=" + boundary, {"X-Quorvex-Auth: " + auth}, m_limits);
+    const QByteArray type = "multipart/form-data; boundary=" + boundary;
+    const QList<QByteArray> headers{"X-Quorvex-Auth: " + auth};
+    // A streamed reply keeps its head here: every short reply (a refusal, an error) is within it.
+    QByteArray head;
+    const HttpClient::BodySink keepHead = [&head, sink](QByteArrayView bytes) {
+        if (head.size() < kUtf8ReplyHead)
+            head += bytes.first(std::min(bytes.size(), kUtf8ReplyHead - head.size()));
+        return (*sink)(bytes);
+    };
+    HttpResult reply = sink ? m_http.post(url, body, type, headers, m_limits, keepHead)
+                            : m_http.post(url, body, type, headers, m_limits);
     if (!reply.ok) {
         explainHttpFailure(reply);
         return {kBad, {}};
     }
     m_movedSiteUrl = reply.movedPermanently ? siteUrlOf(reply.location) : QString();
     // A backup can be far larger than any text the callers read: they parse its bytes.
-    const QString text = TWireText::decode(utf8 && TWireText::alwaysUtf8(action) ? reply.body.left(kUtf8ReplyHead)
-                                                                                : reply.body,
-                                           utf8);
+    const QByteArray& bytes = sink ? head : reply.body;
+    const QString text =
+        TWireText::decode(utf8 && TWireText::alwaysUtf8(action) ? bytes.left(kUtf8ReplyHead) : bytes, utf8);
     explainReply(action, text, reply.serverDate, m_lastSignedAt);
     return {text, std::move(reply.body)};
 }

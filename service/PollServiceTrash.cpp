@@ -1,5 +1,6 @@
 // The trash and backup actions of TPollService (30 to 35).
 #include "service/PollInsight.h"
+#include "service/BackupStream.h"
 #include "service/PollService.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -76,6 +80,94 @@ QString chunkPolls(const QByteArray& chunk)
     }
     return names.join(QStringLiteral(", "));
 }
+
+// Where a backup goes as it arrives. A short text reply (a refusal, an error) is kept to be read; a
+// document is checked as it comes and written out, and given up as soon as it cannot be a backup,
+// or crawls: a reply that drips a few bytes at a time would otherwise hold the request for its whole
+// deadline.
+class BackupReceiver
+{
+public:
+    static constexpr qint64 kLeastBytesPerWindow = 16 * 1024;
+
+    BackupReceiver(QIODevice& out, int windowMs)
+        : m_out(out)
+        , m_window(std::max(windowMs, 1))
+    {
+    }
+
+    bool write(QByteArrayView bytes)
+    {
+        if (!keepsPace(bytes.size()))
+            return false;
+        if (!m_decided) {
+            const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) { return !isBlankByte(c); });
+            if (first != bytes.end()) {
+                m_decided = true;
+                m_document = *first == '{';
+            }
+        }
+        if (!m_document) {
+            m_text += bytes;
+            return m_text.size() <= 4096 || stop(Text::tr("the site's reply is not a backup."));
+        }
+        if (!m_check.feed(bytes))
+            return stop(m_check.error());
+        if (m_out.write(bytes.data(), bytes.size()) != bytes.size())
+            return stop(Text::tr("it could not be stored: %1").arg(m_out.errorString()));
+        return true;
+    }
+
+    [[nodiscard]] bool finish()
+    {
+        if (m_check.finish())
+            return true;
+        return stop(m_check.error());
+    }
+    [[nodiscard]] bool isDocument() const { return m_document; }
+    [[nodiscard]] bool crawled() const { return m_crawled; }
+    [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] TBackupSummary summary() const { return m_check.summary(); }
+
+private:
+    static bool isBlankByte(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    bool stop(const QString& why)
+    {
+        m_error = why;
+        return false;
+    }
+
+    // The bytes of each window (as long as the read time-out) are judged when the next one begins.
+    bool keepsPace(qint64 size)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_windowStart == std::chrono::steady_clock::time_point{})
+            m_windowStart = now;
+        if (now - m_windowStart >= m_window) {
+            m_crawled = m_windowBytes < kLeastBytesPerWindow;
+            if (m_crawled)
+                return stop(Text::tr("less than %1 KB of it came in %2 seconds, so it was given up.")
+                                .arg(kLeastBytesPerWindow / 1024)
+                                .arg(std::chrono::duration<double>(now - m_windowStart).count(), 0, 'f', 1));
+            m_windowStart = now;
+            m_windowBytes = 0;
+        }
+        m_windowBytes += size;
+        return true;
+    }
+
+    QIODevice& m_out;
+    BackupStreamCheck m_check;
+    bool m_decided = false;
+    bool m_document = false;
+    QByteArray m_text;
+    QString m_error;
+    std::chrono::milliseconds m_window;
+    std::chrono::steady_clock::time_point m_windowStart{};
+    qint64 m_windowBytes = 0;
+    bool m_crawled = false;
+};
 
 } // namespace
 
@@ -163,7 +255,8 @@ TInsightStatus TPollService::TrashPeriod(int& days)
     return status;
 }
 
-TInsightStatus TPollService::BackupSite(const QStringList& pollIds, bool counts, QByteArray& document)
+TInsightStatus TPollService::BackupSite(const QStringList& pollIds, bool counts, QIODevice& out,
+                                        TBackupSummary& summary, qint64 maxBytes)
 {
     if (!pollIds.isEmpty() && !isIdList(pollIds)) {
         m_lastError = Text::tr("A poll to back up is not named by its number.");
@@ -171,26 +264,32 @@ TInsightStatus TPollService::BackupSite(const QStringList& pollIds, bool counts,
     }
     if (trashKnownMissing())
         return trashStatus(QStringLiteral("INVALID action"), false);
-    // A whole site can be far larger than any other reply, and take its time to be written.
+    // Asked for in ascending id, the polls come back so, as the check of the reply wants them.
+    QStringList ids = pollIds;
+    std::sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
+    ids.removeDuplicates();
+    // A whole site can be far larger than any other reply and take its time: it goes to out, not to memory.
     const HttpLimits usual = m_limits;
-    m_limits.maxBytes = qint64(2) << 30;
+    m_limits.maxBytes = maxBytes;
     m_limits.deadlineMs = 30 * 60 * 1000;
-    QByteArray bytes;
-    const QString reply = PostActionUtf8(kBackup,
-                                         {{QByteArrayLiteral("poll_ids"), pollIds.join(u',').toLatin1()},
+    BackupReceiver receiver(out, m_readTimeoutMs);
+    const HttpClient::BodySink sink = [&receiver](QByteArrayView bytes) { return receiver.write(bytes); };
+    const ActionReply reply = postAction(kBackup,
+                                         {{QByteArrayLiteral("poll_ids"), ids.join(u',').toLatin1()},
                                           {QByteArrayLiteral("counts"), counts ? "Y" : "N"}},
-                                         bytes);
+                                         false, &sink);
     m_limits = usual;
-    if (!reply.startsWith(u'{'))
-        return trashStatus(reply, false);
-    QString error;
-    if (!BackupDocument::parse(bytes, &error)) {
-        m_lastCause = TFailureCause::BadReply;
-        m_lastError = Text::tr("The site's backup arrived incomplete or damaged: %1").arg(error);
+    if (receiver.error().isEmpty() && !receiver.isDocument())
+        return trashStatus(reply.text, false);
+    if (receiver.error().isEmpty() && reply.text == u"BAD")
+        return TInsightStatus::Failed; // cut off on the way: lastError names the cause
+    if (!receiver.error().isEmpty() || !receiver.finish()) {
+        m_lastCause = receiver.crawled() ? TFailureCause::TimedOut : TFailureCause::BadReply;
+        m_lastError = Text::tr("The site's backup arrived incomplete or damaged: %1").arg(receiver.error());
         return TInsightStatus::Failed;
     }
     m_trashMissingFor.clear();
-    document = std::move(bytes);
+    summary = receiver.summary();
     return TInsightStatus::Ok;
 }
 

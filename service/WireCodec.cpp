@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 #include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,22 @@ QString EncodeAnswers(const QStringList& answers)
 QByteArray MultipartBoundary(const QDateTime& localTime)
 {
     return "--------" + localTime.toString(QStringLiteral("MMddyyHHmmsszzz")).toLatin1();
+}
+
+QByteArray MultipartBoundary(const QDateTime& localTime, const QList<TWireField>& fields)
+{
+    const auto occurs = [&fields](const QByteArray& boundary) {
+        return std::any_of(fields.cbegin(), fields.cend(), [&boundary](const TWireField& f) {
+            return f.value.contains(boundary) || f.name.contains(boundary);
+        });
+    };
+    const QByteArray usual = MultipartBoundary(localTime);
+    QByteArray boundary = usual;
+    // Random digits, not a count: a crafted text could hold every counted form. 23 + 12 stays under 70.
+    while (occurs(boundary))
+        boundary = usual + QByteArray::number(QRandomGenerator::global()->bounded(Q_INT64_C(1000000000000)))
+                               .rightJustified(12, '0');
+    return boundary;
 }
 
 QByteArray BuildMultipartBody(const QList<TWireField>& fields, const QByteArray& boundary)

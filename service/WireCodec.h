@@ -14,8 +14,6 @@
 
 inline constexpr QChar kAnswerSeparator = QChar(0x00A5);
 
-// Multipart boundary: eight hyphens and MMDDYYhhmmsszzz of the given local time.
-[[nodiscard]] QByteArray MultipartBoundary(const class QDateTime& localTime);
 
 struct TWireField
 {
@@ -30,6 +28,10 @@ struct TWireField
         return {std::move(name), {}, std::move(text), true};
     }
 };
+// Multipart boundary: eight hyphens and MMDDYYhhmmsszzz of the given local time; with fields, that
+// form only where it occurs in none of them, else followed by digits until it occurs nowhere.
+[[nodiscard]] QByteArray MultipartBoundary(const class QDateTime& localTime);
+[[nodiscard]] QByteArray MultipartBoundary(const class QDateTime& localTime, const QList<TWireField>& fields);
 [[nodiscard]] QByteArray BuildMultipartBody(const QList<TWireField>& fields, const QByteArray& boundary);
 
 // X-Quorvex-Auth value: "TIMESTAMP:MAC", MAC the lower-case hex HMAC-SHA256 keyed with the

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 class TestBackupCommands : public SitesFixture
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void olderScriptsSayWhatNewerAdd();
     void backupThenRestoreReplacing();
     void unreadableBackupIsRefused();
+    void savedFilesAreTheOwnersAlone_data();
+    void savedFilesAreTheOwnersAlone();
     void recentlyDeletedRestoresAndPurges();
 };
 
@@ -119,6 +123,41 @@ void TestBackupCommands::unreadableBackupIsRefused()
     QTest::mouseClick(child<QToolButton>("btnBackup"), Qt::LeftButton);
     QCOMPARE(MsgMain::shown().constLast().kind, MsgMain::Kind::Warning);
     QVERIFY(!QFile::exists(target));
+}
+
+void TestBackupCommands::savedFilesAreTheOwnersAlone_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("starts");
+    QTest::newRow("Back Up Site...") << u"btnBackup"_s << kBackup << QByteArray("{\"format\"");
+    QTest::newRow("Export All Results") << u"actExportAllResults"_s
+                                        << QByteArray("\"7\",\"Lunch\",\"Where\",\"0\",\"2\",\"Caf\xe9\",\"Y\",\"after\"^OK")
+                                        << QByteArray("\xEF\xBB\xBF");
+}
+
+// What the window saves holds a site's data: never readable by others, whatever the umask, and
+// never left half-written over an older file.
+void TestBackupCommands::savedFilesAreTheOwnersAlone()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, starts);
+    startWindow(false);
+    const mode_t usual = ::umask(022);
+    const QString file = m_dir->path() + u"/saved"_s;
+    m_window->setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
+    m_alpha->enqueue(200, reply);
+    if (auto* button = m_window->findChild<QAbstractButton*>(command))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        m_window->findChild<QAction*>(command)->trigger();
+    ::umask(usual);
+    QFile written(file);
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(MsgMain::lastText()));
+    QVERIFY(written.readAll().startsWith(starts));
+    QCOMPARE(written.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TestBackupCommands::recentlyDeletedRestoresAndPurges()

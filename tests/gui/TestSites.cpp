@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -28,7 +29,8 @@ private Q_SLOTS:
     void switchingListsTheOtherSite_data();
     void switchingListsTheOtherSite();
     void failedListShowsNothingOfTheOldSite();
-    void switchRefusedKeepsTheSiteShown();
+    void switchWaitsWithoutFreezing_data();
+    void switchWaitsWithoutFreezing();
     void settingsAddsASiteAndKeepsTheTypedValues();
     void settingsRemovesTheSiteShown();
     void moveDeletesOnlyWhatArrived_data();
@@ -107,19 +109,48 @@ void TestSites::failedListShowsNothingOfTheOldSite()
     QCOMPARE(child<QComboBox>("cbxSite")->currentText(), u"Beta"_s);
 }
 
-void TestSites::switchRefusedKeepsTheSiteShown()
+void TestSites::switchWaitsWithoutFreezing_data()
 {
+    QTest::addColumn<bool>("giveUp");
+    QTest::newRow("the user stops waiting") << true;
+    QTest::newRow("the other copy finishes") << false;
+}
+
+// While another copy holds the sites, the window says that it waits, keeps answering, and lets the user
+// give up (before: it froze for up to 5 s, then refused).
+void TestSites::switchWaitsWithoutFreezing()
+{
+    QFETCH(bool, giveUp);
     startWindow(true);
-    // Another copy of the program is changing the sites.
-    QLockFile busy(folder() + u"sites.lock"_s);
-    QVERIFY(busy.tryLock(0));
+    auto busy = std::make_unique<QLockFile>(folder() + u"sites.lock"_s);
+    QVERIFY(busy->tryLock(0));
+    m_beta->enqueue(200, kBetaList);
+    QString waitingFor;
+    bool seen = false;
+    GuiTest::whenModal([&](QWidget* dialog) {
+        seen = dialog->objectName() == u"prgSitesBusy"_s;
+        if (auto* progress = qobject_cast<QProgressDialog*>(dialog))
+            waitingFor = progress->labelText();
+        if (giveUp)
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        else
+            busy->unlock();
+    });
     QTest::keyClick(m_window.get(), Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(MsgMain::shown().size(), 1);
-    QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Warning);
-    QCOMPARE(titles(), (QStringList{u"Lunch"_s, u"Dinner"_s}));
-    QCOMPARE(child<QComboBox>("cbxSite")->currentText(), u"Alpha"_s);
-    QCOMPARE(m_window->connectionSettings().webserver, m_alpha->url());
-    QCOMPARE(m_beta->requestCount(), 0);
+    QVERIFY(seen);
+    QVERIFY2(waitingFor.contains(u"Beta"_s), qPrintable(waitingFor));
+    QVERIFY(MsgMain::shown().isEmpty());
+    const QString shown = giveUp ? u"Alpha"_s : u"Beta"_s;
+    QCOMPARE(child<QComboBox>("cbxSite")->currentText(), shown);
+    QCOMPARE(SiteStore(folder()).current(), shown);
+    if (giveUp) {
+        QCOMPARE(titles(), (QStringList{u"Lunch"_s, u"Dinner"_s}));
+        QCOMPARE(m_window->connectionSettings().webserver, m_alpha->url());
+        QCOMPARE(m_beta->requestCount(), 0);
+    } else {
+        QCOMPARE(titles(), QStringList{u"Beta only"_s});
+        QCOMPARE(m_window->connectionSettings().webserver, m_beta->url());
+    }
 }
 
 void TestSites::settingsAddsASiteAndKeepsTheTypedValues()

@@ -17,10 +17,13 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -211,6 +214,30 @@ private Q_SLOTS:
         });
         savePng->click();
         QCOMPARE(suggested, u"Lunch per hour.png"_s);
+    }
+
+    // The CSV files hold the site's counts: the owner's alone, whatever the umask.
+    void csvFilesAreTheOwnersAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("results") << u"btnSaveCsv"_s;
+        QTest::newRow("votes per day") << u"btnSaveDaily"_s;
+    }
+    void csvFilesAreTheOwnersAlone()
+    {
+        QFETCH(QString, button);
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"saved.csv"_s);
+        window->setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return file; });
+        const mode_t usual = ::umask(022);
+        window->findChild<QPushButton*>(button)->click();
+        ::umask(usual);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(saved.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // Older scripts: the window keeps what it shows and says in one sentence what newer scripts add.

@@ -4,6 +4,7 @@
 #include "FakeHttpServer.h"
 #include "FormVoter.h"
 #include "PollServerEnv.h"
+#include "files/FolderLock.h"
 #include "files/SecretStore.h"
 #include "files/SettingsFile.h"
 #include "service/HttpClient.h"
@@ -168,6 +169,10 @@ private Q_SLOTS:
                                          << u"unknown command"_s;
         QTest::newRow("password as argument")
             << QStringList{u"--password=secret"_s, u"list"_s} << u"*"_s << 2 << u"never taken from the command line"_s;
+        QTest::newRow("password glued to -p")
+            << QStringList{u"-p$PW"_s, u"check"_s} << u"*"_s << 2 << u"never taken from the command line"_s;
+        QTest::newRow("password as --passwd")
+            << QStringList{u"--passwd=$PW"_s, u"check"_s} << u"*"_s << 2 << u"never taken from the command line"_s;
         QTest::newRow("purge without a choice") << QStringList{u"--site"_s, u"http://x"_s, u"trash"_s, u"purge"_s}
                                                 << u"*"_s << 2 << u"--all or --expired"_s;
         QTest::newRow("unknown site") << QStringList{data, u"Nowhere"_s, u"list"_s} << QString() << 3
@@ -178,6 +183,10 @@ private Q_SLOTS:
                                      << u"QUORVEX_PASSWORD"_s;
         QTest::newRow("nobody listening") << QStringList{u"--site"_s, u"http://127.0.0.1:1"_s, u"check"_s} << u"*"_s
                                           << 4 << u"refused the connection"_s;
+        QTest::newRow("check, no scripts there")
+            << QStringList{u"--site"_s, u"$URL/nothing-here"_s, u"check"_s} << u"*"_s << 11 << u"404"_s;
+        QTest::newRow("check, wrong password")
+            << QStringList{u"--site"_s, u"$URL"_s, u"check"_s} << u"wrong"_s << 5 << u"does not match"_s;
         QTest::newRow("no scripts there")
             << QStringList{u"--site"_s, u"$URL/nothing-here"_s, u"list"_s} << u"*"_s << 4 << QString();
         QTest::newRow("wrong password") << QStringList{u"--site"_s, u"$URL"_s, u"list"_s} << u"wrong"_s << 5
@@ -193,12 +202,16 @@ private Q_SLOTS:
         QTest::newRow("not a backup") << QStringList{u"--site"_s, u"$URL"_s, u"restore"_s, u"pw.txt"_s} << u"*"_s << 7
                                       << u"not a backup"_s;
         QTest::newRow("backup into a missing folder")
-            << QStringList{u"--site"_s, u"$URL"_s, u"backup"_s, u"no/such/folder/b.json"_s} << u"*"_s
-            << (m_trash ? 7 : 6) << QString();
+            << QStringList{u"--site"_s, u"$URL"_s, u"backup"_s, u"no/such/folder/b.json"_s} << u"*"_s << 7
+            << u"could not be written"_s;
         if (m_trash) // the scripts without the trash answer 6 here: the older-scripts case below
             QTest::newRow("not in the trash")
                 << QStringList{u"--site"_s, u"$URL"_s, u"trash"_s, u"restore"_s, u"999999999"_s} << u"*"_s << 9
                 << u"no longer there"_s;
+        if (m_trash)
+            QTest::newRow("purge, not in the trash")
+                << QStringList{u"--site"_s, u"$URL"_s, u"trash"_s, u"purge"_s, u"999999999"_s} << u"*"_s << 9
+                << u"not in the trash: poll 999999999"_s;
     }
 
     void exitStatuses()
@@ -212,7 +225,7 @@ private Q_SLOTS:
         pw.write(m_env.dbPassword.toUtf8() + "\n");
         pw.close();
         for (QString& a : args)
-            a.replace(u"$URL"_s, m_env.url);
+            a.replace(u"$URL"_s, m_env.url).replace(u"$PW"_s, m_env.dbPassword);
         const Run r = site(args, password == u"*"_s ? m_env.dbPassword : password);
         const QString printed = QString::fromUtf8(r.out + r.err);
         QVERIFY2(r.status == status, qPrintable(QString::number(r.status) + u": "_s + printed));
@@ -237,6 +250,9 @@ private Q_SLOTS:
                                        << QByteArray("ERROR DATABASE UNREACHABLE") << 8 << u"database"_s;
         QTest::newRow("garbled list") << QStringList{u"list"_s} << QByteArray("\"1\",\"x\"") << 8
                                       << u"could not be read"_s;
+        QTest::newRow("backup cut short") << QStringList{u"backup"_s, u"x.json"_s}
+                                          << QByteArray("{\"format\":\"quorvex-backup\",\"version\":1,\"polls\":[")
+                                          << 8 << u"incomplete or damaged"_s;
     }
 
     void exactReplies()
@@ -252,6 +268,74 @@ private Q_SLOTS:
         QVERIFY2(r.status == status, qPrintable(QString::number(r.status) + u": "_s + QString::fromUtf8(r.err)));
         QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
         QVERIFY(!QFile::exists(m_dir.filePath(u"x.json"_s)));
+        // Nothing half-written is left beside it either.
+        QCOMPARE(QDir(m_dir.path()).entryList({u".x.json*"_s}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Each link of the connection test that fails has its own exit status, so that a watch tells them apart.
+    void checkStatusPerLink_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QByteArray none;
+        QTest::newRow("no secure connection") << u"https"_s << 200 << QByteArray("OK") << none << 10 << u"secure"_s;
+        QTest::newRow("no scripts (404)") << u"http"_s << 404 << QByteArray() << none << 11 << u"404"_s;
+        QTest::newRow("another reply") << u"http"_s << 200 << QByteArray("<html>parked</html>") << none << 11
+                                       << QString();
+        QTest::newRow("pollsettings.php missing")
+            << u"http"_s << 200 << QByteArray("ERROR SETTINGS MISSING") << none << 12 << u"pollsettings.php"_s;
+        QTest::newRow("clock off") << u"http"_s << 200 << QByteArray("DENIED")
+                                   << QByteArray("Date: Mon, 01 Jan 2001 00:00:00 GMT") << 13 << u"clock"_s;
+        QTest::newRow("other password") << u"http"_s << 200 << QByteArray("DENIED") << none << 5 << u"does not match"_s;
+        QTest::newRow("database down") << u"http"_s << 200 << QByteArray("\"3.0\",\"UNREACHABLE\",\"N\"^OK") << none
+                                       << 14 << u"database"_s;
+        QTest::newRow("tables not ready") << u"http"_s << 200 << QByteArray("\"3.0\",\"Y\",\"N\"^OK") << none << 15
+                                          << u"tables"_s;
+    }
+    void checkStatusPerLink()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, header);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        FakeHttpServer::Reply answer{httpStatus, reply, {}, 0, false};
+        if (!header.isEmpty())
+            answer.headers.append(header);
+        server.setDefaultReply(answer);
+        const QString url = scheme + u"://127.0.0.1:"_s + QString::number(server.port());
+        const Run r = site({u"--site"_s, url, u"check"_s}, u"secret"_s);
+        const QString printed = QString::fromUtf8(r.out + r.err);
+        QVERIFY2(r.status == status, qPrintable(QString::number(r.status) + u": "_s + printed));
+        QVERIFY2(printed.contains(message), qPrintable(printed));
+    }
+
+    // A stored site's files are read under the sites lock: while the program switches sites (and holds
+    // it alone), the command waits, and gives up with a sentence rather than read another site's files.
+    void readsTheSitesUnderTheLock()
+    {
+        const QStringList args{u"--data-folder=data"_s, u"Test Site"_s, u"list"_s};
+        {
+            const auto switching = FolderLock::take(m_dir.filePath(u"data/sites.readers"_s),
+                                                    FolderLock::Mode::Exclusive, 0);
+            QVERIFY(switching);
+            const Run r = site(args);
+            QVERIFY2(r.status == 7, qPrintable(QString::number(r.status) + u": "_s + QString::fromUtf8(r.err)));
+            QVERIFY2(r.err.contains("being changed by another copy"), r.err.constData());
+            QVERIFY(r.out.isEmpty());
+        }
+        // Readers share it: one that reads does not stop another.
+        const auto reading = FolderLock::take(m_dir.filePath(u"data/sites.readers"_s), FolderLock::Mode::Shared, 0);
+        QVERIFY(reading);
+        const Run r = site(args);
+        QVERIFY2(r.status == 0, r.err.constData());
     }
 
     // Older scripts are a working site: check says so and succeeds.

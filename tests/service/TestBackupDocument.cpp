@@ -1,6 +1,7 @@
 // The backup reader: what it refuses and why, what it sums up, and the chunks and subsets it cuts
 // from a document for restores that must stay under the server's upload limit.
 #include "service/BackupDocument.h"
+#include "service/BackupStream.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,6 +92,14 @@ private Q_SLOTS:
         QCOMPARE(backup->polls().size(), 2);
         QCOMPARE(backup->polls().last().id, u"9"_s);
         QCOMPARE(backup->polls().last().title, u"Poll 9"_s);
+        BackupStreamCheck stream;
+        QVERIFY(stream.feed(bytes(doc)) && stream.finish());
+        QCOMPARE(stream.summary().polls, s.polls);
+        QCOMPARE(stream.summary().themes, s.themes);
+        QCOMPARE(stream.summary().votes, s.votes);
+        QCOMPARE(stream.summary().hasCounts, s.hasCounts);
+        QCOMPARE(stream.summary().site, s.site);
+        QCOMPARE(stream.summary().createdAt, s.createdAt);
 
         // Unknown keys are a newer writer's additions; ids as numbers are another tool's way.
         QJsonObject other = doc;
@@ -177,6 +186,52 @@ private Q_SLOTS:
         QVERIFY(!BackupDocument::parse(json, &error));
         QVERIFY2(error.contains(message), qPrintable(error));
         QVERIFY(!BackupDocument::parse(json, nullptr)); // no sentence asked for: no crash either
+
+        // Read as it arrives, in one piece or a byte at a time, it is refused with the same words.
+        for (const qsizetype piece : {json.size() + 1, qsizetype(1)}) {
+            BackupStreamCheck stream;
+            bool fed = true;
+            for (qsizetype at = 0; fed && at < json.size(); at += piece)
+                fed = stream.feed(QByteArrayView(json).sliced(at, std::min(piece, json.size() - at)));
+            QVERIFY(!fed || !stream.finish());
+            QVERIFY2(stream.error().contains(message), qPrintable(stream.error()));
+        }
+    }
+
+    // A reply that cannot be a backup is given up at the first bytes that show it, however long it goes on.
+    void streamStopsEarly_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("again"); // repeated without end
+        QTest::addColumn<QString>("message");
+        const QByteArray head = "{\"format\":\"quorvex-backup\",\"version\":1,\"counts\":false,\"themes\":[],\"polls\":[";
+        QTest::newRow("a poll list") << QByteArray() << QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^")
+                                     << u"not a backup"_s;
+        QTest::newRow("another format") << QByteArray("{\"format\":\"other\",") << QByteArray("\"x\":1,")
+                                        << u"not a backup"_s;
+        QTest::newRow("the same poll again") << head << QByteArray("{\"id\":\"7\",\"title\":\"a\",\"answers\":[]},")
+                                             << u"poll 7 twice"_s;
+        QTest::newRow("a title without end") << head + "{\"id\":\"7\",\"title\":\"" << QByteArray("aaaaaaaa")
+                                             << u"larger than 4 MB"_s;
+        QTest::newRow("blanks without end") << head << QByteArray("        ") << u"blanks without end"_s;
+        QTest::newRow("a document again") << head.chopped(1) + "[]}" << head << u"more after the end"_s;
+    }
+    void streamStopsEarly()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, again);
+        QFETCH(QString, message);
+        BackupStreamCheck stream;
+        bool going = stream.feed(start);
+        qint64 fed = start.size();
+        const QByteArray block = again.repeated(65536 / again.size() + 1);
+        while (going && fed < (qint64(64) << 20)) {
+            going = stream.feed(block);
+            fed += block.size();
+        }
+        QVERIFY(!going);
+        QVERIFY2(fed < (qint64(6) << 20), qPrintable(QString::number(fed)));
+        QVERIFY2(stream.error().contains(message), qPrintable(stream.error()));
     }
 
     // Every chunk is a document of its own under the limit, with the themes its polls use; the polls

@@ -199,6 +199,38 @@ private Q_SLOTS:
         QCOMPARE(post.body, expected);
     }
 
+    // A text that holds the line the boundary of this moment makes (a backup of a poll about this
+    // very request) must not cut the request: the boundary then takes digits it occurs with nowhere.
+    void boundaryNeverOccursInTheBody_data()
+    {
+        QTest::addColumn<QString>("title");
+        const QString usual = QString::fromLatin1(MultipartBoundary(QDateTime::fromMSecsSinceEpoch(kNowMicros / 1000)));
+        QTest::newRow("plain title") << u"Caf\u00e9, or tea?"_s;
+        QTest::newRow("the boundary's line") << u"--"_s + usual + u"--"_s;
+        QTest::newRow("the boundary and its next forms") << usual + u"1 "_s + usual + u"0"_s;
+    }
+    void boundaryNeverOccursInTheBody()
+    {
+        QFETCH(QString, title);
+        TPollRecord poll = samplePoll();
+        poll.poll_title = title;
+        poll.poll_desc = title;
+        QCOMPARE(m_service->EditPoll(poll, false), srOk);
+        const FakeHttpServer::Request post = m_server->requests().last();
+        const QByteArray boundary =
+            post.header("Content-Type").mid(QByteArray("multipart/form-data; boundary=").size());
+        // Only the delimiters hold it: one per field and the closing one.
+        const auto fields = FakeHttpServer::formFields(post);
+        QCOMPARE(post.body.count(QByteArray("--" + boundary)), fields.size() + 1);
+        QCOMPARE(valueOf(fields, "poll_title"), title.toLatin1());
+        QCOMPARE(names(fields).last(), QByteArray("end"));
+        const QByteArray usual = MultipartBoundary(QDateTime::fromMSecsSinceEpoch(kNowMicros / 1000));
+        QVERIFY(boundary.startsWith(usual));
+        QVERIFY(boundary.size() <= 70);
+        // The usual form whenever it can be.
+        QCOMPARE(boundary == usual, !title.toLatin1().contains(usual));
+    }
+
     void pollFieldEncodings()
     {
         QCOMPARE(m_service->EditPoll(samplePoll(), false), srOk);

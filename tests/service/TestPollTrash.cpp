@@ -4,6 +4,8 @@
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 using Call = std::function<TInsightStatus(TPollService&)>;
 Q_DECLARE_METATYPE(Call)
 Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFailureCause)
 
 namespace {
 
@@ -185,8 +188,10 @@ private Q_SLOTS:
             });
         };
         const Call backup = [](TPollService& s) {
-            QByteArray doc;
-            return s.BackupSite({u"7"_s}, false, doc);
+            QBuffer doc;
+            doc.open(QIODevice::WriteOnly);
+            TBackupSummary summary;
+            return s.BackupSite({u"7"_s}, false, doc, summary);
         };
 
         QTest::newRow("list") << list << kHead.toLatin1() + "OK" << QByteArray("action=30&end") << TInsightStatus::Ok
@@ -263,10 +268,72 @@ private Q_SLOTS:
                                "\"https://example.org/p/\",\"themes\":[],\"polls\":[{\"id\":\"7\",\"title\":"
                                "\"Caf\xc3\xa9 \\u00e9\",\"answers\":[]}]}";
         site.server.setDefaultReply({200, doc, {"Content-Type: application/json; charset=utf-8"}, 0, false});
-        QByteArray got;
-        QCOMPARE(site.service->BackupSite({}, true, got), TInsightStatus::Ok);
-        QCOMPARE(got, doc);
+        QBuffer got;
+        got.open(QIODevice::WriteOnly);
+        TBackupSummary summary;
+        QCOMPARE(site.service->BackupSite({}, true, got, summary), TInsightStatus::Ok);
+        QCOMPARE(got.data(), doc);
+        QCOMPARE(summary.polls, 1);
+        QCOMPARE(summary.site, u"https://example.org/p/"_s);
         QCOMPARE(fieldsOf(site.server.requests().first()), QByteArray("action=34&poll_ids=&counts=Y&end"));
+
+        // Polls named in any order are asked for in ascending id, the order the reply is read in.
+        site.server.setDefaultReply({200, backupOf(3, 10), {}, 0, false});
+        QBuffer some;
+        some.open(QIODevice::WriteOnly);
+        QCOMPARE(site.service->BackupSite({u"3"_s, u"10"_s, u"1"_s, u"3"_s}, false, some, summary), TInsightStatus::Ok);
+        QCOMPARE(fieldOf(site.server.requests().last(), "poll_ids"), QByteArray("1,3,10"));
+        QCOMPARE(summary.polls, 3);
+    }
+
+    // A reply that is no backup, never ends, or drips is given up soon, naming the cause, in the memory of one
+    // poll (before: it was kept whole, up to 2 GB, for up to 30 minutes).
+    void hostileBackupRepliesEnd_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<int>("dripMs");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<TFailureCause>("cause");
+        QTest::addColumn<QString>("words");
+        const qint64 usual = TPollService::kBackupMaxBytes;
+        QTest::newRow("endless poll list") << QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(2000) << true
+                                           << 0 << usual << TFailureCause::BadReply << u"not a backup"_s;
+        QTest::newRow("endless documents") << backupOf(2, 1000) << true << 0 << usual << TFailureCause::BadReply
+                                           << u"more after the end"_s;
+        QTest::newRow("endless answer") << QByteArray("{\"polls\":[{\"id\":\"1\",\"title\":\"")
+                                               + QByteArray(1 << 16, 'a')
+                                        << true << 0 << usual << TFailureCause::BadReply << u"larger than 4 MB"_s;
+        QTest::newRow("past the cap") << backupOf(40, 64 * 1024) << false << 0 << (qint64(1) << 20)
+                                      << TFailureCause::BadReply << u"larger than 1 MB and was stopped"_s;
+        QTest::newRow("dripping") << backupOf(2, 1000) << false << 20 << usual << TFailureCause::TimedOut
+                                  << u"less than 16 KB of it came in"_s;
+    }
+    void hostileBackupRepliesEnd()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, endless);
+        QFETCH(int, dripMs);
+        QFETCH(qint64, maxBytes);
+        QFETCH(TFailureCause, cause);
+        QFETCH(QString, words);
+        Site site;
+        QVERIFY(site.start());
+        FakeHttpServer::Reply reply{200, body, {}, 0, false};
+        reply.endless = endless;
+        reply.dripMs = dripMs;
+        site.server.setDefaultReply(reply);
+        site.service->setReadTimeoutMs(1000);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        TBackupSummary summary;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(site.service->BackupSite({}, true, out, summary, maxBytes), TInsightStatus::Failed);
+        QVERIFY2(site.service->lastError().contains(words), qPrintable(site.service->lastError()));
+        QCOMPARE(site.service->lastCause(), cause);
+        QVERIFY2(clock.elapsed() < 10000, "a limit did not end the request");
+        QVERIFY2(out.size() <= qMax(maxBytes, qint64(8) << 20), qPrintable(QString::number(out.size())));
     }
 
     // Older scripts: one sentence about what newer ones add, and the site is not asked again this run.
@@ -279,8 +346,10 @@ private Q_SLOTS:
         QCOMPARE(site.service->ListTrash(t), TInsightStatus::NotSupported);
         QVERIFY(site.service->lastError().startsWith(u"Newer poll scripts add a trash"_s));
         QVERIFY(site.service->trashKnownMissing());
-        QByteArray doc;
-        QCOMPARE(site.service->BackupSite({}, true, doc), TInsightStatus::NotSupported);
+        QBuffer doc;
+        doc.open(QIODevice::WriteOnly);
+        TBackupSummary summary;
+        QCOMPARE(site.service->BackupSite({}, true, doc, summary), TInsightStatus::NotSupported);
         int days = 0;
         QCOMPARE(site.service->TrashPeriod(days), TInsightStatus::NotSupported);
         QCOMPARE(site.server.requestCount(), 1);

@@ -5,10 +5,13 @@
 #include "service/ResultsCsv.h"
 #include "util/AtomicWrite.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,6 +44,17 @@ bool writeStdout(const QByteArray& bytes)
     return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) ==
                static_cast<size_t>(bytes.size()) &&
            std::fflush(stdout) == 0;
+}
+
+bool copyToStdout(QIODevice& source)
+{
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    qint64 n = 0;
+    while ((n = source.read(block.data(), block.size())) > 0) {
+        if (std::fwrite(block.constData(), 1, static_cast<size_t>(n), stdout) != static_cast<size_t>(n))
+            return false;
+    }
+    return n == 0 && std::fflush(stdout) == 0;
 }
 
 } // namespace
@@ -99,8 +113,37 @@ int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteCon
         if (step.state == TCheckStep::Failed)
             failed += u' ' + step.name + QStringLiteral(": ") + step.detail;
     }
-    return SiteFailure(console, failed,
-                       ExitForCause(report.cause == TFailureCause::None ? TFailureCause::ServerError : report.cause));
+    return SiteFailure(console, failed, ExitForCheck(report));
+}
+
+int ExitForCheck(const TConnectionReport& report)
+{
+    switch (report.failedLink()) {
+    case TCheckStep::SiteUrl:
+        return kExitNoSite;
+    case TCheckStep::Reachable:
+        return kExitUnreachable;
+    case TCheckStep::SecureConnection:
+        return kExitSecureChannel;
+    case TCheckStep::ScriptsFound:
+        return kExitNoScripts;
+    case TCheckStep::ServerSettings:
+        return kExitServerSettings;
+    case TCheckStep::Clock:
+        return kExitClock;
+    case TCheckStep::Password:
+        // A password this program cannot send never reached the site.
+        return report.cause == TFailureCause::Unsendable ? kExitNoSite : kExitRefused;
+    case TCheckStep::Database:
+        return kExitDatabase;
+    case TCheckStep::Tables:
+        return kExitTables;
+    case TCheckStep::ScriptsVersion:
+        return kExitTooOld;
+    case TCheckStep::LinkCount:
+        break;
+    }
+    return report.ok ? kExitOk : kExitServer;
 }
 
 int RunList(TPollService& service, SiteConsole& console)
@@ -128,25 +171,32 @@ int RunResults(TPollService& service, SiteConsole& console)
 
 int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console)
 {
-    QByteArray document;
-    const TInsightStatus status = service.BackupSite({}, counts, document);
+    // The document waits in a file of its own until it is whole and checked, so that memory stays small and
+    // a backup cut short never takes FILE's place; the part goes with its object, whatever happens.
+    const bool toStdout = file == u"-";
+    const QFileInfo target(file);
+    QTemporaryFile part(toStdout ? QString(QDir::tempPath() + QStringLiteral("/quorvex-backup-XXXXXX"))
+                                 : QString(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                           QStringLiteral(".part-XXXXXX")));
+    if (!part.open())
+        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, part.errorString()),
+                           kExitFile);
+    TBackupSummary summary;
+    const TInsightStatus status = service.BackupSite({}, counts, part, summary);
     if (status != TInsightStatus::Ok)
         return serviceFailure(console, service, status, QStringLiteral("the backup"));
-    const auto backup = BackupDocument::parse(document, nullptr);
-    const TBackupSummary summary = backup ? backup->summary() : TBackupSummary{};
-    if (file == u"-") {
-        if (!writeStdout(document))
+    if (!part.flush() || !part.seek(0))
+        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, part.errorString()),
+                           kExitFile);
+    if (toStdout) {
+        if (!copyToStdout(part))
             return SiteFailure(console, QStringLiteral("the backup could not be written out"), kExitFile);
         return kExitOk;
     }
     // Written whole or not at all: a backup cut short by a full disk must not replace a good one.
-    QSaveFile target(file);
     QString why;
-    if (!OpenOwnerOnly(target) || target.write(document) != document.size() || !CommitWhole(target, &why))
-        return SiteFailure(
-            console,
-            QStringLiteral("%1 could not be written: %2").arg(file, why.isEmpty() ? target.errorString() : why),
-            kExitFile);
+    if (!CopyOwnerOnlyWhole(part, file, &why))
+        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, why), kExitFile);
     console.out << QStringLiteral("Backed up %1 polls and %2 themes").arg(summary.polls).arg(summary.themes);
     if (summary.hasCounts)
         console.out << QStringLiteral(" with their counts (%1 votes)").arg(summary.votes);
@@ -227,6 +277,27 @@ int trashList(TPollService& service, SiteConsole& console)
     return kExitOk;
 }
 
+// kExitNotFound, naming them, when any of the ids is no poll of the trash; nothing is purged then.
+int missingFromTrash(TPollService& service, const QStringList& ids, SiteConsole& console)
+{
+    TTrashList trash;
+    const TInsightStatus status = service.ListTrash(trash);
+    if (status != TInsightStatus::Ok)
+        return serviceFailure(console, service, status, QStringLiteral("the trash"));
+    QStringList missing;
+    for (const QString& id : ids) {
+        const bool kept = std::any_of(trash.polls.cbegin(), trash.polls.cend(),
+                                      [&id](const TTrashEntry& e) { return e.pollId == id; });
+        if (!kept && !missing.contains(id))
+            missing.append(id);
+    }
+    if (missing.isEmpty())
+        return kExitOk;
+    return SiteFailure(console,
+                       QStringLiteral("not in the trash: poll %1; nothing was purged").arg(missing.join(u", ")),
+                       kExitNotFound);
+}
+
 } // namespace
 
 int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired, SiteConsole& console)
@@ -255,6 +326,12 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
         const int choices = int(all) + int(expired) + int(!rest.isEmpty());
         if (choices != 1 || (!rest.isEmpty() && !pollIds(rest, ids)))
             return SiteFailure(console, QStringLiteral("trash purge takes poll ids, --all or --expired"), kExitUsage);
+        // The scripts skip ids that are not in the trash: asked first, so that a mistyped id is said, not passed over.
+        ids.removeDuplicates();
+        if (!ids.isEmpty()) {
+            if (const int status = missingFromTrash(service, ids, console); status != kExitOk)
+                return status;
+        }
         const QString which = all ? QStringLiteral("all") : expired ? QStringLiteral("expired") : ids.join(u',');
         qint64 purged = 0;
         const TInsightStatus status = service.PurgeTrash(which, purged);
@@ -262,6 +339,10 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
             return serviceFailure(console, service, status, QStringLiteral("the purge"));
         console.out << QStringLiteral("purged %1 polls\n").arg(purged);
         console.out.flush();
+        if (!ids.isEmpty() && purged < ids.size())
+            return SiteFailure(console, QStringLiteral("%1 of the polls named were no longer in the trash")
+                                            .arg(ids.size() - purged),
+                               kExitNotFound);
         return kExitOk;
     }
     if (what == u"days" && rest.size() <= 1 && !all && !expired) {

@@ -17,6 +17,13 @@ enum SiteExit : int {
     kExitFile = 7,        // a file could not be read or written, or is not a backup
     kExitServer = 8,      // the scripts or their database failed, or their reply could not be read
     kExitNotFound = 9,    // a poll named on the command line is not there
+    // check: one status per link of the connection test that can fail (3, 4 and 5 keep their meaning).
+    kExitSecureChannel = 10,  // the secure connection (HTTPS) failed: a certificate refused, TLS
+    kExitNoScripts = 11,      // the server answers, but no poll scripts do there (HTTP 404, another reply)
+    kExitServerSettings = 12, // pollsettings.php is missing or unreadable on the server
+    kExitClock = 13,          // this computer's clock is off by more than 5 minutes
+    kExitDatabase = 14,       // the database does not answer the scripts, or refuses their login
+    kExitTables = 15,         // the poll tables are not ready, or the scripts failed on them
 };
 
 // The streams the commands write to: results to out, messages to err.
@@ -30,6 +37,9 @@ struct SiteConsole
 [[nodiscard]] int SiteFailure(SiteConsole& console, const QString& text, int status);
 // The exit status for a failure the service reports.
 [[nodiscard]] int ExitForCause(TFailureCause cause);
+
+// The exit status of check: the link of the connection test that failed.
+[[nodiscard]] int ExitForCheck(const struct TConnectionReport& report);
 
 // Each command runs against one site; arguments are what follows the command word.
 [[nodiscard]] int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteConsole& console);

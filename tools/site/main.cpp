@@ -3,6 +3,7 @@
 
 #include "SiteCommands.h"
 #include "files/DataFolder.h"
+#include "files/FolderLock.h"
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
 #include "service/HttpClient.h"
@@ -65,6 +66,11 @@ Exit status:
   7  a file could not be read or written, or is not a backup
   8  the scripts or their database failed, or their reply could not be read
   9  a poll named is not there
+
+check exits with the status of the step that failed:
+  3  Site URL             4  server reachable      5  database password
+  10 secure connection    11 poll scripts found    12 pollsettings.php
+  13 computer clock       14 database answers      15 poll tables ready
 )";
 
 const QStringList kCommands = {QStringLiteral("check"),   QStringLiteral("list"),    QStringLiteral("backup"),
@@ -102,6 +108,12 @@ struct Arguments
     QStringList positional;
 };
 
+// "-pSECRET", "--password=SECRET", "--passwd ...": a password given where every user of the machine can read it.
+bool looksLikePassword(const QString& arg)
+{
+    return (arg.startsWith(u"-p") && !arg.startsWith(u"--")) || arg.startsWith(u"--pass");
+}
+
 // Options anywhere, as "--name value" or "--name=value"; "--" ends them.
 std::optional<Arguments> parse(const QStringList& args, QString& problem)
 {
@@ -118,7 +130,8 @@ std::optional<Arguments> parse(const QStringList& args, QString& problem)
         }
         const qsizetype eq = arg.indexOf(u'=');
         const QString name = eq < 0 ? arg : arg.left(eq);
-        if (name == u"--password" || name == u"-p") {
+        if (!kValueOptions.contains(name) && looksLikePassword(arg)) {
+            // Never echoed: cron mails what the command prints, and the journal keeps it.
             problem = QStringLiteral("a password is never taken from the command line, where others can read it: "
                                      "set QUORVEX_PASSWORD or use --password-file FILE");
             return std::nullopt;
@@ -168,9 +181,16 @@ QString dataFolder(const Arguments& a)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+// Long enough for a switch in the program to end: it copies two small files.
+constexpr int kSitesLockWaitMs = 5000;
+
 int listSites(const Arguments& a, SiteConsole& console)
 {
     const SiteStore store(dataFolder(a));
+    QString error;
+    std::unique_ptr<FolderLock> reading;
+    if (!store.lockForReading(reading, kSitesLockWaitMs, &error))
+        return SiteFailure(console, error, kExitFile);
     const QString current = store.current();
     for (const QString& name : store.names())
         console.out << (name == current ? "* " : "  ") << name << '\n';
@@ -195,6 +215,11 @@ int siteSettings(const Arguments& a, const QString& siteName, TConnectionSetting
         settings.dbpassword = *password;
     } else {
         const SiteStore store(dataFolder(a));
+        QString error;
+        // A switch in the program at this moment would hand over another site's files.
+        std::unique_ptr<FolderLock> reading;
+        if (!store.lockForReading(reading, kSitesLockWaitMs, &error))
+            return SiteFailure(console, error, kExitFile);
         const QString name = siteName.isEmpty() ? store.current() : siteName;
         const QString folder = store.folderOf(name);
         if (folder.isEmpty())
@@ -202,7 +227,6 @@ int siteSettings(const Arguments& a, const QString& siteName, TConnectionSetting
                                QStringLiteral("there is no site named \"%1\"; the program keeps: %2")
                                    .arg(name, store.names().join(QStringLiteral(", "))),
                                kExitNoSite);
-        QString error;
         const bool read = LoadConnectionSettings(folder, settings, &error);
         if (a.values.contains(QStringLiteral("--password-file")) ||
             (settings.dbpassword.isEmpty() && !password->isEmpty()))

@@ -5,6 +5,7 @@
 #include "service/ResultsCsv.h"
 #include "ui/dialogs/FResultsCharts.h"
 #include "ui/widgets/MsgMain.h"
+#include "util/AtomicWrite.h"
 #include "ui_FResults.h"
 
 #include <QBarCategoryAxis>
@@ -19,7 +20,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -279,9 +279,9 @@ bool TfrmResults::saveBytes(const QString& caption, const QString& suggested, co
     const QString file = m_chooseFile(this, caption, suggested, filter);
     if (file.isEmpty())
         return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, out.errorString()));
+    QString why;
+    if (!WriteOwnerOnlyWhole(file, bytes, &why)) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, why));
         return false;
     }
     return true;

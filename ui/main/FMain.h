@@ -170,6 +170,8 @@ private:
     // Stores the values in effect, then makes name the current site and reads its values; the
     // list is left as it is. False after telling why.
     bool changeSite(const QString& name);
+    // While another copy holds the sites: waits without freezing the window until it can switch, or the user stops.
+    bool waitForSites(const QString& name, QString& error);
     // Empties what belonged to the site before and lists the current site's polls.
     void showNewSite();
     void addTransferMenus(QMenu& context);

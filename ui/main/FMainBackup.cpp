@@ -9,6 +9,7 @@
 #include "ui/main/FMain.h"
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
+#include "util/AtomicWrite.h"
 #include "ui_FMain.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QToolButton>
 
 namespace {
@@ -89,27 +90,27 @@ bool TfrmMain::trashAvailable(TInsightStatus status, const QString& failure)
 
 void TfrmMain::backUpSiteClick()
 {
-    QByteArray document;
-    if (!trashAvailable(m_pollService->BackupSite({}, true, document), tr("The site could not be backed up.")))
-        return;
-    // A document this program could not restore is no backup: say so rather than save it.
-    QString error;
-    const std::optional<BackupDocument> backup = BackupDocument::parse(document, &error);
-    if (!backup) {
-        MsgMain::warning(this, tr("The site's backup could not be read, so it was not saved: %1").arg(error));
+    // The document waits in a temporary file, checked as it arrives, so that a site of any size fits; a
+    // reply this program could not restore is no backup and is never saved (the part goes with `part`).
+    QTemporaryFile part(QDir::tempPath() + QStringLiteral("/quorvex-backup-XXXXXX"));
+    if (!part.open()) {
+        MsgMain::warning(this, tr("The backup could not be stored on this computer: %1").arg(part.errorString()));
         return;
     }
+    TBackupSummary summary;
+    if (!trashAvailable(m_pollService->BackupSite({}, true, part, summary), tr("The site could not be backed up.")))
+        return;
     const QString suggested =
         tr("%1 backup %2.json").arg(fileNamePart(currentSiteName()), QDate::currentDate().toString(Qt::ISODate));
     const QString file = m_chooseFile(this, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(document) != document.size() || !out.commit()) {
-        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, out.errorString()));
+    QString why;
+    if (!part.flush() || !part.seek(0) || !CopyOwnerOnlyWhole(part, file, &why)) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2")
+                                   .arg(file, why.isEmpty() ? part.errorString() : why));
         return;
     }
-    const TBackupSummary summary = backup->summary();
     MsgMain::information(this, tr("The backup of %n poll(s) was saved as %1.", nullptr, int(summary.polls))
                                    .arg(QDir::toNativeSeparators(file)));
 }

@@ -7,12 +7,12 @@
 #include "ui/dialogs/FResults.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
+#include "util/AtomicWrite.h"
 #include "ui_FMain.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMenu>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -111,10 +111,9 @@ void TfrmMain::exportAllResultsClick()
         m_chooseFile(this, tr("Export All Results"), tr("all results.csv"), tr("CSV files (*.csv);;All files (*)"));
     if (file.isEmpty())
         return;
-    const QByteArray csv = ResultsCsv::AllResults(rows);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit())
-        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, out.errorString()));
+    QString why;
+    if (!WriteOwnerOnlyWhole(file, ResultsCsv::AllResults(rows), &why))
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, why));
 }
 
 void TfrmMain::applyPollPhases()

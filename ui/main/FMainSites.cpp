@@ -8,17 +8,22 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kPollIdRole = Qt::UserRole;
+// What a copy between sites holds in memory at once; read whole, a document takes many times its size.
+constexpr qint64 kCopyMaxBytes = qint64(16) << 20;
 
 QString idChanges(const TIdMap& polls)
 {
@@ -134,14 +139,49 @@ bool TfrmMain::changeSite(const QString& name)
 {
     // The values in effect belong to the site being left; its file must hold them before it moves.
     QString error;
-    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error) || !m_sites->switchTo(name, &error)) {
-        MsgMain::warning(this, error);
+    bool busy = false;
+    const bool switched = SaveConnectionSettings(m_dataFolder, m_settings, &error) &&
+                          (m_sites->switchTo(name, &error, 0, &busy) || (busy && waitForSites(name, error)));
+    if (!switched) {
+        if (!error.isEmpty())
+            MsgMain::warning(this, error);
         fillSiteSelector();
         return false;
     }
     loadCurrentSite();
     fillSiteSelector();
     return true;
+}
+
+bool TfrmMain::waitForSites(const QString& name, QString& error)
+{
+    // Another copy holds the sites for a moment: try again now and then, the window painting and the user
+    // free to give up, instead of freezing it while the lock is awaited.
+    QProgressDialog waiting(tr("Another copy of the program is changing the list of sites. %1 is chosen as soon as it "
+                               "has finished.")
+                                .arg(name),
+                            tr("Stop Waiting"), 0, 0, this);
+    waiting.setObjectName(QStringLiteral("prgSitesBusy"));
+    waiting.setWindowTitle(tr("Waiting for the Sites"));
+    waiting.setWindowModality(Qt::WindowModal);
+    waiting.setMinimumDuration(0);
+    waiting.setAutoClose(false);
+    waiting.setAutoReset(false);
+    bool switched = false;
+    QTimer retry;
+    retry.setInterval(250);
+    connect(&retry, &QTimer::timeout, &waiting, [&] {
+        bool busy = false;
+        switched = m_sites->switchTo(name, &error, 0, &busy);
+        if (switched || !busy)
+            waiting.accept();
+    });
+    connect(&waiting, &QProgressDialog::canceled, &waiting, &QDialog::reject);
+    retry.start();
+    waiting.exec();
+    if (!switched && waiting.wasCanceled())
+        error.clear(); // the user chose to stay: nothing to tell
+    return switched;
 }
 
 void TfrmMain::showNewSite()
@@ -219,11 +259,21 @@ void TfrmMain::transferPolls(const QString& site, bool move)
         return;
     const bool counts = ask.counts();
 
-    QByteArray document;
-    if (!trashAvailable(m_pollService->BackupSite(ids, counts, document),
-                        tr("The polls could not be read from %1.").arg(currentSiteName())))
+    // The polls travel through memory: a cap keeps it small, whatever the site sends.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    TBackupSummary arrived;
+    const TInsightStatus read = m_pollService->BackupSite(ids, counts, document, arrived, kCopyMaxBytes);
+    if (read != TInsightStatus::Ok && document.size() + (1 << 16) >= kCopyMaxBytes) {
+        MsgMain::warning(this, tr("The polls chosen make more than %1 MB, more than a copy between sites carries at "
+                                  "once. Copy fewer polls at a time, or back up this site and restore the file on %2.")
+                                   .arg(kCopyMaxBytes >> 20)
+                                   .arg(site));
         return;
-    const std::optional<BackupDocument> backup = BackupDocument::parse(document, &error);
+    }
+    if (!trashAvailable(read, tr("The polls could not be read from %1.").arg(currentSiteName())))
+        return;
+    const std::optional<BackupDocument> backup = BackupDocument::parse(document.data(), &error);
     if (!backup) {
         MsgMain::warning(this, tr("The polls could not be read from %1: %2").arg(currentSiteName(), error));
         return;
