@@ -340,11 +340,11 @@ void TestTextFit::initTestCase()
 
     // A backup to restore ("Restore Backup..." asks what to do with it) and a second site to copy
     // and move polls to (the list's menu offers those only when there is one).
-    QByteArray document;
-    QCOMPARE(service.BackupSite({}, true, document), TInsightStatus::Ok);
     m_backupFile = m_dir.filePath(QStringLiteral("site backup.json"));
     QFile backup(m_backupFile);
-    QVERIFY(backup.open(QIODevice::WriteOnly) && backup.write(document) == document.size());
+    QVERIFY(backup.open(QIODevice::WriteOnly));
+    TBackupSummary summary;
+    QCOMPARE(service.BackupSite({}, true, backup, summary), TInsightStatus::Ok);
     backup.close();
     QString error;
     const QString folder = m_dir.path() + u'/';
