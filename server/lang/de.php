@@ -23,6 +23,7 @@ return [
     'work_again' => 'Bitte wählen Sie Ihre Antwort und stimmen Sie noch einmal ab.',
     'thanks' => 'Vielen Dank für Ihre Stimme.',
     'already_voted' => 'Sie haben bei dieser Umfrage bereits abgestimmt.',
+    'vote_not_counted' => 'Ihre Stimme konnte gerade nicht gezählt werden. Bitte versuchen Sie es gleich noch einmal.',
     'poll_closed' => 'Diese Umfrage ist geschlossen.',
     'voting_ended' => 'Die Abstimmung ist beendet.',
     'poll_changed' => 'Die Umfrage wurde geändert; Ihre Stimme wurde nicht gezählt.',

@@ -20,6 +20,7 @@ return [
     'work_again' => 'Elige tu respuesta y vuelve a votar.',
     'thanks' => '¡Gracias por votar!',
     'already_voted' => 'Ya has votado en esta encuesta.',
+    'vote_not_counted' => 'No se ha podido contar tu voto en este momento. Vuelve a intentarlo en un momento.',
     'poll_closed' => 'Esta encuesta está cerrada.',
     'voting_ended' => 'La votación ha terminado.',
     'poll_changed' => 'La encuesta ha cambiado; tu voto no se ha contado.',

@@ -22,6 +22,7 @@ return [
     'work_again' => 'Veuillez choisir votre réponse et voter à nouveau.',
     'thanks' => 'Merci d’avoir voté.',
     'already_voted' => 'Vous avez déjà participé à ce sondage.',
+    'vote_not_counted' => 'Votre vote n’a pas pu être compté pour le moment. Veuillez réessayer dans un instant.',
     'poll_closed' => 'Ce sondage est clos.',
     'voting_ended' => 'Le vote est terminé.',
     'poll_changed' => 'Le sondage a été modifié ; votre vote n’a pas été pris en compte.',

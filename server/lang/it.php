@@ -20,6 +20,7 @@ return [
     'work_again' => 'Scegli la tua risposta e vota di nuovo.',
     'thanks' => 'Grazie per aver votato.',
     'already_voted' => 'Hai già votato in questo sondaggio.',
+    'vote_not_counted' => 'Al momento non è stato possibile conteggiare il tuo voto. Riprova tra un attimo.',
     'poll_closed' => 'Questo sondaggio è chiuso.',
     'voting_ended' => 'La votazione è terminata.',
     'poll_changed' => 'Il sondaggio è cambiato: il tuo voto non è stato conteggiato.',

@@ -20,6 +20,7 @@ return [
     'work_again' => 'Kies je antwoord en stem opnieuw.',
     'thanks' => 'Bedankt voor je stem.',
     'already_voted' => 'Je hebt al gestemd in deze peiling.',
+    'vote_not_counted' => 'Je stem kon nu niet worden geteld. Probeer het zo meteen opnieuw.',
     'poll_closed' => 'Deze peiling is gesloten.',
     'voting_ended' => 'De stemming is afgelopen.',
     'poll_changed' => 'De peiling is gewijzigd; je stem is niet meegeteld.',

@@ -20,6 +20,7 @@ return [
     'work_again' => 'Wybierz odpowiedź i zagłosuj ponownie.',
     'thanks' => 'Dziękujemy za oddanie głosu.',
     'already_voted' => 'Twój głos w tej ankiecie został już oddany.',
+    'vote_not_counted' => 'Nie udało się teraz policzyć Twojego głosu. Spróbuj ponownie za chwilę.',
     'poll_closed' => 'Ta ankieta jest zamknięta.',
     'voting_ended' => 'Głosowanie zostało zakończone.',
     'poll_changed' => 'Ankieta została zmieniona, więc Twój głos nie został policzony.',

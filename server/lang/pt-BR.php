@@ -20,6 +20,7 @@ return [
     'work_again' => 'Escolha sua resposta e vote novamente.',
     'thanks' => 'Obrigado por votar!',
     'already_voted' => 'Você já votou nesta enquete.',
+    'vote_not_counted' => 'Não foi possível contar seu voto agora. Tente de novo em instantes.',
     'poll_closed' => 'Esta enquete está encerrada.',
     'voting_ended' => 'A votação terminou.',
     'poll_changed' => 'A enquete foi alterada; seu voto não foi contado.',

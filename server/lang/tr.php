@@ -20,6 +20,7 @@ return [
     'work_again' => 'Lütfen yanıtınızı seçip yeniden oy verin.',
     'thanks' => 'Oy verdiğiniz için teşekkürler.',
     'already_voted' => 'Bu ankette zaten oy kullandınız.',
+    'vote_not_counted' => 'Oyunuz şu anda sayılamadı. Lütfen birazdan yeniden deneyin.',
     'poll_closed' => 'Bu anket kapatıldı.',
     'voting_ended' => 'Oylama sona erdi.',
     'poll_changed' => 'Anket değiştirildi; oyunuz sayılmadı.',

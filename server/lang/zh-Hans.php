@@ -19,6 +19,7 @@ return [
     'work_again' => '请选择一项并重新投票。',
     'thanks' => '感谢您的投票！',
     'already_voted' => '您已参与过此投票。',
+    'vote_not_counted' => '暂时无法计入您的投票，请稍后再试。',
     'poll_closed' => '此投票已关闭。',
     'voting_ended' => '投票已结束。',
     'poll_changed' => '投票内容已更改，您的投票未被计入。',

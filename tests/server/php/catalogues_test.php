@@ -8,7 +8,7 @@ require __DIR__ . '/lib.php';
 const QV_ENTRY = true;
 const QVT_OPTIONAL_KEYS = ['date_pattern'];
 // Texts new in English that a language may lack until it is translated: its pages read them in English.
-const QVT_AWAITING_TRANSLATION = ['vote_not_counted'];
+const QVT_AWAITING_TRANSLATION = [];
 $langDir = dirname(__DIR__, 3) . '/server/lang';
 $plurals = $argv[1] ?? '/usr/share/unicode/cldr/common/supplemental/plurals.xml';
 
