@@ -20,4 +20,11 @@
     }
     // Images of the header or footer bar may arrive after the first layout.
     window.addEventListener('load', send);
+    // A parent whose listener started after the first message asks again.
+    window.addEventListener('message', (event) => {
+        if (event.source === window.parent && event.data && event.data.type === 'quorvex-height-request') {
+            sent = -1;
+            send();
+        }
+    });
 })();

@@ -40,7 +40,11 @@ QString TfrmFormCode::FrameHeightScript()
         "    var d = e.data;\n"
         "    if (e.origin !== origin || e.source !== f.contentWindow || !d || d.type !== \"quorvex-height\") return;\n"
         "    var h = Number(d.height);\n"
-        "    if (h > 0 && h < 100000) f.style.height = Math.ceil(h) + \"px\";\n"
+        "    if (!(h > 0 && h < 100000)) return;\n"
+        "    var s = getComputedStyle(f);\n"
+        "    if (s.boxSizing === \"border-box\") h += parseFloat(s.paddingTop) + parseFloat(s.paddingBottom) +\n"
+        "      parseFloat(s.borderTopWidth) + parseFloat(s.borderBottomWidth);\n"
+        "    f.style.height = Math.ceil(h) + \"px\";\n"
         "  });\n"
         "})(document.currentScript.previousElementSibling);</script>");
 }
