@@ -311,6 +311,8 @@ http {
         location ~ \.php\$ {
             try_files \$uri =404;
             include /etc/nginx/fastcgi_params;
+            # Debian's fastcgi_params now pass the host without its port; the pages need it (own origin, links).
+            fastcgi_param HTTP_HOST \$host:\$server_port;
             fastcgi_param SCRIPT_FILENAME \$document_root\$fastcgi_script_name;
             fastcgi_pass unix:$sockdir/php-fpm.sock;
         }

@@ -20,6 +20,7 @@ packages+=(qt6-l10n-tools qt6-translations-l10n) # the program's translations (l
 packages+=(unicode-cldr-core locales fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji) # visitor languages: CLDR tables, locales, fonts for other scripts
 packages+=(php8.2-xml) # scripts/gen-cldr.php reads the CLDR files (the poll scripts themselves need no XML)
 packages+=(sqlite3) # backups moved between MariaDB and SQLite in the tests
+packages+=(wordpress wordpress-theme-twentytwentythree php-curl) # the WordPress plugin in Debian's WordPress (tests/wordpress); WordPress asks https addresses through curl
 
 missing=()
 # Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.

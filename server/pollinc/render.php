@@ -72,7 +72,8 @@ function qv_poll_add_counts(QvDb $db, array $poll): array
     return $poll;
 }
 
-// $script: a script file of this folder for the page (the work solver), allowed by the page's nonce alone.
+// Every page carries pollheight.js (a framed poll tells its parent its height); $script: one more script file of
+// this folder for the page (the work solver). Both are allowed by the page's nonce alone.
 function qv_send_page(int $status, string $title, string $css, string $body, string $script = ''): void
 {
     // Pages that caches may keep (results) revalidate: same content, same tag, and a 304 without a body.
@@ -96,14 +97,14 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
     header('Referrer-Policy: same-origin');
     // Only the origins the owner listed may frame the poll, when they listed any.
     $frames = qv_frame_ancestors_directive($GLOBALS['qv_frame_ancestors'] ?? []);
-    header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce
-        . ($script !== '' ? "'; script-src 'nonce-" . $nonce : '')
+    header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce . "'; script-src 'nonce-" . $nonce
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
     echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . (qv_cldr()[qv_lang()]['dir'] ?? 'ltr')
         . "\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
         . '<style nonce="' . $nonce . '">' . $css . "</style>\n"
+        . '<script nonce="' . $nonce . '" src="pollheight.js" defer></script>' . "\n"
         . ($script !== '' ? '<script nonce="' . $nonce . '" src="' . qv_html($script) . '" defer></script>' . "\n" : '')
         . "</head>\n<body>\n" . $body . "</body>\n</html>\n";
 }

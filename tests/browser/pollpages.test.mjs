@@ -160,12 +160,12 @@ test('hostile text in title, question, answer and header shows as text', async (
     assert.equal(await page.locator('.qv-footer').textContent(), payload);
     assert.equal(await page.locator('.qv-desc').textContent(), payload);
     assert.ok(await page.getByLabel(payload, { exact: true }).isVisible());
-    assert.equal(await page.locator('script, img').count(), 0);
+    assert.equal(await page.locator('body script, body img').count(), 0); // the page's own script is in its head
     await page.getByLabel(payload, { exact: true }).check();
     await Promise.all([page.waitForURL(/pollresults\.php/), page.getByRole('button', { name: 'Vote' }).click()]);
     assert.equal(await page.locator('h1').textContent(), payload);
     assert.deepEqual(await counts(page), { [payload]: 1, Safe: 0 });
-    assert.equal(await page.locator('script, img').count(), 0);
+    assert.equal(await page.locator('body script, body img').count(), 0);
     assert.equal(await page.evaluate(() => window.__xss), undefined);
     await context.close();
 });

@@ -226,10 +226,14 @@ void TestPollCommands::generatePollOutput()
     });
     QTest::mouseClick(button("btnLoad"), Qt::LeftButton);
 
-    const QString expected = QStringLiteral("<iframe src=\"http://www.example.com/polls/pollshow.php?poll_id=7\" "
-                                            "width=300 height=300 frameborder=0 scrolling=no></iframe>");
-    QCOMPARE(code, expected);
-    QCOMPARE(clipboard, expected);
+    // The frame as before, then the listener that fits its height (run in Chromium by tests/wordpress).
+    const QString frame = QStringLiteral("<iframe src=\"http://www.example.com/polls/pollshow.php?poll_id=7\" "
+                                         "width=300 height=300 frameborder=0 scrolling=no></iframe>\n");
+    QVERIFY2(code.startsWith(frame + u"<script>"), qPrintable(code));
+    QVERIFY2(code.endsWith(u"})(document.currentScript.previousElementSibling);</script>"), qPrintable(code));
+    QVERIFY(code.contains(u"e.origin !== origin || e.source !== f.contentWindow"));
+    QCOMPARE(code.count(u"<script>"), 1);
+    QCOMPARE(clipboard, code);
     QVERIFY(stayedOpen);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_server->requestCount(), 0);

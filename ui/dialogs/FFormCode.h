@@ -16,8 +16,10 @@ public:
     TfrmFormCode(const QString& webserver, const QString& showScript, const QString& pollId, QWidget* parent = nullptr);
     ~TfrmFormCode() override;
 
-    // The inline frame that shows the poll; one line.
+    // The inline frame that shows the poll, then the script that fits its height.
     [[nodiscard]] static QString EmbedCode(const QString& webserver, const QString& showScript, const QString& pollId);
+    // The listener that fits the frame to the poll's height; it follows the frame it serves.
+    [[nodiscard]] static QString FrameHeightScript();
 
 private:
     void btnOkClick();

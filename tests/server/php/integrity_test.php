@@ -128,7 +128,7 @@ for ($i = 0; $i < 3; ++$i) {
     $c = $cookie();
     $f = $form($id, $c);
     Qvt::same(0, $f[1], "reader $i: no work");
-    Qvt::check(!str_contains($f[2], '<script') && !str_contains($f[2], '<noscript'), "reader $i: no script needed");
+    Qvt::check(!str_contains($f[2], 'pollwork.js') && !str_contains($f[2], '<noscript'), "reader $i: no work script");
     $readers[] = [$c, $f[0]];
 }
 sleep(QV_HUMAN_SECONDS);
