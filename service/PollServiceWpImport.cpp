@@ -49,7 +49,8 @@ TInsightStatus TPollService::wpImportStatus(const QString& reply, bool parsed, c
                           .arg(prefix);
     } else if (reply == u"INVALID wp_database") {
         m_lastError = Text::tr("The site refused the database name \"%1\": it may hold only letters, digits and "
-                               "\"_\".")
+                               "\"_\", and scripts that keep their polls in SQLite read WP-Polls' tables only from "
+                               "their own database (leave Database empty).")
                           .arg(database);
     } else if (reply == u"NOT FOUND") {
         status = TInsightStatus::NotFound;
