@@ -162,12 +162,12 @@ private Q_SLOTS:
         QTest::newRow("older scripts") << u"wp_"_s << QByteArray("INVALID action") << 1 << false
                                        << u"Newer poll scripts add the import from WP-Polls."_s;
         QTest::newRow("no access") << u"wp_"_s
-                                   << QByteArray("NO ACCESS \"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';\"")
-                                   << 1 << true << u"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';"_s;
+                                   << QByteArray("NO ACCESS \"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';\"") << 1
+                                   << true << u"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';"_s;
         QTest::newRow("no tables") << u"wp_"_s << QByteArray("NOT FOUND") << 1 << true
                                    << u"has no tables wp_pollsq, wp_pollsa and wp_pollsip"_s;
-        QTest::newRow("prefix not plain") << u"wp-"_s << QByteArray() << 0 << true
-                                          << u"only letters, digits and \"_\""_s;
+        QTest::newRow("prefix not plain")
+            << u"wp-"_s << QByteArray() << 0 << true << u"only letters, digits and \"_\""_s;
     }
     void refusals()
     {

@@ -49,16 +49,18 @@ QString wpRows(const QString& p, qint64 now)
   (4, 'Zaż&oacute;łć later', '%4', 0, -1, 0, 2, 0);
 INSERT INTO %1pollsa VALUES (10, 1, 'Tea', 3), (11, 1, 'Coffee &amp; milk', 2), (12, 2, 'Yes', 1),
   (13, 2, 'No', 1), (14, 3, 'Only', 1), (15, 4, 'A', 0), (16, 4, 'B', 0);
-)"_s.arg(p).arg(now - 20 * day).arg(now - day).arg(now + 5 * day);
+)"_s.arg(p)
+                      .arg(now - 20 * day)
+                      .arg(now - day)
+                      .arg(now + 5 * day);
     sql += u"INSERT INTO %1pollsip (pollip_qid, pollip_aid, pollip_ip, pollip_host, pollip_timestamp, pollip_user, "
            u"pollip_userid) VALUES "_s.arg(p);
     QStringList rows;
-    const int ballots[][3] = {{1, 10, 3}, {1, 10, 3}, {1, 10, 2}, {1, 11, 2}, {1, 11, 1},
-                              {2, 12, 9}, {2, 13, 9}, {3, 14, 4}};
+    const int ballots[][3] = {{1, 10, 3}, {1, 10, 3}, {1, 10, 2}, {1, 11, 2},
+                              {1, 11, 1}, {2, 12, 9}, {2, 13, 9}, {3, 14, 4}};
     int n = 0;
     for (const auto& b : ballots) {
-        rows.append(u"(%1, %2, '192.0.2.%3', '', %4, 'Guest', 0)"_s.arg(b[0]).arg(b[1]).arg(++n).arg(
-            now - b[2] * day));
+        rows.append(u"(%1, %2, '192.0.2.%3', '', %4, 'Guest', 0)"_s.arg(b[0]).arg(b[1]).arg(++n).arg(now - b[2] * day));
     }
     return sql + rows.join(u", "_s) + u";\n"_s;
 }
@@ -91,9 +93,9 @@ class TestWpImportLive : public QObject
     bool sql(const QString& statements)
     {
         QProcess p;
-        p.start(u"mariadb"_s, {u"--socket="_s + m_env.dbSocket, u"--user="_s + m_env.dbUser,
-                               u"--password="_s + m_env.dbPassword, u"--default-character-set=utf8mb4"_s,
-                               m_env.dbName});
+        p.start(u"mariadb"_s,
+                {u"--socket="_s + m_env.dbSocket, u"--user="_s + m_env.dbUser, u"--password="_s + m_env.dbPassword,
+                 u"--default-character-set=utf8mb4"_s, m_env.dbName});
         p.write(statements.toUtf8());
         p.closeWriteChannel();
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
@@ -117,8 +119,9 @@ private Q_SLOTS:
         m_prefix = u"wpt"_s + tag + u'_';
         m_notWp = u"wpx"_s + tag + u'_';
         QVERIFY(sql(wpTables(m_prefix) + wpRows(m_prefix, QDateTime::currentSecsSinceEpoch())));
-        QVERIFY(sql(u"CREATE TABLE %1pollsq (id int); CREATE TABLE %1pollsa (id int); CREATE TABLE %1pollsip (id int);"_s
-                        .arg(m_notWp)));
+        QVERIFY(sql(
+            u"CREATE TABLE %1pollsq (id int); CREATE TABLE %1pollsa (id int); CREATE TABLE %1pollsip (id int);"_s.arg(
+                m_notWp)));
         const Run probe = site({u"import"_s, u"wp-polls"_s, u"--prefix"_s, m_prefix, u"--dry-run"_s});
         if (probe.status == 6)
             QSKIP("the scripts here predate the import from WP-Polls");
@@ -183,9 +186,10 @@ private Q_SLOTS:
         QTest::newRow("no tables") << QStringList{u"--prefix"_s, u"none_at_all_"_s} << 9
                                    << u"has no tables none_at_all_pollsq"_s;
         QTest::newRow("other tables") << QStringList{u"--prefix"_s, u"$NOTWP"_s} << 8 << u"are not WP-Polls' tables"_s;
-        QTest::newRow("no access") << QStringList{u"--database"_s, u"mysql"_s} << 8 << u"GRANT SELECT ON `mysql`.* TO"_s;
-        QTest::newRow("prefix not plain") << QStringList{u"--prefix"_s, u"wp_;DROP"_s} << 2
-                                          << u"letters, digits and _ only"_s;
+        QTest::newRow("no access") << QStringList{u"--database"_s, u"mysql"_s} << 8
+                                   << u"GRANT SELECT ON `mysql`.* TO"_s;
+        QTest::newRow("prefix not plain")
+            << QStringList{u"--prefix"_s, u"wp_;DROP"_s} << 2 << u"letters, digits and _ only"_s;
         QTest::newRow("stray argument") << QStringList{u"--dry-run"_s, u"extra"_s} << 2 << u"import takes wp-polls"_s;
     }
     void refusals()

@@ -171,17 +171,16 @@ private Q_SLOTS:
                                 << TFailureCause::FieldRefused << u"table prefix \"wp_\""_s;
         QTest::newRow("database") << QByteArray("INVALID wp_database") << TInsightStatus::Failed
                                   << TFailureCause::FieldRefused << u"database name \"blog\""_s;
-        QTest::newRow("no tables") << QByteArray("NOT FOUND") << TInsightStatus::NotFound
-                                   << TFailureCause::FieldRefused
+        QTest::newRow("no tables") << QByteArray("NOT FOUND") << TInsightStatus::NotFound << TFailureCause::FieldRefused
                                    << u"the database \"blog\" has no tables wp_pollsq, wp_pollsa and wp_pollsip"_s;
         QTest::newRow("other tables") << QByteArray("NOT WP-POLLS") << TInsightStatus::Failed
                                       << TFailureCause::FieldRefused << u"are not WP-Polls' tables"_s;
         QTest::newRow("no access")
-            << QByteArray("NO ACCESS \"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';\"")
-            << TInsightStatus::Failed << TFailureCause::FieldRefused
+            << QByteArray("NO ACCESS \"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';\"") << TInsightStatus::Failed
+            << TFailureCause::FieldRefused
             << u"run this, then import again:\nGRANT SELECT ON `blog`.* TO 'polls'@'localhost';"_s;
-        QTest::newRow("unreadable") << QByteArray("\"3\",\"new\"^OK") << TInsightStatus::Failed
-                                    << TFailureCause::None << u"could not be read"_s;
+        QTest::newRow("unreadable") << QByteArray("\"3\",\"new\"^OK") << TInsightStatus::Failed << TFailureCause::None
+                                    << u"could not be read"_s;
         QTest::newRow("server error") << QByteArray("ERROR DATABASE UNREACHABLE") << TInsightStatus::Failed
                                       << TFailureCause::DatabaseUnreachable << QString();
     }
@@ -243,8 +242,8 @@ private Q_SLOTS:
         QTest::addColumn<TInsightStatus>("status");
         QTest::addColumn<int>("encoding");
         QTest::newRow("newer scripts") << QList<QByteArray>{"OK", kTwoPolls.toUtf8()}
-                                       << QList<QByteArray>{"1;charset=utf-8", "40;charset=utf-8"}
-                                       << TInsightStatus::Ok << int(TTextEncoding::Utf8);
+                                       << QList<QByteArray>{"1;charset=utf-8", "40;charset=utf-8"} << TInsightStatus::Ok
+                                       << int(TTextEncoding::Utf8);
         QTest::newRow("UTF-8 scripts without the import")
             << QList<QByteArray>{"OK", "INVALID action"} << QList<QByteArray>{"1;charset=utf-8", "40;charset=utf-8"}
             << TInsightStatus::NotSupported << int(TTextEncoding::Utf8);

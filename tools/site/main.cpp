@@ -79,11 +79,10 @@ Exit status:
 const QStringList kCommands = {QStringLiteral("check"),   QStringLiteral("list"),    QStringLiteral("backup"),
                                QStringLiteral("restore"), QStringLiteral("results"), QStringLiteral("trash"),
                                QStringLiteral("import"),  QStringLiteral("sites")};
-const QStringList kValueOptions = {QStringLiteral("--site-name"),     QStringLiteral("--site"),
-                                   QStringLiteral("--password-file"), QStringLiteral("--db-host"),
-                                   QStringLiteral("--db-name"),       QStringLiteral("--db-user"),
-                                   QStringLiteral("--data-folder"),   QStringLiteral("--database"),
-                                   QStringLiteral("--prefix")};
+const QStringList kValueOptions = {
+    QStringLiteral("--site-name"),   QStringLiteral("--site"),     QStringLiteral("--password-file"),
+    QStringLiteral("--db-host"),     QStringLiteral("--db-name"),  QStringLiteral("--db-user"),
+    QStringLiteral("--data-folder"), QStringLiteral("--database"), QStringLiteral("--prefix")};
 const QStringList kFlags = {QStringLiteral("--replace"), QStringLiteral("--no-counts"), QStringLiteral("--all"),
                             QStringLiteral("--expired"), QStringLiteral("--dry-run")};
 
@@ -249,8 +248,9 @@ int run(const Arguments& a, QString siteName, const QString& command, const QStr
     if (!counts && command != u"restore" && command != u"backup")
         return usage(QStringLiteral("--no-counts belongs to backup and restore"));
     const bool importing = command == u"import";
-    if (!importing && (a.flags.contains(QStringLiteral("--dry-run")) || a.values.contains(QStringLiteral("--database")) ||
-                       a.values.contains(QStringLiteral("--prefix"))))
+    if (!importing &&
+        (a.flags.contains(QStringLiteral("--dry-run")) || a.values.contains(QStringLiteral("--database")) ||
+         a.values.contains(QStringLiteral("--prefix"))))
         return usage(QStringLiteral("--database, --prefix and --dry-run belong to import wp-polls"));
     if (importing && rest != QStringList{QStringLiteral("wp-polls")})
         return usage(QStringLiteral("import takes wp-polls"));
