@@ -64,6 +64,7 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '37' => qv_lang_site_update($db, $f),
         '38' => qv_lang_text_update($db, $f),
         '39' => qv_lang_poll_update($db, $f),
+        '40' => (require_once QV_LIB_DIR . '/wpimport.php') ? qv_wp_import_reply($db, $f, $now) : '',
         default => throw new QvInvalidField('action'),
     };
 }

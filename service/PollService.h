@@ -10,6 +10,7 @@
 #include "service/PollTrash.h"
 #include "service/WireCodec.h"
 #include "service/WireText.h"
+#include "service/WpImport.h"
 
 #include <QIODevice>
 #include <QList>
@@ -149,6 +150,14 @@ public:
     [[nodiscard]] TInsightStatus SetPollLanguage(const QString& pollId, const QString& tag);
     [[nodiscard]] bool languagesKnownMissing() const;
 
+    // The import from WP-Polls (40): the scripts read WP-Polls' tables in database (empty: their own)
+    // under the table prefix and write Quorvex polls; a dry run writes nothing. rows: what became, or
+    // would become, of each WP-Polls poll. NotFound when the tables are not there; NotSupported once the
+    // site answered "INVALID action", without asking it again for the rest of the run.
+    [[nodiscard]] TInsightStatus ImportWpPolls(const QString& database, const QString& prefix, bool dryRun,
+                                               QList<TWpImportRow>& rows);
+    [[nodiscard]] bool wpImportKnownMissing() const;
+
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
     [[nodiscard]] TFailureCause lastCause() const { return m_lastCause; }
@@ -205,8 +214,9 @@ private:
                                          const HttpClient::BodySink* sink = nullptr);
     [[nodiscard]] ActionReply sendAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
                                          bool askUtf8, const HttpClient::BodySink* sink = nullptr);
-    // Before text beyond ASCII goes out to a site not asked yet: asks it. False when it did not answer.
-    [[nodiscard]] bool resolveTextEncoding(const QList<TWireField>& fields);
+    // Before text beyond ASCII goes out to a site not asked yet, or an action newer than the UTF-8
+    // exchange: asks it. False when it did not answer.
+    [[nodiscard]] bool resolveTextEncoding(const QList<TWireField>& fields, bool newerAction = false);
     // True (with lastError) when the fields cannot go to this site; check gives the refusal.
     [[nodiscard]] bool refusesText(const QList<TWireField>& fields, const std::function<QString()>& check);
     [[nodiscard]] QString actionUrl() const;
@@ -220,6 +230,8 @@ private:
     [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus languagesStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus trashStatus(const QString& reply, bool parsed);
+    [[nodiscard]] TInsightStatus wpImportStatus(const QString& reply, bool parsed, const QString& database,
+                                                const QString& prefix);
 
     HttpClient& m_http;
     const TConnectionSettings& m_settings;
@@ -236,4 +248,5 @@ private:
     QString m_integrityMissingFor; // the Site URL whose scripts answered "INVALID action" to 26
     QString m_languagesMissingFor; // the same for 36
     QString m_trashMissingFor;     // the same for the trash and backups (30 and up)
+    QString m_wpImportMissingFor;  // the same for the import from WP-Polls (40)
 };

@@ -71,14 +71,15 @@ QString TPollService::PostActionUtf8(int action, const QList<TWireField>& fields
     return reply.text;
 }
 
-bool TPollService::resolveTextEncoding(const QList<TWireField>& fields)
+bool TPollService::resolveTextEncoding(const QList<TWireField>& fields, bool newerAction)
 {
     // What was learned belongs to the site it was learned from.
     if (m_textSite != m_settings.webserver)
         setTextEncoding(g_newSiteEncoding);
-    if (textEncoding() != TTextEncoding::Unknown || !holdsText(fields))
+    if (textEncoding() != TTextEncoding::Unknown || (!holdsText(fields) && !newerAction))
         return true;
-    // Text beyond ASCII must not go out before the site said how it reads it: ask with the
+    // Text beyond ASCII must not go out before the site said how it reads it, and a newer action's
+    // "INVALID action" must not be taken for older scripts' refusal of UTF-8: ask with the
     // connection test, which changes nothing.
     const QString reply = sendAction(kConnectionTest, {}, false, true).text;
     if (reply == kInvalidAction)
@@ -93,7 +94,7 @@ bool TPollService::resolveTextEncoding(const QList<TWireField>& fields)
 TPollService::ActionReply TPollService::postAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
                                                     const HttpClient::BodySink* sink)
 {
-    if (!resolveTextEncoding(fields))
+    if (!resolveTextEncoding(fields, TWireText::newerThanUtf8(action)))
         return {kBad, {}};
     const bool ask = m_text.asksUtf8(action);
     ActionReply reply = sendAction(action, fields, preliminaryGet, ask, sink);
@@ -103,6 +104,9 @@ TPollService::ActionReply TPollService::postAction(int action, const QList<TWire
         m_text.setEncoding(TTextEncoding::Utf8);
         return reply;
     }
+    // Scripts that take UTF-8 but predate this action.
+    if (TWireText::newerThanUtf8(action))
+        return reply;
     // Scripts from before UTF-8 refuse the asking form and do nothing: the same request again as
     // every earlier program sends it.
     m_text.setEncoding(TTextEncoding::Windows1252);

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kStatusAction = 20;
 constexpr int kLastAskingAction = 39;
+constexpr int kWpImport = 40;
 
 } // namespace
 
@@ -14,9 +15,15 @@ bool TWireText::alwaysUtf8(int action)
     return action >= 34 && action <= kLastAskingAction;
 }
 
+bool TWireText::newerThanUtf8(int action)
+{
+    return action > kLastAskingAction;
+}
+
 bool TWireText::asksUtf8(int action) const
 {
-    return m_encoding != TTextEncoding::Windows1252 && action >= 1 && action <= 33 && action != kStatusAction;
+    const bool asking = (action >= 1 && action <= 33 && action != kStatusAction) || action == kWpImport;
+    return m_encoding != TTextEncoding::Windows1252 && asking;
 }
 
 QByteArray TWireText::actionValue(int action, bool askUtf8)

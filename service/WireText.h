@@ -24,8 +24,12 @@ public:
     // Backups and visitor languages (34 to 39) carry UTF-8 on every site that has them.
     [[nodiscard]] static bool alwaysUtf8(int action);
     // Whether a request of this action asks for UTF-8: whenever the site may take it. The status
-    // action carries no text and answers before the scripts read the action, so it never asks.
+    // action carries no text and answers before the scripts read the action, so it never asks; the
+    // import from WP-Polls (40) asks as 1 to 33 do.
     [[nodiscard]] bool asksUtf8(int action) const;
+    // Actions added after UTF-8 (40 and up): scripts that take UTF-8 may still lack them, so their
+    // "INVALID action" says nothing of the encoding.
+    [[nodiscard]] static bool newerThanUtf8(int action);
     [[nodiscard]] static QByteArray actionValue(int action, bool askUtf8);
 
     // Whether the site can take the text: every text once it speaks UTF-8 (or may), else only

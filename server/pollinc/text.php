@@ -43,6 +43,8 @@ const QV_WIRE_UTF8 = 'utf-8';
 const QV_WIRE_ASK = ';charset=' . QV_WIRE_UTF8;
 // Actions that speak UTF-8 whether asked or not (the visitors' languages).
 const QV_UTF8_ACTIONS = ['36', '37', '38', '39'];
+// The highest action number there is (40: the import from WP-Polls).
+const QV_LAST_ACTION = 40;
 
 function qv_wire_utf8(?bool $set = null): bool
 {
@@ -63,10 +65,11 @@ function qv_wire_action(string $field): ?string
         return $field;
     }
     $number = substr($field, 0, -strlen(QV_WIRE_ASK));
-    if (!preg_match('/^[1-9][0-9]?$/D', $number) || (int)$number > 39 || $number === '20') {
+    if (!preg_match('/^[1-9][0-9]?$/D', $number) || (int)$number > QV_LAST_ACTION || $number === '20') {
         return null;
     }
-    qv_wire_utf8((int)$number <= 33 || in_array($number, QV_UTF8_ACTIONS, true));
+    // Asked for, every action's texts are UTF-8 (the visitors' languages' always are).
+    qv_wire_utf8(true);
     return $number;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/dialogs/FSettings.h"
 #include "ui/dialogs/FTheme.h"
 #include "ui/dialogs/FTrash.h"
+#include "ui/dialogs/FWpImport.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -130,6 +131,7 @@ private:
         QTest::newRow("settings with sites") << u"settings with sites"_s << u"edtSite"_s << u"btnOk"_s;
         QTest::newRow("recently deleted") << u"recently deleted"_s << u"lvwTrash"_s << u"btnClose"_s;
         QTest::newRow("restore") << u"restore"_s << u"rbAdd"_s << u"btnOk"_s;
+        QTest::newRow("import from WP-Polls") << u"import from WP-Polls"_s << u"edtDatabase"_s << u"btnPreview"_s;
     }
 
 private Q_SLOTS:
@@ -199,6 +201,9 @@ private Q_SLOTS:
             return settings;
         };
         m_windows[u"recently deleted"_s] = [this] { return std::make_unique<TfrmTrash>(*m_service); };
+        m_windows[u"import from WP-Polls"_s] = [this] {
+            return std::make_unique<TfrmWpImport>(*m_service, u"https://www.example.com/polls"_s);
+        };
         m_windows[u"restore"_s] = [] {
             return std::make_unique<TfrmRestore>(TfrmRestore::Purpose::Restore, u"A backup"_s, true);
         };
@@ -237,7 +242,7 @@ private Q_SLOTS:
         QTest::newRow("main") << u"main"_s;
         for (const char* name :
              {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about",
-              "results", "schedule", "settings with sites", "recently deleted", "restore"})
+              "results", "schedule", "settings with sites", "recently deleted", "restore", "import from WP-Polls"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -365,3 +365,43 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
                        QStringLiteral("trash takes list, restore ID..., purge ID...|--all|--expired or days [N]"),
                        kExitUsage);
 }
+
+namespace {
+
+QString stateWord(TWpImportRow::State state)
+{
+    switch (state) {
+    case TWpImportRow::State::New:
+        return QStringLiteral("new");
+    case TWpImportRow::State::Kept:
+        return QStringLiteral("kept");
+    case TWpImportRow::State::Skipped:
+        return QStringLiteral("skipped");
+    }
+    return {};
+}
+
+} // namespace
+
+int RunImportWpPolls(TPollService& service, const QString& database, const QString& prefix, bool dryRun,
+                     SiteConsole& console)
+{
+    QList<TWpImportRow> rows;
+    const TInsightStatus status = service.ImportWpPolls(database, prefix, dryRun, rows);
+    if (status != TInsightStatus::Ok)
+        return serviceFailure(console, service, status, QStringLiteral("the import from WP-Polls"));
+    int counts[3] = {0, 0, 0};
+    for (const TWpImportRow& row : rows) {
+        ++counts[int(row.state)];
+        console.out << cell(row.wpId) << '\t' << stateWord(row.state) << '\t' << cell(row.pollId) << '\t'
+                    << cell(row.title) << '\t' << row.votes << '\t' << cell(row.note) << '\n';
+    }
+    console.out.flush();
+    console.err << QStringLiteral("%1 %2 new, %3 kept as imported before, %4 skipped\n")
+                       .arg(dryRun ? QStringLiteral("Dry run, nothing written:") : QStringLiteral("Imported:"))
+                       .arg(counts[int(TWpImportRow::State::New)])
+                       .arg(counts[int(TWpImportRow::State::Kept)])
+                       .arg(counts[int(TWpImportRow::State::Skipped)]);
+    console.err.flush();
+    return kExitOk;
+}

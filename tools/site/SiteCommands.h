@@ -48,5 +48,8 @@ struct SiteConsole
 [[nodiscard]] int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console);
 [[nodiscard]] int RunRestore(TPollService& service, const QString& file, bool replace, bool counts,
                              SiteConsole& console);
+// One line per WP-Polls poll: WP id, state, poll id, title, votes, note.
+[[nodiscard]] int RunImportWpPolls(TPollService& service, const QString& database, const QString& prefix, bool dryRun,
+                                   SiteConsole& console);
 [[nodiscard]] int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired,
                            SiteConsole& console);

@@ -1,5 +1,5 @@
 // quorvex-site: the routine work on a poll site without the window: a check, backups, restores,
-// results and the trash, for scripts and timers.
+// results, the trash and the import from WP-Polls, for scripts and timers.
 
 #include "SiteCommands.h"
 #include "files/DataFolder.h"
@@ -7,6 +7,7 @@
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
 #include "service/HttpClient.h"
+#include "service/WpImport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,6 +38,14 @@ Commands:
   trash purge ID...|--all|--expired
                              erase polls in the trash for good
   trash days [N]             how many days the trash keeps polls; N sets it
+  import wp-polls            bring WP-Polls' polls with their votes from the
+                             WordPress database on the site's server; one line
+                             per poll: WP-Polls id, new/kept/skipped, poll id,
+                             title, votes, note
+      --database NAME        the database that holds WordPress's tables
+                             (default: the scripts' own)
+      --prefix PREFIX        WordPress's table prefix (default: wp_)
+      --dry-run              say what would be imported, import nothing
   sites                      the sites the program keeps; * marks the current
 
 Site:
@@ -65,7 +74,7 @@ Exit status:
   6  the site's scripts are too old for the command (newer scripts add it)
   7  a file could not be read or written, or is not a backup
   8  the scripts or their database failed, or their reply could not be read
-  9  a poll named is not there
+  9  a poll named is not there; for import: WP-Polls' tables are not there
 
 check exits with the status of the step that failed:
   3  Site URL             4  server reachable      5  database password
@@ -75,13 +84,13 @@ check exits with the status of the step that failed:
 
 const QStringList kCommands = {QStringLiteral("check"),   QStringLiteral("list"),    QStringLiteral("backup"),
                                QStringLiteral("restore"), QStringLiteral("results"), QStringLiteral("trash"),
-                               QStringLiteral("sites")};
-const QStringList kValueOptions = {QStringLiteral("--site-name"),     QStringLiteral("--site"),
-                                   QStringLiteral("--password-file"), QStringLiteral("--db-host"),
-                                   QStringLiteral("--db-name"),       QStringLiteral("--db-user"),
-                                   QStringLiteral("--data-folder")};
+                               QStringLiteral("import"),  QStringLiteral("sites")};
+const QStringList kValueOptions = {
+    QStringLiteral("--site-name"),   QStringLiteral("--site"),     QStringLiteral("--password-file"),
+    QStringLiteral("--db-host"),     QStringLiteral("--db-name"),  QStringLiteral("--db-user"),
+    QStringLiteral("--data-folder"), QStringLiteral("--database"), QStringLiteral("--prefix")};
 const QStringList kFlags = {QStringLiteral("--replace"), QStringLiteral("--no-counts"), QStringLiteral("--all"),
-                            QStringLiteral("--expired")};
+                            QStringLiteral("--expired"), QStringLiteral("--dry-run")};
 
 QTextStream& out()
 {
@@ -262,8 +271,21 @@ int run(const Arguments& a, QString siteName, const QString& command, const QStr
         return usage(QStringLiteral("--replace belongs to restore"));
     if (!counts && command != u"restore" && command != u"backup")
         return usage(QStringLiteral("--no-counts belongs to backup and restore"));
+    const bool importing = command == u"import";
+    if (!importing &&
+        (a.flags.contains(QStringLiteral("--dry-run")) || a.values.contains(QStringLiteral("--database")) ||
+         a.values.contains(QStringLiteral("--prefix"))))
+        return usage(QStringLiteral("--database, --prefix and --dry-run belong to import wp-polls"));
+    if (importing && rest != QStringList{QStringLiteral("wp-polls")})
+        return usage(QStringLiteral("import takes wp-polls"));
+    // The scripts refuse these too; a wrong name is the caller's mistake, not the site's.
+    if (importing && !WpImport::IsPlainIdentifier(a.values.value(QStringLiteral("--prefix"), QStringLiteral("wp_"))))
+        return usage(QStringLiteral("--prefix takes letters, digits and _ only (WordPress's is wp_)"));
+    if (importing && a.values.contains(QStringLiteral("--database")) &&
+        !WpImport::IsPlainIdentifier(a.values.value(QStringLiteral("--database"))))
+        return usage(QStringLiteral("--database takes letters, digits and _ only"));
     const bool takesFile = command == u"backup" || command == u"restore";
-    if (command != u"trash" && rest.size() != (takesFile ? 1 : 0))
+    if (command != u"trash" && !importing && rest.size() != (takesFile ? 1 : 0))
         return usage(takesFile ? QStringLiteral("%1 takes one file name").arg(command)
                                : QStringLiteral("%1 takes no arguments").arg(command));
     if (command == u"trash" && rest.isEmpty())
@@ -284,6 +306,10 @@ int run(const Arguments& a, QString siteName, const QString& command, const QStr
         return RunBackup(service, rest.first(), counts, console);
     if (command == u"restore")
         return RunRestore(service, rest.first(), replace, counts, console);
+    if (importing)
+        return RunImportWpPolls(service, a.values.value(QStringLiteral("--database")),
+                                a.values.value(QStringLiteral("--prefix"), QStringLiteral("wp_")),
+                                a.flags.contains(QStringLiteral("--dry-run")), console);
     return RunTrash(service, rest, all, expired, console);
 }
 

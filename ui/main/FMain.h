@@ -158,6 +158,8 @@ private:
     void applyPollPhases();
     // The site's visitor languages and texts (FMainLanguages.cpp).
     void visitorLanguagesClick();
+    // The import from WP-Polls (FMainWpImport.cpp).
+    void importWpPollsClick();
     // Says why when the newer actions are missing or failed; true when status is Ok.
     bool insightAvailable(TInsightStatus status);
 

@@ -40,8 +40,11 @@ void TfrmMain::setupResultsCommands()
     exportAll->setObjectName(QStringLiteral("actExportAllResults"));
     QAction* languages = menu->addAction(tr("Visitor Languages..."));
     languages->setObjectName(QStringLiteral("actVisitorLanguages"));
+    QAction* wpImport = menu->addAction(tr("Import from WP-Polls..."));
+    wpImport->setObjectName(QStringLiteral("actImportWpPolls"));
     results->setMenu(menu);
     connect(languages, &QAction::triggered, this, &TfrmMain::visitorLanguagesClick);
+    connect(wpImport, &QAction::triggered, this, &TfrmMain::importWpPollsClick);
     connect(results, &QToolButton::clicked, this, &TfrmMain::btnPollResultsClick);
     connect(exportAll, &QAction::triggered, this, &TfrmMain::exportAllResultsClick);
 
