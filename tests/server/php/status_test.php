@@ -15,9 +15,16 @@ $b = Qvt::boundary();
 $body = Qvt::body($all, $b);
 $auth = Qvt::sign($env['DB_PASSWORD'], $stamp, $body);
 // Then whether this front end has the site's voter key, and its name (host and folder), escaped as every value.
+// Behind a cluster's balancer any of its front ends may answer: its name is then one of theirs.
 $front = strtr(gethostname() . ':' . realpath($env['WEBROOT']), [',' => '&#44;']);
-Qvt::same("\"2.2\",\"Y\",\"Y\",\"utf-8\",\"Y\",\"$front\"^OK", Qvt::post($env['URL'] . '/pollactions.php', $body, $b,
-    $auth)[2], 'status of a working site');
+$reply = Qvt::post($env['URL'] . '/pollactions.php', $body, $b, $auth)[2];
+if (preg_match('~/www[0-9]+$~', realpath($env['WEBROOT']))) {
+    $front = preg_replace('~/www[0-9]+$~', '', $front);
+    Qvt::check(preg_match('~^"2\.2","Y","Y","utf-8","Y","' . preg_quote($front, '~') . '/www[0-9]+"\^OK$~', $reply) === 1,
+        "status of a working site behind the balancer: $reply");
+} else {
+    Qvt::same("\"2.2\",\"Y\",\"Y\",\"utf-8\",\"Y\",\"$front\"^OK", $reply, 'status of a working site');
+}
 Qvt::same('DENIED', Qvt::post($env['URL'] . '/pollactions.php', $body, $b, $auth)[2], 'a status request replayed');
 Qvt::same('DENIED', Qvt::action(['URL' => $env['URL'], 'DB_PASSWORD' => 'other'], 20), 'status needs the password');
 
