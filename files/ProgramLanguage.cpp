@@ -154,8 +154,11 @@ QString InstallProgramLanguage(const QString& choice)
     const QStringList shipped = ShippedProgramLanguages();
     const QString tag =
         MatchProgramLanguage(choice.isEmpty() ? SystemLanguagePreferences() : QStringList{choice}, shipped);
-    if (tag.isEmpty() || !install(QStringLiteral("quorvex_") + tag, kResourceFolder))
+    if (tag.isEmpty() || !install(QStringLiteral("quorvex_") + tag, kResourceFolder)) {
+        // The source texts are English; only their plural forms come from a file.
+        install(QStringLiteral("plurals_en"), kResourceFolder);
         return {};
+    }
     // Qt's own texts (standard buttons, the file dialog); without them those stay in English.
     install(QStringLiteral("qtbase_") + tag, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (QLocale::system().language() != QLocale(tag).language()) {

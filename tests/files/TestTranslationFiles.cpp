@@ -128,6 +128,7 @@ class TestTranslationFiles : public QObject
 private Q_SLOTS:
     void wellFormed_data();
     void wellFormed();
+    void englishHasEveryPluralForm();
 };
 
 void TestTranslationFiles::wellFormed_data()
@@ -174,6 +175,29 @@ void TestTranslationFiles::wellFormed()
             problems.append(QStringLiteral("%1: shortcut letters clash: %2").arg(it.key(), it.value().join(u' ')));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// English is the source; "%n poll(s)" reads "1 poll" and "2 polls" only through plurals_en.ts, which
+// must hold every text with a count that the translations hold.
+void TestTranslationFiles::englishHasEveryPluralForm()
+{
+    QString error;
+    const QList<Message> english = readTs(QStringLiteral(QUORVEX_SOURCE_DIR "/translations/plurals_en.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QHash<QString, QStringList> forms;
+    for (const Message& m : english)
+        forms.insert(m.context + u'|' + m.source, m.forms);
+    const QList<Message> german = readTs(QStringLiteral(QUORVEX_SOURCE_DIR "/translations/quorvex_de.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList missing;
+    for (const Message& m : german) {
+        if (!m.source.contains(u"%n") && !m.source.contains(u"%Ln"))
+            continue;
+        const QStringList f = forms.value(m.context + u'|' + m.source);
+        if (f.size() != 2 || f.join(u' ').contains(u"(s)"))
+            missing.append(m.context + u": " + m.source);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)

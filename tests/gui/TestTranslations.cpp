@@ -171,6 +171,9 @@ void TestTranslations::daysTakeTheirPluralForm_data()
     QTest::newRow("de other") << u"de"_s << 30 << u"30 Tage"_s;
     QTest::newRow("fr one") << u"fr"_s << 1 << u"1 jour"_s;
     QTest::newRow("fr other") << u"fr"_s << 2 << u"2 jours"_s;
+    // English is the source, "%n day(s)": its plural forms come from their own small file.
+    QTest::newRow("en one") << u"en"_s << 1 << u"1 day"_s;
+    QTest::newRow("en other") << u"en"_s << 30 << u"30 days"_s;
 }
 
 // The trash's period reads "1 Tag" and "30 Tage", also while it is typed.
@@ -179,7 +182,7 @@ void TestTranslations::daysTakeTheirPluralForm()
     QFETCH(QString, language);
     QFETCH(int, days);
     QFETCH(QString, shown);
-    QCOMPARE(InstallProgramLanguage(language), language);
+    QCOMPARE(InstallProgramLanguage(language), language == u"en" ? QString() : language);
     HttpClient http;
     TConnectionSettings settings;
     TPollService service(http, settings);
