@@ -203,7 +203,8 @@ function qv_wp_run(QvDb $db, QvDb $reader, array $source, int $now, ?string $sec
 function qv_wp_place(QvDb $db, array $p, ?array $known, array &$taken): array
 {
     if ($known !== null) {
-        return ['kept', $known['poll_id'], $known['title'], $known['trashed'] ? 'in the trash' : ''];
+        return ['kept', $known['poll_id'], $known['title'],
+            implode('; ', array_filter([$known['trashed'] ? 'in the trash' : '', $p['note']]))];
     }
     if ($p['skip'] !== '') {
         return ['skipped', null, $p['title'], $p['skip']];
