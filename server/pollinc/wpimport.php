@@ -155,6 +155,10 @@ function qv_wp_import(QvDb $db, array $source, int $now): string
     if (!qv_wp_ready($db)) {
         $db->installSchemaPart('wpimport', 'wpimport', QV_WP_VERSION);
     }
+    // A large site's votes take longer than a page; where the host allows, the import runs to its end.
+    if (function_exists('set_time_limit')) {
+        @set_time_limit(600);
+    }
     // Its first use may write the key file, which no transaction may wait for.
     $secret = qv_voter_secret($db);
     return $db->transaction(static function (QvDb $db) use ($source, $now, $secret): string {
