@@ -176,18 +176,13 @@ function qv_wp_run(QvDb $db, QvDb $reader, array $source, int $now, ?string $sec
 {
     $write = $secret !== null;
     $polls = qv_wp_read_polls($reader, $source['tables']);
-    $days = qv_wp_read_days($reader, $source['tables']['pollsip']);
+    $days = qv_wp_read_days($reader, $source['tables']['pollsip'], qv_site_zone());
     $known = qv_wp_ready($db) ? qv_wp_known($db, $source) : [];
-    $zone = qv_site_zone();
     $taken = [];
     $new = [];
     $reply = '';
     foreach ($polls as $wpId => $p) {
-        $pollDays = [];
-        foreach ($days[$wpId] ?? [] as $quarter => $n) {
-            $day = qv_day_key($quarter * 900, $zone);
-            $pollDays[$day] = ($pollDays[$day] ?? 0) + $n;
-        }
+        $pollDays = $days[$wpId] ?? [];
         $votes = array_sum(array_column($p['answers'], 'votes'));
         [$state, $pollId, $title, $note] = qv_wp_place($db, $p, $known[$wpId] ?? null, $taken);
         if ($state === 'new' && $write) {
@@ -336,18 +331,23 @@ function qv_wp_cut(string $text, int $max): string
     return rtrim($m[0]);
 }
 
-// Ballots per poll and quarter hour (the site's days are whole quarters of UTC): one per address and second,
-// so that the rows of one multiple-answer ballot count once. WP-Polls poll id => [quarter => ballots].
-function qv_wp_read_days(QvDb $reader, string $table): array
+// Ballots per poll and day of the site: one per address and second, so that the rows of one multiple-answer
+// ballot count once. The database counts them per quarter hour (the site's days are whole quarters of UTC), and
+// the quarters become days as they stream, so that memory holds days, not quarters. WP-Polls poll id =>
+// [day => ballots].
+function qv_wp_read_days(QvDb $reader, string $table, DateTimeZone $zone): array
 {
     $ballot = $reader->sqlite ? "COUNT(DISTINCT pollip_ip || '|' || pollip_timestamp)"
         : 'COUNT(DISTINCT pollip_ip, pollip_timestamp)';
     $quarter = $reader->sqlite ? 'CAST(pollip_timestamp AS INTEGER) / 900' : 'pollip_timestamp DIV 900';
     $days = [];
+    $dayOf = [];
     $st = $reader->run('SELECT pollip_qid, ' . $quarter . ' AS q, ' . $ballot . ' FROM ' . $table
         . ' WHERE pollip_timestamp > 0 GROUP BY pollip_qid, q');
     while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
-        $days[(int)$r[0]][(int)$r[1]] = (int)$r[2];
+        $q = (int)$r[1];
+        $day = $dayOf[$q] ??= qv_day_key($q * 900, $zone);
+        $days[(int)$r[0]][$day] = ($days[(int)$r[0]][$day] ?? 0) + (int)$r[2];
     }
     return $days;
 }
