@@ -48,4 +48,4 @@ if ($wpId === null) {
 $options = qv_load_options();
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
 $pollId = $db->withSchema(static fn(QvDb $db) => qv_wp_poll_for($db, $wpId));
-qv_wp_answer($pollId === null ? 404 : 302, $pollId, $json);
+qv_wp_answer($pollId === null ? 404 : ($json ? 200 : 302), $pollId, $json);

@@ -155,6 +155,10 @@ function qv_wp_import(QvDb $db, array $source, int $now): string
     if (!qv_wp_ready($db)) {
         $db->installSchemaPart('wpimport', 'wpimport', QV_WP_VERSION);
     }
+    // A large site's votes take longer than a page; where the host allows, the import runs to its end.
+    if (function_exists('set_time_limit')) {
+        @set_time_limit(600);
+    }
     // Its first use may write the key file, which no transaction may wait for.
     $secret = qv_voter_secret($db);
     return $db->transaction(static function (QvDb $db) use ($source, $now, $secret): string {
@@ -172,18 +176,13 @@ function qv_wp_run(QvDb $db, QvDb $reader, array $source, int $now, ?string $sec
 {
     $write = $secret !== null;
     $polls = qv_wp_read_polls($reader, $source['tables']);
-    $days = qv_wp_read_days($reader, $source['tables']['pollsip']);
+    $days = qv_wp_read_days($reader, $source['tables']['pollsip'], qv_site_zone());
     $known = qv_wp_ready($db) ? qv_wp_known($db, $source) : [];
-    $zone = qv_site_zone();
     $taken = [];
     $new = [];
     $reply = '';
     foreach ($polls as $wpId => $p) {
-        $pollDays = [];
-        foreach ($days[$wpId] ?? [] as $quarter => $n) {
-            $day = qv_day_key($quarter * 900, $zone);
-            $pollDays[$day] = ($pollDays[$day] ?? 0) + $n;
-        }
+        $pollDays = $days[$wpId] ?? [];
         $votes = array_sum(array_column($p['answers'], 'votes'));
         [$state, $pollId, $title, $note] = qv_wp_place($db, $p, $known[$wpId] ?? null, $taken);
         if ($state === 'new' && $write) {
@@ -203,7 +202,8 @@ function qv_wp_run(QvDb $db, QvDb $reader, array $source, int $now, ?string $sec
 function qv_wp_place(QvDb $db, array $p, ?array $known, array &$taken): array
 {
     if ($known !== null) {
-        return ['kept', $known['poll_id'], $known['title'], $known['trashed'] ? 'in the trash' : ''];
+        return ['kept', $known['poll_id'], $known['title'],
+            implode('; ', array_filter([$known['trashed'] ? 'in the trash' : '', $p['note']]))];
     }
     if ($p['skip'] !== '') {
         return ['skipped', null, $p['title'], $p['skip']];
@@ -331,18 +331,23 @@ function qv_wp_cut(string $text, int $max): string
     return rtrim($m[0]);
 }
 
-// Ballots per poll and quarter hour (the site's days are whole quarters of UTC): one per address and second,
-// so that the rows of one multiple-answer ballot count once. WP-Polls poll id => [quarter => ballots].
-function qv_wp_read_days(QvDb $reader, string $table): array
+// Ballots per poll and day of the site: one per address and second, so that the rows of one multiple-answer
+// ballot count once. The database counts them per quarter hour (the site's days are whole quarters of UTC), and
+// the quarters become days as they stream, so that memory holds days, not quarters. WP-Polls poll id =>
+// [day => ballots].
+function qv_wp_read_days(QvDb $reader, string $table, DateTimeZone $zone): array
 {
     $ballot = $reader->sqlite ? "COUNT(DISTINCT pollip_ip || '|' || pollip_timestamp)"
         : 'COUNT(DISTINCT pollip_ip, pollip_timestamp)';
     $quarter = $reader->sqlite ? 'CAST(pollip_timestamp AS INTEGER) / 900' : 'pollip_timestamp DIV 900';
     $days = [];
+    $dayOf = [];
     $st = $reader->run('SELECT pollip_qid, ' . $quarter . ' AS q, ' . $ballot . ' FROM ' . $table
         . ' WHERE pollip_timestamp > 0 GROUP BY pollip_qid, q');
     while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
-        $days[(int)$r[0]][(int)$r[1]] = (int)$r[2];
+        $q = (int)$r[1];
+        $day = $dayOf[$q] ??= qv_day_key($q * 900, $zone);
+        $days[(int)$r[0]][$day] = ($days[(int)$r[0]][$day] ?? 0) + (int)$r[2];
     }
     return $days;
 }
