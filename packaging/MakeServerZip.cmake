@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/${NAME})
 file(COPY ${SOURCE}/pollactions.php ${SOURCE}/pollshow.php ${SOURCE}/pollresults.php ${SOURCE}/pollwork.js
-    ${SOURCE}/pollheight.js ${SOURCE}/pollhealth.php ${SOURCE}/pollinc ${SOURCE}/lang ${GUIDE} DESTINATION ${WORK}/${NAME})
+    ${SOURCE}/pollheight.js ${SOURCE}/pollhealth.php ${SOURCE}/pollwp.php ${SOURCE}/pollinc ${SOURCE}/lang ${GUIDE} DESTINATION ${WORK}/${NAME})
 configure_file(${PRIVACY} ${WORK}/${NAME}/PRIVACY.md COPYONLY)
 file(REMOVE ${OUTPUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUTPUT} --format=zip "--mtime=2026-01-01 00:00:00 UTC" ${NAME}

@@ -34,7 +34,7 @@ dpkg-deb -x "$deb" "$work/extract"
 appstreamcli validate --no-net "$work"/extract/usr/share/metainfo/*.metainfo.xml || fail "AppStream metainfo invalid"
 7zz l "$build"/quorvex-server-*.zip | grep -q "INSTALL.txt" || fail "server zip lacks its install guide"
 7zz l "$build"/quorvex-polls-wordpress-*.zip | grep -q "quorvex-polls/quorvex-polls.php" || fail "WordPress plugin zip lacks its main file"
-for f in pollactions.php pollshow.php pollresults.php pollhealth.php pollwork.js pollheight.js pollinc/restore.php \
+for f in pollactions.php pollshow.php pollresults.php pollhealth.php pollwp.php pollwork.js pollheight.js pollinc/restore.php \
     lang/en.php lang/cldr.php lang/cldr/ar.php; do
     7zz l "$build"/quorvex-server-*.zip | grep -q "$f" || fail "server zip lacks $f"
 done
