@@ -32,11 +32,14 @@ lintian --fail-on error "$deb" | tee "$work/lintian.log" || fail "lintian report
 mkdir -p "$work/extract"
 dpkg-deb -x "$deb" "$work/extract"
 appstreamcli validate --no-net "$work"/extract/usr/share/metainfo/*.metainfo.xml || fail "AppStream metainfo invalid"
-7zz l "$build"/quorvex-server-*.zip | grep -q "INSTALL.txt" || fail "server zip lacks its install guide"
-7zz l "$build"/quorvex-polls-wordpress-*.zip | grep -q "quorvex-polls/quorvex-polls.php" || fail "WordPress plugin zip lacks its main file"
+# Listed once into a file: grep -q stops reading early, and 7zz, cut off, would fail the pipe.
+7zz l "$build"/quorvex-server-*.zip >"$work/server-zip.txt" || fail "server zip cannot be listed"
+7zz l "$build"/quorvex-polls-wordpress-*.zip >"$work/wordpress-zip.txt" || fail "WordPress plugin zip cannot be listed"
+grep -q "INSTALL.txt" "$work/server-zip.txt" || fail "server zip lacks its install guide"
+grep -q "quorvex-polls/quorvex-polls.php" "$work/wordpress-zip.txt" || fail "WordPress plugin zip lacks its main file"
 for f in pollactions.php pollshow.php pollresults.php pollhealth.php pollwp.php pollwork.js pollheight.js pollinc/restore.php \
     lang/en.php lang/cldr.php lang/cldr/ar.php; do
-    7zz l "$build"/quorvex-server-*.zip | grep -q "$f" || fail "server zip lacks $f"
+    grep -q "$f" "$work/server-zip.txt" || fail "server zip lacks $f"
 done
 
 echo "== package: install"
