@@ -230,10 +230,14 @@ function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, a
 }
 
 // A vote refused (no work, a reused solution, another page ...): counted for the owner, in its own transaction
-// since the vote's was rolled back. Now and then the expired challenges go too.
+// since the vote's was rolled back; for a poll that does not exist nothing is written, or a script could fill
+// the table. Now and then the expired challenges go too.
 function qv_integrity_refused(QvDb $db, int $pollId, array $options): void
 {
     $now = time();
+    if ($db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?', [$pollId]) === null) {
+        return;
+    }
     $block = qv_block_label(qv_voter_secret($db), qv_visitor_address($options));
     $db->transaction(static fn(QvDb $db) => qv_rate_add($db, $pollId, $block, $now, 'refused'));
     if (random_int(0, 31) === 0) {

@@ -110,6 +110,18 @@ foreach ([
 }
 Qvt::same(['Yes' => $counted, 'No' => 0], Qvt::results($url, $id), 'only the votes from the poll\'s page counted');
 
+// Refused votes for a poll that does not exist write nothing: a script cannot fill the tables with them.
+$pdo = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_NAME'], $env['DB_USER'],
+    $env['DB_PASSWORD']);
+$nowhere = '3999999999';
+for ($i = 0; $i < 5; ++$i) {
+    [$status] = Qvt::voteReply($url, $nowhere, [$yes], bin2hex(random_bytes(16)), false,
+        ['Sec-Fetch-Site: cross-site', 'Origin: https://evil.example']);
+    Qvt::same(404, $status, 'a vote for a poll that does not exist');
+}
+Qvt::same(0, (int)$pdo->query("SELECT COUNT(*) FROM quorvex_rates WHERE poll_id = $nowhere")->fetchColumn(),
+    'no rate rows for a poll that does not exist');
+
 // Frame ancestors: none listed, any page may frame the poll; listed, only they and the site itself.
 $framed = Qvt::startServer($env['WEBROOT'], $settings,
     "<?php\n\$frame_ancestors = ['https://example.com', 'javascript:x', 'http://127.0.0.2:8080/'];\n");
