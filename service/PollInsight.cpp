@@ -195,3 +195,12 @@ bool ParseAllResults(const QString& reply, QList<TResultRow>& rows)
 }
 
 } // namespace PollInsight
+
+bool PollInsight::ParseCount(const QString& text, qint64& value)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    value = text.toLongLong();
+    return true;
+}

@@ -98,5 +98,7 @@ namespace PollInsight {
 [[nodiscard]] bool ParseAllResults(const QString& reply, QList<TResultRow>& rows);
 // "YYYY-MM-DD HH:MM:SS" or empty.
 [[nodiscard]] bool IsLocalTime(const QString& text);
+// A count as the newer replies write it: 1 to 18 digits, nothing else.
+[[nodiscard]] bool ParseCount(const QString& text, qint64& value);
 
 } // namespace PollInsight

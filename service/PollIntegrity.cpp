@@ -11,15 +11,6 @@ namespace {
 
 const QString kHourFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-bool toCount(const QString& text, qint64& value)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
-    if (!digits.match(text).hasMatch())
-        return false;
-    value = text.toLongLong();
-    return true;
-}
-
 bool isHour(const QString& text)
 {
     return PollInsight::IsLocalTime(text) && !text.isEmpty() && text.endsWith(u":00:00");
@@ -36,8 +27,8 @@ bool parseHead(const QStringList& v, TPollIntegrity& r)
 {
     qint64 retention = 0;
     if (v.size() < 11 || v.at(0) != u"integrity" || !kIntegrityModes.contains(v.at(2)) ||
-        !toCount(v.at(3), r.ballots) || !toCount(v.at(4), r.suspicious) || !toCount(v.at(5), r.discarded) ||
-        !toCount(v.at(6), r.refused) || !toCount(v.at(8), retention) || retention > 1000000 ||
+        !PollInsight::ParseCount(v.at(3), r.ballots) || !PollInsight::ParseCount(v.at(4), r.suspicious) || !PollInsight::ParseCount(v.at(5), r.discarded) ||
+        !PollInsight::ParseCount(v.at(6), r.refused) || !PollInsight::ParseCount(v.at(8), retention) || retention > 1000000 ||
         !PollInsight::IsLocalTime(v.at(9)))
         return false;
     r.pollId = v.at(1);
@@ -102,19 +93,19 @@ bool ParseIntegrity(const QString& reply, TPollIntegrity& integrity)
         const QString kind = v.value(0);
         if (kind == u"hour") {
             TIntegrityHour h{v.value(1)};
-            if (v.size() < 5 || !isHour(h.hour) || !toCount(v.at(2), h.ballots) || !toCount(v.at(3), h.suspicious) ||
-                !toCount(v.at(4), h.refused))
+            if (v.size() < 5 || !isHour(h.hour) || !PollInsight::ParseCount(v.at(2), h.ballots) || !PollInsight::ParseCount(v.at(3), h.suspicious) ||
+                !PollInsight::ParseCount(v.at(4), h.refused))
                 return false;
             r.hours.append(h);
         } else if (kind == u"network") {
             TIntegrityNetwork n{v.value(1)};
-            if (v.size() < 4 || !isLabel(n.label) || !toCount(v.at(2), n.ballots) || !toCount(v.at(3), n.suspicious))
+            if (v.size() < 4 || !isLabel(n.label) || !PollInsight::ParseCount(v.at(2), n.ballots) || !PollInsight::ParseCount(v.at(3), n.suspicious))
                 return false;
             r.networks.append(n);
         } else if (kind == u"discard") {
             TDiscard d{v.value(1), v.value(2)};
             const QString state = v.value(4);
-            if (v.size() < 5 || d.id.isEmpty() || !IsLocalTime(d.made) || !toCount(v.at(3), d.votes) ||
+            if (v.size() < 5 || d.id.isEmpty() || !IsLocalTime(d.made) || !PollInsight::ParseCount(v.at(3), d.votes) ||
                 (state != u"active" && state != u"undone"))
                 return false;
             d.active = state == u"active";
@@ -140,7 +131,7 @@ bool ParseDiscard(const QString& reply, QString& discardId, qint64& votes)
         return false;
     const QStringList& v = records.first();
     qint64 n = 0;
-    if (!toCount(v.at(1), n) || (v.at(0).isEmpty() && n != 0))
+    if (!PollInsight::ParseCount(v.at(1), n) || (v.at(0).isEmpty() && n != 0))
         return false;
     discardId = v.at(0);
     votes = n;

@@ -43,15 +43,6 @@ bool isIdList(const QStringList& ids)
     return true;
 }
 
-bool toCount(const QString& text, qint64& value)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
-    if (!digits.match(text).hasMatch())
-        return false;
-    value = text.toLongLong();
-    return true;
-}
-
 // Adds the pairs of more that map is still missing (a theme comes back with every chunk that uses it).
 void mergeIdMap(TIdMap& map, const TIdMap& more)
 {
@@ -228,7 +219,7 @@ TInsightStatus TPollService::PurgeTrash(const QString& which, qint64& purged)
     QList<QStringList> records;
     const bool parsed = PollInsight::ParseRecords(reply, records) && records.size() == 1 &&
                         records.first().size() >= 2 && records.first().at(0) == u"purged" &&
-                        toCount(records.first().at(1), purged);
+                        PollInsight::ParseCount(records.first().at(1), purged);
     return trashStatus(reply, parsed);
 }
 
@@ -246,7 +237,7 @@ TInsightStatus TPollService::TrashPeriod(int& days)
     qint64 n = 0;
     const bool parsed = PollInsight::ParseRecords(reply, records) && records.size() == 1 &&
                         records.first().size() >= 2 && records.first().at(0) == u"days" &&
-                        toCount(records.first().at(1), n) && n >= 1 && n <= 3650;
+                        PollInsight::ParseCount(records.first().at(1), n) && n >= 1 && n <= 3650;
     const TInsightStatus status = trashStatus(reply, parsed);
     if (status == TInsightStatus::Ok)
         days = static_cast<int>(n);
@@ -360,7 +351,7 @@ bool ParseTrashList(const QString& reply, TTrashList& trash)
         return false;
     const QStringList& head = records.first();
     qint64 days = 0;
-    if (head.size() < 4 || head.at(0) != u"trash" || !toCount(head.at(1), days) || days < 1 || days > 3650 ||
+    if (head.size() < 4 || head.at(0) != u"trash" || !PollInsight::ParseCount(head.at(1), days) || days < 1 || days > 3650 ||
         !PollInsight::IsLocalTime(head.at(2)))
         return false;
     TTrashList t;
@@ -373,7 +364,7 @@ bool ParseTrashList(const QString& reply, TTrashList& trash)
             continue; // records of other kinds come from newer scripts
         TTrashEntry e;
         if (v.size() < 7 || v.at(1).isEmpty() || !PollInsight::IsLocalTime(v.at(3)) ||
-            !PollInsight::IsLocalTime(v.at(4)) || !toCount(v.at(5), e.answers) || !toCount(v.at(6), e.voters))
+            !PollInsight::IsLocalTime(v.at(4)) || !PollInsight::ParseCount(v.at(5), e.answers) || !PollInsight::ParseCount(v.at(6), e.voters))
             return false;
         e.pollId = v.at(1);
         e.title = v.at(2);

@@ -7,15 +7,6 @@
 
 namespace {
 
-bool toCount(const QString& text, qint64& value)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,18}$"));
-    if (!digits.match(text).hasMatch())
-        return false;
-    value = text.toLongLong();
-    return true;
-}
-
 bool toState(const QString& text, TWpImportRow::State& state)
 {
     using S = TWpImportRow::State;
@@ -35,8 +26,8 @@ bool toRow(const QStringList& v, TWpImportRow& row)
     static const QRegularExpression id(QStringLiteral("^[0-9]{1,18}$"));
     // Values after the ninth come from newer scripts.
     if (v.size() < 9 || !id.match(v.at(0)).hasMatch() || !toState(v.at(1), row.state) ||
-        !toCount(v.at(4), row.answers) || !toCount(v.at(5), row.votes) || !toCount(v.at(6), row.voters) ||
-        !toCount(v.at(7), row.days))
+        !PollInsight::ParseCount(v.at(4), row.answers) || !PollInsight::ParseCount(v.at(5), row.votes) || !PollInsight::ParseCount(v.at(6), row.voters) ||
+        !PollInsight::ParseCount(v.at(7), row.days))
         return false;
     const bool hasPoll = id.match(v.at(2)).hasMatch();
     if (!hasPoll && !v.at(2).isEmpty())
