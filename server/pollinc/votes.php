@@ -57,10 +57,15 @@ function qv_voter_keys(QvDb $db, array $options, ?string $secret = null): array
         $keys['c'] = substr(hash_hmac('sha256', 'cookie:' . qv_voter_token($options), $secret), 0, 32);
     }
     if ($mode === 'address' || $mode === 'both') {
-        $network = qv_network_key(qv_visitor_address($options));
-        $keys['a'] = substr(hash_hmac('sha256', 'address:' . $network, $secret), 0, 32);
+        $keys['a'] = qv_address_voter($secret, qv_visitor_address($options));
     }
     return $keys;
+}
+
+// The voter key of an address: a keyed hash of its network (qv_network_key), never the address itself.
+function qv_address_voter(string $secret, string $address): string
+{
+    return substr(hash_hmac('sha256', 'address:' . qv_network_key($address), $secret), 0, 32);
 }
 
 function qv_has_voted(QvDb $db, int $pollId, array $keys): bool

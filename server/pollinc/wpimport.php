@@ -7,6 +7,7 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/polls.php';
+require_once QV_LIB_DIR . '/votes.php';
 
 const QV_WP_VERSION = '1';
 // A prefix or database name goes into SQL as an identifier: only these characters, quoted as well.
@@ -413,8 +414,7 @@ function qv_wp_write_voters(QvDb $db, QvDb $reader, string $table, array $new, s
         if ($pollId === null || qv_address_bytes($address) === null) {
             continue;
         }
-        $voter = substr(hash_hmac('sha256', 'address:' . qv_network_key($address), $secret), 0, 32);
-        array_push($values, $pollId, 'a', $voter, max(0, min(4294967295, (int)$r[2])));
+        array_push($values, $pollId, 'a', qv_address_voter($secret, $address), max(0, min(4294967295, (int)$r[2])));
         if (++$rows === $perInsert) {
             $flush();
         }
