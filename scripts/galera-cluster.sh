@@ -46,8 +46,16 @@ trap 'echo "galera-cluster: $command failed at line $LINENO; logs in $logs and $
 
 alive() { [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; }
 
+# A port below the kernel's ephemeral range, so that no outgoing connection (the load suites open
+# thousands beside this) can hold it between the pick and the node's bind.
 free_port() {
-    php -r '$s = stream_socket_server("tcp://127.0.0.1:0"); $n = stream_socket_get_name($s, false);
+    php -r '$range = @file_get_contents("/proc/sys/net/ipv4/ip_local_port_range");
+        $low = $range ? (int) preg_split("/\s+/", trim($range))[0] : 32768;
+        for ($i = 0; $low > 10001 && $i < 500; $i++) {
+            $p = random_int(10000, $low - 1);
+            if ($s = @stream_socket_server("tcp://127.0.0.1:$p")) { echo $p; exit; }
+        }
+        $s = stream_socket_server("tcp://127.0.0.1:0"); $n = stream_socket_get_name($s, false);
         echo substr($n, strrpos($n, ":") + 1);'
 }
 
@@ -104,13 +112,37 @@ start_node() {
 }
 
 wait_synced() {
-    local n=$1
+    local n=$1 quiet=${2:-}
     for _ in $(seq 1200); do
         if [ "$(wsrep_state "$n")" = Synced ]; then return 0; fi
         alive "$(cat "$run/node$n.pid" 2>/dev/null || true)" || break
         sleep 0.1
     done
-    echo "galera-cluster: node $n did not become synced, see $(node_log "$n")" >&2
+    [ -n "$quiet" ] || not_synced "$n"
+    return 1
+}
+
+not_synced() {
+    echo "galera-cluster: node $1 did not become synced, see $(node_log "$1"); its last lines:" >&2
+    tail -n 25 "$(node_log "$1")" >&2 2>/dev/null || true
+}
+
+# A node's first start in this cluster: a port taken between the pick and the bind (by another server
+# starting beside this one) gives that node new ports and another try. Nothing else is tried again.
+first_start_node() {
+    local n=$1 bootstrap=${2:-0} log seen
+    log=$(node_log "$n")
+    for _ in 1 2 3 4; do
+        seen=0
+        [ -f "$log" ] && seen=$(wc -l < "$log")
+        start_node "$n" "$bootstrap"
+        wait_synced "$n" quiet && return 0
+        alive "$(cat "$run/node$n.pid" 2>/dev/null || true)" && break
+        tail -n +"$((seen + 1))" "$log" 2>/dev/null | grep -qi 'address already in use' || break
+        echo "galera-cluster: node $n found a port taken, trying new ones" >&2
+        for what in port gport ist sst; do free_port > "$run/node$n.$what"; done
+    done
+    not_synced "$n"
     return 1
 }
 
@@ -256,8 +288,7 @@ do_start() {
     done
     for what in front1 front2 haproxy; do free_port > "$run/$what.port"; done
 
-    start_node 1 1
-    wait_synced 1
+    first_start_node 1 1
     local password
     password=$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 24)
     client 1 <<SQL
@@ -276,12 +307,9 @@ SQL
         rm -f "$nodes/node$n/gvwstate.dat" "$nodes/node$n/galera.cache"
         sed -i 's/^safe_to_bootstrap:.*/safe_to_bootstrap: 0/' "$nodes/node$n/grastate.dat"
     done
-    start_node 1 1
-    wait_synced 1
-    start_node 2
-    start_node 3
-    wait_synced 2
-    wait_synced 3
+    first_start_node 1 1
+    first_start_node 2
+    first_start_node 3
 
     # Every front end keys the voter hashes alike, or a visitor could vote once through each of them.
     local voter_key
