@@ -43,8 +43,9 @@ const QV_WIRE_UTF8 = 'utf-8';
 const QV_WIRE_ASK = ';charset=' . QV_WIRE_UTF8;
 // Actions that speak UTF-8 whether asked or not (the visitors' languages).
 const QV_UTF8_ACTIONS = ['36', '37', '38', '39'];
-// The highest action number there is (40: the import from WP-Polls).
-const QV_LAST_ACTION = 40;
+// The highest action number there is (40: the import from WP-Polls; 41-48: the owner's views of the votes,
+// voting codes and the framing list).
+const QV_LAST_ACTION = 48;
 
 function qv_wire_utf8(?bool $set = null): bool
 {

@@ -276,7 +276,7 @@ function refusal_cases(array $env, string $label, string $tag): void
             "$label: $field not UTF-8");
     }
     foreach (['2;charset=latin1', '2;charset=UTF-8', '2;charset=utf8', '2 ;charset=utf-8', '2;charset=utf-8;',
-                 '02;charset=utf-8', ';charset=utf-8', '20;charset=utf-8', '41;charset=utf-8'] as $action) {
+                 '02;charset=utf-8', ';charset=utf-8', '20;charset=utf-8', '49;charset=utf-8'] as $action) {
         Qvt::same('INVALID action', Qvt::action($env, $action, utf8_poll("bad $tag")), "$label: action $action");
     }
     Qvt::same($polls, Qvt::action($env, 5), "$label: refused requests wrote no poll");
