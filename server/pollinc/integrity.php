@@ -11,7 +11,7 @@ if (!defined('QV_ENTRY')) {
 
 require_once QV_LIB_DIR . '/trash.php';
 
-const QV_INTEGRITY_VERSION = '1';
+const QV_INTEGRITY_VERSION = '2';
 const QV_INTEGRITY_MODES = ['off', 'adaptive', 'always'];
 // Ballots are counted per five-minute window; the rate is the current and the previous window together.
 const QV_RATE_WINDOW = 300;
@@ -43,6 +43,14 @@ final class QvWorkRefused extends RuntimeException
 
 function qv_integrity_upgrade(QvDb $db): void
 {
+    // Version 2 adds the wider block to the kept votes; the tables of a site from version 1 get the column first.
+    $db->runSqlFile(QV_LIB_DIR . '/schema-integrity-' . ($db->sqlite ? 'sqlite' : 'mysql') . '.sql');
+    $columns = $db->sqlite ? array_column($db->rows('PRAGMA table_info(quorvex_suspects)'), 'name')
+        : array_column($db->rows('SHOW COLUMNS FROM quorvex_suspects'), 'Field');
+    if (!in_array('wide', $columns, true)) {
+        $db->run($db->sqlite ? "ALTER TABLE quorvex_suspects ADD COLUMN wide TEXT NOT NULL DEFAULT ''"
+            : "ALTER TABLE quorvex_suspects ADD COLUMN wide CHAR(8) NOT NULL DEFAULT '' AFTER block");
+    }
     $db->installSchemaPart('integrity', 'integrity', QV_INTEGRITY_VERSION);
 }
 
@@ -276,7 +284,7 @@ function qv_poll_ballots_by_window(QvDb $db, int $pollId): array
 // and the discards that referred to them go too.
 function qv_integrity_answers_replaced(QvDb $db, int $pollId): void
 {
-    foreach (['quorvex_rates', 'quorvex_suspects', 'quorvex_discards'] as $table) {
+    foreach (['quorvex_rates', 'quorvex_suspects', 'quorvex_discards', 'quorvex_answer_hours'] as $table) {
         $db->run('DELETE FROM ' . $table . ' WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
     }
 }

@@ -24,13 +24,17 @@ CREATE TABLE IF NOT EXISTS quorvex_rates (
     PRIMARY KEY (poll_id, block, win, slot)
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
 
--- Accepted votes marked suspicious, with what they added to the counts (the answer ids and the count slot)
--- so that a discard takes out exactly that. discard_id: the discard that took it out, NULL while counted.
+-- Accepted votes kept apart (suspicious ones, and the ballots of a poll-wide surge, reason "surge"), with what
+-- they added to the counts (the answer ids and the count slot) so that a discard takes out exactly that.
+-- cast_at: the start of the hour it came in, never finer, so that it cannot be matched to a voter row. block and
+-- wide: the labels of its network's block and wider block. discard_id: the discard that took it out, NULL
+-- while counted.
 CREATE TABLE IF NOT EXISTS quorvex_suspects (
     suspect_id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
     poll_id INT UNSIGNED NOT NULL,
     cast_at BIGINT NOT NULL,
     block CHAR(8) NOT NULL,
+    wide CHAR(8) NOT NULL DEFAULT '',
     reason VARCHAR(8) NOT NULL,
     slot TINYINT UNSIGNED NOT NULL,
     answers VARCHAR(1100) NOT NULL,
@@ -54,4 +58,15 @@ CREATE TABLE IF NOT EXISTS quorvex_work_used (
     work_id CHAR(32) NOT NULL PRIMARY KEY,
     expires_at BIGINT NOT NULL,
     KEY work_expiry (expires_at)
+) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
+
+-- Votes as they arrived, per answer and hour (Unix seconds / 3600), in slots as the rates are; discards do not
+-- change them. No network in them: they stay as the poll's history, and go with the poll.
+CREATE TABLE IF NOT EXISTS quorvex_answer_hours (
+    poll_id INT UNSIGNED NOT NULL,
+    hour INT UNSIGNED NOT NULL,
+    answer_id INT UNSIGNED NOT NULL,
+    slot TINYINT UNSIGNED NOT NULL DEFAULT 0,
+    votes INT UNSIGNED NOT NULL DEFAULT 0,
+    PRIMARY KEY (poll_id, hour, answer_id, slot)
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;

@@ -22,6 +22,7 @@ CREATE TABLE IF NOT EXISTS quorvex_suspects (
     poll_id INTEGER NOT NULL,
     cast_at INTEGER NOT NULL,
     block TEXT NOT NULL,
+    wide TEXT NOT NULL DEFAULT '',
     reason TEXT NOT NULL,
     slot INTEGER NOT NULL,
     answers TEXT NOT NULL,
@@ -48,3 +49,12 @@ CREATE TABLE IF NOT EXISTS quorvex_work_used (
 );
 
 CREATE INDEX IF NOT EXISTS work_expiry ON quorvex_work_used (expires_at);
+
+CREATE TABLE IF NOT EXISTS quorvex_answer_hours (
+    poll_id INTEGER NOT NULL,
+    hour INTEGER NOT NULL,
+    answer_id INTEGER NOT NULL,
+    slot INTEGER NOT NULL DEFAULT 0,
+    votes INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (poll_id, hour, answer_id, slot)
+);
