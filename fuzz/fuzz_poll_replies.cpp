@@ -59,7 +59,7 @@ void pollListRoundTrip(FuzzedDataProvider& in)
         // The list sends a description's line breaks as blanks.
         row.description = Fuzz::wireText(in).replace(u'\r', u' ').replace(u'\n', u' ');
         const bool active = in.ConsumeBool();
-        row.statusText = active ? QStringLiteral("Active") : QStringLiteral("No Active");
+        row.active = active;
         records.append(quoted({row.pollId, EncodeWireValue(row.title), EncodeWireValue(row.description),
                                active ? QStringLiteral("Y") : QStringLiteral("N")}));
         sent.append(row);

@@ -17,7 +17,7 @@ struct TPollRow
 {
     QString title;
     QString description;
-    QString statusText; // "Active" or "No Active"
+    bool active = false;
     QString pollId;
 
     bool operator==(const TPollRow&) const = default;

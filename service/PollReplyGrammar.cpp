@@ -131,7 +131,7 @@ bool TPollService::ParsePollList(const QString& reply, QList<TPollRow>& rows)
         TPollRow row;
         row.title = DecodeWireValue(f[1].toString());
         row.description = DecodeWireValue(f[2].toString());
-        row.statusText = trimControls(withoutQuotes(f[3])) == u"Y" ? Text::tr("Active") : Text::tr("No Active");
+        row.active = trimControls(withoutQuotes(f[3])) == u"Y";
         row.pollId = DecodeWireValue(trimControls(withoutQuotes(f[0])));
         rows.append(std::move(row));
         return true;

@@ -980,12 +980,6 @@
 <context>
     <name>TPollService</name>
     <message>
-        <location filename="../ui/main/FMainResults.cpp" line="+127"/>
-        <location filename="../service/PollReplyGrammar.cpp" line="+134"/>
-        <source>Active</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
         <location filename="../service/PollService.cpp" line="+44"/>
         <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
         <translation>Das Feld „%1“ enthält das Zeichen „%2“, das nicht an den Server gesendet werden kann. Verwenden Sie nur westeuropäische Zeichen.</translation>
@@ -1011,11 +1005,6 @@
         <location line="-116"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Die Umfrageliste des Servers konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location filename="../service/PollReplyGrammar.cpp" line="+0"/>
-        <source>No Active</source>
-        <translation>Nicht aktiv</translation>
     </message>
     <message>
         <location filename="../service/PollService.cpp" line="-44"/>
@@ -1820,6 +1809,16 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
 </context>
 <context>
     <name>TfrmMain</name>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+0"/>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+0"/>
+        <source>No Active</source>
+        <translation>Nicht aktiv</translation>
+    </message>
     <message>
         <location filename="../ui/main/FMain.ui" line="+14"/>
         <source>Quorvex</source>

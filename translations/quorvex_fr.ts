@@ -980,12 +980,6 @@
 <context>
     <name>TPollService</name>
     <message>
-        <location filename="../ui/main/FMainResults.cpp" line="+127"/>
-        <location filename="../service/PollReplyGrammar.cpp" line="+134"/>
-        <source>Active</source>
-        <translation>Actif</translation>
-    </message>
-    <message>
         <location filename="../service/PollService.cpp" line="+44"/>
         <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
         <translation>Le champ «&#xa0;%1&#xa0;» contient le caractère «&#xa0;%2&#xa0;», qui ne peut pas être envoyé au serveur. N’utilisez que des caractères d’Europe occidentale.</translation>
@@ -1011,11 +1005,6 @@
         <location line="-116"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Impossible de lire la liste des sondages du serveur.</translation>
-    </message>
-    <message>
-        <location filename="../service/PollReplyGrammar.cpp" line="+0"/>
-        <source>No Active</source>
-        <translation>Inactif</translation>
     </message>
     <message>
         <location filename="../service/PollService.cpp" line="-44"/>
@@ -1820,6 +1809,16 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
 </context>
 <context>
     <name>TfrmMain</name>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+0"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+0"/>
+        <source>No Active</source>
+        <translation>Inactif</translation>
+    </message>
     <message>
         <location filename="../ui/main/FMain.ui" line="+14"/>
         <source>Quorvex</source>

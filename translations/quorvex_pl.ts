@@ -982,12 +982,6 @@
 <context>
     <name>TPollService</name>
     <message>
-        <location filename="../ui/main/FMainResults.cpp" line="+127"/>
-        <location filename="../service/PollReplyGrammar.cpp" line="+134"/>
-        <source>Active</source>
-        <translation>Aktywna</translation>
-    </message>
-    <message>
         <location filename="../service/PollService.cpp" line="+44"/>
         <source>The %1 contains the character &quot;%2&quot;, which cannot be sent to the server. Use Western European characters only.</source>
         <translation>Pole „%1” zawiera znak „%2”, którego nie można wysłać do serwera. Używaj tylko znaków zachodnioeuropejskich.</translation>
@@ -1013,11 +1007,6 @@
         <location line="-116"/>
         <source>The server&apos;s poll list could not be read.</source>
         <translation>Nie udało się odczytać listy ankiet z serwera.</translation>
-    </message>
-    <message>
-        <location filename="../service/PollReplyGrammar.cpp" line="+0"/>
-        <source>No Active</source>
-        <translation>Nieaktywna</translation>
     </message>
     <message>
         <location filename="../service/PollService.cpp" line="-44"/>
@@ -1822,6 +1811,16 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
 </context>
 <context>
     <name>TfrmMain</name>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+0"/>
+        <source>Active</source>
+        <translation>Aktywna</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/FMainPolls.cpp" line="+0"/>
+        <source>No Active</source>
+        <translation>Nieaktywna</translation>
+    </message>
     <message>
         <location filename="../ui/main/FMain.ui" line="+14"/>
         <source>Quorvex</source>

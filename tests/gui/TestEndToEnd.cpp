@@ -109,7 +109,7 @@ void TestEndToEnd::listRefreshPreviewDelete()
     QCOMPARE(m_window->pollRows(), serverRows());
     QVERIFY(rowOf(keep) >= 0);
     QVERIFY(rowOf(doomed) >= 0);
-    QCOMPARE(m_window->pollRows().at(rowOf(keep)).statusText, QStringLiteral("Active"));
+    QVERIFY(m_window->pollRows().at(rowOf(keep)).active);
 
     auto* list = m_window->findChild<QTreeWidget*>(QStringLiteral("lvwItems"));
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("btnRefresh")), Qt::LeftButton);

@@ -63,10 +63,12 @@ void TestMainWindow::startupLoadsListAfterDelay()
     QCOMPARE(actions(*m_server), (QList<QByteArray>{"1", "5", "24"}));
 
     const QList<TPollRow> expected = {
-        {QStringLiteral("First poll"), QStringLiteral("About things"), QStringLiteral("Active"), QStringLiteral("7")},
-        {QStringLiteral("Second"), QStringLiteral("Two"), QStringLiteral("No Active"), QStringLiteral("9")},
-        {QStringLiteral("Third"), QString(), QStringLiteral("Active"), QStringLiteral("12")}};
+        {QStringLiteral("First poll"), QStringLiteral("About things"), true, QStringLiteral("7")},
+        {QStringLiteral("Second"), QStringLiteral("Two"), false, QStringLiteral("9")},
+        {QStringLiteral("Third"), QString(), true, QStringLiteral("12")}};
     QCOMPARE(m_window->pollRows(), expected);
+    QCOMPARE(list()->topLevelItem(0)->text(2), QStringLiteral("Active"));
+    QCOMPARE(list()->topLevelItem(1)->text(2), QStringLiteral("No Active"));
     QCOMPARE(list()->columnCount(), 3);
     QCOMPARE(list()->headerItem()->text(0), QStringLiteral("Poll Title"));
     QCOMPARE(list()->columnWidth(1), 400);

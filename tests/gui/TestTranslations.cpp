@@ -91,11 +91,15 @@ void TestTranslations::germanFromTheSystem()
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btnResults"))->text(),
              QStringLiteral("&Ergebnisse anzeigen"));
 
-    // A message of the program itself, and a text that the service layer words.
+    // A message of the program itself, the poll list's words, and a text that the service layer words.
     MsgMain::clearShown();
     window.findChild<QPushButton*>(QStringLiteral("bsSkinButton6"))->click();
     QCOMPARE(MsgMain::lastText(), QStringLiteral("Wählen Sie zuerst eine Umfrage aus."));
-    QCOMPARE(QCoreApplication::translate("TPollService", "Active"), QStringLiteral("Aktiv"));
+    QCOMPARE(QCoreApplication::translate("TfrmMain", "Active"), QStringLiteral("Aktiv"));
+    QCOMPARE(QCoreApplication::translate("TPollService", "The database password contains characters that cannot be "
+                                                         "used. Change it in Settings."),
+             QStringLiteral("Das Datenbankpasswort enthält Zeichen, die nicht verwendet werden können. Ändern Sie es "
+                            "in den Einstellungen."));
 
     // Qt's own texts come along: the standard buttons of every message box; and on a C locale,
     // numbers and dates take the language's forms.

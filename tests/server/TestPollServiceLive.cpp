@@ -162,7 +162,7 @@ private Q_SLOTS:
             std::find_if(rows.cbegin(), rows.cend(), [&](const TPollRow& r) { return r.title == nfc(title); });
         QVERIFY(row != rows.cend());
         QCOMPARE(row->description, nfc(description).replace(u"\r\n"_s, u" "_s));
-        QCOMPARE(row->statusText, u"Active"_s);
+        QVERIFY(row->active);
 
         TPollRecord got;
         QVERIFY(m_service->GetPoll(row->pollId, got));

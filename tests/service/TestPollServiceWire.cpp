@@ -359,7 +359,7 @@ private Q_SLOTS:
         m_server->setDefaultReply({status, "OK", {}, 0, drop});
         QCOMPARE(m_service->PostAction(1, {}, false), u"BAD"_s);
         QVERIFY(!m_service->lastError().isEmpty());
-        QList<TPollRow> rows{TPollRow{u"kept"_s, {}, u"Active"_s, u"1"_s}};
+        QList<TPollRow> rows{TPollRow{u"kept"_s, {}, true, u"1"_s}};
         QVERIFY(!m_service->ListPolls(rows));
         QCOMPARE(rows.size(), 1);
     }

@@ -12,7 +12,7 @@ namespace {
 
 TPollRow row(const QString& title, const QString& desc, const QString& status, const QString& id)
 {
-    return TPollRow{title, desc, status, id};
+    return TPollRow{title, desc, status == u"Active", id};
 }
 
 const QString kYen = QString(QChar(0x00A5));

@@ -153,7 +153,9 @@ int RunList(TPollService& service, SiteConsole& console)
         return SiteFailure(console, QStringLiteral("the poll list: ") + service.lastError(),
                            ExitForCause(service.lastCause()));
     for (const TPollRow& row : rows)
-        console.out << cell(row.pollId) << '\t' << cell(row.statusText) << '\t' << cell(row.title) << '\n';
+        console.out << cell(row.pollId) << '\t'
+                    << cell(row.active ? QStringLiteral("Active") : QStringLiteral("No Active")) << '\t'
+                    << cell(row.title) << '\n';
     console.out.flush();
     return kExitOk;
 }
@@ -340,9 +342,9 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
         console.out << QStringLiteral("purged %1 polls\n").arg(purged);
         console.out.flush();
         if (!ids.isEmpty() && purged < ids.size())
-            return SiteFailure(console, QStringLiteral("%1 of the polls named were no longer in the trash")
-                                            .arg(ids.size() - purged),
-                               kExitNotFound);
+            return SiteFailure(
+                console, QStringLiteral("%1 of the polls named were no longer in the trash").arg(ids.size() - purged),
+                kExitNotFound);
         return kExitOk;
     }
     if (what == u"days" && rest.size() <= 1 && !all && !expired) {

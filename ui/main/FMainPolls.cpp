@@ -7,20 +7,19 @@
 #include "ui/dialogs/FPreview.h"
 #include "ui/dialogs/FSettings.h"
 #include "ui/main/FMain.h"
+#include "ui/main/PollListRoles.h"
 #include "ui/main/PollListSearch.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QShortcut>
 
 namespace {
-
-constexpr int kPollIdRole = Qt::UserRole;
 
 } // namespace
 
@@ -37,7 +36,8 @@ QList<TPollRow> TfrmMain::pollRows() const
     rows.reserve(list->topLevelItemCount());
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = list->topLevelItem(i);
-        rows.append({item->text(0), item->text(1), item->text(2), item->data(0, kPollIdRole).toString()});
+        rows.append({item->text(0), item->text(1), item->data(0, kPollActiveRole).toBool(),
+                     item->data(0, kPollIdRole).toString()});
     }
     return rows;
 }
@@ -105,8 +105,10 @@ void TfrmMain::fillPollList(const QList<TPollRow>& rows)
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const TPollRow& row : rows) {
-        auto* item = new TPollListItem(QStringList{row.title, row.description, row.statusText});
+        auto* item =
+            new TPollListItem(QStringList{row.title, row.description, row.active ? tr("Active") : tr("No Active")});
         item->setData(0, kPollIdRole, row.pollId);
+        item->setData(0, kPollActiveRole, row.active);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
         item->setCheckState(0, Qt::Unchecked);
         item->alignToText();

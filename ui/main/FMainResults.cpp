@@ -6,9 +6,10 @@
 #include "service/ResultsCsv.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/main/FMain.h"
+#include "ui/main/PollListRoles.h"
 #include "ui/widgets/MsgMain.h"
-#include "util/AtomicWrite.h"
 #include "ui_FMain.h"
+#include "util/AtomicWrite.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -17,8 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kPollIdRole = Qt::UserRole;
 
 } // namespace
 
@@ -125,11 +124,9 @@ void TfrmMain::applyPollPhases()
     if (m_insightMissingFor == m_settings.webserver && !m_insightMissingFor.isNull())
         return;
     QTreeWidget* list = m_ui->lvwItems;
-    // The status column holds the service's text, in the program's language.
-    const QString activeText = QCoreApplication::translate("TPollService", "Active");
     bool anyActive = false;
     for (int i = 0; i < list->topLevelItemCount() && !anyActive; ++i)
-        anyActive = list->topLevelItem(i)->text(2) == activeText;
+        anyActive = list->topLevelItem(i)->data(0, kPollActiveRole).toBool();
     if (!anyActive)
         return;
     QList<QPair<QString, QString>> phases;
@@ -144,7 +141,7 @@ void TfrmMain::applyPollPhases()
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list->topLevelItem(i);
         const QString phase = byId.value(item->data(0, kPollIdRole).toString());
-        if (item->text(2) != activeText)
+        if (!item->data(0, kPollActiveRole).toBool())
             continue;
         if (phase == u"scheduled")
             item->setText(2, tr("Scheduled"));

@@ -5,6 +5,7 @@
 #include "service/PollService.h"
 #include "ui/dialogs/FRestore.h"
 #include "ui/main/FMain.h"
+#include "ui/main/PollListRoles.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kPollIdRole = Qt::UserRole;
 // What a copy between sites holds in memory at once; read whole, a document takes many times its size.
 constexpr qint64 kCopyMaxBytes = qint64(16) << 20;
 
