@@ -176,16 +176,7 @@ void TfrmMain::FormCreate()
         findChild<QTimer*>(QStringLiteral("Timer1"))->start();
     // A missing settings file leaves the values empty; the connection test then fails quietly and
     // the user can fix it in Settings. One that cannot be read in full is told once at start-up.
-    QString error;
-    if (!LoadConnectionSettings(m_dataFolder, m_settings, &error)) {
-        m_settingsNotice = m_settings.keptProtectedPassword.isEmpty()
-                               ? error
-                               : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to use "
-                                    "it on this computer.")
-                                     .arg(error);
-    }
-    m_settings.actionsScript = QStringLiteral("pollactions.php");
-    m_settings.showScript = QStringLiteral("pollshow.php");
+    m_settingsNotice = loadCurrentSite();
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

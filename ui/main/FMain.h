@@ -168,7 +168,8 @@ private:
     void fillSiteSelector();
     void stepSite(int delta);
     // Reads the current site's stored values into the connection settings.
-    void loadCurrentSite();
+    // The current site's settings into m_settings; what to tell the user when its file could not be read in full.
+    QString loadCurrentSite();
     // Stores the values in effect, then makes name the current site and reads its values; the
     // list is left as it is. False after telling why.
     bool changeSite(const QString& name);

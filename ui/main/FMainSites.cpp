@@ -108,19 +108,20 @@ void TfrmMain::stepSite(int delta)
     switchSite(names.at((at + delta + names.size()) % names.size()));
 }
 
-void TfrmMain::loadCurrentSite()
+QString TfrmMain::loadCurrentSite()
 {
     m_settings = TConnectionSettings{};
     QString error;
-    if (!LoadConnectionSettings(m_dataFolder, m_settings, &error)) {
-        MsgMain::warning(this, m_settings.keptProtectedPassword.isEmpty()
-                                   ? error
-                                   : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to "
-                                        "use it on this computer.")
-                                         .arg(error));
-    }
+    const bool whole = LoadConnectionSettings(m_dataFolder, m_settings, &error);
     m_settings.actionsScript = QStringLiteral("pollactions.php");
     m_settings.showScript = QStringLiteral("pollshow.php");
+    if (whole)
+        return {};
+    return m_settings.keptProtectedPassword.isEmpty()
+               ? error
+               : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to use it on this "
+                    "computer.")
+                     .arg(error);
 }
 
 bool TfrmMain::switchSite(const QString& name)
@@ -148,7 +149,8 @@ bool TfrmMain::changeSite(const QString& name)
         fillSiteSelector();
         return false;
     }
-    loadCurrentSite();
+    if (const QString notice = loadCurrentSite(); !notice.isEmpty())
+        MsgMain::warning(this, notice);
     fillSiteSelector();
     return true;
 }
