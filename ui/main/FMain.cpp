@@ -52,11 +52,11 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
             m_closePending = true;
     });
 
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("Timer1"));
-    timer->setInterval(kStartupDelayMs);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kStartupDelayMs);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
 
     QTreeWidget* list = m_ui->lvwItems;
     QFont listFont(QStringLiteral("Arial"));
@@ -111,10 +111,8 @@ void TfrmMain::fitButtonRows()
         return row.last()->geometry().right() - designRight;
     };
     Ui::TfrmMain& ui = *m_ui;
-    QList<QWidget*> listBar{ui.btnSelectAll,  ui.bsSkinButton2, ui.bsSkinButton5, ui.bsSkinButton6,
-                            ui.bsSkinButton3, ui.bsSkinButton4, ui.btnRefresh};
-    if (auto* results = ui.pan->findChild<QWidget*>(QStringLiteral("btnPollResults")))
-        listBar.append(results);
+    const QList<QWidget*> listBar{ui.btnSelectAll,  ui.bsSkinButton2, ui.bsSkinButton5, ui.bsSkinButton6,
+                                  ui.bsSkinButton3, ui.bsSkinButton4, ui.btnRefresh,    m_pollResultsButton};
     const int grow =
         std::max(fitRow({ui.btnLoad, ui.btnPreview, ui.btnResults, ui.bsSkinButton7, ui.btnMakeMoney, ui.btnAbout}),
                  fitRow(listBar));
@@ -173,7 +171,7 @@ void TfrmMain::FormCreate()
     applyBuiltInLook();
     LoadEdition();
     if (m_welcomeHtml.isEmpty())
-        findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+        Timer1->start();
     // A missing settings file leaves the values empty; the connection test then fails quietly and
     // the user can fix it in Settings. One that cannot be read in full is told once at start-up.
     m_settingsNotice = loadCurrentSite();
@@ -213,18 +211,17 @@ void TfrmMain::bsSkinButton1Click()
 {
     m_ui->pgcPrinc->setCurrentWidget(m_ui->stsMain);
     if (!m_welcomeHtml.isEmpty())
-        findChild<QTimer*>(QStringLiteral("Timer1"))->start();
+        Timer1->start();
 }
 
 void TfrmMain::Timer1Timer()
 {
-    auto* timer = findChild<QTimer*>(QStringLiteral("Timer1"));
-    timer->stop();
+    Timer1->stop();
     if (m_startupDone)
         return;
     if (m_http->isBusy()) {
         // A command the user started first is still waiting for its reply; go once it is done.
-        timer->start();
+        Timer1->start();
         return;
     }
     m_startupDone = true;
@@ -322,7 +319,7 @@ void TfrmMain::placeImageButtons()
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     // A window closed before its start-up tasks ran never runs them.
-    findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Timer1->stop();
     m_closed = true;
     m_http->disconnectFromHost();
     QCoreApplication::processEvents();

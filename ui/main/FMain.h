@@ -16,6 +16,8 @@
 
 class BusyGuard;
 class HttpClient;
+class QTimer;
+class QToolButton;
 class QComboBox;
 class QMenu;
 class QMovie;
@@ -214,6 +216,8 @@ private:
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
+    QTimer* Timer1 = nullptr;                   // the start-up tasks, a moment after the window shows
+    QToolButton* m_pollResultsButton = nullptr; // "Results" at the end of the list bar, with its menu
     std::unique_ptr<TPollService> m_pollService;
     QString m_settingsNotice;     // why the settings could not be read in full; told once at start-up
     QStringList m_startupNotices; // told once the start-up steps have run

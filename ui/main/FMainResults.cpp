@@ -27,7 +27,7 @@ void TfrmMain::setupResultsCommands()
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
     };
     // The list bar has room right of "Refresh"; the arrow holds the export of every poll.
-    auto* results = new QToolButton(m_ui->pan);
+    auto* results = m_pollResultsButton = new QToolButton(m_ui->pan);
     results->setObjectName(QStringLiteral("btnPollResults"));
     results->setText(tr("Results"));
     results->setToolTip(tr("Votes, shares and votes per day of the selected poll (Ctrl+R)"));
