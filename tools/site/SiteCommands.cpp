@@ -1,15 +1,12 @@
 #include "SiteCommands.h"
 
-#include "service/BackupDocument.h"
 #include "service/ConnectionCheck.h"
 #include "service/ResultsCsv.h"
-#include "util/AtomicWrite.h"
+#include "service/SiteJobs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -173,31 +170,24 @@ int RunResults(TPollService& service, SiteConsole& console)
 
 int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console)
 {
-    // The document waits in a file of its own until it is whole and checked, so that memory stays small and
-    // a backup cut short never takes FILE's place; the part goes with its object, whatever happens.
+    // The part waits beside FILE, so that a folder that cannot take it fails before the site is asked.
     const bool toStdout = file == u"-";
-    const QFileInfo target(file);
-    QTemporaryFile part(toStdout ? QString(QDir::tempPath() + QStringLiteral("/quorvex-backup-XXXXXX"))
-                                 : QString(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                           QStringLiteral(".part-XXXXXX")));
-    if (!part.open())
-        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, part.errorString()),
-                           kExitFile);
-    TBackupSummary summary;
-    const TInsightStatus status = service.BackupSite({}, counts, part, summary);
+    TBackupJob job(toStdout ? QDir::tempPath() : QFileInfo(file).absolutePath());
+    QString why;
+    if (!job.open(&why))
+        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, why), kExitFile);
+    const TInsightStatus status = job.fetch(service, {}, counts);
     if (status != TInsightStatus::Ok)
         return serviceFailure(console, service, status, QStringLiteral("the backup"));
-    if (!part.flush() || !part.seek(0))
-        return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, part.errorString()),
-                           kExitFile);
+    const TBackupSummary& summary = job.summary();
     if (toStdout) {
-        if (!copyToStdout(part))
+        QIODevice* document = job.document(&why);
+        if (!document || !copyToStdout(*document))
             return SiteFailure(console, QStringLiteral("the backup could not be written out"), kExitFile);
         return kExitOk;
     }
     // Written whole or not at all: a backup cut short by a full disk must not replace a good one.
-    QString why;
-    if (!CopyOwnerOnlyWhole(part, file, &why))
+    if (!job.saveAs(file, &why))
         return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, why), kExitFile);
     console.out << QStringLiteral("Backed up %1 polls and %2 themes").arg(summary.polls).arg(summary.themes);
     if (summary.hasCounts)
@@ -209,39 +199,29 @@ int RunBackup(TPollService& service, const QString& file, bool counts, SiteConso
 
 int RunRestore(TPollService& service, const QString& file, bool replace, bool counts, SiteConsole& console)
 {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return SiteFailure(console, QStringLiteral("%1 could not be read: %2").arg(file, source.errorString()),
-                           kExitFile);
-    QString error;
-    const auto backup = BackupDocument::parse(source.readAll(), &error);
-    if (!backup)
-        return SiteFailure(console, QStringLiteral("%1: %2").arg(file, error), kExitFile);
-    const TBackupSummary summary = backup->summary();
-    if (counts && !summary.hasCounts)
-        counts = false;
-    TIdMap polls;
-    TIdMap themes;
-    const TInsightStatus status =
-        service.RestoreBackup(*backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add,
-                              counts, polls, themes, [&console](int done, int total) {
-                                  if (total > 1) {
-                                      console.err << QStringLiteral("restored piece %1 of %2\n").arg(done).arg(total);
-                                      console.err.flush();
-                                  }
-                                  return true;
-                              });
-    if (status != TInsightStatus::Ok)
-        return serviceFailure(console, service, status, QStringLiteral("the restore"));
-    console.out << QStringLiteral("Restored %1 polls and %2 themes").arg(polls.size()).arg(themes.size());
-    console.out << (counts ? " with their counts" : " without counts");
+    const TBackupFile read = ReadBackupFile(file);
+    if (!read.readable)
+        return SiteFailure(console, QStringLiteral("%1 could not be read: %2").arg(file, read.error), kExitFile);
+    if (!read.backup)
+        return SiteFailure(console, QStringLiteral("%1: %2").arg(file, read.error), kExitFile);
+    const TRestoreOutcome restored =
+        RestoreSite(service, *read.backup, replace, counts, [&console](int done, int total) {
+            if (total > 1) {
+                console.err << QStringLiteral("restored piece %1 of %2\n").arg(done).arg(total);
+                console.err.flush();
+            }
+            return true;
+        });
+    if (restored.status != TInsightStatus::Ok)
+        return serviceFailure(console, service, restored.status, QStringLiteral("the restore"));
+    console.out
+        << QStringLiteral("Restored %1 polls and %2 themes").arg(restored.polls.size()).arg(restored.themes.size());
+    console.out << (restored.counts ? " with their counts" : " without counts");
     if (replace)
         console.out << "; the site's earlier polls are in its trash";
     console.out << '\n';
-    for (const auto& [from, to] : polls) {
-        if (from != to)
-            console.out << QStringLiteral("poll %1 is now poll %2\n").arg(from, to);
-    }
+    for (const auto& [from, to] : restored.changedIds())
+        console.out << QStringLiteral("poll %1 is now poll %2\n").arg(from, to);
     console.out.flush();
     return kExitOk;
 }

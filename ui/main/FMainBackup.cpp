@@ -1,27 +1,24 @@
 // Backups of the current site, their restore, and "Recently Deleted": what keeps a site's polls
 // from being lost. All of it rides on newer actions; older scripts keep working as they are.
 #include "files/SiteStore.h"
-#include "service/BackupDocument.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
 #include "ui/dialogs/FTrash.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
-#include "util/AtomicWrite.h"
 #include "ui_FMain.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QToolButton>
 
 namespace {
@@ -90,25 +87,23 @@ bool TfrmMain::trashAvailable(TInsightStatus status, const QString& failure)
 
 void TfrmMain::backUpSiteClick()
 {
-    // The document waits in a temporary file, checked as it arrives, so that a site of any size fits; a
-    // reply this program could not restore is no backup and is never saved (the part goes with `part`).
-    QTemporaryFile part(QDir::tempPath() + QStringLiteral("/quorvex-backup-XXXXXX"));
-    if (!part.open()) {
-        MsgMain::warning(this, tr("The backup could not be stored on this computer: %1").arg(part.errorString()));
+    // Fetched before the file is chosen, into a part in the temporary folder.
+    TBackupJob job(QDir::tempPath());
+    QString why;
+    if (!job.open(&why)) {
+        MsgMain::warning(this, tr("The backup could not be stored on this computer: %1").arg(why));
         return;
     }
-    TBackupSummary summary;
-    if (!trashAvailable(m_pollService->BackupSite({}, true, part, summary), tr("The site could not be backed up.")))
+    if (!trashAvailable(job.fetch(*m_pollService, {}, true), tr("The site could not be backed up.")))
         return;
+    const TBackupSummary& summary = job.summary();
     const QString suggested =
         tr("%1 backup %2.json").arg(fileNamePart(currentSiteName()), QDate::currentDate().toString(Qt::ISODate));
     const QString file = m_chooseFile(this, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
-    QString why;
-    if (!part.flush() || !part.seek(0) || !CopyOwnerOnlyWhole(part, file, &why)) {
-        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2")
-                                   .arg(file, why.isEmpty() ? part.errorString() : why));
+    if (!job.saveAs(file, &why)) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, why));
         return;
     }
     MsgMain::information(this, tr("The backup of %n poll(s) was saved as %1.", nullptr, int(summary.polls))
@@ -121,20 +116,18 @@ void TfrmMain::restoreBackupClick()
         m_chooseOpenFile(this, tr("Restore Backup"), QString(), tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        MsgMain::warning(this, tr("The file \"%1\" could not be read: %2").arg(file, in.errorString()));
+    const TBackupFile read = ReadBackupFile(file);
+    if (!read.readable) {
+        MsgMain::warning(this, tr("The file \"%1\" could not be read: %2").arg(file, read.error));
         return;
     }
-    const QByteArray bytes = in.readAll();
-    in.close();
-    QString error;
-    const std::optional<BackupDocument> backup = BackupDocument::parse(bytes, &error);
-    if (!backup) {
-        MsgMain::warning(this, tr("The file \"%1\" is not a backup this program can restore: %2").arg(file, error));
+    if (!read.backup) {
+        MsgMain::warning(this,
+                         tr("The file \"%1\" is not a backup this program can restore: %2").arg(file, read.error));
         return;
     }
-    const TBackupSummary summary = backup->summary();
+    const BackupDocument& backup = *read.backup;
+    const TBackupSummary summary = backup.summary();
     TfrmRestore ask(TfrmRestore::Purpose::Restore, TfrmRestore::describe(summary, currentSiteName()), summary.hasCounts,
                     this);
     if (ask.exec() != QDialog::Accepted)
@@ -151,17 +144,16 @@ void TfrmMain::restoreBackupClick()
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    TIdMap polls;
-    TIdMap themes;
-    const TInsightStatus status = m_pollService->RestoreBackup(
-        *backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add, ask.counts(), polls,
-        themes, [&progress](int done, int total) {
+    const TRestoreOutcome restored =
+        RestoreSite(*m_pollService, backup, replace, ask.counts(), [&progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
             progress.setLabelText(tr("Restoring the backup: piece %1 of %2 is in.").arg(done).arg(total));
             return !progress.wasCanceled();
         });
     progress.close();
+    const TInsightStatus status = restored.status;
+    const TIdMap& polls = restored.polls;
     if (status == TInsightStatus::NotSupported) {
         trashAvailable(status, QString());
         return;
@@ -169,12 +161,10 @@ void TfrmMain::restoreBackupClick()
     // Whatever came in before a failure is on the site now: show it.
     ListPolls();
     QString told = tr("%n poll(s) came in", nullptr, int(polls.size())) + QStringLiteral(", ") +
-                   tr("%n theme(s) found or added.", nullptr, int(themes.size()));
+                   tr("%n theme(s) found or added.", nullptr, int(restored.themes.size()));
     QStringList moved;
-    for (const auto& [from, to] : polls) {
-        if (from != to)
-            moved.append(tr("%1 is now %2").arg(from, to));
-    }
+    for (const auto& [from, to] : restored.changedIds())
+        moved.append(tr("%1 is now %2").arg(from, to));
     if (!moved.isEmpty())
         told += u' ' + tr("Poll ids that changed (update the pages that show them): %1.").arg(moved.join(u", "));
     if (status != TInsightStatus::Ok) {

@@ -1,0 +1,74 @@
+#include "service/SiteJobs.h"
+
+#include "util/AtomicWrite.h"
+
+#include <QFile>
+
+TBackupJob::TBackupJob(const QString& partFolder)
+    : m_part(partFolder + QStringLiteral("/.quorvex-backup-XXXXXX"))
+{
+}
+
+bool TBackupJob::open(QString* why)
+{
+    if (m_part.open())
+        return true;
+    if (why)
+        *why = m_part.errorString();
+    return false;
+}
+
+TInsightStatus TBackupJob::fetch(TPollService& service, const QStringList& pollIds, bool counts)
+{
+    m_summary = {};
+    return service.BackupSite(pollIds, counts, m_part, m_summary);
+}
+
+QIODevice* TBackupJob::document(QString* why)
+{
+    if (m_part.flush() && m_part.seek(0))
+        return &m_part;
+    if (why)
+        *why = m_part.errorString();
+    return nullptr;
+}
+
+bool TBackupJob::saveAs(const QString& path, QString* why)
+{
+    QIODevice* source = document(why);
+    return source && CopyOwnerOnlyWhole(*source, path, why);
+}
+
+TBackupFile ReadBackupFile(const QString& path)
+{
+    TBackupFile read;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        read.readable = false;
+        read.error = in.errorString();
+        return read;
+    }
+    read.backup = BackupDocument::parse(in.readAll(), &read.error);
+    return read;
+}
+
+TIdMap TRestoreOutcome::changedIds() const
+{
+    TIdMap changed;
+    for (const auto& [from, to] : polls) {
+        if (from != to)
+            changed.append({from, to});
+    }
+    return changed;
+}
+
+TRestoreOutcome RestoreSite(TPollService& service, const BackupDocument& backup, bool replace, bool counts,
+                            const std::function<bool(int, int)>& progress)
+{
+    TRestoreOutcome outcome;
+    outcome.counts = counts && backup.summary().hasCounts;
+    outcome.status =
+        service.RestoreBackup(backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add,
+                              outcome.counts, outcome.polls, outcome.themes, progress);
+    return outcome;
+}

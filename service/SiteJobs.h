@@ -1,0 +1,57 @@
+#pragma once
+
+#include "service/BackupDocument.h"
+#include "service/PollService.h"
+
+#include <QString>
+#include <QTemporaryFile>
+
+#include <optional>
+
+// The jobs on a whole site that the window and the command line both run, so that the two cannot drift:
+// a backup fetched and then saved, a backup file read, and a restore from it.
+
+// A site's backup on its way to a file. The document waits in a temporary part, checked as it arrives, so
+// that a site of any size fits, and a reply this program could not restore is never saved; the part goes with
+// the job, whatever happens.
+class TBackupJob
+{
+public:
+    // partFolder: where the part is made (beside the target, or the temporary folder while it is not chosen).
+    explicit TBackupJob(const QString& partFolder);
+
+    [[nodiscard]] bool open(QString* why);
+    [[nodiscard]] TInsightStatus fetch(TPollService& service, const QStringList& pollIds, bool counts);
+    [[nodiscard]] const TBackupSummary& summary() const { return m_summary; }
+    // The whole backup as path, readable by its owner alone; or nothing, and an old file there stays.
+    [[nodiscard]] bool saveAs(const QString& path, QString* why);
+    // The fetched document from its start, for a caller that writes it elsewhere (standard output).
+    [[nodiscard]] QIODevice* document(QString* why);
+
+private:
+    QTemporaryFile m_part;
+    TBackupSummary m_summary;
+};
+
+// A backup file read and checked; readable false when the file itself could not be read.
+struct TBackupFile
+{
+    std::optional<BackupDocument> backup;
+    bool readable = true;
+    QString error;
+};
+[[nodiscard]] TBackupFile ReadBackupFile(const QString& path);
+
+// What a restore brought in, also when it failed part way: those polls are on the site.
+struct TRestoreOutcome
+{
+    TInsightStatus status = TInsightStatus::Failed;
+    bool counts = false; // whether counts went along (never when the backup has none)
+    TIdMap polls;
+    TIdMap themes;
+
+    // The polls whose ids changed on the way in, (old id, new id): the pages that show them need the new one.
+    [[nodiscard]] TIdMap changedIds() const;
+};
+[[nodiscard]] TRestoreOutcome RestoreSite(TPollService& service, const BackupDocument& backup, bool replace,
+                                          bool counts, const std::function<bool(int, int)>& progress = {});
