@@ -69,8 +69,8 @@ std::unique_ptr<FolderWriteLock> lockFolder(const QString& dataFolder, int waitM
         // A folder of one site has nothing to switch, so its readers need no lock, and it stays as it was.
         if (!QFile::exists(dataFolder + kIni))
             return lock;
-        lock->readers = FolderLock::take(dataFolder + kReadersLock, FolderLock::Mode::Exclusive,
-                                         int(deadline.remainingTime()));
+        lock->readers =
+            FolderLock::take(dataFolder + kReadersLock, FolderLock::Mode::Exclusive, int(deadline.remainingTime()));
         if (lock->readers)
             return lock;
     }
@@ -284,6 +284,27 @@ bool SiteStore::lockForReading(std::unique_ptr<FolderLock>& held, int waitMs, QS
         return true;
     held = FolderLock::take(m_dataFolder + kReadersLock, FolderLock::Mode::Shared, waitMs);
     return held ? true : fail(error, busyText());
+}
+
+SiteStore::SettingsRead SiteStore::readSettings(const QString& name, TConnectionSettings& settings, int waitMs,
+                                                QString* error) const
+{
+    std::unique_ptr<FolderLock> reading;
+    if (!lockForReading(reading, waitMs, error))
+        return SettingsRead::Busy;
+    const QString folder = folderOf(name.isEmpty() ? current() : name);
+    if (folder.isEmpty()) {
+        fail(error, Text::tr("There is no site named \"%1\".").arg(name));
+        return SettingsRead::NoSite;
+    }
+    QString why;
+    const bool whole = LoadConnectionSettings(folder, settings, &why);
+    settings.actionsScript = QStringLiteral("pollactions.php");
+    settings.showScript = QStringLiteral("pollshow.php");
+    if (whole)
+        return SettingsRead::Ok;
+    fail(error, why);
+    return SettingsRead::Unreadable;
 }
 
 QStringList SiteStore::names() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/ConnectionSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,13 @@ public:
     // other change runs meanwhile, and other readers may read too. False, with a sentence in error,
     // when the sites were being changed all of waitMs. A folder of one site needs none: held stays empty.
     [[nodiscard]] bool lockForReading(std::unique_ptr<FolderLock>& held, int waitMs, QString* error) const;
+
+    // The settings of the site named (the current one for an empty name) as its files hold them, read
+    // under the readers' lock so that no switch moves them meanwhile. Unreadable leaves in settings what
+    // could be read; NoSite and Busy leave it untouched. error says why whenever the result is not Ok.
+    enum class SettingsRead { Ok, Busy, NoSite, Unreadable };
+    [[nodiscard]] SettingsRead readSettings(const QString& name, TConnectionSettings& settings, int waitMs,
+                                            QString* error) const;
 
 private:
     struct State;

@@ -187,6 +187,37 @@ private Q_SLOTS:
         QVERIFY(!store.switchTo(u"c"_s, &error));
     }
 
+    // Any kept site's settings, by name, without switching to it; the current one by an empty name.
+    void settingsOfASite_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("current") << QString() << int(SiteStore::SettingsRead::Ok) << u"https://a.example"_s;
+        QTest::newRow("another") << u"B"_s << int(SiteStore::SettingsRead::Ok) << u"https://b.example"_s;
+        QTest::newRow("unknown") << u"c"_s << int(SiteStore::SettingsRead::NoSite) << u"untouched"_s;
+    }
+
+    void settingsOfASite()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        QFETCH(QString, address);
+        QTemporaryDir dir;
+        const QString data = dir.path() + u'/';
+        QVERIFY(put(data + u"pollsettings.dat"_s, settingsFor("https://a.example")));
+        SiteStore store(data);
+        QString error;
+        QVERIFY(store.add(u"b"_s, &error));
+        QVERIFY(put(store.folderOf(u"b"_s) + u"pollsettings.dat"_s, settingsFor("https://b.example")));
+        TConnectionSettings settings;
+        settings.webserver = u"untouched"_s;
+        QCOMPARE(int(store.readSettings(name, settings, 0, &error)), result);
+        QCOMPARE(settings.webserver, address);
+        QCOMPARE(error.isEmpty(), result == int(SiteStore::SettingsRead::Ok));
+        QCOMPARE(store.current(), u"a.example"_s);
+    }
+
     // The journal a switch leaves when it is cut short, at each step.
     void interruptedSwitch_data()
     {

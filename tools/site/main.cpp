@@ -225,22 +225,19 @@ int siteSettings(const Arguments& a, const QString& siteName, TConnectionSetting
     } else {
         const SiteStore store(dataFolder(a));
         QString error;
-        // A switch in the program at this moment would hand over another site's files.
-        std::unique_ptr<FolderLock> reading;
-        if (!store.lockForReading(reading, kSitesLockWaitMs, &error))
-            return SiteFailure(console, error, kExitFile);
+        const SiteStore::SettingsRead read = store.readSettings(siteName, settings, kSitesLockWaitMs, &error);
         const QString name = siteName.isEmpty() ? store.current() : siteName;
-        const QString folder = store.folderOf(name);
-        if (folder.isEmpty())
+        if (read == SiteStore::SettingsRead::Busy)
+            return SiteFailure(console, error, kExitFile);
+        if (read == SiteStore::SettingsRead::NoSite)
             return SiteFailure(console,
                                QStringLiteral("there is no site named \"%1\"; the program keeps: %2")
                                    .arg(name, store.names().join(QStringLiteral(", "))),
                                kExitNoSite);
-        const bool read = LoadConnectionSettings(folder, settings, &error);
         if (a.values.contains(QStringLiteral("--password-file")) ||
             (settings.dbpassword.isEmpty() && !password->isEmpty()))
             settings.dbpassword = *password;
-        else if (!read)
+        else if (read != SiteStore::SettingsRead::Ok)
             return SiteFailure(console, QStringLiteral("the settings of \"%1\": %2").arg(name, error), kExitNoSite);
     }
     if (settings.webserver.isEmpty())

@@ -238,7 +238,7 @@ void TfrmMain::transferPolls(const QString& site, bool move)
         return;
     TConnectionSettings target;
     QString error;
-    if (!LoadConnectionSettings(m_sites->folderOf(site), target, &error)) {
+    if (m_sites->readSettings(site, target, 0, &error) != SiteStore::SettingsRead::Ok) {
         MsgMain::warning(this, tr("The settings of %1 could not be read: %2").arg(site, error));
         return;
     }
