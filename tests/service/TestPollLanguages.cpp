@@ -1,6 +1,6 @@
 // Visitor languages in the client: the settings reply on tables of cases, and the four actions' UTF-8
 // fields and outcomes against a server whose replies the test sets byte for byte.
-#include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
@@ -20,33 +20,6 @@ const QString kSite = u"\"site\",\"de\",\"Y\"^"_s;
 const QString kShipped = u"\"language\",\"en\",\"English\",\"English\",\"ltr\"^"
                          u"\"language\",\"de\",\"Deutsch\",\"German\",\"ltr\"^"
                          u"\"language\",\"ar\",\"العربية\",\"Arabic\",\"rtl\"^"_s;
-
-QByteArray fieldsOf(const FakeHttpServer::Request& request)
-{
-    QList<QByteArray> parts;
-    for (const auto& [name, value] : FakeHttpServer::formFields(request))
-        parts.append(name == "end" ? name : name + '=' + value);
-    return parts.join('&');
-}
-
-struct Backend
-{
-    FakeHttpServer server;
-    HttpClient http;
-    TConnectionSettings settings;
-    std::unique_ptr<TPollService> service;
-
-    bool start(const QByteArray& reply)
-    {
-        if (!server.start())
-            return false;
-        server.setDefaultReply({200, reply, {}, 0, false});
-        settings.webserver = server.url();
-        settings.dbpassword = u"secret"_s;
-        service = std::make_unique<TPollService>(http, settings);
-        return true;
-    }
-};
 
 } // namespace
 
@@ -241,12 +214,12 @@ private Q_SLOTS:
         QFETCH(TInsightStatus, status);
         QFETCH(QString, message);
 
-        Backend backend;
+        FakeSite backend;
         QVERIFY(backend.start(reply));
         QCOMPARE(call(*backend.service), status);
         QCOMPARE(backend.server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
-            QCOMPARE(fieldsOf(backend.server.requests().first()), fields);
+            QCOMPARE(FieldsOf(backend.server.requests().first()), fields);
         if (status != TInsightStatus::Ok)
             QVERIFY(!backend.service->lastError().isEmpty());
         QVERIFY2(backend.service->lastError().contains(message), qPrintable(backend.service->lastError()));
@@ -256,7 +229,7 @@ private Q_SLOTS:
     // until the Site URL changes.
     void olderScriptsAreAskedOnce()
     {
-        Backend backend;
+        FakeSite backend;
         QVERIFY(backend.start("INVALID action"));
         TPollService& service = *backend.service;
         TSiteLanguages r;

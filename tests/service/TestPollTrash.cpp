@@ -1,6 +1,6 @@
 // The trash and backups in the client: the replies on tables of cases, each action's fields and
 // outcomes, and a restore cut into chunks, against a server whose replies the test sets byte for byte.
-#include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
@@ -24,23 +24,6 @@ namespace {
 
 const QString kHead = u"\"trash\",\"30\",\"2026-12-15 02:00:00\",\"Europe/Berlin\"^"_s;
 
-QByteArray fieldsOf(const FakeHttpServer::Request& request)
-{
-    QList<QByteArray> parts;
-    for (const auto& [name, value] : FakeHttpServer::formFields(request))
-        parts.append(name == "end" ? name : name + '=' + value);
-    return parts.join('&');
-}
-
-QByteArray fieldOf(const FakeHttpServer::Request& request, const QByteArray& field)
-{
-    for (const auto& [name, value] : FakeHttpServer::formFields(request)) {
-        if (name == field)
-            return value;
-    }
-    return {};
-}
-
 QByteArray backupOf(int polls, int answerBytes)
 {
     QJsonArray list;
@@ -58,24 +41,6 @@ QByteArray backupOf(int polls, int answerBytes)
                            {u"polls"_s, list}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
-
-struct Site
-{
-    FakeHttpServer server;
-    HttpClient http;
-    TConnectionSettings settings;
-    std::unique_ptr<TPollService> service;
-
-    bool start()
-    {
-        if (!server.start())
-            return false;
-        settings.webserver = server.url();
-        settings.dbpassword = u"secret"_s;
-        service = std::make_unique<TPollService>(http, settings);
-        return true;
-    }
-};
 
 } // namespace
 
@@ -249,19 +214,19 @@ private Q_SLOTS:
         QFETCH(TInsightStatus, status);
         QFETCH(QString, message);
 
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         site.server.setDefaultReply({200, reply, {}, 0, false});
         QCOMPARE(call(*site.service), status);
         QCOMPARE(site.server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
-            QCOMPARE(fieldsOf(site.server.requests().first()), fields);
+            QCOMPARE(FieldsOf(site.server.requests().first()), fields);
         QVERIFY2(site.service->lastError().contains(message), qPrintable(site.service->lastError()));
     }
 
     void backupKeepsTheBytes()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         // As the scripts write it: slashes and non-ASCII unescaped, which a re-encoding could change.
         const QByteArray doc = "{\"format\":\"quorvex-backup\",\"version\":1,\"counts\":false,\"site\":"
@@ -275,14 +240,14 @@ private Q_SLOTS:
         QCOMPARE(got.data(), doc);
         QCOMPARE(summary.polls, 1);
         QCOMPARE(summary.site, u"https://example.org/p/"_s);
-        QCOMPARE(fieldsOf(site.server.requests().first()), QByteArray("action=34&poll_ids=&counts=Y&end"));
+        QCOMPARE(FieldsOf(site.server.requests().first()), QByteArray("action=34&poll_ids=&counts=Y&end"));
 
         // Polls named in any order are asked for in ascending id, the order the reply is read in.
         site.server.setDefaultReply({200, backupOf(3, 10), {}, 0, false});
         QBuffer some;
         some.open(QIODevice::WriteOnly);
         QCOMPARE(site.service->BackupSite({u"3"_s, u"10"_s, u"1"_s, u"3"_s}, false, some, summary), TInsightStatus::Ok);
-        QCOMPARE(fieldOf(site.server.requests().last(), "poll_ids"), QByteArray("1,3,10"));
+        QCOMPARE(FieldOf(site.server.requests().last(), "poll_ids"), QByteArray("1,3,10"));
         QCOMPARE(summary.polls, 3);
     }
 
@@ -297,12 +262,12 @@ private Q_SLOTS:
         QTest::addColumn<TFailureCause>("cause");
         QTest::addColumn<QString>("words");
         const qint64 usual = TPollService::kBackupMaxBytes;
-        QTest::newRow("endless poll list") << QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(2000) << true
-                                           << 0 << usual << TFailureCause::BadReply << u"not a backup"_s;
-        QTest::newRow("endless documents") << backupOf(2, 1000) << true << 0 << usual << TFailureCause::BadReply
-                                           << u"more after the end"_s;
-        QTest::newRow("endless answer") << QByteArray("{\"polls\":[{\"id\":\"1\",\"title\":\"")
-                                               + QByteArray(1 << 16, 'a')
+        QTest::newRow("endless poll list") << QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(2000) << true << 0
+                                           << usual << TFailureCause::BadReply << u"not a backup"_s;
+        QTest::newRow("endless documents")
+            << backupOf(2, 1000) << true << 0 << usual << TFailureCause::BadReply << u"more after the end"_s;
+        QTest::newRow("endless answer") << QByteArray("{\"polls\":[{\"id\":\"1\",\"title\":\"") +
+                                               QByteArray(1 << 16, 'a')
                                         << true << 0 << usual << TFailureCause::BadReply << u"larger than 4 MB"_s;
         QTest::newRow("past the cap") << backupOf(40, 64 * 1024) << false << 0 << (qint64(1) << 20)
                                       << TFailureCause::BadReply << u"larger than 1 MB and was stopped"_s;
@@ -317,7 +282,7 @@ private Q_SLOTS:
         QFETCH(qint64, maxBytes);
         QFETCH(TFailureCause, cause);
         QFETCH(QString, words);
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         FakeHttpServer::Reply reply{200, body, {}, 0, false};
         reply.endless = endless;
@@ -339,7 +304,7 @@ private Q_SLOTS:
     // Older scripts: one sentence about what newer ones add, and the site is not asked again this run.
     void olderScriptsAreAskedOnce()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         site.server.setDefaultReply({200, "INVALID action", {}, 0, false});
         TTrashList t;
@@ -358,7 +323,7 @@ private Q_SLOTS:
     // Chunks of at most 2 MB; only the first replaces; the id maps of all chunks come back merged.
     void restoreInChunks()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         const auto backup = BackupDocument::parse(backupOf(5, 900 * 1024), nullptr);
         QVERIFY(backup);
@@ -379,10 +344,10 @@ private Q_SLOTS:
         const QList<FakeHttpServer::Request> sent = site.server.requests();
         QVERIFY(sent.size() >= 3);
         for (qsizetype i = 0; i < sent.size(); ++i) {
-            QVERIFY(fieldOf(sent.at(i), "backup").size() <= 2 * 1024 * 1024);
-            QCOMPARE(fieldOf(sent.at(i), "mode"), i == 0 ? QByteArray("replace") : QByteArray("add"));
-            QCOMPARE(fieldOf(sent.at(i), "counts"), QByteArray("Y"));
-            QCOMPARE(fieldsOf(sent.at(i)).left(10), QByteArray("action=35&"));
+            QVERIFY(FieldOf(sent.at(i), "backup").size() <= 2 * 1024 * 1024);
+            QCOMPARE(FieldOf(sent.at(i), "mode"), i == 0 ? QByteArray("replace") : QByteArray("add"));
+            QCOMPARE(FieldOf(sent.at(i), "counts"), QByteArray("Y"));
+            QCOMPARE(FieldsOf(sent.at(i)).left(10), QByteArray("action=35&"));
         }
         QCOMPARE(seen.size(), sent.size());
         QCOMPARE(seen.last(), int(sent.size() * 11));
@@ -394,7 +359,7 @@ private Q_SLOTS:
     // A piece of many polls answers with a map longer than any short reply.
     void restoreReadsLongMaps()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         const auto backup = BackupDocument::parse(backupOf(1, 10), nullptr);
         QVERIFY(backup);
@@ -424,7 +389,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, failure);
         QFETCH(QString, message);
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         const auto backup = BackupDocument::parse(backupOf(3, 1500 * 1024), nullptr);
         QVERIFY(backup);
@@ -445,7 +410,7 @@ private Q_SLOTS:
 
     void restoreCanBeStopped()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         const auto backup = BackupDocument::parse(backupOf(3, 1500 * 1024), nullptr);
         QVERIFY(backup);

@@ -1,6 +1,6 @@
 // How the program and a site's scripts agree on the owner's texts: UTF-8 where the scripts take it,
 // Windows-1252 (the older exchange, byte for byte) where they answer the asking form "INVALID action".
-#include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
@@ -19,15 +19,6 @@ QByteArray actionOf(const FakeHttpServer::Request& request)
             return value;
     }
     return request.method;
-}
-
-QByteArray fieldOf(const FakeHttpServer::Request& request, const QByteArray& field)
-{
-    for (const auto& [name, value] : FakeHttpServer::formFields(request)) {
-        if (name == field)
-            return value;
-    }
-    return "<absent>";
 }
 
 QList<QByteArray> actions(const FakeHttpServer& server)
@@ -91,9 +82,10 @@ private Q_SLOTS:
                                                             "\"1\",\"" + kPolish.toUtf8() + "\",\"\",\"Y\"^OK"}
                                        << QList<QByteArray>{"5;charset=utf-8", "5;charset=utf-8"}
                                        << int(TTextEncoding::Utf8) << kPolish;
-        QTest::newRow("older scripts")
-            << QList<QByteArray>{"INVALID action", "\"1\",\"Caf\xE9\",\"\",\"Y\"^OK", "\"1\",\"Caf\xE9\",\"\",\"Y\"^OK"}
-            << QList<QByteArray>{"5;charset=utf-8", "5", "5"} << int(TTextEncoding::Windows1252) << u"Café"_s;
+        QTest::newRow("older scripts") << QList<QByteArray>{"INVALID action", "\"1\",\"Caf\xE9\",\"\",\"Y\"^OK",
+                                                            "\"1\",\"Caf\xE9\",\"\",\"Y\"^OK"}
+                                       << QList<QByteArray>{"5;charset=utf-8", "5", "5"}
+                                       << int(TTextEncoding::Windows1252) << u"Café"_s;
         // Replies sent before the scripts read the action say nothing of the encoding: ask again.
         QTest::newRow("denied") << QList<QByteArray>{"DENIED", "DENIED"}
                                 << QList<QByteArray>{"5;charset=utf-8", "5;charset=utf-8"}
@@ -130,8 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("sent");
         QTest::addColumn<int>("result");
         QTest::newRow("newer scripts") << QByteArray("OK")
-                                       << QList<QByteArray>{"1;charset=utf-8", "GET", "2;charset=utf-8"}
-                                       << int(srOk);
+                                       << QList<QByteArray>{"1;charset=utf-8", "GET", "2;charset=utf-8"} << int(srOk);
         QTest::newRow("older scripts") << QByteArray("INVALID action") << QList<QByteArray>{"1;charset=utf-8"}
                                        << int(srFailed);
     }
@@ -146,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(int(m_service->AddPoll(poll(kPolish))), result);
         QCOMPARE(actions(*m_server), sent);
         if (result == srOk) {
-            QCOMPARE(fieldOf(m_server->requests().last(), "poll_title"), kPolish.toUtf8());
+            QCOMPARE(FieldOf(m_server->requests().last(), "poll_title", "<absent>"), kPolish.toUtf8());
         } else {
             QCOMPARE(m_service->lastCause(), TFailureCause::Unsendable);
             QVERIFY2(m_service->lastError().contains(u"\"ż\""_s), qPrintable(m_service->lastError()));
@@ -164,10 +155,10 @@ private Q_SLOTS:
         QCOMPARE(m_service->EditPoll(r, true), srOk);
         const auto post = m_server->requests().last();
         QCOMPARE(actionOf(post), QByteArray("3;charset=utf-8"));
-        QCOMPARE(fieldOf(post, "poll_title"), QByteArray("Caf\xC3\xA9 \xE2\x98\x95"));
-        QCOMPARE(fieldOf(post, "pollanswers"),
+        QCOMPARE(FieldOf(post, "poll_title", "<absent>"), QByteArray("Caf\xC3\xA9 \xE2\x98\x95"));
+        QCOMPARE(FieldOf(post, "pollanswers", "<absent>"),
                  QByteArray("\xC2\xA5\xF0\x9F\x98\x80\xC2\xA5\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\xC2\xA5"));
-        QCOMPARE(fieldOf(post, "changeanswer"), QByteArray("Y"));
+        QCOMPARE(FieldOf(post, "changeanswer", "<absent>"), QByteArray("Y"));
     }
 
     // Scripts replaced by older ones during a run: the asking form is refused and the request goes
@@ -177,8 +168,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("result");
         QTest::addColumn<QList<QByteArray>>("sent");
-        QTest::newRow("Western text") << u"Café"_s << int(srOk)
-                                      << QList<QByteArray>{"3;charset=utf-8", "3"};
+        QTest::newRow("Western text") << u"Café"_s << int(srOk) << QList<QByteArray>{"3;charset=utf-8", "3"};
         QTest::newRow("Polish text") << kPolish << int(srFailed) << QList<QByteArray>{"3;charset=utf-8"};
     }
     void olderScriptsMidRun()
@@ -192,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(actions(*m_server), sent);
         QCOMPARE(m_service->textEncoding(), TTextEncoding::Windows1252);
         if (result == srOk)
-            QCOMPARE(fieldOf(m_server->requests().last(), "poll_title"), QByteArray("Caf\xE9"));
+            QCOMPARE(FieldOf(m_server->requests().last(), "poll_title", "<absent>"), QByteArray("Caf\xE9"));
     }
 
     void statusAnnouncesUtf8_data()

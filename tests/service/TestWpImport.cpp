@@ -1,7 +1,7 @@
 // The import from WP-Polls in the client: its reply on a table of cases, the request's exact fields,
 // each refusal's status and words, and how the request asks for UTF-8, against a server whose replies
 // the test sets byte for byte.
-#include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
@@ -15,14 +15,6 @@ Q_DECLARE_METATYPE(TFailureCause)
 namespace {
 
 using State = TWpImportRow::State;
-
-QByteArray fieldsOf(const FakeHttpServer::Request& request)
-{
-    QList<QByteArray> parts;
-    for (const auto& [name, value] : FakeHttpServer::formFields(request))
-        parts.append(name == "end" ? name : name + '=' + value);
-    return parts.join('&');
-}
 
 QList<QByteArray> actions(const FakeHttpServer& server)
 {
@@ -41,25 +33,6 @@ QList<QByteArray> actions(const FakeHttpServer& server)
 const QString kTwoPolls = u"\"3\",\"new\",\"\",\"Tea &amp; coffee? &quot;Both&quot;\",\"4\",\"120\",\"90\",\"12\",\"\"^"
                           u"\"5\",\"kept\",\"17\",\"Caf\u00e9 &#44; later\",\"2\",\"7\",\"7\",\"1\","
                           u"\"at most 3 answers per voter: Quorvex has no maximum, dropped\"^OK"_s;
-
-struct Site
-{
-    FakeHttpServer server;
-    HttpClient http;
-    TConnectionSettings settings;
-    std::unique_ptr<TPollService> service;
-
-    bool start()
-    {
-        if (!server.start())
-            return false;
-        server.setDefaultReply({200, "BAD", {}, 0, false});
-        settings.webserver = server.url();
-        settings.dbpassword = u"secret"_s;
-        service = std::make_unique<TPollService>(http, settings);
-        return true;
-    }
-};
 
 } // namespace
 
@@ -147,13 +120,13 @@ private Q_SLOTS:
         QFETCH(QString, prefix);
         QFETCH(bool, dryRun);
         QFETCH(QByteArray, fields);
-        Site site;
-        QVERIFY(site.start());
+        FakeSite site;
+        QVERIFY(site.start("BAD"));
         site.server.enqueue(200, kTwoPolls.toLatin1());
         QList<TWpImportRow> rows;
         QCOMPARE(site.service->ImportWpPolls(database, prefix, dryRun, rows), TInsightStatus::Ok);
         QCOMPARE(site.server.requestCount(), 1);
-        QCOMPARE(fieldsOf(site.server.requests().first()), fields);
+        QCOMPARE(FieldsOf(site.server.requests().first()), fields);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.last().title, u"Caf\u00e9 , later"_s); // Windows-1252 from older exchanges
     }
@@ -190,8 +163,8 @@ private Q_SLOTS:
         QFETCH(TInsightStatus, status);
         QFETCH(TFailureCause, cause);
         QFETCH(QString, words);
-        Site site;
-        QVERIFY(site.start());
+        FakeSite site;
+        QVERIFY(site.start("BAD"));
         site.server.enqueue(200, reply);
         QList<TWpImportRow> rows;
         QCOMPARE(site.service->ImportWpPolls(u"blog"_s, u"wp_"_s, false, rows), status);
@@ -225,8 +198,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, database);
         QFETCH(QString, prefix);
-        Site site;
-        QVERIFY(site.start());
+        FakeSite site;
+        QVERIFY(site.start("BAD"));
         QList<TWpImportRow> rows;
         QCOMPARE(site.service->ImportWpPolls(database, prefix, true, rows), TInsightStatus::Failed);
         QCOMPARE(site.server.requestCount(), 0);
@@ -258,8 +231,8 @@ private Q_SLOTS:
         QFETCH(TInsightStatus, status);
         QFETCH(int, encoding);
         TPollService::setNewSiteTextEncoding(TTextEncoding::Unknown);
-        Site site;
-        QVERIFY(site.start());
+        FakeSite site;
+        QVERIFY(site.start("BAD"));
         for (const QByteArray& r : replies)
             site.server.enqueue(200, r);
         QList<TWpImportRow> rows;
