@@ -254,7 +254,7 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
     $schedules = qv_backup_rows($db, 'SELECT poll_id, opens_at, closes_at, results FROM quorvex_schedules', $where);
     $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $where);
     $languages = qv_backup_rows($db, 'SELECT poll_id, language FROM quorvex_poll_lang', $where);
-    $days = $withCounts ? qv_backup_days($db, $where, $zone) : [];
+    $days = $withCounts ? qv_daily_counts_where($db, $where, $zone) : [];
     $polls = [];
     // Many polls share their days and times: each is written out once.
     $dayTexts = [];
@@ -308,23 +308,4 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
         $polls[] = $poll;
     }
     return $polls;
-}
-
-// Ballots per day of a batch's polls as qv_daily_counts() reads them: poll id => [YYYYMMDD => ballots], ascending.
-function qv_backup_days(QvDb $db, array $where, DateTimeZone $zone): array
-{
-    $days = [];
-    $st = $db->run('SELECT poll_id, day, votes FROM quorvex_daily WHERE ' . $where[0], $where[1]);
-    while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
-        $days[$r[0]][$r[1]] = ($days[$r[0]][$r[1]] ?? 0) + (int)$r[2];
-    }
-    foreach ($db->rows('SELECT poll_id, win, SUM(ballots) AS n FROM quorvex_rates WHERE ' . $where[0]
-        . " AND block BETWEEN '*0' AND '*f' GROUP BY poll_id, win", $where[1]) as $r) {
-        $day = qv_day_key((int)$r['win'] * QV_RATE_WINDOW, $zone);
-        $days[(int)$r['poll_id']][$day] = ($days[(int)$r['poll_id']][$day] ?? 0) + (int)$r['n'];
-    }
-    foreach ($days as &$d) {
-        ksort($d);
-    }
-    return $days;
 }

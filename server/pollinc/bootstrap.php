@@ -154,6 +154,22 @@ function qv_load_options(): array
     return $loaded = $options;
 }
 
+// The site's time zone: $time_zone in polloptions.php, else PHP's own setting.
+function qv_site_zone(): DateTimeZone
+{
+    static $zone = null;
+    if ($zone === null) {
+        $name = qv_load_options()['time_zone'] ?? '';
+        try {
+            $zone = new DateTimeZone($name !== '' ? $name : date_default_timezone_get());
+        } catch (Exception $e) {
+            error_log('quorvex: polloptions.php: unknown $time_zone, using ' . date_default_timezone_get());
+            $zone = new DateTimeZone(date_default_timezone_get());
+        }
+    }
+    return $zone;
+}
+
 function qv_connect(array $settings): QvDb
 {
     $db = qv_open_database($settings);

@@ -500,3 +500,10 @@ final class QvDb
         return $e->getCode() === '23000';
     }
 }
+
+// The placeholders of an IN list of these values: "(?, ?, ?)".
+function qv_in(array $values): string
+{
+    return '(' . implode(', ', array_fill(0, count($values), '?')) . ')';
+}
+

@@ -12,22 +12,6 @@ const QV_INSIGHT_VERSION = '1';
 const QV_RESULTS_MODES = ['after', 'always', 'never'];
 const QV_LOCAL_FORMAT = 'Y-m-d H:i:s';
 
-// The site's time zone: $time_zone in polloptions.php, else PHP's own setting.
-function qv_site_zone(): DateTimeZone
-{
-    static $zone = null;
-    if ($zone === null) {
-        $name = qv_load_options()['time_zone'] ?? '';
-        try {
-            $zone = new DateTimeZone($name !== '' ? $name : date_default_timezone_get());
-        } catch (Exception $e) {
-            error_log('quorvex: polloptions.php: unknown $time_zone, using ' . date_default_timezone_get());
-            $zone = new DateTimeZone(date_default_timezone_get());
-        }
-    }
-    return $zone;
-}
-
 // Unix seconds as local text of the site ("" for none).
 function qv_local_text(?int $time, ?DateTimeZone $zone = null): string
 {
@@ -118,22 +102,31 @@ function qv_insight_upgrade(QvDb $db): void
     }, true);
 }
 
-// Ballots per day, day YYYYMMDD => count, ascending: the days counted here before, and the poll-wide rows of
-// the ballots per network and window that count them since (integrity.php).
-function qv_daily_counts(QvDb $db, int $pollId): array
+// Ballots per day of the polls that $where ([SQL on poll_id, values]) picks, poll id => [YYYYMMDD => ballots],
+// ascending: the days counted here before, and the poll-wide rows of the ballots per network and window that
+// count them since (integrity.php).
+function qv_daily_counts_where(QvDb $db, array $where, DateTimeZone $zone): array
 {
     $days = [];
-    $st = $db->run('SELECT day, SUM(votes) FROM quorvex_daily WHERE poll_id = ? GROUP BY day ORDER BY day', [$pollId]);
+    $st = $db->run('SELECT poll_id, day, votes FROM quorvex_daily WHERE ' . $where[0], $where[1]);
     while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
-        $days[(int)$r[0]] = (int)$r[1];
+        $days[$r[0]][$r[1]] = ($days[$r[0]][$r[1]] ?? 0) + (int)$r[2];
     }
-    $zone = qv_site_zone();
-    foreach (qv_poll_ballots_by_window($db, $pollId) as $win => $n) {
-        $day = qv_day_key($win * QV_RATE_WINDOW, $zone);
-        $days[$day] = ($days[$day] ?? 0) + $n;
+    foreach ($db->rows('SELECT poll_id, win, SUM(ballots) AS n FROM quorvex_rates WHERE ' . $where[0]
+        . " AND block BETWEEN '*0' AND '*f' GROUP BY poll_id, win", $where[1]) as $r) {
+        $day = qv_day_key((int)$r['win'] * QV_RATE_WINDOW, $zone);
+        $days[(int)$r['poll_id']][$day] = ($days[(int)$r['poll_id']][$day] ?? 0) + (int)$r['n'];
     }
-    ksort($days);
+    foreach ($days as &$d) {
+        ksort($d);
+    }
     return $days;
+}
+
+// One poll's ballots per day, day YYYYMMDD => count, ascending.
+function qv_daily_counts(QvDb $db, int $pollId): array
+{
+    return qv_daily_counts_where($db, ['poll_id = ?', [$pollId]], qv_site_zone())[$pollId] ?? [];
 }
 
 // Schedule and visibility of a poll: opens_at, closes_at (Unix seconds or null), results.

@@ -6,28 +6,11 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/counts.php';
-
-// Thrown for a field the program sent wrong; the reply names the field.
-final class QvInvalidField extends RuntimeException
-{
-    public function __construct(public readonly string $field)
-    {
-        parent::__construct('invalid field ' . $field);
-    }
-}
+require_once QV_LIB_DIR . '/request.php';
 
 // "¥" before, between and after the answers; one byte in Windows-1252, C2 A5 in UTF-8.
 const QV_ANSWER_SEPARATOR = "\u{A5}";
 const QV_MAX_ANSWERS = 100;
-
-// A field's raw wire value; missing fields are malformed.
-function qv_field(array $f, string $name): string
-{
-    if (!array_key_exists($name, $f)) {
-        throw new QvInvalidField($name);
-    }
-    return $f[$name];
-}
 
 // Text of at most $max characters, as UTF-8. $stored: the text it replaces on a save.
 function qv_text_field(array $f, string $name, int $max, bool $required = false, ?string $stored = null): string

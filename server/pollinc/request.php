@@ -108,6 +108,41 @@ function qv_field_map(array $fields): array
     return $map;
 }
 
+// Thrown for a field the program sent wrong; the reply names the field.
+final class QvInvalidField extends RuntimeException
+{
+    public function __construct(public readonly string $field)
+    {
+        parent::__construct('invalid field ' . $field);
+    }
+}
+
+// A field's raw wire value; missing fields are malformed.
+function qv_field(array $f, string $name): string
+{
+    if (!array_key_exists($name, $f)) {
+        throw new QvInvalidField($name);
+    }
+    return $f[$name];
+}
+
+// Ids joined by commas as the program sends them, each once; throws QvInvalidField($field).
+function qv_id_list(string $raw, string $field): array
+{
+    if (strlen($raw) > 200000 || !preg_match('/^[0-9]{1,10}(,[0-9]{1,10})*$/D', $raw)) {
+        throw new QvInvalidField($field);
+    }
+    $ids = [];
+    foreach (explode(',', $raw) as $piece) {
+        $id = qv_parse_id($piece);
+        if ($id === null) {
+            throw new QvInvalidField($field);
+        }
+        $ids[$id] = $id;
+    }
+    return array_values($ids);
+}
+
 // Checks "TIMESTAMP:MAC" against the body: the MAC, or null. Needs no database. TIMESTAMP is Unix seconds,
 // optionally with a fraction of up to six digits (the program sends microseconds); it is signed as sent.
 function qv_verify_signature(string $key, string $header, string $body, int $now): ?array

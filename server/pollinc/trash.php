@@ -23,28 +23,6 @@ function qv_trash_upgrade(QvDb $db): void
     $db->installSchemaPart('trash', 'trash', QV_TRASH_VERSION);
 }
 
-// Ids joined by commas as the program sends them, each once; throws QvInvalidField($field).
-function qv_id_list(string $raw, string $field): array
-{
-    if (strlen($raw) > 200000 || !preg_match('/^[0-9]{1,10}(,[0-9]{1,10})*$/D', $raw)) {
-        throw new QvInvalidField($field);
-    }
-    $ids = [];
-    foreach (explode(',', $raw) as $piece) {
-        $id = qv_parse_id($piece);
-        if ($id === null) {
-            throw new QvInvalidField($field);
-        }
-        $ids[$id] = $id;
-    }
-    return array_values($ids);
-}
-
-function qv_in(array $values): string
-{
-    return '(' . implode(', ', array_fill(0, count($values), '?')) . ')';
-}
-
 // How many days the trash keeps a poll: the owner's choice (action 33), else 30.
 function qv_trash_days(QvDb $db): int
 {
