@@ -125,8 +125,8 @@ function qv_site_identity(QvDb $db, bool $make): ?string
     $id = $db->value("SELECT value FROM quorvex_meta WHERE name = 'site_id'");
     if ($id === null && $make) {
         $id = $db->retrying(function () use ($db): mixed {
-            $db->run($db->sqlite ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('site_id', ?)"
-                : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('site_id', ?)", [bin2hex(random_bytes(16))]);
+            $db->run($db->insertIgnoreInto() . " quorvex_meta (name, value) VALUES ('site_id', ?)",
+                [bin2hex(random_bytes(16))]);
             return $db->value("SELECT value FROM quorvex_meta WHERE name = 'site_id'");
         });
     }

@@ -21,9 +21,7 @@ function qv_count_vote(QvDb $db, int $pollId, array $answerIds): int
         array_push($values, $pollId, $id, $slot, 1, $i === 0 ? 1 : 0);
     }
     $db->insert('INSERT INTO quorvex_counts (poll_id, answer_id, slot, votes, voters)', count($answerIds), 5, $values,
-        $db->sqlite
-            ? 'ON CONFLICT (poll_id, answer_id, slot) DO UPDATE SET votes = votes + 1, voters = voters + excluded.voters'
-            : 'ON DUPLICATE KEY UPDATE votes = votes + 1, voters = voters + VALUES(voters)');
+        $db->addOnConflict(['poll_id', 'answer_id', 'slot'], ['votes', 'voters']));
     return $slot;
 }
 

@@ -181,8 +181,7 @@ final class QvDb
     {
         $this->runSqlFile(QV_LIB_DIR . '/schema-' . $part . ($this->sqlite ? '-sqlite.sql' : '-mysql.sql'));
         $this->retrying(function () use ($name, $version): void {
-            $this->run($this->sqlite ? 'INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES (?, ?)'
-                : 'INSERT IGNORE INTO quorvex_meta (name, value) VALUES (?, ?)', [$name, $version]);
+            $this->run($this->insertIgnoreInto() . ' quorvex_meta (name, value) VALUES (?, ?)', [$name, $version]);
             $this->run('UPDATE quorvex_meta SET value = ? WHERE name = ?', [$version, $name]);
         });
     }
@@ -219,9 +218,8 @@ final class QvDb
         $salt = $this->value("SELECT value FROM quorvex_meta WHERE name = 'salt'");
         if ($salt === null) {
             $salt = $this->retrying(function (): mixed {
-                $this->run($this->sqlite
-                    ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('salt', ?)"
-                    : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('salt', ?)", [bin2hex(random_bytes(32))]);
+                $this->run($this->insertIgnoreInto() . " quorvex_meta (name, value) VALUES ('salt', ?)",
+                    [bin2hex(random_bytes(32))]);
                 return $this->value("SELECT value FROM quorvex_meta WHERE name = 'salt'");
             });
         }
@@ -256,6 +254,21 @@ final class QvDb
             throw new QvTransactionLost('transaction aborted under the script');
         }
         return $st;
+    }
+
+    // "INSERT ... INTO" for rows whose key may be taken already: those rows are skipped.
+    public function insertIgnoreInto(): string
+    {
+        return $this->sqlite ? 'INSERT OR IGNORE INTO' : 'INSERT IGNORE INTO';
+    }
+
+    // The tail of an insert that adds each new row's $columns to the row already under $key instead.
+    public function addOnConflict(array $key, array $columns): string
+    {
+        $sets = array_map(fn(string $c) => $c . ' = ' . $c . ' + ' . ($this->sqlite ? 'excluded.' . $c : 'VALUES(' . $c . ')'),
+            $columns);
+        return ($this->sqlite ? 'ON CONFLICT (' . implode(', ', $key) . ') DO UPDATE SET ' : 'ON DUPLICATE KEY UPDATE ')
+            . implode(', ', $sets);
     }
 
     // "INSERT INTO t (columns) " . $head, then $rows rows of $columns values, then $tail (ON DUPLICATE ...).

@@ -283,9 +283,7 @@ function qv_voter_key_in_database(QvDb $db, ?string $salt, bool $told): array
 function qv_record_voter_key_check(QvDb $db, string $check, bool $dropSalt): string
 {
     return $db->retrying(function () use ($db, $check, $dropSalt): string {
-        $db->run($db->sqlite
-            ? "INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('voter_key_check', ?)"
-            : "INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('voter_key_check', ?)", [$check]);
+        $db->run($db->insertIgnoreInto() . " quorvex_meta (name, value) VALUES ('voter_key_check', ?)", [$check]);
         $stored = (string)$db->value("SELECT value FROM quorvex_meta WHERE name = 'voter_key_check'");
         if ($dropSalt && hash_equals($stored, $check)) {
             $db->run("DELETE FROM quorvex_meta WHERE name = 'salt'");

@@ -396,8 +396,7 @@ function qv_wp_insert(QvDb $db, array $source, array $p, string $title, array $d
 function qv_wp_write_voters(QvDb $db, QvDb $reader, string $table, array $new, string $secret): void
 {
     $perInsert = $db->sqlite ? 240 : 1000;
-    $head = ($db->sqlite ? 'INSERT OR IGNORE' : 'INSERT IGNORE') . ' INTO quorvex_voters (poll_id, kind, voter, voted_at)'
-        . ' VALUES ';
+    $head = $db->insertIgnoreInto() . ' quorvex_voters (poll_id, kind, voter, voted_at) VALUES ';
     $values = [];
     $rows = 0;
     $flush = static function () use ($db, $head, &$values, &$rows): void {
