@@ -56,30 +56,43 @@ function qv_url_field(array $f, string $name, ?string $stored): string
     return $url;
 }
 
+// Column => [wire key, where a backup holds it, kind], for the program's saves and the restore alike. Kinds:
+// title:N (a text that must not be empty), text:N, int:MIN:MAX, flag ("Y" or "N"), url (empty or a web address).
+// The order is the order of the checks: the first field found wrong is the one the reply names.
+const QV_POLL_FIELDS = [
+    'description' => ['poll_desc', ['description'], 'text:4000'],
+    'title' => ['poll_title', ['title'], 'title:255'],
+    'width' => ['poll_width', ['width'], 'int:1:1280'],
+    'unit' => ['poll_unit', ['unit'], 'int:0:1'],
+    'question' => ['poll_question', ['question'], 'text:1000'],
+    'active' => ['poll_status', ['status'], 'flag'],
+    'header_text' => ['poll_headertitle', ['header', 'text'], 'text:255'],
+    'header_visible' => ['poll_headervisible', ['header', 'visible'], 'flag'],
+    'header_url' => ['poll_headerurl', ['header', 'url'], 'url'],
+    'header_img' => ['poll_headerimg', ['header', 'image'], 'url'],
+    'footer_text' => ['poll_footertitle', ['footer', 'text'], 'text:255'],
+    'footer_visible' => ['poll_footervisible', ['footer', 'visible'], 'flag'],
+    'footer_url' => ['poll_footerurl', ['footer', 'url'], 'url'],
+    'footer_img' => ['poll_footerimg', ['footer', 'image'], 'url'],
+    'poll_type' => ['poll_type', ['type'], 'int:0:2'],
+];
+
 // The poll as the program sends it for a create or an update; throws QvInvalidField. $was: the poll it
 // replaces (qv_poll_stored), whose texts a value the client was sent for them keeps.
 function qv_poll_input(QvDb $db, array $f, ?array $was = null): array
 {
-    $desc = qv_text_field($f, 'poll_desc', 4000);
-    // Line breaks travel as "$$"; stray real ones count as breaks too.
-    $desc = str_replace(['$$', "\r\n", "\r"], ["\n", "\n", "\n"], $desc);
-    $poll = [
-        'title' => qv_text_field($f, 'poll_title', 255, true, $was['title'] ?? null),
-        'width' => qv_int_field($f, 'poll_width', 1, 1280),
-        'unit' => qv_int_field($f, 'poll_unit', 0, 1),
-        'question' => qv_text_field($f, 'poll_question', 1000, false, $was['question'] ?? null),
-        'description' => qv_kept($desc, $was['description'] ?? null),
-        'active' => qv_flag_field($f, 'poll_status'),
-        'header_text' => qv_text_field($f, 'poll_headertitle', 255, false, $was['header_text'] ?? null),
-        'header_visible' => qv_flag_field($f, 'poll_headervisible'),
-        'header_url' => qv_url_field($f, 'poll_headerurl', $was['header_url'] ?? null),
-        'header_img' => qv_url_field($f, 'poll_headerimg', $was['header_img'] ?? null),
-        'footer_text' => qv_text_field($f, 'poll_footertitle', 255, false, $was['footer_text'] ?? null),
-        'footer_visible' => qv_flag_field($f, 'poll_footervisible'),
-        'footer_url' => qv_url_field($f, 'poll_footerurl', $was['footer_url'] ?? null),
-        'footer_img' => qv_url_field($f, 'poll_footerimg', $was['footer_img'] ?? null),
-        'poll_type' => qv_int_field($f, 'poll_type', 0, 2),
-    ];
+    $poll = [];
+    foreach (QV_POLL_FIELDS as $column => [$key, , $kind]) {
+        $stored = $was[$column] ?? null;
+        [$type, $a, $b] = explode(':', $kind) + [1 => '', 2 => ''];
+        $poll[$column] = match ($type) {
+            'title', 'text' => $column === 'description' ? qv_description_field($f, $key, (int)$a, $stored)
+                : qv_text_field($f, $key, (int)$a, $type === 'title', $stored),
+            'int' => qv_int_field($f, $key, (int)$a, (int)$b),
+            'flag' => qv_flag_field($f, $key),
+            'url' => qv_url_field($f, $key, $stored),
+        };
+    }
     $themeId = qv_parse_id(qv_field($f, 'theme_id'));
     if ($themeId === null || $db->value('SELECT theme_id FROM quorvex_themes WHERE theme_id = ?', [$themeId]) === null) {
         throw new QvInvalidField('theme_id');
@@ -87,6 +100,13 @@ function qv_poll_input(QvDb $db, array $f, ?array $was = null): array
     $poll['theme_id'] = $themeId;
     $poll['answers'] = qv_answers_input(qv_field($f, 'pollanswers'), $was['answers'] ?? []);
     return $poll;
+}
+
+// Line breaks travel as "$$"; stray real ones count as breaks too.
+function qv_description_field(array $f, string $key, int $max, ?string $stored): string
+{
+    $desc = str_replace(['$$', "\r\n", "\r"], ["\n", "\n", "\n"], qv_text_field($f, $key, $max));
+    return qv_kept($desc, $stored);
 }
 
 // The separator, each answer, the separator: empty pieces are no answers. An answer keeps the stored one at

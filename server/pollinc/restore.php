@@ -9,6 +9,7 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/backup.php';
+require_once QV_LIB_DIR . '/polls.php';
 
 // The highest id a restore keeps: the counter goes on from a kept id, and must have ids left after it.
 const QV_RESTORE_KEEP_MAX = QV_ID_MAX - 1000000;
@@ -194,22 +195,17 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
         || !qv_is_list($p['answers'] ?? null) || count($p['answers']) > QV_MAX_ANSWERS) {
         throw new QvBadBackup('a poll is malformed');
     }
-    $poll = [
-        'poll_id' => qv_backup_id($p['id'] ?? null),
-        'title' => qv_backup_text($p['title'] ?? null, 255, true),
-        'width' => qv_backup_int($p['width'] ?? null, 1, 1280),
-        'unit' => qv_backup_int($p['unit'] ?? null, 0, 1),
-        'description' => qv_backup_text($p['description'] ?? null, 4000),
-        'active' => qv_backup_flag($p['status'] ?? null),
-    ];
-    foreach (['header', 'footer'] as $part) {
-        $poll[$part . '_text'] = qv_backup_text($p[$part]['text'] ?? null, 255);
-        $poll[$part . '_visible'] = qv_backup_flag($p[$part]['visible'] ?? null);
-        $poll[$part . '_url'] = qv_backup_url($p[$part]['url'] ?? null);
-        $poll[$part . '_img'] = qv_backup_url($p[$part]['image'] ?? null);
+    $poll = ['poll_id' => qv_backup_id($p['id'] ?? null)];
+    foreach (QV_POLL_FIELDS as $column => [, $path, $kind]) {
+        $v = count($path) === 1 ? $p[$path[0]] ?? null : $p[$path[0]][$path[1]] ?? null;
+        [$type, $a, $b] = explode(':', $kind) + [1 => '', 2 => ''];
+        $poll[$column] = match ($type) {
+            'title', 'text' => qv_backup_text($v, (int)$a, $type === 'title'),
+            'int' => qv_backup_int($v, (int)$a, (int)$b),
+            'flag' => qv_backup_flag($v),
+            'url' => qv_backup_url($v),
+        };
     }
-    $poll['poll_type'] = qv_backup_int($p['type'] ?? null, 0, 2);
-    $poll['question'] = qv_backup_text($p['question'] ?? null, 1000);
     $poll['theme_id'] = qv_backup_id($p['theme_id'] ?? null);
     // A language these scripts do not ship is dropped: the poll follows the site's, as a poll without one does.
     $language = $p['language'] ?? '';
