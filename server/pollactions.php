@@ -97,8 +97,7 @@ function qv_action_status(array $settings, array $signature, int $now): string
         error_log('quorvex: ' . $e->getMessage());
         $database = substr($e->kind, strlen('DATABASE '));
     }
-    return '"' . qv_wire_value(QV_SCRIPTS_VERSION) . '","' . $database . '","' . $tables . '","' . QV_WIRE_UTF8
-        . '","' . $key . '","' . qv_wire_value(qv_front_end_name()) . '"^OK';
+    return qv_record([QV_SCRIPTS_VERSION, $database, $tables, QV_WIRE_UTF8, $key, qv_front_end_name()]) . 'OK';
 }
 
 function qv_id_field(array $f, string $name): int

@@ -140,11 +140,6 @@ function qv_schedule(QvDb $db, int $pollId): array
     ];
 }
 
-function qv_quoted(array $values): string
-{
-    return '"' . implode('","', array_map(static fn($v) => qv_wire_value((string)$v), $values)) . '"';
-}
-
 function qv_day_text(int $day): string
 {
     return sprintf('%04d-%02d-%02d', intdiv($day, 10000), intdiv($day, 100) % 100, $day % 100);
@@ -168,7 +163,7 @@ function qv_results_reply(QvDb $db, int $pollId, int $now): string
         $reply .= qv_quoted(['answer', $position, $a['text'], $a['votes']]) . '^';
     }
     foreach (qv_daily_counts($db, $pollId) as $day => $n) {
-        $reply .= '"day","' . qv_day_text($day) . '","' . $n . '"^';
+        $reply .= qv_record(['day', qv_day_text($day), $n]);
     }
     return qv_to_wire($reply . 'OK');
 }
@@ -219,7 +214,7 @@ function qv_phases_reply(QvDb $db, int $now): string
         . ' ON p.poll_id = s.poll_id WHERE s.opens_at IS NOT NULL OR s.closes_at IS NOT NULL ORDER BY s.poll_id') as $r) {
         $phase = qv_poll_phase(isset($r['opens_at']) ? (int)$r['opens_at'] : null,
             isset($r['closes_at']) ? (int)$r['closes_at'] : null, $now);
-        $reply .= '"' . (int)$r['poll_id'] . '","' . $phase . '"^';
+        $reply .= qv_record([(int)$r['poll_id'], $phase]);
     }
     return $reply . 'OK';
 }

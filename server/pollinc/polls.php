@@ -241,7 +241,7 @@ function qv_poll_list_reply(QvDb $db): string
         if (qv_wire_loses($r[1]) || qv_wire_loses($r[2])) {
             $desc = QV_NEEDS_NEWER . $desc;
         }
-        $reply .= '"' . $r[0] . '","' . qv_wire_value($r[1]) . '","' . qv_wire_value($desc) . '","' . $r[3] . '"^';
+        $reply .= qv_record([$r[0], $r[1], $desc, $r[3]]);
     }
     return qv_to_wire($reply . 'OK');
 }
@@ -253,19 +253,15 @@ function qv_poll_fetch_reply(QvDb $db, int $pollId): string
     if ($p === null) {
         return 'OK';
     }
-    $answers = QV_ANSWER_SEPARATOR;
-    foreach ($db->rows('SELECT text FROM quorvex_answers WHERE poll_id = ? ORDER BY position', [$pollId]) as $a) {
-        $answers .= qv_wire_value($a['text']) . QV_ANSWER_SEPARATOR;
-    }
+    $texts = array_column($db->rows('SELECT text FROM quorvex_answers WHERE poll_id = ? ORDER BY position',
+        [$pollId]), 'text');
+    // The separator before, between and after the answers (escaping leaves it as it is).
+    $answers = QV_ANSWER_SEPARATOR . ($texts === [] ? '' : implode(QV_ANSWER_SEPARATOR, $texts) . QV_ANSWER_SEPARATOR);
     // The program's description lines end with CR LF.
     $values = [(string)$p['poll_id'], $p['title'], (string)$p['width'], (string)$p['unit'],
         str_replace("\n", "\r\n", $p['description']),
         $p['active'], $p['header_text'], $p['header_visible'], $p['header_url'], $p['header_img'], $p['footer_text'],
         $p['footer_visible'], $p['footer_url'], $p['footer_img'], (string)$p['poll_type'], $p['question'],
-        (string)$p['theme_id']];
-    $reply = '';
-    foreach ($values as $v) {
-        $reply .= '"' . qv_wire_value($v) . '",';
-    }
-    return qv_to_wire($reply . '"' . $answers . '"^OK');
+        (string)$p['theme_id'], $answers];
+    return qv_to_wire(qv_record($values) . 'OK');
 }

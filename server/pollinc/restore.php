@@ -261,7 +261,7 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
     $reply = '';
     $themeMap = qv_restore_themes($db, $doc['themes']);
     foreach ($themeMap as $old => $new) {
-        $reply .= '"theme","' . $old . '","' . $new . '"^';
+        $reply .= qv_record(['theme', $old, $new]);
     }
     // A live poll's id is never taken. The site's own polls take their ids back from its trash, whose copies
     // move aside; a copy of another site's poll takes no id a poll of this site has in its trash.
@@ -316,7 +316,7 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
     }
     qv_restore_poll_rows($db, array_column($placed, 1));
     foreach ($placed as [$old, $poll]) {
-        $reply .= '"poll","' . $old . '","' . $poll['poll_id'] . '"^';
+        $reply .= qv_record(['poll', $old, $poll['poll_id']]);
     }
     return $reply . 'OK';
 }

@@ -163,6 +163,18 @@ function qv_wire_value(string $text): string
     return str_replace($from, $to, $text);
 }
 
+// Values of a reply record, each escaped and quoted, separated by commas.
+function qv_quoted(array $values): string
+{
+    return '"' . implode('","', array_map(static fn($v) => qv_wire_value((string)$v), $values)) . '"';
+}
+
+// One record of a list reply: its values, then "^".
+function qv_record(array $values): string
+{
+    return qv_quoted($values) . '^';
+}
+
 function qv_html(string $text): string
 {
     return htmlspecialchars($text, ENT_QUOTES | ENT_SUBSTITUTE | ENT_HTML5, 'UTF-8');

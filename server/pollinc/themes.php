@@ -105,11 +105,7 @@ function qv_theme_list_reply(QvDb $db): string
     $columns = array_merge(['theme_id'], array_column(QV_THEME_FIELDS, 0));
     $reply = '';
     foreach ($db->rows('SELECT ' . implode(', ', $columns) . ' FROM quorvex_themes ORDER BY theme_id') as $t) {
-        $values = [];
-        foreach ($columns as $c) {
-            $values[] = '"' . qv_wire_value((string)$t[$c]) . '"';
-        }
-        $reply .= implode(',', $values) . '^';
+        $reply .= qv_record(array_map(static fn(string $c) => $t[$c], $columns));
     }
     return qv_to_wire($reply . 'OK');
 }

@@ -223,7 +223,7 @@ function qv_trash_restore_reply(QvDb $db, string $raw): string
                 . ' WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(), $chunk);
             $db->run('DELETE FROM quorvex_trash WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(), $chunk);
             foreach ($chunk as $id) {
-                $reply .= '"poll","' . $id . '","' . $id . '"^';
+                $reply .= qv_record(['poll', $id, $id]);
             }
         }
         return $reply . 'OK';
