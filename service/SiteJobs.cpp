@@ -2,7 +2,10 @@
 
 #include "util/AtomicWrite.h"
 
+#include <QBuffer>
 #include <QFile>
+
+#include <algorithm>
 
 TBackupJob::TBackupJob(const QString& partFolder)
     : m_part(partFolder + QStringLiteral("/.quorvex-backup-XXXXXX"))
@@ -70,5 +73,47 @@ TRestoreOutcome RestoreSite(TPollService& service, const BackupDocument& backup,
     outcome.status =
         service.RestoreBackup(backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add,
                               outcome.counts, outcome.polls, outcome.themes, progress);
+    return outcome;
+}
+
+TTransferOutcome TransferPolls(TPollService& here, TPollService& there, const QStringList& pollIds, bool counts,
+                               bool move)
+{
+    using Step = TTransferOutcome::Step;
+    TTransferOutcome outcome;
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    TBackupSummary summary;
+    outcome.status = here.BackupSite(pollIds, counts, document, summary, kTransferMaxBytes);
+    if (outcome.status != TInsightStatus::Ok) {
+        outcome.step = document.size() + (1 << 16) >= kTransferMaxBytes ? Step::TooLarge : Step::Read;
+        return outcome;
+    }
+    const std::optional<BackupDocument> backup = BackupDocument::parse(document.data(), &outcome.error);
+    if (!backup) {
+        outcome.step = Step::Unreadable;
+        outcome.status = TInsightStatus::Failed;
+        return outcome;
+    }
+    TIdMap themes;
+    outcome.status = there.RestoreBackup(*backup, TPollService::RestoreMode::Add, counts, outcome.polls, themes);
+    if (outcome.status != TInsightStatus::Ok) {
+        outcome.step = Step::Write;
+        return outcome;
+    }
+    outcome.step = Step::Done;
+    if (!move)
+        return outcome;
+    QStringList arrived;
+    for (const QString& id : pollIds) {
+        if (std::any_of(outcome.polls.cbegin(), outcome.polls.cend(),
+                        [&id](const auto& pair) { return pair.first == id; }))
+            arrived.append(id);
+    }
+    outcome.stayed = pollIds.size() - arrived.size();
+    if (!arrived.isEmpty() && !here.DeletePolls(arrived.join(u','))) {
+        outcome.step = Step::Delete;
+        outcome.status = TInsightStatus::Failed;
+    }
     return outcome;
 }

@@ -55,3 +55,19 @@ struct TRestoreOutcome
 };
 [[nodiscard]] TRestoreOutcome RestoreSite(TPollService& service, const BackupDocument& backup, bool replace,
                                           bool counts, const std::function<bool(int, int)>& progress = {});
+
+// Polls copied, or moved, from one site to another. They travel through memory, so a cap keeps it small
+// whatever the first site sends; a move deletes here only the polls the other site now holds.
+struct TTransferOutcome
+{
+    // Where it stopped: Done, or the step that failed (the service of that step says why).
+    enum class Step { Read, TooLarge, Unreadable, Write, Delete, Done };
+    Step step = Step::Read;
+    TInsightStatus status = TInsightStatus::Failed;
+    QString error;        // why the polls read could not be taken as a backup (Unreadable)
+    TIdMap polls;         // (id here, id there) of every poll that arrived, also before a failure
+    qsizetype stayed = 0; // polls of a move that did not arrive there, and stay here
+};
+inline constexpr qint64 kTransferMaxBytes = qint64(16) << 20;
+[[nodiscard]] TTransferOutcome TransferPolls(TPollService& here, TPollService& there, const QStringList& pollIds,
+                                             bool counts, bool move);

@@ -3,13 +3,13 @@
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
 #include "service/PollService.h"
+#include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
 #include "ui/main/FMain.h"
 #include "ui/main/PollListRoles.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +23,6 @@
 namespace {
 
 // What a copy between sites holds in memory at once; read whole, a document takes many times its size.
-constexpr qint64 kCopyMaxBytes = qint64(16) << 20;
 
 QString idChanges(const TIdMap& polls)
 {
@@ -261,46 +260,44 @@ void TfrmMain::transferPolls(const QString& site, bool move)
         return;
     const bool counts = ask.counts();
 
-    // The polls travel through memory: a cap keeps it small, whatever the site sends.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    TBackupSummary arrived;
-    const TInsightStatus read = m_pollService->BackupSite(ids, counts, document, arrived, kCopyMaxBytes);
-    if (read != TInsightStatus::Ok && document.size() + (1 << 16) >= kCopyMaxBytes) {
+    TPollService there(*m_http, target);
+    const TTransferOutcome outcome = TransferPolls(*m_pollService, there, ids, counts, move);
+    const TIdMap& polls = outcome.polls;
+    using Step = TTransferOutcome::Step;
+    switch (outcome.step) {
+    case Step::TooLarge:
         MsgMain::warning(this, tr("The polls chosen make more than %1 MB, more than a copy between sites carries at "
                                   "once. Copy fewer polls at a time, or back up this site and restore the file on %2.")
-                                   .arg(kCopyMaxBytes >> 20)
+                                   .arg(kTransferMaxBytes >> 20)
                                    .arg(site));
         return;
-    }
-    if (!trashAvailable(read, tr("The polls could not be read from %1.").arg(currentSiteName())))
+    case Step::Read:
+        trashAvailable(outcome.status, tr("The polls could not be read from %1.").arg(currentSiteName()));
         return;
-    const std::optional<BackupDocument> backup = BackupDocument::parse(document.data(), &error);
-    if (!backup) {
-        MsgMain::warning(this, tr("The polls could not be read from %1: %2").arg(currentSiteName(), error));
+    case Step::Unreadable:
+        MsgMain::warning(this, tr("The polls could not be read from %1: %2").arg(currentSiteName(), outcome.error));
         return;
-    }
-
-    TPollService there(*m_http, target);
-    TIdMap polls;
-    TIdMap themes;
-    const TInsightStatus restored = there.RestoreBackup(*backup, TPollService::RestoreMode::Add, counts, polls, themes);
-    if (restored == TInsightStatus::NotSupported) {
-        MsgMain::information(this, tr("The poll scripts on %1 are older than this program. Upload the newer "
-                                      "scripts there to copy and move polls, back up and restore sites and get "
-                                      "deleted polls back.")
-                                       .arg(site));
+    case Step::Write:
+        if (outcome.status == TInsightStatus::NotSupported) {
+            MsgMain::information(this, tr("The poll scripts on %1 are older than this program. Upload the newer "
+                                          "scripts there to copy and move polls, back up and restore sites and get "
+                                          "deleted polls back.")
+                                           .arg(site));
+            return;
+        }
+        {
+            QString text = there.failureText(tr("The polls could not be copied to %1.").arg(site));
+            if (!polls.isEmpty())
+                text += QStringLiteral("\n\n") +
+                        tr("%n poll(s) arrived there before the failure.", nullptr, int(polls.size()));
+            if (move)
+                text += QStringLiteral("\n\n") + tr("Nothing was deleted here.");
+            MsgMain::warning(this, text);
+        }
         return;
-    }
-    if (restored != TInsightStatus::Ok) {
-        QString text = there.failureText(tr("The polls could not be copied to %1.").arg(site));
-        if (!polls.isEmpty())
-            text +=
-                QStringLiteral("\n\n") + tr("%n poll(s) arrived there before the failure.", nullptr, int(polls.size()));
-        if (move)
-            text += QStringLiteral("\n\n") + tr("Nothing was deleted here.");
-        MsgMain::warning(this, text);
-        return;
+    case Step::Delete:
+    case Step::Done:
+        break;
     }
 
     QString told = move ? tr("%n poll(s) moved to %1.", nullptr, int(polls.size())).arg(site)
@@ -308,24 +305,17 @@ void TfrmMain::transferPolls(const QString& site, bool move)
     const QString changed = idChanges(polls);
     if (!changed.isEmpty())
         told += u' ' + tr("Poll ids that changed there (update the pages that show them): %1.").arg(changed);
-    // Only polls that the other site now holds are deleted here.
-    if (move) {
-        QStringList arrived;
-        for (const QString& id : ids) {
-            if (std::any_of(polls.cbegin(), polls.cend(), [&id](const auto& pair) { return pair.first == id; }))
-                arrived.append(id);
-        }
-        if (arrived.size() != ids.size())
-            told += QStringLiteral("\n\n") +
-                    tr("%n poll(s) did not arrive there and stay here.", nullptr, int(ids.size() - arrived.size()));
-        if (!arrived.isEmpty() && !m_pollService->DeletePolls(arrived.join(u','))) {
-            MsgMain::warning(this, m_pollService->failureText(
-                                       told + QStringLiteral("\n\n") +
-                                       tr("The polls could not be deleted here; they are now on both sites.")));
-            ListPolls();
-            return;
-        }
+    if (outcome.stayed > 0)
+        told +=
+            QStringLiteral("\n\n") + tr("%n poll(s) did not arrive there and stay here.", nullptr, int(outcome.stayed));
+    if (outcome.step == Step::Delete) {
+        MsgMain::warning(
+            this, m_pollService->failureText(told + QStringLiteral("\n\n") +
+                                             tr("The polls could not be deleted here; they are now on both sites.")));
         ListPolls();
+        return;
     }
+    if (move)
+        ListPolls();
     MsgMain::information(this, told);
 }
