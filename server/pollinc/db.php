@@ -16,6 +16,16 @@ final class QvTransactionLost extends RuntimeException
 {
 }
 
+// The parts of the schema that came after the base tables, in the order they install: the name of their
+// version in quorvex_meta => [their module, the constant of their version, their upgrade]. A feature with tables
+// of its own adds its row here; nothing else needs to know it.
+const QV_SCHEMA_PARTS = [
+    'insight' => ['insight.php', 'QV_INSIGHT_VERSION', 'qv_insight_upgrade'],       // schedules, votes per day
+    'integrity' => ['integrity.php', 'QV_INTEGRITY_VERSION', 'qv_integrity_upgrade'], // vote integrity
+    'languages' => ['lang-site.php', 'QV_LANG_VERSION', 'qv_lang_upgrade'],          // visitor languages
+    'trash' => ['trash.php', 'QV_TRASH_VERSION', 'qv_trash_upgrade'],                 // the trash
+];
+
 final class QvDb
 {
     // 2: vote counts kept in slots (quorvex_counts); the schema file adds the table to older sites.
@@ -114,13 +124,14 @@ final class QvDb
 
     // Tables and ready themes on first use; a hand-run schema file is found as installed. Every statement
     // of the schema file is idempotent, so an older site's schema is brought up to date by running it again.
+    // The parts that came later (QV_SCHEMA_PARTS) each follow with their own version and upgrade.
     public function ensureSchema(): void
     {
-        // One read for the versions of the base tables and of those that came later with their own files.
+        // One read for the versions of the base tables and of every later part.
+        $names = array_merge(['schema'], array_keys(QV_SCHEMA_PARTS));
         try {
             $versions = [];
-            foreach ($this->rows('SELECT name, value FROM quorvex_meta'
-                . " WHERE name IN ('schema', 'insight', 'integrity', 'languages', 'trash')") as $r) {
+            foreach ($this->rows('SELECT name, value FROM quorvex_meta WHERE name IN ' . qv_in($names), $names) as $r) {
                 $versions[$r['name']] = $r['value'];
             }
         } catch (PDOException $e) {
@@ -129,19 +140,12 @@ final class QvDb
         if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
-        // Schedules and votes per day (insight.php), vote integrity (integrity.php), the trash (trash.php).
-        if (($versions['insight'] ?? null) !== QV_INSIGHT_VERSION) {
-            qv_insight_upgrade($this);
-        }
-        if (($versions['integrity'] ?? null) !== QV_INTEGRITY_VERSION) {
-            qv_integrity_upgrade($this);
-        }
-        // Visitor languages (lang-site.php).
-        if (($versions['languages'] ?? null) !== QV_LANG_VERSION) {
-            qv_lang_upgrade($this);
-        }
-        if (($versions['trash'] ?? null) !== QV_TRASH_VERSION) {
-            qv_trash_upgrade($this);
+        foreach (QV_SCHEMA_PARTS as $name => [$module, $version, $upgrade]) {
+            // The module is loaded here, so the upgrade does not depend on which modules the entry script chose.
+            require_once QV_LIB_DIR . '/' . $module;
+            if (($versions[$name] ?? null) !== constant($version)) {
+                $upgrade($this);
+            }
         }
     }
 
