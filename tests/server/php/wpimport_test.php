@@ -232,6 +232,8 @@ $badNames = [
 
 // MariaDB: the scripts' own database, then another one.
 [$maria, $pdo] = Qvs::maria($env, $options);
+// The polls there before: what this suite leaves on the shared server when it is done.
+$before = array_column(Qvt::pollRecords(Qvt::action($maria, 5)), 0);
 Qvs::clean($maria);
 $root = new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';charset=utf8mb4', 'root', '',
     [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
@@ -286,6 +288,12 @@ Qvt::same(['kept', 'kept'], array_column(records(import($limited, $other, 'wp_',
     'mariadb: after the GRANT the same source reads');
 $root->exec("DROP USER '$user'@'localhost'");
 $root->exec("DROP DATABASE `$other`");
+// Its polls go for good: a later suite lists the server's polls (some of these titles need UTF-8).
+$made = implode(',', array_diff(array_column(Qvt::pollRecords(Qvt::action($maria, 5)), 0), $before));
+if ($made !== '') {
+    Qvt::same('OK', Qvt::action($maria, 4, [['polldeleteids', $made]]), 'mariadb: its polls deleted');
+    Qvt::check(str_starts_with(Qvt::action($maria, 32, [['poll_id', $made]]), '"purged"'), 'mariadb: and purged');
+}
 
 // SQLite: the tables in the site's own file; there is no other database.
 [$lite, $litePdo] = Qvs::sqlite($env, $options);
