@@ -127,16 +127,39 @@ $sqliteFile = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp('sqlite:' . $sq
 framing_cases($sqlite, 'SQLite', $sqliteFile);
 framing_upgrade($sqlite, $sqlitePdo, 'SQLite');
 
-// The fixture's database is new too; what this suite changes of it is put back at the end.
+// The base schema on MariaDB, run on this session's stand-ins for the two tables its framing row depends on:
+// an empty poll table (a new database) and one with polls (a site that ran before).
 [$maria, $mariaPdo] = Qvs::maria($env, '');
-$kept = $mariaPdo->query("SELECT name, value FROM quorvex_meta WHERE name = 'framing' OR name LIKE 'framing:%'")
-    ->fetchAll(PDO::FETCH_NUM);
+$schema = static function (PDO $pdo, bool $withPolls): ?string {
+    $pdo->exec('CREATE TEMPORARY TABLE qvt_polls AS SELECT * FROM quorvex_polls LIMIT 1');
+    $pdo->exec('CREATE TEMPORARY TABLE quorvex_polls AS SELECT * FROM qvt_polls' . ($withPolls ? '' : ' WHERE 0'));
+    $pdo->exec('CREATE TEMPORARY TABLE quorvex_meta (name VARCHAR(32) NOT NULL PRIMARY KEY, value VARCHAR(255) NOT NULL)');
+    $sql = file_get_contents(QV_LIB_DIR . '/schema-mysql.sql');
+    foreach (preg_split('/;\s*$/m', $sql) as $statement) {
+        $statement = trim(preg_replace('/^--.*$/m', '', $statement));
+        if ($statement !== '') {
+            $pdo->exec($statement);
+        }
+    }
+    $row = $pdo->query("SELECT value FROM quorvex_meta WHERE name = 'framing'")->fetchColumn();
+    $pdo->exec('DROP TEMPORARY TABLE quorvex_meta, quorvex_polls, qvt_polls');
+    return $row === false ? null : $row;
+};
+Qvt::same('OK', Qvt::action($maria, 2, Qvt::pollFields('framing schema ' . bin2hex(random_bytes(3)))), 'a poll');
+Qvt::same('self', $schema($mariaPdo, false), 'MariaDB: a new database frames only itself');
+Qvt::same(null, $schema($mariaPdo, true), 'MariaDB: a database with polls keeps any page');
+
+// The live cases on the fixture's database, its framing rows set as a new database has them and put back after.
+$framingRows = "name = 'framing' OR name LIKE 'framing:%'";
+$kept = $mariaPdo->query("SELECT name, value FROM quorvex_meta WHERE $framingRows")->fetchAll(PDO::FETCH_NUM);
 try {
+    $mariaPdo->exec("DELETE FROM quorvex_meta WHERE $framingRows");
+    $mariaPdo->exec("INSERT INTO quorvex_meta (name, value) VALUES ('framing', 'self')");
     $mariaFile = Qvs::maria($env, $options)[0]['URL'];
     framing_cases($maria, 'MariaDB', $mariaFile);
     framing_upgrade($maria, $mariaPdo, 'MariaDB');
 } finally {
-    $mariaPdo->exec("DELETE FROM quorvex_meta WHERE name = 'framing' OR name LIKE 'framing:%'");
+    $mariaPdo->exec("DELETE FROM quorvex_meta WHERE $framingRows");
     $put = $mariaPdo->prepare('INSERT INTO quorvex_meta (name, value) VALUES (?, ?)');
     foreach ($kept as $row) {
         $put->execute($row);
