@@ -91,6 +91,7 @@ void TfrmFraming::fill()
     for (QWidget* control : std::initializer_list<QWidget*>{m_ui->rdbListed, m_ui->rdbAnySite, m_ui->btnOk})
         control->setEnabled(true);
     policyChanged();
+    (m_ui->rdbListed->isChecked() ? m_ui->rdbListed : m_ui->rdbAnySite)->setFocus();
 }
 
 void TfrmFraming::policyChanged()
