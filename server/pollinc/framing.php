@@ -68,14 +68,16 @@ function qv_framing_read(QvDb $db): array
 {
     $row = null;
     $origins = [];
-    foreach ($db->rows('SELECT name, value FROM quorvex_meta WHERE name = ? OR name LIKE ? ORDER BY value',
-        [QV_FRAMING_ROW, QV_FRAMING_PREFIX . '%']) as $r) {
+    // Every poll page asks this: a fixed statement goes in one round trip, where a prepared one takes two.
+    foreach ($db->pdo->query("SELECT name, value FROM quorvex_meta WHERE name LIKE 'framing%'") as $r) {
         if ($r['name'] === QV_FRAMING_ROW) {
             $row = $r['value'];
-        } elseif (($origin = qv_framing_origin($r['value'])) !== null) {
-            $origins[] = $origin;
+        } elseif (str_starts_with($r['name'], QV_FRAMING_PREFIX)) {
+            $origins[] = qv_framing_origin($r['value']);
         }
     }
+    $origins = array_values(array_filter($origins));
+    sort($origins);
     return qv_framing_policy($row) + ['origins' => $origins];
 }
 

@@ -133,7 +133,8 @@ framing_upgrade($sqlite, $sqlitePdo, 'SQLite');
 $schema = static function (PDO $pdo, bool $withPolls): ?string {
     $pdo->exec('CREATE TEMPORARY TABLE qvt_polls AS SELECT * FROM quorvex_polls LIMIT 1');
     $pdo->exec('CREATE TEMPORARY TABLE quorvex_polls AS SELECT * FROM qvt_polls' . ($withPolls ? '' : ' WHERE 0'));
-    $pdo->exec('CREATE TEMPORARY TABLE quorvex_meta (name VARCHAR(32) NOT NULL PRIMARY KEY, value VARCHAR(255) NOT NULL)');
+    $pdo->exec('CREATE TEMPORARY TABLE quorvex_meta (name VARCHAR(32) NOT NULL PRIMARY KEY,'
+        . ' value VARCHAR(255) NOT NULL)');
     $sql = file_get_contents(QV_LIB_DIR . '/schema-mysql.sql');
     foreach (preg_split('/;\s*$/m', $sql) as $statement) {
         $statement = trim(preg_replace('/^--.*$/m', '', $statement));
