@@ -111,7 +111,7 @@ function qv_framing_page_directive(): string
     } catch (PDOException | QvUnavailable $e) {
         return qv_frame_ancestors_directive($file, $file !== []);
     }
-    // Under "any" the owner's list waits for a choice of "self"; polloptions.php limits on its own, as always.
+    // Under "any" only polloptions.php limits the framing, as it always did, and the owner's list then joins it.
     return $directive = qv_frame_ancestors_directive(array_merge($site['origins'], $file),
         $site['policy'] === 'self' || $file !== []);
 }
