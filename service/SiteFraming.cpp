@@ -64,7 +64,8 @@ bool ParseFraming(const QString& reply, TSiteFraming& framing)
 QString NormalOrigin(const QString& entry)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^(https?)://(\\*\\.)?(\\[[0-9a-f:.]+\\]|[a-z0-9](?:[a-z0-9.-]*[a-z0-9])?)(?::([0-9]{1,5}))?/?$"),
+        QStringLiteral(
+            "^(https?)://(\\*\\.)?(\\[[0-9a-f:.]+\\]|[a-z0-9](?:[a-z0-9.-]*[a-z0-9])?)(?::([0-9]{1,5}))?/?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = pattern.match(entry.trimmed());
     if (!m.hasMatch())
@@ -120,8 +121,8 @@ TInsightStatus TFramingClient::statusOf(const QString& reply, bool parsed)
     else if (reply.startsWith(u"INVALID "))
         m_lastError = Text::tr("The server refused the value of \"%1\".").arg(reply.mid(8));
     else
-        m_lastError = m_service.lastError().isEmpty() ? Text::tr("The server's reply could not be read.")
-                                                      : m_service.lastError();
+        m_lastError =
+            m_service.lastError().isEmpty() ? Text::tr("The server's reply could not be read.") : m_service.lastError();
     return TInsightStatus::Failed;
 }
 
@@ -149,7 +150,7 @@ TInsightStatus TFramingClient::Set(const QString& policy, const QStringList& ori
     }
     if (missingFor() == m_siteUrl)
         return statusOf(QStringLiteral("INVALID action"), false);
-    const QString reply = m_service.PostAction(
-        kSetFraming, {field("framing", policy), field("origins", normal.join(u'\n'))}, false);
+    const QString reply =
+        m_service.PostAction(kSetFraming, {field("framing", policy), field("origins", normal.join(u'\n'))}, false);
     return statusOf(reply, reply == u"OK");
 }

@@ -27,10 +27,10 @@ private Q_SLOTS:
     void okSends_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<bool>("anyShown");  // "Any site" chosen when the dialog opens
-        QTest::addColumn<bool>("notice");    // the sentence on a site that ran before
-        QTest::addColumn<bool>("chooseAny"); // the user's choice
-        QTest::addColumn<QString>("typed");  // the list as typed; "-" leaves it
+        QTest::addColumn<bool>("anyShown");   // "Any site" chosen when the dialog opens
+        QTest::addColumn<bool>("notice");     // the sentence on a site that ran before
+        QTest::addColumn<bool>("chooseAny");  // the user's choice
+        QTest::addColumn<QString>("typed");   // the list as typed; "-" leaves it
         QTest::addColumn<QByteArray>("sent"); // "framing|origins" of the 48, empty when none went
         QTest::newRow("ran before, kept as it is: the choice is recorded")
             << QByteArray("\"framing\",\"any\",\"kept\"^OK") << true << true << true << u"-"_s << QByteArray("any|");
@@ -118,7 +118,8 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(
-            200, "\"framing\",\"any\",\"owner\"^\"file\",\"https://www.example.org\"^\"file\",\"https://b.example\"^OK");
+            200,
+            "\"framing\",\"any\",\"owner\"^\"file\",\"https://www.example.org\"^\"file\",\"https://b.example\"^OK");
         TFramingClient client(*backend.service, backend.settings.webserver);
         TfrmFraming dialog(client);
         QCOMPARE(dialog.load(), TInsightStatus::Ok);

@@ -101,7 +101,7 @@ private:
     QStringList m_themeIds;
     QStringList m_newsItems;
     QTemporaryDir m_dir;
-    std::unique_ptr<TFramingClient> m_framing; // the framing dialog's client
+    std::unique_ptr<TFramingClient> m_framing;
     std::unique_ptr<TfrmPoll> m_pollEditor; // the theme editor's owner
     std::unique_ptr<SiteStore> m_sites;
     std::map<QString, std::function<std::unique_ptr<QWidget>()>> m_windows;

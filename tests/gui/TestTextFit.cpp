@@ -414,8 +414,8 @@ void TestTextFit::everyWindow()
                          QStringLiteral("TfrmFormCode"), QStringLiteral("TfrmLanguages"), QStringLiteral("TfrmPoll"),
                          QStringLiteral("TfrmPreview"),  QStringLiteral("TfrmRestore"),   QStringLiteral("TfrmResults"),
                          QStringLiteral("TfrmSchedule"), QStringLiteral("TfrmSettings"),  QStringLiteral("TfrmTheme"),
-                         QStringLiteral("TfrmTrash"),    QStringLiteral("TfrmWpImport"),  QStringLiteral("QInputDialog"),
-                         QStringLiteral("TfrmFraming")};
+                         QStringLiteral("TfrmTrash"),    QStringLiteral("TfrmWpImport"),  QStringLiteral("QInputDialog")};
+    expected.append(QStringLiteral("TfrmFraming"));
     expected.sort();
     QCOMPARE(visited, expected);
     // The windows that only a menu opens, from each of their menus.

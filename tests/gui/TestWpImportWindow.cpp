@@ -220,12 +220,13 @@ private Q_SLOTS:
                                << QByteArray("OK") << QByteArray("self|https://a.example\n%1")
                                << u"%1 may now show the polls."_s;
         QTest::newRow("already listed") << QByteArray("\"framing\",\"self\",\"owner\"^\"origin\",\"%1\"^OK")
-                                        << QByteArray() << QByteArray() << u"%1 is among the sites that may show the polls."_s;
+                                        << QByteArray() << QByteArray()
+                                        << u"%1 is among the sites that may show the polls."_s;
         QTest::newRow("any site may") << QByteArray("\"framing\",\"any\",\"kept\"^OK") << QByteArray() << QByteArray()
                                       << u"list %1 there."_s;
-        QTest::newRow("refused") << QByteArray("\"framing\",\"self\",\"new\"^OK") << QByteArray("INVALID origins")
-                                 << QByteArray("self|%1")
-                                 << u"%1 could not be added to the sites that may show the polls: The scripts refused"_s;
+        QTest::newRow("refused")
+            << QByteArray("\"framing\",\"self\",\"new\"^OK") << QByteArray("INVALID origins") << QByteArray("self|%1")
+            << u"%1 could not be added to the sites that may show the polls: The scripts refused"_s;
     }
     void frameSiteListed()
     {

@@ -30,8 +30,8 @@ private Q_SLOTS:
         TSiteFraming before;
         QCOMPARE(client.Get(before), TInsightStatus::Ok);
 
-        QCOMPARE(client.Set(u"self"_s, {u"https://Www.Example.com/"_s, u"https://*.example.org"_s,
-                                        u"http://127.0.0.2:8080"_s}),
+        QCOMPARE(client.Set(u"self"_s,
+                            {u"https://Www.Example.com/"_s, u"https://*.example.org"_s, u"http://127.0.0.2:8080"_s}),
                  TInsightStatus::Ok);
         TSiteFraming after;
         QCOMPARE(client.Get(after), TInsightStatus::Ok);

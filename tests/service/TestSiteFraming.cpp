@@ -101,15 +101,14 @@ private Q_SLOTS:
         const QStringList none;
         QTest::newRow("no OK") << u"\"framing\",\"self\",\"new\"^"_s << false << u"self"_s << u"new"_s << none << none
                                << false;
-        QTest::newRow("unknown policy") << u"\"framing\",\"all\",\"new\"^OK"_s << false << u"self"_s << u"new"_s
-                                        << none << none << false;
-        QTest::newRow("unknown source") << u"\"framing\",\"any\",\"old\"^OK"_s << false << u"self"_s << u"new"_s
-                                        << none << none << false;
-        QTest::newRow("no framing record") << u"\"origin\",\"https://a.example\"^OK"_s << false << u"self"_s
-                                           << u"new"_s << none << none << false;
-        QTest::newRow("an origin that is none")
-            << u"\"framing\",\"self\",\"owner\"^\"origin\",\"javascript:x\"^OK"_s << false << u"self"_s << u"new"_s
-            << none << none << false;
+        QTest::newRow("unknown policy") << u"\"framing\",\"all\",\"new\"^OK"_s << false << u"self"_s << u"new"_s << none
+                                        << none << false;
+        QTest::newRow("unknown source") << u"\"framing\",\"any\",\"old\"^OK"_s << false << u"self"_s << u"new"_s << none
+                                        << none << false;
+        QTest::newRow("no framing record")
+            << u"\"origin\",\"https://a.example\"^OK"_s << false << u"self"_s << u"new"_s << none << none << false;
+        QTest::newRow("an origin that is none") << u"\"framing\",\"self\",\"owner\"^\"origin\",\"javascript:x\"^OK"_s
+                                                << false << u"self"_s << u"new"_s << none << none << false;
         QTest::newRow("an unknown record") << u"\"framing\",\"self\",\"owner\"^\"site\",\"https://a.example\"^OK"_s
                                            << false << u"self"_s << u"new"_s << none << none << false;
         QTest::newRow("empty") << QString() << false << u"self"_s << u"new"_s << none << none << false;

@@ -53,7 +53,8 @@ QString TfrmFormCode::FrameHeightScript()
 
 QString TfrmFormCode::FramingNote(TInsightStatus status, const TSiteFraming& framing, const QString& failure)
 {
-    const QString where = tr("Choose them with \"Sites That May Show the Polls...\" in the menu of the Results button.");
+    const QString where =
+        tr("Choose them with \"Sites That May Show the Polls...\" in the menu of the Results button.");
     if (status == TInsightStatus::NotSupported)
         return tr("Where polloptions.php beside the scripts lists the sites that may show the polls in a frame "
                   "($frame_ancestors), the page must be on a site in that list.");

@@ -14,8 +14,8 @@ TfrmFraming::TfrmFraming(TFramingClient& client, QWidget* parent)
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmFraming::btnOkClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->rdbListed, &QRadioButton::toggled, this, &TfrmFraming::policyChanged);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->rdbListed, m_ui->rdbAnySite, m_ui->memOrigins,
-                                                            m_ui->btnOk})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui->rdbListed, m_ui->rdbAnySite, m_ui->memOrigins, m_ui->btnOk})
         control->setEnabled(false);
 }
 
@@ -57,7 +57,8 @@ TInsightStatus TfrmFraming::load()
     if (status == TInsightStatus::NotSupported) {
         m_ui->lblNotice->setText(
             m_client.lastError() + u"\n\n" +
-            tr("Until then the list is kept in polloptions.php beside the poll scripts. Add this line to it, or add the "
+            tr("Until then the list is kept in polloptions.php beside the poll scripts. Add this line to it, or add "
+               "the "
                "addresses to the list that is there:") +
             u"\n" + SiteFraming::FrameAncestorsLine({}) + u"\n" +
             tr("Put the addresses of your sites in place of the example. Without the line any site may show the polls "
@@ -116,7 +117,8 @@ bool TfrmFraming::save()
     if (!m_saved.keptFromBefore() && policy == m_saved.policy && origins == m_saved.origins)
         return true;
     if (m_client.Set(policy, origins) != TInsightStatus::Ok) {
-        MsgMain::warning(this, tr("The sites that may show the polls could not be saved: %1").arg(m_client.lastError()));
+        MsgMain::warning(this,
+                         tr("The sites that may show the polls could not be saved: %1").arg(m_client.lastError()));
         return false;
     }
     m_saved.policy = policy;

@@ -189,8 +189,9 @@ bool TfrmWpImport::offerListedFrameSite(const QString& origin)
                                           "may show them. Add %1 to the sites that may show the polls?")
                                            .arg(normal))) {
         if (client.Set(framing.policy, framing.origins + QStringList{normal}) != TInsightStatus::Ok) {
-            MsgMain::warning(this, tr("%1 could not be added to the sites that may show the polls: %2")
-                                       .arg(normal, client.lastError()));
+            MsgMain::warning(
+                this,
+                tr("%1 could not be added to the sites that may show the polls: %2").arg(normal, client.lastError()));
             return true;
         }
         text = tr("%1 may now show the polls.").arg(normal);
