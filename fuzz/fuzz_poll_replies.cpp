@@ -1,9 +1,10 @@
-// The actions script's reply grammars: the poll list (action 5), one poll (action 9), the
-// theme list (action 11), and the integrity and discard replies (26, 28), with the value escapes. Raw replies must
-// parse without fault; replies built from records must give the records back.
+// The actions script's reply grammars: the poll list (action 5), one poll (action 9), the theme list (action
+// 11), the integrity and discard replies (26, 28) and who may frame the polls (47), with the value escapes. Raw
+// replies must parse without fault; replies built from records must give the records back.
 #include "FuzzSupport.h"
 #include "service/PollRecords.h"
 #include "service/PollService.h"
+#include "service/SiteFraming.h"
 #include "service/WireCodec.h"
 
 #include <QStringList>
@@ -44,6 +45,17 @@ void rawReply(const QString& reply)
     qint64 votes = -1;
     if (!PollInsight::ParseDiscard(reply, discardId, votes))
         FUZZ_CHECK(discardId == u"kept" && votes == -1);
+    TSiteFraming framing;
+    framing.origins = QStringList{QStringLiteral("kept")};
+    if (SiteFraming::ParseFraming(reply, framing)) {
+        // Only origins as the scripts store them: nothing that could change the header they go into.
+        for (const QString& origin : framing.origins + framing.fileOrigins)
+            FUZZ_CHECK(SiteFraming::NormalOrigin(origin) == origin && !origin.contains(u' ') && !origin.contains(u';'));
+    } else {
+        FUZZ_CHECK(framing.origins == QStringList{QStringLiteral("kept")});
+    }
+    const QString origin = SiteFraming::NormalOrigin(reply);
+    FUZZ_CHECK(origin.isEmpty() || SiteFraming::NormalOrigin(origin) == origin);
     (void)DecodeWireValue(reply);
 }
 

@@ -65,6 +65,8 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '38' => qv_lang_text_update($db, $f),
         '39' => qv_lang_poll_update($db, $f),
         '40' => (require_once QV_LIB_DIR . '/wpimport.php') ? qv_wp_import_reply($db, $f, $now) : '',
+        '47' => qv_framing_reply($db),
+        '48' => qv_framing_update($db, qv_field($f, 'framing'), qv_field($f, 'origins')),
         default => throw new QvInvalidField('action'),
     };
 }

@@ -35,6 +35,7 @@ if ($pollId === null) {
 $options = qv_load_options();
 $GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
+$GLOBALS['qv_framing_db'] = $db;
 $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
     qv_send_notice(404, qv_t('no_such_poll'));

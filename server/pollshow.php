@@ -29,6 +29,7 @@ if ($pollId === null) {
 $options = qv_load_options();
 $GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
+$GLOBALS['qv_framing_db'] = $db;
 $secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db));
 
 // The form once more, with a sentence saying why the vote was not counted: its catalogue key, null when no

@@ -8,6 +8,7 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/network.php';
+require_once QV_LIB_DIR . '/framing.php';
 
 const QV_FORM_FIELD = 'qv_form';
 // A form left open for half a day still votes.
@@ -86,40 +87,4 @@ function qv_vote_origin_refusal(array $options, int $pollId, mixed $token, calla
         return $own !== null && qv_normal_origin(trim($origin)) === $own ? null : 'origin';
     }
     return qv_form_token_valid($secret(), $pollId, $token, $now) ? null : 'form';
-}
-
-// Origins of $frame_ancestors (polloptions.php) that may frame the poll pages; entries that are not a plain
-// origin are logged and skipped. A host may start with "*." for its subdomains.
-function qv_parse_frame_ancestors(mixed $list): array
-{
-    $origins = [];
-    if ($list === null) {
-        return $origins;
-    }
-    if (!is_array($list)) {
-        error_log('quorvex: polloptions.php: $frame_ancestors is not a list');
-        return $origins;
-    }
-    foreach ($list as $entry) {
-        $origin = null;
-        if (is_string($entry)) {
-            $wild = preg_match('~^(https?://)\*\.(.+)$~iD', trim($entry), $w) === 1;
-            $origin = qv_normal_origin($wild ? $w[1] . $w[2] : trim($entry));
-            if ($origin !== null && $wild) {
-                $origin = preg_replace('~^(https?://)~', '$1*.', $origin);
-            }
-        }
-        if ($origin === null) {
-            error_log('quorvex: polloptions.php: $frame_ancestors holds something that is not an origin, skipped');
-            continue;
-        }
-        $origins[$origin] = $origin;
-    }
-    return array_values($origins);
-}
-
-// The directive for the pages' Content-Security-Policy; empty lets any page frame the poll.
-function qv_frame_ancestors_directive(array $origins): string
-{
-    return $origins ? "frame-ancestors 'self' " . implode(' ', $origins) : '';
 }

@@ -82,7 +82,9 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
         header('Vary: Accept-Language', false);
     }
     if (!empty($GLOBALS['qv_revalidate']) && $status === 200) {
-        $tag = '"' . substr(hash('sha256', qv_lang() . "\0" . $title . "\0" . $css . "\0" . $body), 0, 32) . '"';
+        // A 304 carries no policy: a page whose framing changed gets a new tag.
+        $tag = '"' . substr(hash('sha256', qv_lang() . "\0" . $title . "\0" . $css . "\0" . $body . "\0"
+            . qv_framing_page_directive()), 0, 32) . '"';
         header('ETag: ' . $tag);
         $match = (string)($_SERVER['HTTP_IF_NONE_MATCH'] ?? '');
         if ($match !== '' && in_array($tag, array_map('trim', explode(',', $match)), true)) {
@@ -95,8 +97,8 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
     header('Content-Type: text/html; charset=utf-8');
     header('X-Content-Type-Options: nosniff');
     header('Referrer-Policy: same-origin');
-    // Only the origins the owner listed may frame the poll, when they listed any.
-    $frames = qv_frame_ancestors_directive($GLOBALS['qv_frame_ancestors'] ?? []);
+    // Who may frame the poll: the site's policy and list, and the origins of polloptions.php.
+    $frames = qv_framing_page_directive();
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce . "'; script-src 'nonce-" . $nonce
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
     echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . (qv_cldr()[qv_lang()]['dir'] ?? 'ltr')

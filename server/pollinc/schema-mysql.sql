@@ -108,4 +108,9 @@ INSERT IGNORE INTO quorvex_themes VALUES
 
 INSERT IGNORE INTO quorvex_meta (name, value) VALUES ('lock', '');
 
+-- A database these scripts set up lets only its own pages and the owner's list frame the polls; one that
+-- already holds polls keeps letting any page do so until its owner chooses (no row).
+INSERT IGNORE INTO quorvex_meta (name, value)
+    SELECT 'framing', 'self' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM quorvex_polls);
+
 INSERT INTO quorvex_meta (name, value) VALUES ('schema', '2') ON DUPLICATE KEY UPDATE value = '2';

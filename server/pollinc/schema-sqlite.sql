@@ -105,4 +105,9 @@ INSERT OR IGNORE INTO quorvex_themes VALUES
 
 INSERT OR IGNORE INTO quorvex_meta (name, value) VALUES ('lock', '');
 
+-- A database these scripts set up lets only its own pages and the owner's list frame the polls; one that
+-- already holds polls keeps letting any page do so until its owner chooses (no row).
+INSERT OR IGNORE INTO quorvex_meta (name, value)
+    SELECT 'framing', 'self' WHERE NOT EXISTS (SELECT 1 FROM quorvex_polls);
+
 INSERT INTO quorvex_meta (name, value) VALUES ('schema', '2') ON CONFLICT (name) DO UPDATE SET value = excluded.value;

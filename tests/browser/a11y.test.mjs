@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
-import { loadEnv, createPoll, answersValue, uniqueTag, action } from '../support/pollserver.mjs';
+import { loadEnv, createPoll, answersValue, uniqueTag, action, showOnPollOrigin } from '../support/pollserver.mjs';
 
 const env = loadEnv();
 const tag = uniqueTag();
@@ -116,7 +116,7 @@ test('a poll whose width is in % fits a 280 px phone, in a frame and alone', asy
         assert.ok(width <= 280, `${url} is ${width} px wide`);
         // A fresh page: one navigated to about:blank may not load a loopback frame.
         const host = await context.newPage();
-        await host.setContent(`<iframe src="${url}" style="width:100%;height:600px;border:0"></iframe>`);
+        await showOnPollOrigin(host, env, `<iframe src="${url}" style="width:100%;height:600px;border:0"></iframe>`);
         const frame = await (await host.$('iframe')).contentFrame();
         await frame.waitForSelector('.qv-footer');
         const inFrame = await frame.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);

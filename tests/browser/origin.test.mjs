@@ -1,6 +1,6 @@
 // Votes only from the poll's own page, in real Chromium: a page of another origin (a second loopback
-// address) that posts the vote form for its visitors changes no count, while a visitor voting in the poll
-// framed by such a page is counted.
+// address) that posts the vote form for its visitors changes no count; that origin cannot show the poll in a
+// frame until the owner lists it, and then a visitor voting in the framed poll is counted.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
@@ -77,20 +77,41 @@ test('a page of another origin that posts the vote form counts nothing', async (
     for (const c of [context, visitor, framed]) await c.close();
 });
 
-test('a visitor voting in the poll framed by another origin is counted', async () => {
+// The framing policy as action 47 reports it, to put back after.
+async function framingNow() {
+    const records = (await action(env, 47)).slice(0, -2).split('^').map((r) => r.slice(1, -1).split('","'));
+    return { policy: records[0][1], origins: records.filter((r) => r[0] === 'origin').map((r) => r[1]).join('\n') };
+}
+
+test('another origin shows the poll in a frame only once the owner lists it', async () => {
     const id = await createPoll(env, `embedded ${tag}`, { pollanswers: answersValue(['Left', 'Right']) });
     pages.set('/embed', `<p>A blog post</p><iframe src="${showUrl(id)}" width=300 height=300></iframe>`);
     const context = await browser.newContext();
     const page = await context.newPage();
+    const was = await framingNow();
+    assert.equal(await action(env, 48, [['framing', 'self'], ['origins', '']]), 'OK');
+    // Refused: Chromium puts its error page in the frame, and the poll page never runs there.
     await page.goto(`${otherOrigin}/embed`);
+    assert.deepEqual(page.frames().slice(1).map((f) => f.url()), ['chrome-error://chromewebdata/']);
+    assert.equal(await action(env, 48, [['framing', 'self'], ['origins', `https://www.example.com\n${otherOrigin}`]]),
+        'OK');
+    try {
+        await page.goto(`${otherOrigin}/embed`);
+        await voteInFrame(page, context, id);
+    } finally {
+        assert.equal(await action(env, 48, [['framing', was.policy], ['origins', was.origins]]), 'OK');
+    }
+    await context.close();
+});
+
+async function voteInFrame(page, context, id) {
     const frame = page.frameLocator('iframe');
     await frame.getByLabel('Right').check();
     await frame.getByRole('button', { name: 'Vote' }).click();
     await frame.getByText('Thank you for voting.').waitFor();
     const results = await context.newPage();
     assert.deepEqual(await counts(results, id), { Left: 0, Right: 1 });
-    await context.close();
-});
+}
 
 test('clean up', async () => {
     const list = await action(env, 5);

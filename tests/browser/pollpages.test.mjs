@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
-import { loadEnv, createPoll, answersValue, uniqueTag, action, caSpkiHash } from '../support/pollserver.mjs';
+import { loadEnv, createPoll, answersValue, uniqueTag, action, caSpkiHash, showOnPollOrigin } from '../support/pollserver.mjs';
 
 const env = loadEnv();
 const tag = uniqueTag();
@@ -133,7 +133,8 @@ test('every control has a label and the poll fits the 300 by 300 frame of the em
     }
     const { context, page } = await visitor();
     for (const url of [...ids.map(showUrl), ...ids.map(resultsUrl)]) {
-        await page.setContent(`<iframe src="${url}" width=300 height=300 frameborder=0 scrolling=no></iframe>`);
+        await showOnPollOrigin(page, env,
+            `<iframe src="${url}" width=300 height=300 frameborder=0 scrolling=no></iframe>`);
         const frame = page.frame({ url: /poll(show|results)\.php/ });
         await frame.waitForSelector('.qv-footer');
         const size = await frame.evaluate(() => [document.documentElement.scrollWidth,

@@ -9,6 +9,7 @@
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FAnswer.h"
 #include "ui/dialogs/FFormCode.h"
+#include "ui/dialogs/FFraming.h"
 #include "ui/dialogs/FNews.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
@@ -100,6 +101,7 @@ private:
     QStringList m_themeIds;
     QStringList m_newsItems;
     QTemporaryDir m_dir;
+    std::unique_ptr<TFramingClient> m_framing;
     std::unique_ptr<TfrmPoll> m_pollEditor; // the theme editor's owner
     std::unique_ptr<SiteStore> m_sites;
     std::map<QString, std::function<std::unique_ptr<QWidget>()>> m_windows;
@@ -132,6 +134,7 @@ private:
         QTest::newRow("recently deleted") << u"recently deleted"_s << u"lvwTrash"_s << u"btnClose"_s;
         QTest::newRow("restore") << u"restore"_s << u"rbAdd"_s << u"btnOk"_s;
         QTest::newRow("import from WP-Polls") << u"import from WP-Polls"_s << u"edtDatabase"_s << u"btnPreview"_s;
+        QTest::newRow("sites that may show the polls") << u"framing"_s << u"rdbListed"_s << u"btnOk"_s;
     }
 
 private Q_SLOTS:
@@ -203,6 +206,14 @@ private Q_SLOTS:
         m_windows[u"recently deleted"_s] = [this] { return std::make_unique<TfrmTrash>(*m_service); };
         m_windows[u"import from WP-Polls"_s] = [this] {
             return std::make_unique<TfrmWpImport>(*m_service, u"https://www.example.com/polls"_s);
+        };
+        m_windows[u"framing"_s] = [this] {
+            m_framing = std::make_unique<TFramingClient>(*m_service, m_settings.webserver);
+            m_service->setTextEncoding(TTextEncoding::Windows1252); // no status request before the reply below
+            m_server.enqueue(200, "\"framing\",\"self\",\"owner\"^\"origin\",\"https://a.example\"^OK");
+            auto dialog = std::make_unique<TfrmFraming>(*m_framing);
+            (void)dialog->load();
+            return dialog;
         };
         m_windows[u"restore"_s] = [] {
             return std::make_unique<TfrmRestore>(TfrmRestore::Purpose::Restore, u"A backup"_s, true);

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWebEngineView>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void deleteFailureShowsMessage_data();
     void deleteFailureShowsMessage();
     void generatePollOutput();
+    void generatePollOutputFraming_data();
+    void generatePollOutputFraming();
     void preview_data();
     void preview();
 };
@@ -207,8 +210,10 @@ void TestPollCommands::deleteFailureShowsMessage()
 void TestPollCommands::generatePollOutput()
 {
     startWindow();
-    m_window->connectionSettings().webserver = QStringLiteral("http://www.example.com/polls");
+    const QString site = m_server->url() + QStringLiteral("/polls");
+    m_window->connectionSettings().webserver = site;
     list()->setCurrentItem(list()->topLevelItem(0));
+    m_server->enqueue(200, "\"framing\",\"self\",\"new\"^OK");
 
     QString code;
     bool stayedOpen = false;
@@ -227,8 +232,9 @@ void TestPollCommands::generatePollOutput()
     QTest::mouseClick(button("btnLoad"), Qt::LeftButton);
 
     // The frame as before, then the listener that fits its height (run in Chromium by tests/wordpress).
-    const QString frame = QStringLiteral("<iframe src=\"http://www.example.com/polls/pollshow.php?poll_id=7\" "
-                                         "width=300 height=300 frameborder=0 scrolling=no></iframe>\n");
+    const QString frame = QStringLiteral("<iframe src=\"") + site +
+                          QStringLiteral("/pollshow.php?poll_id=7\" width=300 height=300 frameborder=0 "
+                                         "scrolling=no></iframe>\n");
     QVERIFY2(code.startsWith(frame + u"<script>"), qPrintable(code));
     QVERIFY2(code.endsWith(u"})(document.currentScript.previousElementSibling);</script>"), qPrintable(code));
     QVERIFY(code.contains(u"e.origin !== origin || e.source !== f.contentWindow"));
@@ -236,7 +242,60 @@ void TestPollCommands::generatePollOutput()
     QCOMPARE(clipboard, code);
     QVERIFY(stayedOpen);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(m_server->requestCount(), 0);
+    // Only the site's framing was asked, for the line under the code.
+    QCOMPARE(actions(*m_server), QList<QByteArray>{"47"});
+}
+
+// The line under the code: who may show the poll in a frame, and where that is chosen.
+void TestPollCommands::generatePollOutputFraming_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("says");
+    const QString where = QStringLiteral("\"Sites That May Show the Polls...\" in the menu of the Results button");
+    QTest::newRow("new site, no list")
+        << QByteArray("\"framing\",\"self\",\"new\"^OK")
+        << QStringList{QStringLiteral("other sites' pages cannot show it until you list those sites"), where};
+    QTest::newRow("listed, and in polloptions.php")
+        << QByteArray("\"framing\",\"self\",\"owner\"^\"origin\",\"https://blog.example.com\"^"
+                      "\"file\",\"https://www.example.org\"^OK")
+        << QStringList{QStringLiteral("these sites may show this poll in a frame: https://blog.example.com, "
+                                      "https://www.example.org."),
+                       where};
+    QTest::newRow("ran before: what changed")
+        << QByteArray("\"framing\",\"any\",\"kept\"^OK")
+        << QStringList{QStringLiteral("Any site's pages may still show this poll in a frame, as before. Sites set up "
+                                      "with the newer scripts allow only their own pages"),
+                       where};
+    QTest::newRow("the owner chose any site")
+        << QByteArray("\"framing\",\"any\",\"owner\"^OK")
+        << QStringList{QStringLiteral("Any site's pages may show this poll in a frame."), where};
+    QTest::newRow("unreadable reply") << QByteArray("\"framing\"^OK")
+                                      << QStringList{QStringLiteral("could not be read: The server's reply could "
+                                                                    "not be read.")};
+    QTest::newRow("older scripts") << QByteArray("INVALID action")
+                                   << QStringList{QStringLiteral("Where polloptions.php beside the scripts lists")};
+}
+
+void TestPollCommands::generatePollOutputFraming()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, says);
+    startWindow();
+    list()->setCurrentItem(list()->topLevelItem(0));
+    m_server->enqueue(200, reply);
+    QString note;
+    bool fits = false;
+    GuiTest::whenModal([&](QWidget* dialog) {
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblFraming"));
+        note = label ? label->text() : QString();
+        fits = label && dialog->rect().contains(label->geometry());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(button("btnLoad"), Qt::LeftButton);
+    for (const QString& part : std::as_const(says))
+        QVERIFY2(note.contains(part), qPrintable(note));
+    QVERIFY(fits);
+    QVERIFY(MsgMain::shown().isEmpty());
 }
 
 void TestPollCommands::preview_data()

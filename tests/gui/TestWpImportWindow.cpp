@@ -208,6 +208,70 @@ private Q_SLOTS:
         command()->trigger();
         QCOMPARE(m_server->requestCount(), requests + (reply == "INVALID action" ? 0 : 1));
     }
+    // Newer scripts keep the list: after the import the WordPress site is added to it when the owner wants,
+    // or the status says why no question was needed.
+    void frameSiteListed_data()
+    {
+        QTest::addColumn<QByteArray>("framing"); // the reply to 47; %1 stands for the WordPress site
+        QTest::addColumn<QByteArray>("saved");   // the reply to 48; empty when none is sent
+        QTest::addColumn<QByteArray>("sent");    // "framing|origins" of the 48
+        QTest::addColumn<QString>("status");     // the end of the status line, or the warning's start
+        QTest::newRow("added") << QByteArray("\"framing\",\"self\",\"owner\"^\"origin\",\"https://a.example\"^OK")
+                               << QByteArray("OK") << QByteArray("self|https://a.example\n%1")
+                               << u"%1 may now show the polls."_s;
+        QTest::newRow("already listed") << QByteArray("\"framing\",\"self\",\"owner\"^\"origin\",\"%1\"^OK")
+                                        << QByteArray() << QByteArray()
+                                        << u"%1 is among the sites that may show the polls."_s;
+        QTest::newRow("any site may") << QByteArray("\"framing\",\"any\",\"kept\"^OK") << QByteArray() << QByteArray()
+                                      << u"list %1 there."_s;
+        QTest::newRow("refused")
+            << QByteArray("\"framing\",\"self\",\"new\"^OK") << QByteArray("INVALID origins") << QByteArray("self|%1")
+            << u"%1 could not be added to the sites that may show the polls: The scripts refused"_s;
+    }
+    void frameSiteListed()
+    {
+        QFETCH(QByteArray, framing);
+        QFETCH(QByteArray, saved);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, status);
+        const QByteArray site = m_server->url().toLatin1();
+        status = status.arg(m_server->url());
+        m_server->enqueue(200, kImported);
+        m_server->enqueue(200, kListAfter);
+        m_server->enqueue(200, QByteArray(framing).replace("%1", site));
+        if (!saved.isEmpty())
+            m_server->enqueue(200, saved);
+        QString finalStatus;
+        GuiTest::whenModal([&](QWidget* dialog) {
+            child<QLineEdit>(dialog, "edtDatabase")->setText(u"blog"_s);
+            child<QPushButton>(dialog, "btnImport")->click();
+            finalStatus = child<QLabel>(dialog, "lblStatus")->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        command()->trigger();
+
+        const QList<QByteArray> actions = GuiTest::actions(*m_server);
+        QCOMPARE(actions.mid(0, 3), (QList<QByteArray>{"40", "5", "47"}));
+        QCOMPARE(actions.size(), saved.isEmpty() ? 3 : 4);
+        if (!saved.isEmpty()) {
+            const FakeHttpServer::Request& write = m_server->requests().at(3);
+            QCOMPARE(GuiTest::field(write, "framing") + '|' + GuiTest::field(write, "origins"),
+                     QByteArray(sent).replace("%1", site));
+        }
+        const QList<MsgMain::Shown> shown = MsgMain::shown();
+        if (saved.isEmpty()) {
+            QVERIFY2(shown.isEmpty(), qPrintable(MsgMain::lastText()));
+        } else {
+            QCOMPARE(shown.value(0).kind, MsgMain::Kind::Question);
+            QVERIFY2(shown.value(0).text.contains(m_server->url()), qPrintable(shown.value(0).text));
+        }
+        if (saved == "INVALID origins") {
+            QCOMPARE(shown.size(), 2);
+            QVERIFY2(shown.at(1).text.startsWith(status), qPrintable(shown.at(1).text));
+        } else {
+            QVERIFY2(finalStatus.endsWith(status), qPrintable(finalStatus));
+        }
+    }
 };
 
 QTEST_MAIN(TestWpImportWindow)

@@ -89,3 +89,11 @@ export function caSpkiHash(env) {
     const cert = new X509Certificate(readFileSync(env.CA_FILE));
     return createHash('sha256').update(cert.publicKey.export({ type: 'spki', format: 'der' })).digest('base64');
 }
+
+// Shows html as a page of the poll's own origin (served by the browser itself), so that a frame of the poll in it
+// is allowed by the site's framing policy, whatever other origins it lists.
+export async function showOnPollOrigin(page, env, html) {
+    const url = `${env.URL}/quorvex-test-host.html`;
+    await page.route(url, (route) => route.fulfill({ contentType: 'text/html; charset=utf-8', body: html }));
+    await page.goto(url);
+}

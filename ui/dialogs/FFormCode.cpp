@@ -1,10 +1,12 @@
 #include "ui/dialogs/FFormCode.h"
 
+#include "service/SiteFraming.h"
 #include "ui/widgets/FitTexts.h"
 #include "ui_FFormCode.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 
 TfrmFormCode::TfrmFormCode(const QString& webserver, const QString& showScript, const QString& pollId, QWidget* parent)
     : QDialog(parent)
@@ -47,6 +49,51 @@ QString TfrmFormCode::FrameHeightScript()
         "    f.style.height = Math.ceil(h) + \"px\";\n"
         "  });\n"
         "})(document.currentScript.previousElementSibling);</script>");
+}
+
+QString TfrmFormCode::FramingNote(TInsightStatus status, const TSiteFraming& framing, const QString& failure)
+{
+    const QString where =
+        tr("Choose them with \"Sites That May Show the Polls...\" in the menu of the Results button.");
+    if (status == TInsightStatus::NotSupported)
+        return tr("Where polloptions.php beside the scripts lists the sites that may show the polls in a frame "
+                  "($frame_ancestors), the page must be on a site in that list.");
+    if (status != TInsightStatus::Ok)
+        return tr("Which sites may show the poll in a frame could not be read: %1").arg(failure);
+    QStringList sites = framing.origins;
+    for (const QString& origin : framing.fileOrigins) {
+        if (!sites.contains(origin))
+            sites.append(origin);
+    }
+    if (framing.keptFromBefore() && framing.fileOrigins.isEmpty())
+        return tr("Any site's pages may still show this poll in a frame, as before. Sites set up with the newer "
+                  "scripts allow only their own pages and the sites their owner lists.") +
+               u' ' + where;
+    if (framing.policy == u"any" && framing.fileOrigins.isEmpty())
+        return tr("Any site's pages may show this poll in a frame.") + u' ' + where;
+    if (sites.isEmpty())
+        return tr("Only pages of this site can show this poll in a frame: other sites' pages cannot show it until "
+                  "you list those sites.") +
+               u' ' + where;
+    return tr("Pages of this site and of these sites may show this poll in a frame: %1. Other sites' pages cannot "
+              "show it until you list them.")
+               .arg(sites.join(QStringLiteral(", "))) +
+           u' ' + where;
+}
+
+void TfrmFormCode::showFramingNote(const QString& note)
+{
+    if (note.isEmpty())
+        return;
+    auto* label = new QLabel(note, this);
+    label->setObjectName(QStringLiteral("lblFraming"));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const QRect intro = m_ui->bsSkinStdLabel1->geometry();
+    const int top = m_ui->btnOk->geometry().bottom() + 10;
+    label->setGeometry(intro.x(), top, intro.width(), label->heightForWidth(intro.width()));
+    label->show();
+    setFixedSize(width(), top + label->height() + 12);
 }
 
 void TfrmFormCode::btnOkClick()

@@ -1,6 +1,7 @@
 #include "ui/dialogs/FWpImport.h"
 
 #include "service/PollService.h"
+#include "service/SiteFraming.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FWpImport.h"
 
@@ -23,6 +24,7 @@ TfrmWpImport::TfrmWpImport(TPollService& service, const QString& siteUrl, QWidge
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmWpImport>())
     , m_service(service)
+    , m_siteUrl(siteUrl)
 {
     m_ui->setupUi(this);
     QHeaderView* header = m_ui->lvwPolls->header();
@@ -168,17 +170,50 @@ void TfrmWpImport::fill(bool dryRun)
     m_ui->lblStatus->setText(summary(dryRun));
 }
 
+bool TfrmWpImport::offerListedFrameSite(const QString& origin)
+{
+    TFramingClient client(m_service, m_siteUrl);
+    TSiteFraming framing;
+    if (origin.isEmpty() || client.Get(framing) != TInsightStatus::Ok)
+        return false;
+    const QString normal = SiteFraming::NormalOrigin(origin);
+    QString text;
+    if (framing.origins.contains(normal) || framing.fileOrigins.contains(normal)) {
+        text = tr("%1 is among the sites that may show the polls.").arg(normal);
+    } else if (framing.policy == u"any" && framing.fileOrigins.isEmpty()) {
+        text = tr("Any site may show the polls in a frame now, %1 too. Should you choose to let only the sites you "
+                  "list show them (\"Sites That May Show the Polls...\" in the menu of the Results button), list %1 "
+                  "there.")
+                   .arg(normal);
+    } else if (MsgMain::question(this, tr("WordPress posts show the polls in a frame, and only the sites in your list "
+                                          "may show them. Add %1 to the sites that may show the polls?")
+                                           .arg(normal))) {
+        if (client.Set(framing.policy, framing.origins + QStringList{normal}) != TInsightStatus::Ok) {
+            MsgMain::warning(
+                this,
+                tr("%1 could not be added to the sites that may show the polls: %2").arg(normal, client.lastError()));
+            return true;
+        }
+        text = tr("%1 may now show the polls.").arg(normal);
+    }
+    if (!text.isEmpty())
+        m_ui->lblStatus->setText(summary(false) + u"\n\n" + text);
+    return true;
+}
+
 void TfrmWpImport::offerFrameSite()
 {
     const QString origin = OriginOf(m_ui->edtWordPressSite->text());
+    if (offerListedFrameSite(origin))
+        return;
     const QString site = origin.isEmpty() ? tr("the WordPress site") : origin;
     if (!MsgMain::question(this, tr("WordPress posts show the polls in a frame. Where polloptions.php lists the "
                                     "sites that may frame the polls ($frame_ancestors), %1 must be among them. "
                                     "Add %1 to the sites that may frame the polls?")
                                      .arg(site)))
         return;
-    // The program keeps no such list yet: the owner adds it to polloptions.php beside the scripts.
-    QString text = tr("The program cannot change that list itself yet. Add this line to polloptions.php beside the "
+    // Scripts without the list (or a list that could not be read): the owner adds it to polloptions.php.
+    QString text = tr("The program cannot change that list on this site. Add this line to polloptions.php beside the "
                       "poll scripts, or add the address to the list that is there:\n\n%1")
                        .arg(FrameAncestorsLine(origin));
     if (origin.isEmpty())

@@ -48,9 +48,13 @@ private:
     [[nodiscard]] QString outcome(const TWpImportRow& row, bool dryRun) const;
     [[nodiscard]] QString summary(bool dryRun) const;
     void offerFrameSite();
+    // Newer scripts: adds origin to the site's list of sites that may show the polls, when the owner
+    // wants it. False when the scripts keep no list, or it could not be read: the polloptions.php line then.
+    [[nodiscard]] bool offerListedFrameSite(const QString& origin);
 
     std::unique_ptr<Ui::TfrmWpImport> m_ui;
     TPollService& m_service;
+    QString m_siteUrl;
     QList<TWpImportRow> m_rows;
     bool m_importedAny = false;
     bool m_waiting = false;

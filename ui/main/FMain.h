@@ -162,6 +162,9 @@ private:
     void visitorLanguagesClick();
     // The import from WP-Polls (FMainWpImport.cpp).
     void importWpPollsClick();
+    // Which sites may show the polls in a frame (FMainFraming.cpp).
+    void framingClick();
+    [[nodiscard]] QString embedFramingNote();
     // Says why when the newer actions are missing or failed; true when status is Ok.
     bool insightAvailable(TInsightStatus status);
 

@@ -254,6 +254,7 @@ void TfrmMain::btnLoadClick()
         return;
     }
     TfrmFormCode dialog(m_settings.webserver, m_settings.showScript, selectedPollId(), this);
+    dialog.showFramingNote(embedFramingNote());
     dialog.exec();
 }
 

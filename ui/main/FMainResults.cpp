@@ -41,6 +41,9 @@ void TfrmMain::setupResultsCommands()
     languages->setObjectName(QStringLiteral("actVisitorLanguages"));
     QAction* wpImport = menu->addAction(tr("Import from WP-Polls..."));
     wpImport->setObjectName(QStringLiteral("actImportWpPolls"));
+    QAction* framing = menu->addAction(tr("Sites That May Show the Polls..."));
+    framing->setObjectName(QStringLiteral("actFraming"));
+    connect(framing, &QAction::triggered, this, &TfrmMain::framingClick);
     results->setMenu(menu);
     connect(languages, &QAction::triggered, this, &TfrmMain::visitorLanguagesClick);
     connect(wpImport, &QAction::triggered, this, &TfrmMain::importWpPollsClick);

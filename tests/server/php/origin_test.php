@@ -122,12 +122,13 @@ for ($i = 0; $i < 5; ++$i) {
 Qvt::same(0, (int)$pdo->query("SELECT COUNT(*) FROM quorvex_rates WHERE poll_id = $nowhere")->fetchColumn(),
     'no rate rows for a poll that does not exist');
 
-// Frame ancestors: none listed, any page may frame the poll; listed, only they and the site itself.
+// Frame ancestors: none listed, the site's policy (the fixture's new database: the site itself); listed, they too.
 $framed = Qvt::startServer($env['WEBROOT'], $settings,
     "<?php\n\$frame_ancestors = ['https://example.com', 'javascript:x', 'http://127.0.0.2:8080/'];\n");
 foreach (['pollshow.php', 'pollresults.php'] as $page) {
     [, $h] = Qvt::http('GET', "$url/$page?poll_id=$id");
-    Qvt::check(!str_contains($h['content-security-policy'][0] ?? '', 'frame-ancestors'), "$page: no frame-ancestors");
+    Qvt::check(str_ends_with($h['content-security-policy'][0] ?? '', "; frame-ancestors 'self'"),
+        "$page: only the site itself");
     [, $h] = Qvt::http('GET', "$framed/$page?poll_id=$id");
     Qvt::check(str_ends_with($h['content-security-policy'][0] ?? '',
         "; frame-ancestors 'self' https://example.com http://127.0.0.2:8080"), "$page: the listed origins may frame it");

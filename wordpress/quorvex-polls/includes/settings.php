@@ -67,7 +67,7 @@ function quorvex_polls_settings_page(): void
     echo '<h2>' . esc_html__('Let this site frame your polls', 'quorvex-polls') . '</h2>';
     echo '<p>' . esc_html__('Browsers show a poll inside a page only where the scripts allow that page to frame it. Where polloptions.php beside your scripts lists the sites that may ($frame_ancestors), this site must be in the list, or its posts show an empty frame. Add this line to polloptions.php, or add this site\'s address to the list that is already there:', 'quorvex-polls') . '</p>';
     echo '<p><code id="quorvex-polls-frame-line">' . esc_html(quorvex_polls_frame_line()) . '</code></p>';
-    echo '<p>' . esc_html__('Without $frame_ancestors any site may frame the polls. A coming version of the Quorvex program keeps this list of sites for you.', 'quorvex-polls') . '</p>';
+    echo '<p>' . esc_html__('With newer Quorvex scripts the Quorvex program keeps the list too: add this site under "Sites That May Show the Polls..." in the menu of its Results button. Sites set up with them let only the sites listed frame the polls; a site that ran before lets any site frame them until you choose there.', 'quorvex-polls') . '</p>';
     echo '<h2>' . esc_html__('Posts written for WP-Polls', 'quorvex-polls') . '</h2>';
     echo '<p>' . esc_html__('Once WP-Polls\' polls are imported into Quorvex and WP-Polls is deactivated, each [poll id="N"] shows the Quorvex poll that WP-Polls\' poll N became. This plugin asks your scripts (pollwp.php) and remembers the answer for a day.', 'quorvex-polls') . '</p>';
     echo '</div>';

@@ -1,0 +1,156 @@
+#include "service/SiteFraming.h"
+
+#include "service/PollService.h"
+#include "service/WireCodec.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+enum FramingAction : int {
+    kGetFraming = 47,
+    kSetFraming = 48,
+};
+
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(TFramingClient)
+};
+
+// The Site URL whose scripts answered "INVALID action" to 47 in this run.
+QString& missingFor()
+{
+    static QString site;
+    return site;
+}
+
+TWireField field(const char* name, const QString& value)
+{
+    return {QByteArray(name), value.toUtf8()};
+}
+
+} // namespace
+
+namespace SiteFraming {
+
+bool ParseFraming(const QString& reply, TSiteFraming& framing)
+{
+    QList<QStringList> records;
+    if (!PollInsight::ParseRecords(reply, records) || records.isEmpty())
+        return false;
+    const QStringList& head = records.first();
+    if (head.size() < 3 || head[0] != u"framing" || (head[1] != u"self" && head[1] != u"any") ||
+        (head[2] != u"new" && head[2] != u"kept" && head[2] != u"owner"))
+        return false;
+    TSiteFraming read;
+    read.policy = head[1];
+    read.source = head[2];
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QStringList& r = records.at(i);
+        if (r.size() < 2 || NormalOrigin(r[1]) != r[1])
+            return false;
+        if (r[0] == u"origin")
+            read.origins.append(r[1]);
+        else if (r[0] == u"file")
+            read.fileOrigins.append(r[1]);
+        else
+            return false;
+    }
+    framing = read;
+    return true;
+}
+
+QString NormalOrigin(const QString& entry)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            "^(https?)://(\\*\\.)?(\\[[0-9a-f:.]+\\]|[a-z0-9](?:[a-z0-9.-]*[a-z0-9])?)(?::([0-9]{1,5}))?/?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = pattern.match(entry.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const QString scheme = m.captured(1).toLower();
+    const bool wild = m.hasCaptured(2) && !m.captured(2).isEmpty();
+    const QString host = m.captured(3).toLower();
+    if (wild && host.startsWith(u'['))
+        return {};
+    QString port = m.captured(4);
+    if (!port.isEmpty() && port.toInt() == (scheme == u"https" ? 443 : 80))
+        port.clear();
+    const QString origin = scheme + QStringLiteral("://") + (wild ? QStringLiteral("*.") : QString()) + host +
+                           (port.isEmpty() ? QString() : u':' + QString::number(port.toInt()));
+    // One origin is one value of the site's meta rows.
+    return origin.size() <= 255 ? origin : QString();
+}
+
+QString FrameAncestorsLine(const QStringList& origins)
+{
+    QStringList quoted;
+    for (const QString& origin : origins.isEmpty() ? QStringList{QStringLiteral("https://www.example.com")} : origins)
+        quoted.append(u'"' + origin + u'"');
+    return QStringLiteral("$frame_ancestors = [%1];").arg(quoted.join(QStringLiteral(", ")));
+}
+
+} // namespace SiteFraming
+
+TFramingClient::TFramingClient(TPollService& service, const QString& siteUrl)
+    : m_service(service)
+    , m_siteUrl(siteUrl)
+{
+}
+
+TInsightStatus TFramingClient::statusOf(const QString& reply, bool parsed)
+{
+    m_lastError.clear();
+    if (reply == u"INVALID action") {
+        missingFor() = m_siteUrl;
+        m_lastError = Text::tr("Newer poll scripts keep the list of sites that may show your polls in a frame. "
+                               "Upload the scripts that came with this program to choose them here.");
+        return TInsightStatus::NotSupported;
+    }
+    if (missingFor() == m_siteUrl)
+        missingFor().clear();
+    if (parsed)
+        return TInsightStatus::Ok;
+    if (reply == u"INVALID origins")
+        m_lastError = Text::tr("The scripts refused the list: each line must be a site address such as "
+                               "https://www.example.com, and the whole list must stay under 2,000 characters.");
+    else if (reply == u"BAD" && !m_service.lastError().isEmpty())
+        m_lastError = m_service.lastError();
+    else if (reply.startsWith(u"INVALID "))
+        m_lastError = Text::tr("The server refused the value of \"%1\".").arg(reply.mid(8));
+    else
+        m_lastError =
+            m_service.lastError().isEmpty() ? Text::tr("The server's reply could not be read.") : m_service.lastError();
+    return TInsightStatus::Failed;
+}
+
+TInsightStatus TFramingClient::Get(TSiteFraming& framing)
+{
+    if (missingFor() == m_siteUrl)
+        return statusOf(QStringLiteral("INVALID action"), false);
+    const QString reply = m_service.PostAction(kGetFraming, {}, false);
+    return statusOf(reply, SiteFraming::ParseFraming(reply, framing));
+}
+
+TInsightStatus TFramingClient::Set(const QString& policy, const QStringList& origins)
+{
+    if (policy != u"self" && policy != u"any") {
+        m_lastError = Text::tr("\"%1\" is not a framing choice.").arg(policy);
+        return TInsightStatus::Failed;
+    }
+    QStringList normal;
+    for (const QString& origin : origins) {
+        normal.append(SiteFraming::NormalOrigin(origin));
+        if (normal.last().isEmpty()) {
+            m_lastError = Text::tr("\"%1\" is not a site address such as https://www.example.com.").arg(origin);
+            return TInsightStatus::Failed;
+        }
+    }
+    if (missingFor() == m_siteUrl)
+        return statusOf(QStringLiteral("INVALID action"), false);
+    const QString reply =
+        m_service.PostAction(kSetFraming, {field("framing", policy), field("origins", normal.join(u'\n'))}, false);
+    return statusOf(reply, reply == u"OK");
+}
