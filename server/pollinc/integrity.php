@@ -278,7 +278,8 @@ function qv_rate_columns(array $options): ?array
 // without a valid form takes a form's place in its block's pace and needs what that pace asks now. Refused
 // (QvWorkRefused: the transaction then writes nothing) when the work falls short or a solution comes again.
 // Then suspicious only on evidence about this vote: no form, a forged challenge, answered faster than a person
-// can, or a ballot without work beyond what the block's pace allows; in a poll-wide surge the others are kept as
+// can, or a ballot without work beyond what the block's pace allows (never with the mode "off", where no form asks
+// work); in a poll-wide surge the others are kept as
 // "surge" for the owner to review. The level and the burst are decided after the vote's own ballot is counted.
 // $read: the poll row when it was read with qv_rate_columns().
 function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, array $options,
@@ -300,13 +301,14 @@ function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, a
     qv_rate_ballot($db, $pollId, $labels, $win, $free, $form === null);
     qv_answer_hours_add($db, $pollId, $answerIds, $now);
     $freeBallots = 0;
-    if ($free) {
+    if (!$free) {
+        qv_work_take($db, $posted, $form);
+    } elseif ($mode !== 'off') {
+        // With the mode "off" no form asks work, so no pace is beyond what a form allowed.
         [$forms, $freeBallots] = qv_block_after_ballot($db, $pollId, $labels['block'], $win);
         if ($form === null && qv_work_level($mode, $forms, $pollBallots) > 0) {
             throw new QvWorkRefused('work');
         }
-    } else {
-        qv_work_take($db, $posted, $form);
     }
     $reason = match (true) {
         $work === null => 'noform',

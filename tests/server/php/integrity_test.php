@@ -283,7 +283,7 @@ Qvt::check((bool)preg_match('/^"\d+","7"\^OK$/D', Qvt::action($site, 28, [['poll
 Qvt::same($before['Blue'] + QV_BLOCK_LIMIT, Qvt::results($url, $id)['Blue'], 'the limit of them stays counted');
 
 // The modes: "always" asks the start level of a new network's first form, "off" nothing.
-Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Modes $tag")), 'create a second poll');
+Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields("Modes $tag", ['poll_type' => '2'])), 'create a second poll');
 $id2 = Qvt::pollId($site, "Modes $tag");
 Qvt::same('OK', Qvt::action($site, 27, [['poll_id', $id2], ['poll_integrity', 'always']]), 'always');
 Qvt::same('always', Qvt::pollRecords(Qvt::action($site, 26, [['poll_id', $id2]]))[0][2],
@@ -292,6 +292,29 @@ Qvt::same(QV_WORK_START, $form($id2, $cookie())[1], 'always: work from the first
 Qvt::same(403, Qvt::vote($url, $id2, [Qvt::answerIds($url, $id2)[0]], $cookie())[0], 'always: no work, refused');
 Qvt::same('OK', Qvt::action($site, 27, [['poll_id', $id2], ['poll_integrity', 'off']]), 'off');
 Qvt::same(0, $form($id2, $cookie())[1], 'off: no work');
+// With no work asked, a network past the limit has done nothing beyond what its forms allowed: no burst.
+$offForms = [];
+for ($i = 0; $i <= QV_BLOCK_LIMIT; ++$i) {
+    $offForms[] = [$c = $cookie(), $form($id2, $c)[0]];
+}
+$clock += QV_HUMAN_MS;
+$answers2 = Qvt::answerIds($url, $id2);
+foreach ($offForms as $i => [$c, $w]) {
+    Qvt::same(303, $vote($id2, [$answers2[0]], $c, $w)[0], "off: ballot $i counted");
+}
+Qvt::same('0', Qvt::pollRecords(Qvt::action($site, 26, [['poll_id', $id2]]))[0][4], 'off: none of them suspicious');
+
+// The line between a person and a script, in milliseconds: a form answered within it is "fast"; one a person could
+// have answered counts plainly (1.2 s was "fast" while whole seconds were compared).
+foreach ([[0, 'fast'], [QV_HUMAN_MS - 1, 'fast'], [QV_HUMAN_MS, null], [1200, null]] as [$ms, $reason]) {
+    $c = $cookie();
+    $w = $form($id2, $c)[0];
+    $clock += $ms;
+    $kept = $sql('SELECT reason FROM quorvex_suspects WHERE poll_id = ? ORDER BY suspect_id', [$id2]);
+    Qvt::same(303, $vote($id2, [$answers2[1]], $c, $w)[0], "answered after $ms ms: counted");
+    Qvt::same($reason === null ? [] : [[$reason]], array_slice($sql('SELECT reason FROM quorvex_suspects WHERE poll_id = ?'
+        . ' ORDER BY suspect_id', [$id2]), count($kept)), "answered after $ms ms: " . ($reason ?? 'not suspicious'));
+}
 
 // Replacing the answers drops the suspicious votes and discards with the counts; deleting and purging the trash
 // drops everything.
