@@ -111,7 +111,8 @@ const QV_POLL_RATE_SLOTS = 16;
 // A network's own counts per window, spread as the poll-wide ones are.
 const QV_BLOCK_RATE_SLOTS = 8;
 // A block's ballots on forms without work all go to this slot of its window: the row lock then orders them, and a
-// vote sees its exact place among them. Ballots with work spread over the other slots.
+// vote sees its exact place among them (on a cluster, two nodes' votes on it at once conflict and one runs
+// again). Ballots with work spread over the other slots.
 const QV_FREE_SLOT = 0;
 
 // Mode of the poll and its pace in the rate's reach: [mode, forms of the block, ballots of the poll].
@@ -257,20 +258,22 @@ function qv_work_for_form(QvDb $db, int $pollId, array $options, ?array $read = 
     return ['work' => qv_work_issue($secret, $pollId, qv_network_key($address), $level, $nowMs), 'level' => $level];
 }
 
-// For the vote's first query: its mode and pace read along with the poll, when the network's label can be
+// For the poll's first query: its mode and pace read along with the poll, when the network's label can be
 // known before it (the voter key is beside the scripts); null otherwise. [sql of select columns, values].
-function qv_rate_columns(array $options): ?array
+// $forms: the block's forms too, which a form's level needs and a vote does not.
+function qv_rate_columns(array $options, bool $forms = true): ?array
 {
     $key = qv_voter_key_memo()['key'] ?? qv_local_voter_key()[0];
     if ($key === null) {
         return null;
     }
     $win = intdiv(intdiv(qv_clock_ms(), 1000), QV_RATE_WINDOW) - 1;
-    return [', (SELECT mode FROM quorvex_integrity i WHERE i.poll_id = p.poll_id) AS qv_rate_mode,'
-        . ' (SELECT COALESCE(SUM(forms), 0) FROM quorvex_rates r WHERE r.poll_id = p.poll_id AND r.block = ?'
-        . ' AND r.win >= ?) AS qv_rate_block, (SELECT COALESCE(SUM(ballots), 0) FROM quorvex_rates r'
-        . " WHERE r.poll_id = p.poll_id AND r.block BETWEEN '*0' AND '*f' AND r.win >= ?) AS qv_rate_poll",
-        [qv_block_label($key, qv_visitor_address($options)), $win, $win]];
+    $poll = "(SELECT COALESCE(SUM(ballots), 0) FROM quorvex_rates r WHERE r.poll_id = p.poll_id"
+        . " AND r.block BETWEEN '*0' AND '*f' AND r.win >= ?) AS qv_rate_poll";
+    $block = $forms ? ' (SELECT COALESCE(SUM(forms), 0) FROM quorvex_rates r WHERE r.poll_id = p.poll_id'
+        . ' AND r.block = ? AND r.win >= ?) AS qv_rate_block,' : ' 0 AS qv_rate_block,';
+    return [', (SELECT mode FROM quorvex_integrity i WHERE i.poll_id = p.poll_id) AS qv_rate_mode,' . $block . ' '
+        . $poll, $forms ? [qv_block_label($key, qv_visitor_address($options)), $win, $win] : [$win]];
 }
 
 // Inside the vote's transaction, after its counts ($slot: the count slot they went to). A form's challenge stands
