@@ -31,7 +31,8 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
     $hours = [];
     $totals = [0, 0, 0];
     foreach ($db->rows('SELECT win, SUM(ballots) AS b, SUM(suspicious) AS s, SUM(refused) AS r FROM quorvex_rates'
-        . " WHERE poll_id = ? AND block NOT LIKE '*%' AND block NOT LIKE 'w%' GROUP BY win ORDER BY win", [$pollId]) as $r) {
+        . " WHERE poll_id = ? AND block NOT LIKE '*%' AND block NOT LIKE 'w%' GROUP BY win ORDER BY win",
+        [$pollId]) as $r) {
         $hour = substr(qv_local_text((int)$r['win'] * QV_RATE_WINDOW, $zone), 0, 13) . ':00:00';
         $counts = [(int)$r['b'], (int)$r['s'], (int)$r['r']];
         foreach ($counts as $i => $n) {
@@ -63,7 +64,8 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
         }
     }
     foreach ($db->rows('SELECT block, SUM(ballots) AS b, SUM(suspicious) AS s FROM quorvex_rates WHERE poll_id = ?'
-        . " AND block NOT LIKE '*%' AND block NOT LIKE 'w%' GROUP BY block HAVING SUM(ballots) > 0 ORDER BY b DESC, block"
+        . " AND block NOT LIKE '*%' AND block NOT LIKE 'w%' GROUP BY block HAVING SUM(ballots) > 0"
+        . ' ORDER BY b DESC, block'
         . ' LIMIT ' . QV_BUSIEST_NETWORKS, [$pollId]) as $r) {
         $reply .= qv_quoted(['network', $r['block'], $r['b'], $r['s']]) . '^';
     }
