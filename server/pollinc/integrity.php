@@ -280,11 +280,8 @@ function qv_rate_columns(array $options, bool $forms = true): ?array
 // for the level it was issued with, so a level that rose meanwhile refuses no one who did the form's work; a vote
 // without a valid form takes a form's place in its block's pace and needs what that pace asks now. Refused
 // (QvWorkRefused: the transaction then writes nothing) when the work falls short or a solution comes again.
-// Then suspicious only on evidence about this vote: no form, a forged challenge, answered faster than a person
-// can, or a ballot without work beyond what the block's pace allows (never with the mode "off", where no form asks
-// work); in a poll-wide surge the others are kept as
-// "surge" for the owner to review. The level and the burst are decided after the vote's own ballot is counted.
-// $read: the poll row when it was read with qv_rate_columns().
+// Then kept apart when suspicious (qv_vote_reason()) or in a surge. The level and the burst are decided after the
+// vote's own ballot is counted. $read: the poll row when it was read with qv_rate_columns().
 function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, array $options,
                            ?array $read = null): void
 {
@@ -313,20 +310,33 @@ function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, a
             throw new QvWorkRefused('work');
         }
     }
-    $reason = match (true) {
+    $reason = qv_vote_reason($work, $form, $nowMs, $freeBallots, $pollBallots);
+    if ($reason !== '') {
+        qv_vote_keep($db, $pollId, $labels, $now, $reason, $slot, $answerIds);
+    }
+}
+
+// Suspicious only on evidence about the vote itself: no form, a forged challenge, answered faster than a person
+// can, or a ballot without work beyond what its block's pace allows ($freeBallots: the block's ballots without
+// work, its own included; 0 when it had work or none is asked). In a poll-wide surge the others are "surge".
+function qv_vote_reason(array|false|null $work, ?array $form, int $nowMs, int $freeBallots, int $pollBallots): string
+{
+    return match (true) {
         $work === null => 'noform',
         $work === false => 'forged',
         $form !== null && $nowMs - $form['issued'] < QV_HUMAN_MS => 'fast',
-        $free && $freeBallots > QV_BLOCK_LIMIT => 'burst',
+        $freeBallots > QV_BLOCK_LIMIT => 'burst',
         $pollBallots > QV_SURGE_LIMIT => 'surge',
         default => '',
     };
-    if ($reason === '') {
-        return;
-    }
-    // A surge's ballots are not suspicious: only the owner's explicit choice takes them out.
+}
+
+// Keeps a vote apart with what it added to the counts, so that a discard can take out exactly that. A surge's
+// ballots are not suspicious: only the owner's explicit choice takes them out.
+function qv_vote_keep(QvDb $db, int $pollId, array $labels, int $now, string $reason, int $slot, array $answerIds): void
+{
     if ($reason !== 'surge') {
-        qv_rate_add($db, $pollId, [$labels['block'], $labels['wide']], $win, 'suspicious');
+        qv_rate_add($db, $pollId, [$labels['block'], $labels['wide']], intdiv($now, QV_RATE_WINDOW), 'suspicious');
     }
     sort($answerIds);
     // The hour alone, so that the row cannot be matched to a voter row by its time.
