@@ -5,6 +5,7 @@
 // cookie only, so that one test address can stand for many visitors of one network, and whose clock each
 // request sets, so that a form can be answered a chosen number of milliseconds after it was issued.
 require __DIR__ . '/lib.php';
+require __DIR__ . '/sites.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
@@ -367,4 +368,34 @@ foreach ($polls as [$case, $pid, $kept]) {
         "$case: rows " . ($kept ? 'kept' : 'erased'));
 }
 Qvt::same('OK', Qvt::action($site, 4, [['polldeleteids', implode(',', array_column($polls, 1))]]), 'clean up');
+
+// The same rules on SQLite, on tables of version 2 upgraded in place: a form counted, its vote within a person's
+// time and one at once, each on its block's and wider block's rows and in the votes per answer and hour.
+[$lite, $litePdo] = Qvs::sqlite($env, "<?php\n\$vote_protection = \"cookie\";\ndefine('QV_TEST_CLOCK', true);\n");
+Qvt::same('OK', Qvt::action($lite, 2, Qvt::pollFields("Lite $tag")), 'SQLite: create');
+$liteId = Qvt::pollId($lite, "Lite $tag");
+$litePdo->exec('ALTER TABLE quorvex_rates DROP COLUMN forms');
+$litePdo->exec("UPDATE quorvex_meta SET value = '2' WHERE name = 'integrity'");
+Qvt::same('OK', Qvt::action($lite, 1), 'SQLite: an action upgrades the integrity tables');
+Qvt::same('3', $litePdo->query("SELECT value FROM quorvex_meta WHERE name = 'integrity'")->fetchColumn(), 'SQLite: at 3');
+foreach ([QV_HUMAN_MS, 0] as $ms) {
+    $c = $cookie();
+    [, , $html] = Qvt::http('GET', "{$lite['URL']}/pollshow.php?poll_id=$liteId", ["Cookie: quorvex_voter=$c", $at()]);
+    preg_match('~name="qv_work" value="([^"]+)"~', $html, $w);
+    preg_match('~name="answer" id="qv-a\d+" value="(\d+)"~', $html, $a);
+    $clock += $ms;
+    [$status] = Qvt::http('POST', "{$lite['URL']}/pollshow.php?poll_id=$liteId", ['Content-Type: application/x-www-form-urlencoded',
+        'Sec-Fetch-Site: same-origin', "Cookie: quorvex_voter=$c", $at()], 'answer=' . ($a[1] ?? '') . '&qv_work='
+        . rawurlencode($w[1] ?? '') . '&qv_nonce=');
+    Qvt::same(303, $status, "SQLite: a vote $ms ms after its form, counted");
+}
+$liteRows = static fn(string $query): array => array_map(static fn(array $r): array => array_map('strval', $r),
+    $litePdo->query($query)->fetchAll(PDO::FETCH_NUM));
+Qvt::same([['0', '2', '2', '1'], ['1', '0', '2', '1']], $liteRows("SELECT block LIKE 'w%', SUM(forms), SUM(ballots),"
+    . " SUM(suspicious) FROM quorvex_rates WHERE poll_id = $liteId AND block NOT LIKE '*%' GROUP BY block LIKE 'w%'"),
+    'SQLite: two forms and two ballots on the block, the ballots on the wider block, one suspicious on each');
+Qvt::same([['fast', '0']], $liteRows("SELECT reason, cast_at % 3600 FROM quorvex_suspects WHERE poll_id = $liteId"),
+    'SQLite: the vote at once kept as fast, by its hour');
+Qvt::same([['2']], $liteRows("SELECT SUM(votes) FROM quorvex_answer_hours WHERE poll_id = $liteId"),
+    'SQLite: both in the votes per answer and hour');
 Qvt::finish();
