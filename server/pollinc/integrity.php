@@ -148,12 +148,13 @@ function qv_rate_upsert(QvDb $db, string $columns, int $rows, array $values, arr
             : 'ON DUPLICATE KEY UPDATE ') . implode(', ', $set));
 }
 
-// Adds one to $column of each block's row of the window (a block and its wider block).
+// Adds one to $column of each block's row of the window (a block and its wider block), off the slot of the
+// ballots without work, which votes hold locked.
 function qv_rate_add(QvDb $db, int $pollId, array $blocks, int $win, string $column): void
 {
     $values = [];
     foreach ($blocks as $block) {
-        array_push($values, $pollId, $win, $block, random_int(0, QV_BLOCK_RATE_SLOTS - 1), 1);
+        array_push($values, $pollId, $win, $block, random_int(1, QV_BLOCK_RATE_SLOTS - 1), 1);
     }
     qv_rate_upsert($db, $column, count($blocks), $values, [$column]);
 }
