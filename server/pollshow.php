@@ -109,7 +109,7 @@ if ($method !== 'GET' && $method !== 'HEAD') {
     header('Allow: GET, HEAD, POST');
     exit;
 }
-$rates = qv_rate_columns($options, time());
+$rates = qv_rate_columns($options);
 $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false, $rates));
 if ($poll === null) {
     qv_send_notice(404, qv_t('no_such_poll'));

@@ -4,7 +4,9 @@
 //   SITES.json: [{ "stack": "php -S", "url": "...", "before": "<url of older scripts on their own database>" }, ...]
 import http from 'node:http';
 import { readFileSync } from 'node:fs';
-import { randomBytes } from 'node:crypto';
+import { createHash, randomBytes } from 'node:crypto';
+import { execFileSync } from 'node:child_process';
+import { userInfo } from 'node:os';
 
 const sites = JSON.parse(readFileSync(process.argv[2], 'utf8'));
 const perRun = Number(process.env.BENCH_REQUESTS ?? 1000);
@@ -54,12 +56,20 @@ async function site(base) {
         const m = /type="radio" name="answer" id="qv-a\d+" value="(\d+)"/.exec(body);
         if (!hot && m) hot = { id, answer: m[1] };
     }
-    // A form for each of the visitors' networks, read for a while before the votes (untimed).
+    // The voted poll asks work of every vote.
+    if (process.env.BENCH_DB) {
+        execFileSync('mariadb', ['--no-defaults', `--socket=${process.env.BENCH_DB_SOCKET}`, '-u', userInfo().username,
+            process.env.BENCH_DB, '-e', `REPLACE INTO quorvex_integrity (poll_id, mode) VALUES (${hot.id}, 'always')`]);
+    }
+    // A form of its own for each vote, from the visitors' networks in turn, solved and read for a while before the
+    // votes (untimed).
     const forms = [];
-    for (let i = 0; i < networks; i += 1) {
-        const address = `10.${i >> 8}.${i & 255}.9`;
+    for (let i = 0; i < rounds * perRun * 2; i += 1) {
+        const address = `10.${(i % networks) >> 8}.${i % networks & 255}.9`;
         const { body } = await request(probe, `${base}/pollshow.php?poll_id=${hot.id}`, { headers: { 'X-Forwarded-For': address } });
-        forms.push({ address, work: /name="qv_work" value="([^"]+)"/.exec(body)?.[1] ?? '' });
+        const work = /name="qv_work" value="([^"]+)"/.exec(body)?.[1] ?? '';
+        const level = Number(/data-qv-level="(\d+)"/.exec(body)?.[1] ?? 0);
+        forms.push({ address, work, nonce: level > 0 ? solve(work, level) : '' });
     }
     probe.destroy();
     await new Promise((resolve) => setTimeout(resolve, 2500));
@@ -67,12 +77,26 @@ async function site(base) {
 }
 
 const networks = 2000;
+
+// What the page's script finds, in native code.
+function solve(work, level) {
+    for (let n = 0; ; n += 1) {
+        const d = createHash('sha256').update(`${work}:${n.toString(36)}`).digest();
+        let bits = 0;
+        for (const b of d) {
+            if (b === 0) { bits += 8; continue; }
+            bits += Math.clz32(b) - 24;
+            break;
+        }
+        if (bits >= level) return n.toString(36);
+    }
+}
 let voteCount = 0;
 const vote = (base, hot, forms) => () => {
     const form = forms[voteCount++ % forms.length];
     return {
         url: `${base}/pollshow.php?poll_id=${hot.id}`,
-        opts: { method: 'POST', body: `answer=${hot.answer}&qv_work=${encodeURIComponent(form.work)}&qv_nonce=`,
+        opts: { method: 'POST', body: `answer=${hot.answer}&qv_work=${encodeURIComponent(form.work)}&qv_nonce=${form.nonce}`,
             headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'X-Forwarded-For': form.address,
                 'Sec-Fetch-Site': 'same-origin', Cookie: `quorvex_voter=${randomBytes(16).toString('hex')}` } },
     };
@@ -80,7 +104,8 @@ const vote = (base, hot, forms) => () => {
 const bareVote = (base, hot) => () => ({
     url: `${base}/bare-vote.php`,
     opts: { method: 'POST', headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
-        body: `voter=${randomBytes(16).toString('hex')}&poll=${hot.id}&answer=${hot.answer}&slot=${Math.floor(Math.random() * slots)}` },
+        body: `voter=${randomBytes(16).toString('hex')}&poll=${hot.id}&answer=${hot.answer}`
+            + `&slot=${Math.floor(Math.random() * slots)}&block=${randomBytes(4).toString('hex')}` },
 });
 const show = (base, ids) => (i) => ({ url: `${base}/pollshow.php?poll_id=${ids[i % ids.length]}`, opts: {} });
 const bareRead = (base, ids) => (i) => ({ url: `${base}/bare-read.php?poll_id=${ids[i % ids.length]}`, opts: {} });
@@ -121,7 +146,7 @@ for (const s of sites) {
         const f = (x) => (x ? `${x.perSecond}${x.failed ? ` (${x.failed} failed)` : ''}` : '-');
         const ratio = r.vote.perSecond / r.bareVote.perSecond;
         console.log(`${s.stack}, ${c} concurrent: the vote path with every check runs at ${ratio.toFixed(2)} of the`
-            + ` bare PDO writes (at least 0.6 wanted)${ratio < 0.6 ? ': BELOW' : ''}`);
+            + ` bare PDO writes (at least 0.75 wanted)${ratio < 0.75 ? ': BELOW' : ''}`);
         console.log(`${s.stack}, ${c} concurrent: votes/s bare ${f(r.bareVote)}, now ${f(r.vote)}`
             + ` (${(r.vote.perSecond / r.bareVote.perSecond).toFixed(2)} of bare), before ${f(r.voteBefore)};`
             + ` show pages/s bare ${f(r.bareRead)}, now ${f(r.show)} (${(r.show.perSecond / r.bareRead.perSecond).toFixed(2)}`

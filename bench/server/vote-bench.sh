@@ -4,9 +4,11 @@
 # (bare-vote.php, bare-read.php), on 10,000 polls with 1,000,000 recorded votes. All votes go to one poll
 # (its counters are the hot rows). Visitors are told apart by cookie ($vote_protection = "cookie"); the
 # scripts keep their connections ($persistent_connections = true). Each vote comes through the loopback
-# "balancer" from one of 2,000 networks with a form fetched for it, so the vote path runs every check (the
-# form's challenge, the ballots of its network, the suspicious-vote rules); the voted poll's work for stuffers
-# is off, since taking hundreds of votes a second is a surge that would otherwise ask work of every vote.
+# "balancer" from one of 2,000 networks with a form of its own fetched for it, so the vote path runs every check:
+# the voted poll asks work of every vote (mode "always"), solved beforehand by a native solver, verified and
+# taken once; the ballots of its network and wider block; the suspicious-vote rules (hundreds of votes a second
+# are a surge, so each ballot is also kept as "surge"). bare-vote.php writes the same rows. The other polls keep
+# the default mode, so the show pages count their forms.
 # Usage: bench/server/vote-bench.sh [--before GIT_REF] [STATE_DIR]      (not part of the test run)
 #   --before  also measures the scripts of that revision, on a database of their own, in the same run
 set -euo pipefail
@@ -33,7 +35,6 @@ curl -sS -o /dev/null "$URL/pollresults.php?poll_id=1"
 echo "Seeding 10,000 polls and 1,000,000 votes..."
 db "$DB_NAME" < "$here/seed-bulk.sql" >/dev/null
 db "$DB_NAME" < "$root/server/pollinc/schema-integrity-mysql.sql"
-db "$DB_NAME" -e "INSERT INTO quorvex_integrity (poll_id, mode) SELECT poll_id, 'off' FROM quorvex_polls"
 if [ -n "$before" ]; then
     db -e "DROP DATABASE IF EXISTS ${DB_NAME}_before; CREATE DATABASE ${DB_NAME}_before CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;
         GRANT ALL PRIVILEGES ON ${DB_NAME}_before.* TO '$DB_USER'@'localhost';"
@@ -52,5 +53,5 @@ site() { # stack url
 }
 printf '[%s, %s]\n' "$(site 'php -S, 4 workers' "$URL")" "$(site 'nginx + php-fpm, 4 workers' "$fpm_url")" > "$state/sites.json"
 echo "Load on the machine before the run: $(cut -d' ' -f1-3 /proc/loadavg)"
-node "$here/vote-bench.mjs" "$state/sites.json"
+BENCH_DB="$DB_NAME" BENCH_DB_SOCKET="$DB_SOCKET" node "$here/vote-bench.mjs" "$state/sites.json"
 echo "Load on the machine after the run: $(cut -d' ' -f1-3 /proc/loadavg)"

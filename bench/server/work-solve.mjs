@@ -24,7 +24,7 @@ const server = http.createServer((req, res) => {
     }
     const level = Number(url.searchParams.get('level'));
     const now = Math.floor(Date.now() / 1000);
-    const work = `1.${now}.${now + 1800}.${level}.${randomBytes(16).toString('hex')}.${randomBytes(16).toString('hex')}`;
+    const work = `1.${Date.now()}.${now + 1800}.${level}.${randomBytes(16).toString('hex')}.${randomBytes(16).toString('hex')}`;
     res.writeHead(200, { 'Content-Type': 'text/html' });
     res.end(`<!DOCTYPE html><html><head><script src="pollwork.js" defer></script></head><body>
 <form method="post" data-qv-level="${level}"><input type="hidden" name="qv_work" value="${work}">

@@ -9,7 +9,7 @@ require QV_LIB_DIR . '/integrity.php';
 
 $calls = (int)($argv[1] ?? 200000);
 $secret = bin2hex(random_bytes(32));
-$work = qv_work_issue($secret, 42, '203.0.113.7', QV_WORK_START, time());
+$work = qv_work_issue($secret, 42, '203.0.113.7', QV_WORK_START, (int)(microtime(true) * 1000));
 for ($n = 0; !qv_work_solved($work, base_convert((string)$n, 10, 36), QV_WORK_START); ++$n) {
 }
 $nonce = base_convert((string)$n, 10, 36);

@@ -31,7 +31,8 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
     $hours = [];
     $totals = [0, 0, 0];
     foreach ($db->rows('SELECT win, SUM(ballots) AS b, SUM(suspicious) AS s, SUM(refused) AS r FROM quorvex_rates'
-        . " WHERE poll_id = ? AND block NOT LIKE '*%' GROUP BY win ORDER BY win", [$pollId]) as $r) {
+        . " WHERE poll_id = ? AND block NOT LIKE '*%' AND block NOT LIKE 'w%' GROUP BY win ORDER BY win",
+        [$pollId]) as $r) {
         $hour = substr(qv_local_text((int)$r['win'] * QV_RATE_WINDOW, $zone), 0, 13) . ':00:00';
         $counts = [(int)$r['b'], (int)$r['s'], (int)$r['r']];
         foreach ($counts as $i => $n) {
@@ -40,8 +41,9 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
         }
     }
     $suspects = ['counted' => 0, 'discarded' => 0];
+    // A surge's ballots are kept for review, not suspicious.
     foreach ($db->rows('SELECT discard_id IS NULL AS counted, COUNT(*) AS n FROM quorvex_suspects WHERE poll_id = ?'
-        . ' GROUP BY discard_id IS NULL', [$pollId]) as $r) {
+        . " AND reason <> 'surge' GROUP BY discard_id IS NULL", [$pollId]) as $r) {
         $suspects[(int)$r['counted'] === 1 ? 'counted' : 'discarded'] = (int)$r['n'];
     }
     $options = qv_load_options();
@@ -62,7 +64,8 @@ function qv_integrity_reply(QvDb $db, int $pollId, int $now): string
         }
     }
     foreach ($db->rows('SELECT block, SUM(ballots) AS b, SUM(suspicious) AS s FROM quorvex_rates WHERE poll_id = ?'
-        . " AND block NOT LIKE '*%' GROUP BY block HAVING SUM(ballots) > 0 ORDER BY b DESC, block"
+        . " AND block NOT LIKE '*%' AND block NOT LIKE 'w%' GROUP BY block HAVING SUM(ballots) > 0"
+        . ' ORDER BY b DESC, block'
         . ' LIMIT ' . QV_BUSIEST_NETWORKS, [$pollId]) as $r) {
         $reply .= qv_quoted(['network', $r['block'], $r['b'], $r['s']]) . '^';
     }
@@ -106,7 +109,7 @@ function qv_discard_suspects(QvDb $db, int $pollId, int $now): string
                 [$pollId, $now, 0, 'active']);
             $discardId = (int)$db->pdo->lastInsertId();
             $taken = $db->run('UPDATE quorvex_suspects SET discard_id = ? WHERE poll_id = ? AND discard_id IS NULL'
-                . $db->stillInTransaction(), [$discardId, $pollId])->rowCount();
+                . " AND reason <> 'surge'" . $db->stillInTransaction(), [$discardId, $pollId])->rowCount();
             if ($taken === 0) {
                 throw new QvNothingToDiscard();
             }

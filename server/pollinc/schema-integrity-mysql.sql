@@ -7,17 +7,20 @@ CREATE TABLE IF NOT EXISTS quorvex_integrity (
     mode VARCHAR(8) NOT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
 
--- Ballots, suspicious votes and refusals per poll, network (block: a keyed hash of the network's block, never
+-- Forms issued, ballots, suspicious votes and refusals per poll, network (block: a keyed hash of the network's block, never
 -- an address) and five-minute window (Unix seconds / 300). The adaptive work reads the latest windows; the
 -- owner's view sums them by hour and by network. Blocks "*0" to "*f" count the poll's ballots of all networks
 -- again, in slots, so that reading the poll's pace takes a few rows and no vote waits on one row. A network's
 -- own counts are spread over a few slots as well (reads sum them): people behind one address voting at once
--- on a cluster would otherwise all write one row, and the nodes' conflicts would turn votes away.
+-- on a cluster would otherwise all write one row, and the nodes' conflicts would turn votes away. A block's
+-- ballots on forms without work alone go to its slot 0, so that a vote sees its exact place among them. Blocks
+-- "w" and 7 hex digits are the wider blocks (IPv4 /16, IPv6 /32), counted as the blocks are.
 CREATE TABLE IF NOT EXISTS quorvex_rates (
     poll_id INT UNSIGNED NOT NULL,
     win INT UNSIGNED NOT NULL,
     block CHAR(8) NOT NULL,
     slot TINYINT UNSIGNED NOT NULL DEFAULT 0,
+    forms INT UNSIGNED NOT NULL DEFAULT 0,
     ballots INT UNSIGNED NOT NULL DEFAULT 0,
     suspicious INT UNSIGNED NOT NULL DEFAULT 0,
     refused INT UNSIGNED NOT NULL DEFAULT 0,

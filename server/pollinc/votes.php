@@ -135,7 +135,7 @@ function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): str
 function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, array $options): string
 {
     $in = implode(', ', array_fill(0, count($ids), '?'));
-    $rates = qv_rate_columns($options, time()) ?? ['', []];
+    $rates = qv_rate_columns($options, false) ?? ['', []];
     $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
         . ' (SELECT value FROM quorvex_meta WHERE name = \'voter_key_check\') AS key_check,'
         . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
@@ -185,7 +185,7 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
         throw $e;
     }
     // Also the ballot of the day: the poll-wide rows of the network counts are the ballots per day too.
-    qv_integrity_vote($db, $pollId, $ids, $slot, $options, time(), $poll);
+    qv_integrity_vote($db, $pollId, $ids, $slot, $options, $poll);
     return 'accepted';
 }
 

@@ -3,7 +3,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
-import { loadEnv, createPoll, answersValue, uniqueTag, action, caSpkiHash } from '../support/pollserver.mjs';
+import { loadEnv, createPoll, answersValue, uniqueTag, action, pollRecords, caSpkiHash } from '../support/pollserver.mjs';
+import { startBalancedServer, newCookie, getForm, postVote, counts as countsOn } from '../server/load/balanced.mjs';
 
 const env = loadEnv();
 const tag = uniqueTag();
@@ -80,4 +81,36 @@ test('without JavaScript the visitor is told why, on the form and when voting an
     assert.ok(await page.locator('form').isVisible(), 'and the form again');
     assert.deepEqual(await counts(page, id), [0, 0], 'not counted');
     await context.close();
+});
+
+test('people who vote about a second after the page opened stay when the owner discards a stuffer\'s votes', async () => {
+    // Each person from a network of their own, through a copy of the scripts behind a trusted balancer.
+    const site = await startBalancedServer(env);
+    try {
+        const id = await createPoll(env, `people and a stuffer ${tag}`, { pollanswers: answersValue(['Tea', 'Coffee']) });
+        ids.push(id);
+        await Promise.all(Array.from({ length: 10 }, async (_, i) => {
+            const context = await browser.newContext({ extraHTTPHeaders: { 'X-Forwarded-For': `198.51.${i}.7` } });
+            const page = await context.newPage();
+            await page.goto(`${site.base}/pollshow.php?poll_id=${id}`);
+            // A person who knows the answer: a second to read the question and click twice.
+            await page.waitForTimeout(1000);
+            await page.getByLabel('Tea').click();
+            await Promise.all([page.waitForURL(/pollresults\.php/), page.getByRole('button').click()]);
+            assert.match(page.url(), /vote=thanks$/);
+            await context.close();
+        }));
+        // A script from one network fetching each form and posting at once, without JavaScript.
+        for (let k = 0; k < 40; k += 1) {
+            const visitor = newCookie();
+            const address = `203.0.113.${1 + k}`;
+            const form = await getForm(site, id, address, visitor);
+            await postVote(site, id, address, visitor, form.answers[1], form.work);
+        }
+        await action(env, 28, [['poll_id', id]]);
+        assert.deepEqual(await countsOn(site, id), [10, 0], 'all ten people stay, none of the stuffer\'s votes');
+        assert.equal(pollRecords(await action(env, 26, [['poll_id', id]]))[0][4], '0', 'nothing suspicious left');
+    } finally {
+        site.stop();
+    }
 });

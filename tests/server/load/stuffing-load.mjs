@@ -7,115 +7,17 @@
 //  - a solver with real SHA-256 gets through at the cost its level sets, the level rising with its rate,
 //    and a solution sent twice is refused.
 import assert from 'node:assert/strict';
-import http from 'node:http';
-import { spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { createServer } from 'node:net';
-import { createHash, randomBytes } from 'node:crypto';
 import { loadEnv, createPoll, answersValue, uniqueTag, action, pollRecords } from '../../support/pollserver.mjs';
+import { startBalancedServer, newCookie, getForm as formAt, postVote as voteAt, counts as countsOf, solve, pool, tally }
+    from './balanced.mjs';
 
 const env = loadEnv();
 const tag = uniqueTag();
-const agent = new http.Agent({ keepAlive: true, maxSockets: 16 });
-
-function request(url, { method = 'GET', headers = {}, body = '' } = {}) {
-    return new Promise((resolve, reject) => {
-        const req = http.request(url, { method, agent, headers: { ...headers, 'Content-Length': Buffer.byteLength(body) } },
-            (res) => {
-                let data = '';
-                res.setEncoding('utf8');
-                res.on('data', (c) => { data += c; });
-                res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: data }));
-            });
-        req.on('error', reject);
-        req.end(body);
-    });
-}
-
-function freePort() {
-    return new Promise((resolve) => {
-        const s = createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
-    });
-}
-
-async function startBalancedServer() {
-    const dir = mkdtempSync(join(tmpdir(), 'qv-stuff-'));
-    cpSync(env.WEBROOT, dir, { recursive: true });
-    writeFileSync(join(dir, 'polloptions.php'), "<?php\n$trusted_proxies = ['127.0.0.1'];\n");
-    const port = await freePort();
-    const php = spawn('php', ['-d', `error_log=${join(dir, 'php-errors.log')}`, '-S', `127.0.0.1:${port}`, '-t', dir], {
-        detached: true, stdio: 'ignore', env: { ...process.env, PHP_CLI_SERVER_WORKERS: '4' },
-    });
-    const base = `http://127.0.0.1:${port}`;
-    for (let i = 0; i < 100; i += 1) {
-        try {
-            await request(`${base}/pollactions.php`);
-            break;
-        } catch {
-            await new Promise((r) => setTimeout(r, 50));
-        }
-    }
-    return { base, stop() { try { process.kill(-php.pid, 'SIGTERM'); } catch { /* gone */ } rmSync(dir, { recursive: true, force: true }); } };
-}
-
-const site = await startBalancedServer();
-const show = (id) => `${site.base}/pollshow.php?poll_id=${id}`;
-const cookie = () => `quorvex_voter=${randomBytes(16).toString('hex')}`;
-
-// The form as one visitor at `address` gets it.
-async function getForm(id, address, visitor) {
-    const res = await request(show(id), { headers: { 'X-Forwarded-For': address, Cookie: visitor } });
-    assert.equal(res.status, 200, `form for ${address}`);
-    return {
-        work: /name="qv_work" value="([^"]+)"/.exec(res.body)?.[1] ?? '',
-        level: Number(/data-qv-level="(\d+)"/.exec(res.body)?.[1] ?? -1),
-        answers: [...res.body.matchAll(/type="radio" name="answer" id="qv-a\d+" value="(\d+)"/g)].map((m) => m[1]),
-    };
-}
-
-// "thanks", "work" (403, the form again) or what else came back.
-async function postVote(id, address, visitor, answer, work, nonce = '') {
-    const body = `answer=${answer}${work === null ? '' : `&qv_work=${encodeURIComponent(work)}&qv_nonce=${nonce}`}`;
-    const res = await request(show(id), { method: 'POST', body,
-        headers: { 'X-Forwarded-For': address, Cookie: visitor, 'Content-Type': 'application/x-www-form-urlencoded',
-            'Sec-Fetch-Site': 'same-origin' } });
-    if (res.status === 303 && /vote=thanks$/.test(res.headers.location)) return 'thanks';
-    if (res.status === 403 && /needs JavaScript right now/.test(res.body)) return 'work';
-    return `HTTP ${res.status} ${res.headers.location ?? ''}`;
-}
-
-async function counts(id) {
-    const { body } = await request(`${site.base}/pollresults.php?poll_id=${id}`);
-    return [...body.matchAll(/data-votes="(\d+)"/g)].map((m) => Number(m[1]));
-}
-
-// The nonce a solver in native code finds, and the hashes it took.
-function solve(work, level) {
-    for (let n = 0; ; n += 1) {
-        const d = createHash('sha256').update(`${work}:${n.toString(36)}`).digest();
-        let bits = 0;
-        for (const b of d) {
-            if (b === 0) { bits += 8; continue; }
-            bits += Math.clz32(b) - 24;
-            break;
-        }
-        if (bits >= level) return { nonce: n.toString(36), hashes: n + 1 };
-    }
-}
-
-async function pool(items, width, work) {
-    let next = 0;
-    const out = new Array(items.length);
-    await Promise.all(Array.from({ length: width }, async () => {
-        while (next < items.length) {
-            const i = next++;
-            out[i] = await work(items[i], i);
-        }
-    }));
-    return out;
-}
+const site = await startBalancedServer(env);
+const cookie = newCookie;
+const getForm = (id, address, visitor) => formAt(site, id, address, visitor);
+const postVote = (id, address, visitor, answer, work, nonce = '') => voteAt(site, id, address, visitor, answer, work, nonce);
+const counts = (id) => countsOf(site, id);
 
 const ids = [];
 try {
@@ -143,7 +45,6 @@ try {
         const form = await getForm(id, address, visitor);
         return postVote(id, address, visitor, form.answers[1], form.work);
     });
-    const tally = (list) => list.reduce((t, o) => ({ ...t, [o]: (t[o] ?? 0) + 1 }), {});
     console.log(`stuffer: ${shots.length} votes in ${((Date.now() - started) / 1000).toFixed(1)} s:`, tally(stuffed));
     assert.deepEqual(Object.keys(tally(stuffed)).filter((o) => o !== 'thanks' && o !== 'work'), [], 'a vote or a refusal');
 
@@ -185,5 +86,4 @@ try {
 } finally {
     site.stop();
     if (ids.length) await action(env, 4, [['polldeleteids', ids.join(',')]]);
-    agent.destroy();
 }

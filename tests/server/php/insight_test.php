@@ -76,6 +76,8 @@ $title = "Lunch, \"today\" ^ Caf\xE9 $tag";
 Qvt::same('OK', Qvt::action($site, 2, Qvt::pollFields($title, ['poll_question' => "Where, \"when\"?",
     'pollanswers' => "\xA5Caf\xE9, \"Bar\"\xA5Pub\xA5Home\xA5"])), 'create');
 $id = Qvt::pollId($site, $title);
+// One test address reads and votes here far beyond a person's pace: no work asked.
+Qvt::same('OK', Qvt::action($site, 27, [['poll_id', $id], ['poll_integrity', 'off']]), 'no work for this poll');
 $answers = Qvt::answerIds($url, $id);
 foreach ([0, 0, 1] as $i => $choice) {
     Qvt::same(303, Qvt::vote($url, $id, [$answers[$choice]], str_repeat((string)$i, 32))[0], "ballot $i");

@@ -219,6 +219,8 @@ function lang_cases(array $site, string $label): void
     $title = "Languages $tag";
     Qvt::same('OK', $act(2, Qvt::pollFields($title, ['pollanswers' => "\xA5One\xA5Two\xA5Five\xA5"])), "$label: create");
     $id = Qvt::pollId($site, $title);
+    // One test address reads and votes here far beyond a person's pace: no work asked.
+    Qvt::same('OK', $act(27, [['poll_id', $id], ['poll_integrity', 'off']]), "$label: no work for this poll");
     $answers = Qvt::answerIds($url, $id);
     foreach ([0, 1, 1, 2, 2, 2, 2, 2] as $choice) {
         Qvt::vote($url, $id, [$answers[$choice]], bin2hex(random_bytes(16)));

@@ -65,6 +65,8 @@ $tag = bin2hex(random_bytes(3));
 Qvt::same('OK', Qvt::action($env, 2, Qvt::pollFields("origin $tag")), 'poll created');
 $id = Qvt::pollId($env, "origin $tag");
 [$yes, $no] = Qvt::answerIds($url, $id);
+// The cases below fetch forms and vote from one address far beyond a person's pace: no work asked here.
+Qvt::same('OK', Qvt::action($env, 27, [['poll_id', $id], ['poll_integrity', 'off']]), 'no work for this poll');
 Qvt::same('OK', Qvt::action($env, 2, Qvt::pollFields("other $tag")), 'another poll');
 $other = Qvt::pollId($env, "other $tag");
 $formToken = static function (string $pollId) use ($url): string {

@@ -49,16 +49,22 @@ Qvt::same('OK', Qvt::action($env, 3, array_merge([['poll_id', $id]], array_slice
 Qvt::same(0, (int)$pdo->query("SELECT COUNT(*) FROM quorvex_counts WHERE poll_id = $id")->fetchColumn(), 'slots dropped');
 Qvt::same('OK', Qvt::action($env, 4, [['polldeleteids', $id]]), 'clean up');
 
-// Integrity tables of version 1: the kept votes lack the wider block; the first request adds it, keeping the rows.
+// Integrity tables of version 1: the kept votes lack the wider block, the rates their forms; the first request adds
+// them, keeping the rows.
 $pdo->exec("INSERT INTO quorvex_suspects (poll_id, cast_at, block, reason, slot, answers) VALUES (4000000001, 0,"
     . " 'abcdef01', 'noform', 0, '1')");
+$pdo->exec("INSERT INTO quorvex_rates (poll_id, win, block, slot, ballots) VALUES (4000000001, 1, 'abcdef01', 0, 5)");
 $pdo->exec('ALTER TABLE quorvex_suspects DROP COLUMN wide');
+$pdo->exec('ALTER TABLE quorvex_rates DROP COLUMN forms');
 $pdo->exec('DROP TABLE quorvex_answer_hours');
 $pdo->exec("UPDATE quorvex_meta SET value = '1' WHERE name = 'integrity'");
 Qvt::same('OK', Qvt::action($env, 1), 'an action upgrades the integrity tables');
-Qvt::same('2', $pdo->query("SELECT value FROM quorvex_meta WHERE name = 'integrity'")->fetchColumn(), 'integrity at 2');
+Qvt::same('3', $pdo->query("SELECT value FROM quorvex_meta WHERE name = 'integrity'")->fetchColumn(), 'integrity at 3');
+Qvt::same(['5', '0'], array_map('strval', $pdo->query('SELECT ballots, forms FROM quorvex_rates WHERE poll_id = 4000000001')
+    ->fetch(PDO::FETCH_NUM)), 'rates stay, with no forms counted');
 Qvt::same(['abcdef01', ''], $pdo->query('SELECT block, wide FROM quorvex_suspects WHERE poll_id = 4000000001')
     ->fetch(PDO::FETCH_NUM), 'kept vote stays, with an empty wider block');
 Qvt::same(0, (int)$pdo->query('SELECT COUNT(*) FROM quorvex_answer_hours')->fetchColumn(), 'votes per answer and hour table made');
 $pdo->exec('DELETE FROM quorvex_suspects WHERE poll_id = 4000000001');
+$pdo->exec('DELETE FROM quorvex_rates WHERE poll_id = 4000000001');
 Qvt::finish();
