@@ -1,12 +1,16 @@
-// The Settings command: what the dialog shows, and which files Ok, Cancel and failures write.
+// The Settings command: what the dialog shows and how it holds its rows, and which files Ok, Cancel and failures write.
 #include "GuiTestUtil.h"
 #include "files/SecretStore.h"
 #include "files/SettingsFile.h"
+#include "files/SiteStore.h"
+#include "service/HttpClient.h"
+#include "ui/dialogs/FSettings.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -41,6 +45,29 @@ QLineEdit* edit(QWidget* dialog, const char* name)
     return dialog->findChild<QLineEdit*>(QLatin1String(name));
 }
 
+// Controls that the dialog's fixed size squeezes or cuts off: each shown control needs the height its
+// layout asks for (a wrapped text the height of its lines) and lies inside the dialog.
+QStringList squeezed(QWidget* dialog)
+{
+    QStringList found;
+    for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const int need = label && label->wordWrap() ? label->heightForWidth(w->width())
+                                                    : std::max(w->sizeHint().height(), w->minimumHeight());
+        if (w->height() < need || !dialog->rect().contains(w->geometry()))
+            found.append(QStringLiteral("%1 %2x%3 at %4,%5 (needs height %6)")
+                             .arg(w->objectName())
+                             .arg(w->width())
+                             .arg(w->height())
+                             .arg(w->x())
+                             .arg(w->y())
+                             .arg(need));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -61,6 +88,8 @@ private Q_SLOTS:
     void failedSettingsFileIsReported();
     void unreadablePasswordIsKeptAndToldOnce();
     void installedCopyKeepsItsFilesInTheConfigFolder();
+    void dialogHoldsTheRowsItShows_data();
+    void dialogHoldsTheRowsItShows();
 
 private:
     [[nodiscard]] QString folder() const { return m_dir->path() + u'/'; }
@@ -328,6 +357,57 @@ void TestSettingsDialog::installedCopyKeepsItsFilesInTheConfigFolder()
     QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Information);
     QVERIFY2(MsgMain::lastText().contains(QDir::toNativeSeparators(config + QStringLiteral("pollsettings.php"))),
              qPrintable(MsgMain::lastText()));
+}
+
+void TestSettingsDialog::dialogHoldsTheRowsItShows_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<bool>("withTest");
+    QTest::addColumn<bool>("withSites");
+    QTest::addColumn<bool>("note");
+    QTest::newRow("fields only") << QStringLiteral("https://a.example") << false << false << false;
+    QTest::newRow("Test Connection") << QStringLiteral("https://a.example") << true << false << false;
+    QTest::newRow("http:// note") << QStringLiteral("http://a.example") << true << false << true;
+    QTest::newRow("site row") << QStringLiteral("https://a.example") << true << true << false;
+    QTest::newRow("site row and note") << QStringLiteral("http://a.example") << true << true << true;
+}
+
+// The dialog is fixed in size: whichever rows show, each control gets its whole height, and the
+// http:// note, typed away and back, leaves the dialog as it found it.
+void TestSettingsDialog::dialogHoldsTheRowsItShows()
+{
+    QFETCH(QString, site);
+    QFETCH(bool, withTest);
+    QFETCH(bool, withSites);
+    QFETCH(bool, note);
+    HttpClient http;
+    SiteStore sites(folder());
+    QString error;
+    QVERIFY2(sites.add(QStringLiteral("Second"), &error), qPrintable(error));
+    TConnectionSettings settings;
+    settings.webserver = site;
+    TfrmSettings dialog(settings, folder(), withTest ? &http : nullptr);
+    if (withSites)
+        dialog.setSites(sites, [](const QString&) { return false; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    auto* lblInsecure = dialog.findChild<QLabel*>(QStringLiteral("lblInsecure"));
+    QCOMPARE(lblInsecure->isVisible(), note);
+    QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("btnTestConnection"))->isVisible(), withTest);
+    for (const char* name : {"lblSites", "cbxSites", "btnAddSite", "btnRenameSite", "btnRemoveSite"})
+        QCOMPARE(dialog.findChild<QWidget*>(QLatin1String(name))->isVisible(), withSites);
+    QStringList problems = squeezed(&dialog);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+
+    const QSize before = dialog.size();
+    edit(&dialog, "edtSite")->setText(note ? QStringLiteral("https://a.example") : QStringLiteral("http://a.example"));
+    QCOMPARE(lblInsecure->isVisible(), !note);
+    QVERIFY(dialog.height() != before.height());
+    QCOMPARE(dialog.width(), before.width());
+    QTRY_VERIFY2((problems = squeezed(&dialog)).isEmpty(), qPrintable(problems.join(u'\n')));
+    edit(&dialog, "edtSite")->setText(site);
+    QCOMPARE(dialog.size(), before);
 }
 
 QTEST_MAIN(TestSettingsDialog)

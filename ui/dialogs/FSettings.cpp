@@ -10,7 +10,7 @@
 
 #include <QComboBox>
 #include <QInputDialog>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,121 +25,59 @@ TfrmSettings::TfrmSettings(TConnectionSettings& settings, const QString& program
     , m_http(http)
 {
     m_ui->setupUi(this);
-    setFixedSize(size());
+    fillLanguages();
     showValues();
-    // Below the fields, only while the Site URL is http://; the dialog grows to hold it.
-    m_lblInsecure = new QLabel(tr("This Site URL starts with http://: anyone on the network path can read every "
-                                  "request, including a code made from the database password, and try passwords "
-                                  "against it offline. Use https:// if the site has it (Test Connection checks)."),
-                               this);
-    m_lblInsecure->setObjectName(QStringLiteral("lblInsecure"));
-    m_lblInsecure->setWordWrap(true);
-    m_lblInsecure->setVisible(false);
-    m_formSize = size();
-    m_buttonsY = m_ui->btnOk->y();
-    addLanguageRow();
+    // The site row is for setSites(); without an HTTP client there is nothing to test with.
+    showSiteRow(false);
+    m_ui->btnTestConnection->setVisible(m_http != nullptr);
+    m_ui->lblInsecure->setVisible(false);
+    fitToLayout();
+    // The site's own values come first, also when the site row above them shows.
+    m_ui->edtSite->setFocus();
     connect(m_ui->edtSite, &QLineEdit::textChanged, this, &TfrmSettings::updateInsecureWarning);
     updateInsecureWarning();
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TfrmSettings::btnOkClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TfrmSettings::btnCancelClick);
-
-    if (m_http) {
-        // Left of Ok and Cancel, on their row; last in the tab order.
-        m_btnTestConnection = new QPushButton(tr("&Test Connection"), this);
-        m_btnTestConnection->setObjectName(QStringLiteral("btnTestConnection"));
-        const int width = std::max(m_btnTestConnection->sizeHint().width(), m_ui->btnOk->width());
-        const int gap = m_ui->btnCancel->x() - m_ui->btnOk->x() - m_ui->btnOk->width();
-        m_btnTestConnection->setGeometry(std::max(4, m_ui->btnOk->x() - gap - width), m_ui->btnOk->y(), width,
-                                         m_ui->btnOk->height());
-        m_btnTestConnection->setAutoDefault(false);
-        setTabOrder(m_ui->btnCancel, m_btnTestConnection);
-        connect(m_btnTestConnection, &QPushButton::clicked, this, &TfrmSettings::btnTestConnectionClick);
-    }
-    fitTexts();
-}
-
-// The form places its controls by hand for the English texts. Longer texts (another language)
-// widen the label column and the buttons, and the form grows only by what they need.
-void TfrmSettings::fitTexts()
-{
-    const QList<QLabel*> labels{m_ui->lblSite,     m_ui->lblHostname, m_ui->lblDatabase,
-                                m_ui->lblUsername, m_ui->lblPassword, m_lblLanguage};
-    int labelWidth = 0;
-    for (const QLabel* label : labels)
-        labelWidth = std::max(labelWidth, label->sizeHint().width());
-    const int grow = std::max(0, labelWidth - m_ui->lblSite->width());
-    if (grow > 0) {
-        for (QLabel* label : labels)
-            label->resize(label->width() + grow, label->height());
-        for (QWidget* field : {static_cast<QWidget*>(m_ui->edtSite), static_cast<QWidget*>(m_ui->edtHostname),
-                               static_cast<QWidget*>(m_ui->edtDatabase), static_cast<QWidget*>(m_ui->edtUsername),
-                               static_cast<QWidget*>(m_ui->edtPassword), static_cast<QWidget*>(m_cbxLanguage)})
-            field->move(field->x() + grow, field->y());
-        m_formSize.rwidth() += grow;
-    }
-
-    // The buttons' row: kept where the form puts it while every caption fits, else right-aligned.
-    QList<QPushButton*> row{m_ui->btnOk, m_ui->btnCancel};
-    if (m_btnTestConnection)
-        row.prepend(m_btnTestConnection);
-    bool fits = m_btnTestConnection == nullptr || m_btnTestConnection->x() > 4;
-    for (QPushButton* button : row) {
-        if (button->sizeHint().width() > button->width()) {
-            button->resize(button->sizeHint().width(), button->height());
-            fits = false;
-        }
-    }
-    if (!fits) {
-        const int margin = m_ui->lblSite->x();
-        const int gap = 9;
-        int needed = 2 * margin - gap;
-        for (const QPushButton* button : row)
-            needed += button->width() + gap;
-        m_formSize.setWidth(std::max(m_formSize.width(), needed));
-        int x = m_formSize.width() - margin;
-        for (qsizetype i = row.size() - 1; i >= 0; --i) {
-            x -= row.at(i)->width();
-            row.at(i)->move(x, row.at(i)->y());
-            x -= gap;
-        }
-    }
-    setFixedSize(m_formSize);
-    // The http:// warning spans the fields' new width.
-    m_lblInsecure->setVisible(false);
-    updateInsecureWarning();
+    connect(m_ui->btnTestConnection, &QPushButton::clicked, this, &TfrmSettings::btnTestConnectionClick);
+    connect(m_ui->cbxSites, &QComboBox::activated, this, &TfrmSettings::cbxSitesActivated);
+    connect(m_ui->btnAddSite, &QPushButton::clicked, this, &TfrmSettings::btnAddSiteClick);
+    connect(m_ui->btnRenameSite, &QPushButton::clicked, this, &TfrmSettings::btnRenameSiteClick);
+    connect(m_ui->btnRemoveSite, &QPushButton::clicked, this, &TfrmSettings::btnRemoveSiteClick);
 }
 
 TfrmSettings::~TfrmSettings() = default;
 
-// The program's language is the program's own setting, not the site's: it goes to its own file.
-void TfrmSettings::addLanguageRow()
+// The dialog is as large as its layout asks for the rows it shows, and no larger: the http:// note
+// wraps to the fields' width instead of widening the dialog.
+void TfrmSettings::fitToLayout()
 {
-    m_lblLanguage = new QLabel(tr("&Language:"), this);
-    m_lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
-    m_cbxLanguage = new QComboBox(this);
-    m_cbxLanguage->setObjectName(QStringLiteral("cbxLanguage"));
-    m_cbxLanguage->addItem(tr("System default"), QString());
-    m_cbxLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
-    for (const QString& tag : ShippedProgramLanguages())
-        m_cbxLanguage->addItem(NativeLanguageName(tag), tag);
-    m_cbxLanguage->setCurrentIndex(std::max(0, m_cbxLanguage->findData(ReadLanguageSetting(m_programFolder))));
-    m_lblLanguage->setBuddy(m_cbxLanguage);
+    QLayout* rows = layout();
+    // Activating recomputes the nested layouts too, which rows shown a moment ago have made stale.
+    rows->invalidate();
+    rows->activate();
+    const int width = rows->totalSizeHint().width();
+    setFixedSize(width, rows->hasHeightForWidth() ? rows->totalHeightForWidth(width) : rows->totalSizeHint().height());
+}
 
-    const int rowStep = m_ui->edtPassword->y() - m_ui->edtUsername->y();
-    const int y = m_ui->edtPassword->y() + rowStep;
-    m_lblLanguage->setGeometry(m_ui->lblPassword->x(), y, m_ui->lblPassword->width(), m_ui->lblPassword->height());
-    m_cbxLanguage->setGeometry(m_ui->edtPassword->x(), y, m_ui->edtPassword->width(), m_ui->edtPassword->height());
-    setTabOrder(m_ui->edtPassword, m_cbxLanguage);
-    m_buttonsY += rowStep;
-    m_formSize.rheight() += rowStep;
-    for (QWidget* button : {static_cast<QWidget*>(m_ui->btnOk), static_cast<QWidget*>(m_ui->btnCancel)})
-        button->move(button->x(), m_buttonsY);
-    setFixedSize(m_formSize);
+void TfrmSettings::showSiteRow(bool on)
+{
+    m_ui->layFields->setRowVisible(m_ui->cbxSites, on);
+    m_ui->layFields->setRowVisible(m_ui->laySiteButtons, on);
+}
+
+// The program's language is the program's own setting, not the site's: it goes to its own file.
+void TfrmSettings::fillLanguages()
+{
+    m_ui->cbxLanguage->addItem(tr("System default"), QString());
+    m_ui->cbxLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const QString& tag : ShippedProgramLanguages())
+        m_ui->cbxLanguage->addItem(NativeLanguageName(tag), tag);
+    m_ui->cbxLanguage->setCurrentIndex(std::max(0, m_ui->cbxLanguage->findData(ReadLanguageSetting(m_programFolder))));
 }
 
 QString TfrmSettings::chosenLanguage() const
 {
-    return m_cbxLanguage->currentData().toString();
+    return m_ui->cbxLanguage->currentData().toString();
 }
 
 void TfrmSettings::showValues()
@@ -154,23 +92,14 @@ void TfrmSettings::showValues()
                                               : QString());
 }
 
+// Below the fields, only while the Site URL is http://.
 void TfrmSettings::updateInsecureWarning()
 {
     const bool plainHttp = !HttpsSiteUrlFor(m_ui->edtSite->text()).isEmpty();
-    if (plainHttp == !m_lblInsecure->isHidden())
+    if (plainHttp == !m_ui->lblInsecure->isHidden())
         return;
-    const int left = m_ui->lblSite->x();
-    const int width = m_ui->edtSite->geometry().right() - left;
-    const int height = plainHttp ? m_lblInsecure->heightForWidth(width) : 0;
-    m_lblInsecure->setGeometry(left, m_buttonsY, width, height);
-    m_lblInsecure->setVisible(plainHttp);
-    const int shift = plainHttp ? height + 8 : 0;
-    for (QWidget* button : {static_cast<QWidget*>(m_ui->btnOk), static_cast<QWidget*>(m_ui->btnCancel),
-                            static_cast<QWidget*>(m_btnTestConnection)}) {
-        if (button)
-            button->move(button->x(), m_buttonsY + shift);
-    }
-    setFixedSize(m_formSize.width(), m_formSize.height() + shift);
+    m_ui->lblInsecure->setVisible(plainHttp);
+    fitToLayout();
 }
 
 TConnectionSettings TfrmSettings::typedSettings() const
@@ -241,9 +170,9 @@ void TfrmSettings::btnTestConnectionClick()
     TPollService service(*m_http, typed);
     if (m_clock)
         service.setClock(m_clock);
-    m_btnTestConnection->setEnabled(false);
+    m_ui->btnTestConnection->setEnabled(false);
     const TConnectionReport report = RunConnectionCheck(service, typed, m_httpsProbeUrl);
-    m_btnTestConnection->setEnabled(true);
+    m_ui->btnTestConnection->setEnabled(true);
     m_testing = false;
 
     const QString text = report.summary() + QStringLiteral("\n\n") + report.text();
@@ -263,69 +192,19 @@ void TfrmSettings::setSites(SiteStore& sites, std::function<bool(const QString&)
     m_sites = &sites;
     m_switchTo = std::move(switchTo);
 
-    // A row above the others; everything below moves down by its height.
-    constexpr int kRow = 66;
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        child->move(child->x(), child->y() + kRow);
-    m_formSize.rheight() += kRow;
-    m_buttonsY += kRow;
-    setFixedSize(width(), height() + kRow);
-
-    const int left = m_ui->lblSite->x();
-    auto* label = new QLabel(tr("Sit&e:"), this);
-    label->setObjectName(QStringLiteral("lblSites"));
-    m_cbxSites = new QComboBox(this);
-    m_cbxSites->setObjectName(QStringLiteral("cbxSites"));
-    m_cbxSites->setAccessibleName(tr("Site"));
-    m_cbxSites->setToolTip(tr("The site whose values are shown. Choosing another one keeps what you typed for "
-                              "this one."));
-    label->setBuddy(m_cbxSites);
-    auto* add = new QPushButton(tr("Ne&w..."), this);
-    add->setObjectName(QStringLiteral("btnAddSite"));
-    add->setToolTip(tr("Adds a site and shows its values, empty, to fill in"));
-    auto* rename = new QPushButton(tr("Re&name..."), this);
-    rename->setObjectName(QStringLiteral("btnRenameSite"));
-    rename->setToolTip(tr("Renames the site shown"));
-    auto* remove = new QPushButton(tr("Remo&ve"), this);
-    remove->setObjectName(QStringLiteral("btnRemoveSite"));
-    remove->setToolTip(tr("Removes the site shown from this program; its polls stay on the site"));
-    // The site on a row of its own, as wide as the Site URL; its commands on the row below.
-    const int top = 10;
-    const int fieldsLeft = m_ui->edtSite->x();
-    label->setGeometry(left, top + 3, fieldsLeft - left - 4, 17);
-    m_cbxSites->setGeometry(fieldsLeft, top, m_ui->edtSite->width(), 23);
-    int x = fieldsLeft;
-    for (QPushButton* button : {add, rename, remove}) {
-        const int width = std::max(button->sizeHint().width(), 75);
-        button->setGeometry(x, top + 29, width, 23);
-        x += width + 4;
-    }
-    for (QPushButton* button : {add, rename, remove})
-        button->setAutoDefault(false);
-    for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(m_cbxSites), static_cast<QWidget*>(add),
-                            static_cast<QWidget*>(rename), static_cast<QWidget*>(remove)})
-        widget->show();
-    // The site's own values stay first in the tab order, as they are what the dialog is for.
-    setTabOrder(m_btnTestConnection ? static_cast<QWidget*>(m_btnTestConnection) : m_ui->btnCancel, m_cbxSites);
-    setTabOrder(m_cbxSites, add);
-    setTabOrder(add, rename);
-    setTabOrder(rename, remove);
-
-    connect(m_cbxSites, &QComboBox::activated, this, &TfrmSettings::cbxSitesActivated);
-    connect(add, &QPushButton::clicked, this, &TfrmSettings::btnAddSiteClick);
-    connect(rename, &QPushButton::clicked, this, &TfrmSettings::btnRenameSiteClick);
-    connect(remove, &QPushButton::clicked, this, &TfrmSettings::btnRemoveSiteClick);
+    showSiteRow(true);
+    fitToLayout();
     fillSites();
 }
 
 void TfrmSettings::fillSites()
 {
     const QStringList names = m_sites->names();
-    const QSignalBlocker block(m_cbxSites);
-    m_cbxSites->clear();
-    m_cbxSites->addItems(names);
-    m_cbxSites->setCurrentIndex(names.indexOf(m_sites->current()));
-    findChild<QPushButton*>(QStringLiteral("btnRemoveSite"))->setEnabled(names.size() > 1);
+    const QSignalBlocker block(m_ui->cbxSites);
+    m_ui->cbxSites->clear();
+    m_ui->cbxSites->addItems(names);
+    m_ui->cbxSites->setCurrentIndex(names.indexOf(m_sites->current()));
+    m_ui->btnRemoveSite->setEnabled(names.size() > 1);
     setWindowTitle(names.size() > 1 ? tr("Settings - %1").arg(m_sites->current()) : tr("Settings"));
 }
 
@@ -351,7 +230,7 @@ bool TfrmSettings::goToSite(const QString& name)
 
 void TfrmSettings::cbxSitesActivated(int index)
 {
-    const QString name = m_cbxSites->itemText(index);
+    const QString name = m_ui->cbxSites->itemText(index);
     if (name != m_sites->current())
         goToSite(name);
     else

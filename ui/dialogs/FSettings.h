@@ -3,15 +3,11 @@
 #include "files/ConnectionSettings.h"
 
 #include <QDialog>
-#include <QSize>
 
 #include <functional>
 #include <memory>
 
 class HttpClient;
-class QComboBox;
-class QLabel;
-class QPushButton;
 class SiteStore;
 
 namespace Ui {
@@ -51,8 +47,9 @@ private:
     void btnTestConnectionClick();
     void updateInsecureWarning();
     [[nodiscard]] TConnectionSettings typedSettings() const;
-    void addLanguageRow();
-    void fitTexts();
+    void fillLanguages();
+    void showSiteRow(bool on);
+    void fitToLayout();
     [[nodiscard]] QString chosenLanguage() const;
     void showValues();
     void fillSites();
@@ -64,12 +61,6 @@ private:
     void btnRemoveSiteClick();
 
     std::unique_ptr<Ui::TfrmSettings> m_ui;
-    QPushButton* m_btnTestConnection = nullptr;
-    QLabel* m_lblInsecure = nullptr;
-    QLabel* m_lblLanguage = nullptr;
-    QComboBox* m_cbxLanguage = nullptr;
-    QSize m_formSize;
-    int m_buttonsY = 0;
     TConnectionSettings& m_settings;
     QString m_programFolder;
     HttpClient* m_http = nullptr;
@@ -78,5 +69,4 @@ private:
     bool m_testing = false;
     SiteStore* m_sites = nullptr;
     std::function<bool(const QString&)> m_switchTo;
-    QComboBox* m_cbxSites = nullptr;
 };
