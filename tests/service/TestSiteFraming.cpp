@@ -1,8 +1,6 @@
 // Who may frame the polls, in the client: origins checked and written as the scripts store them, the
 // reply of action 47 on a table of cases, and both actions' fields and outcomes on a fake server.
-#include "FakeHttpServer.h"
-#include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "FakeSite.h"
 #include "service/SiteFraming.h"
 
 #include <QTest>
@@ -10,37 +8,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(TInsightStatus)
-
-namespace {
-
-struct Site
-{
-    FakeHttpServer server;
-    HttpClient http;
-    TConnectionSettings settings;
-    std::unique_ptr<TPollService> service;
-
-    bool start()
-    {
-        if (!server.start())
-            return false;
-        settings.webserver = server.url();
-        settings.dbpassword = u"secret"_s;
-        service = std::make_unique<TPollService>(http, settings);
-        return true;
-    }
-
-    [[nodiscard]] QByteArray field(int request, const QByteArray& name) const
-    {
-        for (const auto& [key, value] : FakeHttpServer::formFields(server.requests().at(request))) {
-            if (key == name)
-                return value;
-        }
-        return "<absent>";
-    }
-};
-
-} // namespace
 
 class TestSiteFraming : public QObject
 {
@@ -159,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         QFETCH(TInsightStatus, status);
         QFETCH(QString, error);
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         site.server.enqueue(200, reply);
         TFramingClient client(*site.service, site.settings.webserver);
@@ -168,15 +135,16 @@ private Q_SLOTS:
         if (status != TInsightStatus::Ok)
             QVERIFY(!client.lastError().isEmpty());
         QCOMPARE(site.server.requestCount(), 1);
-        QCOMPARE(site.field(0, "action"), QByteArray("48"));
-        QCOMPARE(site.field(0, "framing"), QByteArray("self"));
-        QCOMPARE(site.field(0, "origins"), QByteArray("https://blog.example.com\nhttps://*.example.org"));
+        QCOMPARE(FieldOf(site.server.requests().at(0), "action", "<absent>"), QByteArray("48"));
+        QCOMPARE(FieldOf(site.server.requests().at(0), "framing", "<absent>"), QByteArray("self"));
+        QCOMPARE(FieldOf(site.server.requests().at(0), "origins", "<absent>"),
+                 QByteArray("https://blog.example.com\nhttps://*.example.org"));
     }
 
     // Nothing goes out that the scripts would refuse; once they answered "INVALID action", nothing more for the run.
     void refusedBeforeSendingAndOlderScriptsAskedOnce()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         TFramingClient client(*site.service, site.settings.webserver);
         QCOMPARE(client.Set(u"self"_s, {u"https://ok.example"_s, u"example.com/page"_s}), TInsightStatus::Failed);
@@ -191,12 +159,12 @@ private Q_SLOTS:
         QCOMPARE(again.Get(framing), TInsightStatus::NotSupported);
         QCOMPARE(again.Set(u"any"_s, {}), TInsightStatus::NotSupported);
         QCOMPARE(site.server.requestCount(), 1);
-        QCOMPARE(site.field(0, "action"), QByteArray("47"));
+        QCOMPARE(FieldOf(site.server.requests().at(0), "action", "<absent>"), QByteArray("47"));
     }
 
     void getUnreadable()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         site.server.enqueue(200, "\"framing\",\"sometimes\",\"new\"^OK");
         TFramingClient client(*site.service, site.settings.webserver);
