@@ -11,7 +11,7 @@ if (!defined('QV_ENTRY')) {
 
 require_once QV_LIB_DIR . '/trash.php';
 
-const QV_INTEGRITY_VERSION = '2';
+const QV_INTEGRITY_VERSION = '3';
 const QV_INTEGRITY_MODES = ['off', 'adaptive', 'always'];
 // Ballots are counted per five-minute window; the rate is the current and the previous window together.
 const QV_RATE_WINDOW = 300;
@@ -50,6 +50,20 @@ function qv_integrity_upgrade(QvDb $db): void
     if (!in_array('wide', $columns, true)) {
         $db->run($db->sqlite ? "ALTER TABLE quorvex_suspects ADD COLUMN wide TEXT NOT NULL DEFAULT ''"
             : "ALTER TABLE quorvex_suspects ADD COLUMN wide CHAR(8) NOT NULL DEFAULT '' AFTER block");
+    }
+    // Version 3: a discard keeps what it was limited to, for the owner's list.
+    $columns = $db->sqlite ? array_column($db->rows('PRAGMA table_info(quorvex_discards)'), 'name')
+        : array_column($db->rows('SHOW COLUMNS FROM quorvex_discards'), 'Field');
+    foreach ([['reasons', 'VARCHAR(40)'], ['networks', 'VARCHAR(1800)'], ['answers', 'VARCHAR(1100)']] as [$name, $type]) {
+        if (!in_array($name, $columns, true)) {
+            $db->run('ALTER TABLE quorvex_discards ADD COLUMN ' . $name . ' ' . ($db->sqlite ? 'TEXT' : $type)
+                . " NOT NULL DEFAULT ''");
+        }
+    }
+    foreach (['from_at', 'to_at'] as $name) {
+        if (!in_array($name, $columns, true)) {
+            $db->run('ALTER TABLE quorvex_discards ADD COLUMN ' . $name . ($db->sqlite ? ' INTEGER' : ' BIGINT') . ' NULL');
+        }
     }
     $db->installSchemaPart('integrity', 'integrity', QV_INTEGRITY_VERSION);
 }
