@@ -35,11 +35,11 @@ inline const QStringList kKeptReasons = kSuspiciousReasons + QStringList{QString
 // What a discard takes: empty lists and hours mean not limited (reasons: the four suspicious ones).
 struct TDiscardFilters
 {
-    QStringList reasons;
-    QStringList networks; // block labels (8 hex digits) and wider block labels ("w" and 7 hex digits)
-    QStringList answers;  // answer ids: ballots that chose any of them
-    QString from;         // "YYYY-MM-DD HH:00:00", the site's clock, included
-    QString to;           // the same, its whole hour included
+    QStringList reasons{};
+    QStringList networks{}; // block labels (8 hex digits) and wider block labels ("w" and 7 hex digits)
+    QStringList answers{}; // answer ids: ballots that chose any of them
+    QString from{};        // "YYYY-MM-DD HH:00:00", the site's clock, included
+    QString to{};          // the same, its whole hour included
 
     bool operator==(const TDiscardFilters&) const = default;
 };
