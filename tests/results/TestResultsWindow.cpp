@@ -109,6 +109,23 @@ class TestResultsWindow : public QObject
         return window;
     }
 
+    // Scripts with vote integrity that predate the discard preview.
+    void scriptsWithoutThePreview()
+    {
+        m_server.enqueue(200, "INVALID action");
+        TDiscardPreview preview;
+        QCOMPARE(m_service->PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
+        m_server.clearRequests();
+    }
+
+    QList<QByteArray> actions() const
+    {
+        QList<QByteArray> list;
+        for (const FakeHttpServer::Request& r : m_server.requests())
+            list.append(actionOf(r));
+        return list;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -130,22 +147,6 @@ private Q_SLOTS:
         m_service = std::make_unique<TPollService>(m_http, m_settings);
     }
 
-    // Scripts with vote integrity that predate the discard preview.
-    void scriptsWithoutThePreview()
-    {
-        m_server.enqueue(200, "INVALID action");
-        TDiscardPreview preview;
-        QCOMPARE(m_service->PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
-        m_server.clearRequests();
-    }
-
-    QList<QByteArray> actions() const
-    {
-        QList<QByteArray> list;
-        for (const FakeHttpServer::Request& r : m_server.requests())
-            list.append(actionOf(r));
-        return list;
-    }
 
     void cleanup()
     {
