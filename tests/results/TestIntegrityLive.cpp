@@ -231,7 +231,7 @@ private Q_SLOTS:
             }
         });
         discard->click();
-        QVERIFY2(previewed.startsWith(u"The discard takes out 1 vote "_s), qPrintable(previewed));
+        QVERIFY2(previewed.startsWith(u"The discard takes out 1 vote.\nNetworks: 1"_s), qPrintable(previewed));
         QVERIFY(refreshed.count() == 1 || refreshed.wait(10000));
         QCOMPARE(answers->topLevelItem(1)->text(1), u"0"_s);
         QVERIFY2(summary->text().contains(u"Discarded votes: 1"_s), qPrintable(summary->text()));

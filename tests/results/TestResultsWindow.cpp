@@ -466,8 +466,8 @@ private Q_SLOTS:
         spread.hours = {{u"2026-12-14 18:00:00"_s, u"32"_s, 40, 0}, {u"2026-12-14 19:00:00"_s, u"31"_s, 800, 12}};
         window->showSpread(TInsightStatus::Ok, spread);
         auto* label = window->findChild<QLabel*>(u"lblSpread"_s);
-        QVERIFY2(label->text().contains(u"1,000 networks in 3 wider networks"_s), qPrintable(label->text()));
-        QVERIFY2(label->text().contains(u"12 votes of a poll-wide surge"_s), qPrintable(label->text()));
+        QCOMPARE(label->text(), u"Networks with votes: 1,000  \u00b7  Wider networks: 3  \u00b7  Votes of a poll-wide surge "
+                                u"still counted: 12"_s);
         auto* wide = window->findChild<QTreeWidget*>(u"lvwWide"_s);
         QCOMPARE(wide->topLevelItemCount(), 2);
         QCOMPARE(wide->topLevelItem(0)->text(0), u"w000cc01"_s);
@@ -553,8 +553,8 @@ private Q_SLOTS:
         });
         window->findChild<QPushButton*>(u"btnDiscard"_s)->click();
         QVERIFY(acted);
-        QCOMPARE(seen, (QStringList{u"The discard takes out 212 votes from 1 networks in 1 wider networks, cast from "
-                                    u"2026-12-14 19:00 to the end of 2026-12-14 19:00."_s,
+        QCOMPARE(seen, (QStringList{u"The discard takes out 212 votes.\nNetworks: 1  \u00b7  Wider networks: 1  \u00b7  "
+                                    u"Hours: 2026-12-14 19:00 to 2026-12-14 19:00"_s,
                                     u"Sent without the poll's form=200"_s, u"South=12"_s, u"3"_s, u"enabled"_s,
                                     u"disabled"_s, u"The choices changed: press Preview to see what they take out."_s,
                                     u"still open"_s}));

@@ -129,11 +129,11 @@ void TfrmDiscardPreview::fillChoices(const TDiscardPreview& all)
     const QSignalBlocker networks(m_ui->lstNetworks);
     const QSignalBlocker answers(m_ui->lstAnswers);
     for (const TCountOf& w : all.wide) {
-        checkable(m_ui->lstNetworks, tr("%1 (wider network): %2 kept").arg(w.key, count(w.votes)), w.key);
+        checkable(m_ui->lstNetworks, tr("%1 (wider): %2").arg(w.key, count(w.votes)), w.key);
     }
     for (const TPreviewBlock& b : all.blocks) {
         const QString in = b.wide.isEmpty() ? b.label : tr("%1 in %2").arg(b.label, b.wide);
-        checkable(m_ui->lstNetworks, tr("%1: %2 kept").arg(in, count(b.votes)), b.label);
+        checkable(m_ui->lstNetworks, tr("%1: %2").arg(in, count(b.votes)), b.label);
     }
     for (const TPreviewAnswer& a : all.answers)
         checkable(m_ui->lstAnswers, a.text, a.id);
@@ -191,10 +191,12 @@ void TfrmDiscardPreview::showPreview()
     if (p.votes == 0) {
         text = tr("No counted votes match these choices.");
     } else {
-        text = p.votes == 1 ? tr("The discard takes out 1 vote") : tr("The discard takes out %Ln votes", nullptr,
-                                                                          plural(p.votes));
-        text += u' ' + tr("from %1 networks in %2 wider networks, cast from %3 to the end of %4.")
-                           .arg(count(p.blockCount), count(p.wideCount), hourText(p.firstHour), hourText(p.lastHour));
+        text = p.votes == 1 ? tr("The discard takes out 1 vote.")
+                            : tr("The discard takes out %Ln votes.", nullptr, plural(p.votes));
+        text += u'\n' + QStringList{tr("Networks: %1").arg(count(p.blockCount)),
+                                   tr("Wider networks: %1").arg(count(p.wideCount)),
+                                   tr("Hours: %1 to %2").arg(hourText(p.firstHour), hourText(p.lastHour))}
+                           .join(QStringLiteral("  \u00b7  "));
     }
     if (m_previewFor.reasons.contains(QStringLiteral("surge")))
         text += u' ' + tr("A surge's ballots include people who voted during it.");

@@ -64,6 +64,9 @@ void TfrmResults::setupIntegrity()
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    // What a discard was limited to can be long: it takes the room left, not the time it was made.
+    m_ui->lvwDiscards->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_ui->lvwDiscards->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_ui->lblIntegrityNote->hide();
     for (QWidget* w : {static_cast<QWidget*>(m_ui->lblSpread), static_cast<QWidget*>(m_ui->lblWide),
                        static_cast<QWidget*>(m_ui->lvwWide), static_cast<QWidget*>(m_ui->lblAnswerHours),
@@ -166,11 +169,10 @@ void TfrmResults::showSpread(TInsightStatus status, const TPollSpread& spread, c
 void TfrmResults::fillSpread()
 {
     const TPollSpread& s = m_spread;
-    QString text = tr("Ballots came from %1 networks in %2 wider networks.").arg(count(s.blockCount), count(s.wideCount));
-    if (s.surge > 0)
-        text += u' ' + (s.surge == 1 ? tr("1 vote of a poll-wide surge is still counted.")
-                                     : tr("%Ln votes of a poll-wide surge are still counted.", nullptr, plural(s.surge)));
-    m_ui->lblSpread->setText(text);
+    m_ui->lblSpread->setText(QStringList{tr("Networks with votes: %1").arg(count(s.blockCount)),
+                                         tr("Wider networks: %1").arg(count(s.wideCount)),
+                                         tr("Votes of a poll-wide surge still counted: %1").arg(count(s.surge))}
+                                 .join(QStringLiteral("  \u00b7  ")));
 
     qint64 wideBallots = 0;
     for (const TWideBlock& w : s.wide)
