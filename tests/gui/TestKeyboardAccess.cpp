@@ -13,6 +13,7 @@
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
 #include "ui/dialogs/FRestore.h"
+#include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/dialogs/FSchedule.h"
 #include "ui/dialogs/FSettings.h"
@@ -132,6 +133,7 @@ private:
         QTest::newRow("recently deleted") << u"recently deleted"_s << u"lvwTrash"_s << u"btnClose"_s;
         QTest::newRow("restore") << u"restore"_s << u"rbAdd"_s << u"btnOk"_s;
         QTest::newRow("import from WP-Polls") << u"import from WP-Polls"_s << u"edtDatabase"_s << u"btnPreview"_s;
+        QTest::newRow("discard votes") << u"discard votes"_s << u"chkNoform"_s << u"btnPreview"_s;
     }
 
 private Q_SLOTS:
@@ -204,6 +206,10 @@ private Q_SLOTS:
         m_windows[u"import from WP-Polls"_s] = [this] {
             return std::make_unique<TfrmWpImport>(*m_service, u"https://www.example.com/polls"_s);
         };
+        m_windows[u"discard votes"_s] = [this] {
+            return std::make_unique<TfrmDiscardPreview>(*m_service, u"4"_s,
+                                                        QStringList{u"2026-12-14 18:00:00"_s, u"2026-12-14 19:00:00"_s});
+        };
         m_windows[u"restore"_s] = [] {
             return std::make_unique<TfrmRestore>(TfrmRestore::Purpose::Restore, u"A backup"_s, true);
         };
@@ -242,7 +248,8 @@ private Q_SLOTS:
         QTest::newRow("main") << u"main"_s;
         for (const char* name :
              {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about",
-              "results", "schedule", "settings with sites", "recently deleted", "restore", "import from WP-Polls"})
+              "results", "schedule", "settings with sites", "recently deleted", "restore", "import from WP-Polls",
+              "discard votes"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
