@@ -46,6 +46,20 @@ QTreeWidgetItem* row(const QStringList& texts)
     return item;
 }
 
+// A list as tall as its rows, and at least as tall as kListRows of them, so that the page scrolls rather than
+// squeezing every list to a row or two.
+constexpr int kListRows = 8;
+
+void fitRows(QTreeWidget* list)
+{
+    const int all = ResultsCharts::rowsHeight(list, 2);
+    const int row = list->topLevelItemCount() > 0 && list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0)
+                                                                                  : list->fontMetrics().height() + 6;
+    const int rows = 2 * list->frameWidth() + list->header()->sizeHint().height() + kListRows * row;
+    list->setMaximumHeight(all);
+    list->setMinimumHeight(std::min(all, rows));
+}
+
 QString hourLabel(const QString& hour)
 {
     const QDate day = QDate::fromString(hour.left(10), QStringLiteral("yyyy-MM-dd"));
@@ -185,7 +199,7 @@ void TfrmResults::fillSpread()
         wide->addTopLevelItem(row({w.label, count(w.ballots), QLocale().toString(share, 'f', 1) + u'%',
                                    count(w.suspicious), count(w.refused)}));
     }
-    wide->setMaximumHeight(ResultsCharts::rowsHeight(wide, 2));
+    fitRows(wide);
 
     // One column per answer; the newest hours first, where a surge shows at once.
     QTreeWidget* hours = m_ui->lvwAnswerHours;
@@ -216,7 +230,7 @@ void TfrmResults::fillSpread()
         }
         item->setText(c, it->surge > 0 ? tr("%1 (%2)").arg(count(it->votes), count(it->surge)) : count(it->votes));
     }
-    hours->setMaximumHeight(ResultsCharts::rowsHeight(hours, 2));
+    fitRows(hours);
 }
 
 void TfrmResults::fillHoursChart()
@@ -294,8 +308,8 @@ void TfrmResults::fillIntegrity()
             discards->setCurrentItem(item);
     }
     // Each list as tall as its rows; the page's spare room stays below them.
-    networks->setMaximumHeight(ResultsCharts::rowsHeight(networks, 2));
-    discards->setMaximumHeight(ResultsCharts::rowsHeight(discards, 2));
+    fitRows(networks);
+    fitRows(discards);
     // The newest discard is the one an owner most likely wants back.
     if (!discards->currentItem() && discards->topLevelItemCount() > 0)
         discards->setCurrentItem(discards->topLevelItem(discards->topLevelItemCount() - 1));
