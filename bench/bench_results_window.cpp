@@ -62,14 +62,16 @@ QString integrityReply()
 // The same attack as the spread report tells it: most of it from one wider network, one answer's surge.
 QString spreadReply()
 {
-    QString reply = QStringLiteral("\"spread\",\"1\",\"1180\",\"96\",\"2400\"^\"wide\",\"w3f9a01c\",\"4230\",\"4212\","
-                                   "\"13350\"^\"wide\",\"w0b77e41\",\"310\",\"0\",\"0\"^\"wide\",\"w9c4d2e7\",\"122\",\"0\","
-                                   "\"0\"^");
+    QString reply =
+        QStringLiteral("\"spread\",\"1\",\"1180\",\"96\",\"2400\"^\"wide\",\"w3f9a01c\",\"4230\",\"4212\","
+                       "\"13350\"^\"wide\",\"w0b77e41\",\"310\",\"0\",\"0\"^\"wide\",\"w9c4d2e7\",\"122\",\"0\","
+                       "\"0\"^");
     for (int i = 0; i < 4; ++i)
         reply += QStringLiteral("\"answer\",\"%1\",\"Answer %2\"^").arg(i + 1).arg(i + 1);
     for (int h = 40; h < 48; ++h) {
-        const QString hour = QDateTime(QDate(2026, 12, 12), QTime(12, 0)).addSecs(3600 * h).toString(
-            QStringLiteral("yyyy-MM-dd HH:00:00"));
+        const QString hour = QDateTime(QDate(2026, 12, 12), QTime(12, 0))
+                                 .addSecs(3600 * h)
+                                 .toString(QStringLiteral("yyyy-MM-dd HH:00:00"));
         const bool surge = h >= 42 && h < 44;
         for (int a = 1; a <= 4; ++a)
             reply += QStringLiteral("\"hour\",\"%1\",\"%2\",\"%3\",\"%4\"^")

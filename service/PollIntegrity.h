@@ -37,9 +37,9 @@ struct TDiscardFilters
 {
     QStringList reasons{};
     QStringList networks{}; // block labels (8 hex digits) and wider block labels ("w" and 7 hex digits)
-    QStringList answers{}; // answer ids: ballots that chose any of them
-    QString from{};        // "YYYY-MM-DD HH:00:00", the site's clock, included
-    QString to{};          // the same, its whole hour included
+    QStringList answers{};  // answer ids: ballots that chose any of them
+    QString from{};         // "YYYY-MM-DD HH:00:00", the site's clock, included
+    QString to{};           // the same, its whole hour included
 
     bool operator==(const TDiscardFilters&) const = default;
 };

@@ -8,12 +8,12 @@
 #include "service/PollService.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FAnswer.h"
+#include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FNews.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
 #include "ui/dialogs/FRestore.h"
-#include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/dialogs/FSchedule.h"
 #include "ui/dialogs/FSettings.h"
@@ -207,8 +207,8 @@ private Q_SLOTS:
             return std::make_unique<TfrmWpImport>(*m_service, u"https://www.example.com/polls"_s);
         };
         m_windows[u"discard votes"_s] = [this] {
-            return std::make_unique<TfrmDiscardPreview>(*m_service, u"4"_s,
-                                                        QStringList{u"2026-12-14 18:00:00"_s, u"2026-12-14 19:00:00"_s});
+            return std::make_unique<TfrmDiscardPreview>(
+                *m_service, u"4"_s, QStringList{u"2026-12-14 18:00:00"_s, u"2026-12-14 19:00:00"_s});
         };
         m_windows[u"restore"_s] = [] {
             return std::make_unique<TfrmRestore>(TfrmRestore::Purpose::Restore, u"A backup"_s, true);
@@ -246,10 +246,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << u"main"_s;
-        for (const char* name :
-             {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about",
-              "results", "schedule", "settings with sites", "recently deleted", "restore", "import from WP-Polls",
-              "discard votes"})
+        for (const char* name : {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview",
+                                 "news", "about", "results", "schedule", "settings with sites", "recently deleted",
+                                 "restore", "import from WP-Polls", "discard votes"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

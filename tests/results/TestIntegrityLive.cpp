@@ -12,12 +12,12 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>

@@ -2,34 +2,33 @@
 // table and chart sized to what they hold, and vote integrity (the hour chart, the networks and wider networks,
 // the votes per hour for each answer, discards previewed and confirmed through the message seam, undo offered
 // only while the poll runs and its votes are kept, and older scripts).
+#include "../gui/Mnemonics.h"
 #include "FakeHttpServer.h"
 #include "files/ProgramLanguage.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
-#include "../gui/Mnemonics.h"
 #include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/widgets/MsgMain.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
-#include <QTimer>
-#include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
-
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -146,7 +145,6 @@ private Q_SLOTS:
         // What the service learned of the scripts stays with the test that taught it.
         m_service = std::make_unique<TPollService>(m_http, m_settings);
     }
-
 
     void cleanup()
     {
@@ -466,8 +464,9 @@ private Q_SLOTS:
         spread.hours = {{u"2026-12-14 18:00:00"_s, u"32"_s, 40, 0}, {u"2026-12-14 19:00:00"_s, u"31"_s, 800, 12}};
         window->showSpread(TInsightStatus::Ok, spread);
         auto* label = window->findChild<QLabel*>(u"lblSpread"_s);
-        QCOMPARE(label->text(), u"Networks with votes: 1,000  \u00b7  Wider networks: 3  \u00b7  Votes of a poll-wide surge "
-                                u"still counted: 12"_s);
+        QCOMPARE(label->text(),
+                 u"Networks with votes: 1,000  \u00b7  Wider networks: 3  \u00b7  Votes of a poll-wide surge "
+                 u"still counted: 12"_s);
         auto* wide = window->findChild<QTreeWidget*>(u"lvwWide"_s);
         QCOMPARE(wide->topLevelItemCount(), 2);
         QCOMPARE(wide->topLevelItem(0)->text(0), u"w000cc01"_s);
@@ -523,7 +522,8 @@ private Q_SLOTS:
             auto* tree = dialog->findChild<QTreeWidget*>(u"lvwPreview"_s);
             auto* discard = dialog->findChild<QPushButton*>(u"btnDiscard"_s);
             auto* label = dialog->findChild<QLabel*>(u"lblPreview"_s);
-            seen << label->text() << tree->topLevelItem(0)->child(0)->text(0) + u'=' + tree->topLevelItem(0)->child(0)->text(1)
+            seen << label->text()
+                 << tree->topLevelItem(0)->child(0)->text(0) + u'=' + tree->topLevelItem(0)->child(0)->text(1)
                  << tree->topLevelItem(3)->child(1)->text(0) + u'=' + tree->topLevelItem(3)->child(1)->text(1)
                  << QString::number(dialog->findChild<QListWidget*>(u"lstNetworks"_s)->count())
                  << (discard->isEnabled() ? u"enabled"_s : u"disabled"_s);
@@ -553,17 +553,20 @@ private Q_SLOTS:
         });
         window->findChild<QPushButton*>(u"btnDiscard"_s)->click();
         QVERIFY(acted);
-        QCOMPARE(seen, (QStringList{u"The discard takes out 212 votes.\nNetworks: 1  \u00b7  Wider networks: 1  \u00b7  "
-                                    u"Hours: 2026-12-14 19:00 to 2026-12-14 19:00"_s,
-                                    u"Sent without the poll's form=200"_s, u"South=12"_s, u"3"_s, u"enabled"_s,
-                                    u"disabled"_s, u"The choices changed: press Preview to see what they take out."_s,
-                                    u"still open"_s}));
+        QCOMPARE(seen,
+                 (QStringList{u"The discard takes out 212 votes.\nNetworks: 1  \u00b7  Wider networks: 1  \u00b7  "
+                              u"Hours: 2026-12-14 19:00 to 2026-12-14 19:00"_s,
+                              u"Sent without the poll's form=200"_s, u"South=12"_s, u"3"_s, u"enabled"_s, u"disabled"_s,
+                              u"The choices changed: press Preview to see what they take out."_s, u"still open"_s}));
         QCOMPARE(actions(), (QList<QByteArray>{"41", "41", "41", "42", "41", "42", "21", "26", "43"}));
         const auto fields = FakeHttpServer::formFields(m_server.requests().at(5));
         const QList<std::pair<QByteArray, QByteArray>> sent(fields.begin() + 1, fields.end() - 1);
-        QCOMPARE(sent, (QList<std::pair<QByteArray, QByteArray>>{{"poll_id", "7"}, {"reasons", "forged,burst,surge"},
-                                                                 {"networks", ""}, {"answers", "31"},
-                                                                 {"from", "2026-12-14 19:00:00"}, {"to", ""},
+        QCOMPARE(sent, (QList<std::pair<QByteArray, QByteArray>>{{"poll_id", "7"},
+                                                                 {"reasons", "forged,burst,surge"},
+                                                                 {"networks", ""},
+                                                                 {"answers", "31"},
+                                                                 {"from", "2026-12-14 19:00:00"},
+                                                                 {"to", ""},
                                                                  {"votes", "12"}}));
         QCOMPARE(FakeHttpServer::formFields(m_server.requests().first()).at(2).second,
                  QByteArray("noform,forged,fast,burst,surge"));

@@ -92,8 +92,11 @@ private Q_SLOTS:
                                                     u"\"2026-12-14 19:00:00\",\"N\"^OK"_s,
                                             r));
         const TDiscard& d = r.discards.first();
-        QCOMPARE(d.filters, (TDiscardFilters{{u"surge"_s}, {u"w1234567"_s, u"0b77e410"_s}, {u"31"_s},
-                                             u"2026-12-14 18:00:00"_s, u"2026-12-14 19:00:00"_s}));
+        QCOMPARE(d.filters, (TDiscardFilters{{u"surge"_s},
+                                             {u"w1234567"_s, u"0b77e410"_s},
+                                             {u"31"_s},
+                                             u"2026-12-14 18:00:00"_s,
+                                             u"2026-12-14 19:00:00"_s}));
         QVERIFY(!d.undoable);
         QVERIFY(!PollInsight::ParseIntegrity(kHead + u"\"discard\",\"6\",\"2026-12-14 19:12:00\",\"5\",\"active\","
                                                      u"\"surge\",\"10.0.0.1\",\"\",\"\",\"\",\"Y\"^OK"_s,
@@ -294,7 +297,10 @@ private Q_SLOTS:
         QTest::newRow("undo, unsendable id")
             << Call([](TPollService& s) { return s.UndoDiscard(u"7"_s, u"1\"2"_s); }) << QByteArray("OK")
             << QByteArray() << TInsightStatus::Failed << u"could not be named"_s;
-        const TDiscardFilters surge{{u"surge"_s}, {u"w000bb02"_s, u"0000aa01"_s}, {u"31"_s}, u"2026-12-14 18:00:00"_s,
+        const TDiscardFilters surge{{u"surge"_s},
+                                    {u"w000bb02"_s, u"0000aa01"_s},
+                                    {u"31"_s},
+                                    u"2026-12-14 18:00:00"_s,
                                     u"2026-12-14 19:00:00"_s};
         const QByteArray surgeFields = "poll_id=7&reasons=surge&networks=w000bb02,0000aa01&answers=31&"
                                        "from=2026-12-14 18:00:00&to=2026-12-14 19:00:00";
@@ -319,15 +325,14 @@ private Q_SLOTS:
             << QByteArray("\"preview\",\"7\",\"0\",\"\",\"\",\"0\",\"0\"^OK")
             << QByteArray("action=41&poll_id=7&reasons=&networks=&answers=&from=&to=&end") << TInsightStatus::Ok
             << QString();
-        QTest::newRow("preview, an address as network")
-            << Call([](TPollService& s) {
-                   TDiscardPreview p;
-                   return s.PreviewDiscard(u"7"_s, {{}, {u"10.0.0.1"_s}}, p);
-               })
-            << QByteArray("OK") << QByteArray() << TInsightStatus::Failed << u"could not be sent"_s;
+        QTest::newRow("preview, an address as network") << Call([](TPollService& s) {
+            TDiscardPreview p;
+            return s.PreviewDiscard(u"7"_s, {{}, {u"10.0.0.1"_s}}, p);
+        }) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed
+                                                        << u"could not be sent"_s;
         QTest::newRow("limited discard") << limited << QByteArray("\"3\",\"5\"^OK")
-                                         << QByteArray("action=42&" + surgeFields + "&votes=5&end") << TInsightStatus::Ok
-                                         << QString();
+                                         << QByteArray("action=42&" + surgeFields + "&votes=5&end")
+                                         << TInsightStatus::Ok << QString();
         QTest::newRow("limited discard, changed since the preview")
             << limited << QByteArray("CHANGED") << QByteArray("action=42&" + surgeFields + "&votes=5&end")
             << TInsightStatus::Failed << u"since the preview"_s;

@@ -66,7 +66,10 @@ void line(QTreeWidgetItem* parent, const QString& what, qint64 votes)
 
 TfrmDiscardPreview::TfrmDiscardPreview(TPollService& service, const QString& pollId, const QStringList& hours,
                                        QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmDiscardPreview>()), m_service(service), m_pollId(pollId)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmDiscardPreview>())
+    , m_service(service)
+    , m_pollId(pollId)
 {
     m_ui->setupUi(this);
     m_ui->lblIntro->setText(tr("Choose which kept votes to take out of the counts. The preview shows what the "
@@ -194,9 +197,9 @@ void TfrmDiscardPreview::showPreview()
         text = p.votes == 1 ? tr("The discard takes out 1 vote.")
                             : tr("The discard takes out %Ln votes.", nullptr, plural(p.votes));
         text += u'\n' + QStringList{tr("Networks: %1").arg(count(p.blockCount)),
-                                   tr("Wider networks: %1").arg(count(p.wideCount)),
-                                   tr("Hours: %1 to %2").arg(hourText(p.firstHour), hourText(p.lastHour))}
-                           .join(QStringLiteral("  \u00b7  "));
+                                    tr("Wider networks: %1").arg(count(p.wideCount)),
+                                    tr("Hours: %1 to %2").arg(hourText(p.firstHour), hourText(p.lastHour))}
+                            .join(QStringLiteral("  \u00b7  "));
     }
     if (m_previewFor.reasons.contains(QStringLiteral("surge")))
         text += u' ' + tr("A surge's ballots include people who voted during it.");
@@ -211,13 +214,13 @@ void TfrmDiscardPreview::showPreview()
     for (const TPreviewBlock& b : p.blocks)
         line(byNetwork, b.wide.isEmpty() ? b.label : tr("%1 in %2").arg(b.label, b.wide), b.votes);
     if (p.blockCount > p.blocks.size())
-        line(byNetwork, tr("Other networks: %1").arg(count(p.blockCount - p.blocks.size())),
-             p.votes - [&p] {
-                 qint64 shown = 0;
-                 for (const TPreviewBlock& b : p.blocks)
-                     shown += b.votes;
-                 return shown;
-             }());
+        line(
+            byNetwork, tr("Other networks: %1").arg(count(p.blockCount - p.blocks.size())), p.votes - [&p] {
+                qint64 shown = 0;
+                for (const TPreviewBlock& b : p.blocks)
+                    shown += b.votes;
+                return shown;
+            }());
     QTreeWidgetItem* byWide = group(tree, tr("By wider network"));
     for (const TCountOf& w : p.wide)
         line(byWide, w.key, w.votes);
@@ -247,9 +250,9 @@ void TfrmDiscardPreview::btnDiscardClick()
     if (!m_previewShown || filters() != m_previewFor || m_preview.votes <= 0)
         return;
     const qint64 n = m_preview.votes;
-    const QString question = n == 1 ? tr("Discard the 1 vote this preview shows? It is taken out of the counts.")
-                                    : tr("Discard the %Ln votes this preview shows? They are taken out of the counts.",
-                                         nullptr, plural(n));
+    const QString question =
+        n == 1 ? tr("Discard the 1 vote this preview shows? It is taken out of the counts.")
+               : tr("Discard the %Ln votes this preview shows? They are taken out of the counts.", nullptr, plural(n));
     if (!MsgMain::confirm(this, question + u' ' + tr("You can undo this while the poll takes votes.")))
         return;
     bool changed = false;

@@ -1,6 +1,7 @@
 // The Results window's vote integrity: votes per hour, the busiest networks and wider networks, the votes per
-// hour for each answer, the suspicious and refused votes, and the discards the owner previews, makes and undoes. All of it rides on actions that older scripts lack;
-// against those the window shows what it always did and one sentence on what newer scripts add.
+// hour for each answer, the suspicious and refused votes, and the discards the owner previews, makes and undoes. All of
+// it rides on actions that older scripts lack; against those the window shows what it always did and one sentence on
+// what newer scripts add.
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FDiscardPreview.h"
@@ -54,7 +55,7 @@ void fitRows(QTreeWidget* list)
 {
     const int all = ResultsCharts::rowsHeight(list, 2);
     const int row = list->topLevelItemCount() > 0 && list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0)
-                                                                                  : list->fontMetrics().height() + 6;
+                                                                                 : list->fontMetrics().height() + 6;
     const int rows = 2 * list->frameWidth() + list->header()->sizeHint().height() + kListRows * row;
     list->setMaximumHeight(all);
     list->setMinimumHeight(std::min(all, rows));
@@ -297,7 +298,8 @@ void TfrmResults::fillIntegrity()
     discards->clear();
     for (const TDiscard& d : m_integrity.discards) {
         const QString state = !d.active ? tr("Undone") : d.undoable ? tr("Active") : tr("Active, its votes erased");
-        QTreeWidgetItem* item = row({d.made.left(16), count(d.votes), state, DiscardLimits(d.filters, m_spread.answers)});
+        QTreeWidgetItem* item =
+            row({d.made.left(16), count(d.votes), state, DiscardLimits(d.filters, m_spread.answers)});
         item->setTextAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
         item->setData(0, kDiscardIdRole, d.id);
         item->setData(0, kDiscardActiveRole, d.active);
@@ -331,14 +333,16 @@ QString TfrmResults::DiscardLimits(const TDiscardFilters& f, const QList<QPair<Q
     if (!f.answers.isEmpty()) {
         QStringList names;
         for (const QString& id : f.answers) {
-            const auto known = std::find_if(answers.cbegin(), answers.cend(), [&id](const auto& a) { return a.first == id; });
+            const auto known =
+                std::find_if(answers.cbegin(), answers.cend(), [&id](const auto& a) { return a.first == id; });
             names.append(known != answers.cend() ? known->second : tr("answer %1").arg(id));
         }
         parts.append(tr("answers %1").arg(names.join(QStringLiteral(", "))));
     }
     if (!f.from.isEmpty() || !f.to.isEmpty())
-        parts.append(tr("hours %1 to %2").arg(f.from.isEmpty() ? tr("first") : f.from.left(16),
-                                              f.to.isEmpty() ? tr("last") : f.to.left(16)));
+        parts.append(
+            tr("hours %1 to %2")
+                .arg(f.from.isEmpty() ? tr("first") : f.from.left(16), f.to.isEmpty() ? tr("last") : f.to.left(16)));
     return parts.join(QStringLiteral("; "));
 }
 
