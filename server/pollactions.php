@@ -66,7 +66,7 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '39' => qv_lang_poll_update($db, $f),
         '40' => (require_once QV_LIB_DIR . '/wpimport.php') ? qv_wp_import_reply($db, $f, $now) : '',
         '41' => qv_discard_preview_reply($db, qv_id_field($f, 'poll_id'), qv_discard_filters($f)),
-        '42' => qv_discard_reply($db, qv_id_field($f, 'poll_id'), qv_discard_filters($f), qv_expected_votes($f), time()),
+        '42' => qv_discard_reply($db, qv_id_field($f, 'poll_id'), qv_discard_filters($f), qv_discard_shown($f), time()),
         '43' => qv_spread_reply($db, qv_id_field($f, 'poll_id')),
         default => throw new QvInvalidField('action'),
     };

@@ -167,6 +167,10 @@ bool ParseDiscardPreview(const QString& reply, TDiscardPreview& preview)
         return false;
     p.firstHour = h.at(3);
     p.lastHour = h.at(4);
+    p.lastId = h.value(7);
+    static const QRegularExpression id(QStringLiteral("^[0-9]{0,19}$"));
+    if (!id.match(p.lastId).hasMatch())
+        return false;
     for (qsizetype i = 1; i < records.size(); ++i) {
         const QStringList& v = records.at(i);
         const QString kind = v.value(0);

@@ -82,6 +82,7 @@ struct TDiscardPreview
     QString lastHour;
     qint64 blockCount = 0;
     qint64 wideCount = 0;
+    QString lastId;                // the newest kept vote it counted: a discard takes none newer
     QList<TCountOf> reasons;       // each reason asked for
     QList<TPreviewBlock> blocks;   // the networks that lose most, first
     QList<TCountOf> wide;          // the wider blocks that lose most, first

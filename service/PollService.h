@@ -118,10 +118,12 @@ public:
     // What a discard with these filters would take out (41); nothing is changed.
     [[nodiscard]] TInsightStatus PreviewDiscard(const QString& pollId, const TDiscardFilters& filters,
                                                 TDiscardPreview& preview);
-    // The discard a preview showed (42): taken only while as many votes match as it showed (expectedVotes);
-    // otherwise nothing is taken, changed is true and the status Failed. discardId empty: nothing matched.
+    // The discard a preview showed (42): the kept votes up to the preview's last one, taken only while as many
+    // match as it showed; otherwise nothing is taken, changed is true and the status Failed. discardId empty:
+    // nothing matched.
     [[nodiscard]] TInsightStatus DiscardLimited(const QString& pollId, const TDiscardFilters& filters,
-                                                qint64 expectedVotes, QString& discardId, qint64& votes, bool& changed);
+                                                const TDiscardPreview& shown, QString& discardId, qint64& votes,
+                                                bool& changed);
     // The votes by wider network and per hour per answer (43).
     [[nodiscard]] TInsightStatus GetSpread(const QString& pollId, TPollSpread& spread);
     // Whether this run learned that the site's scripts lack 41 to 43 (they may still have 26 to 29).

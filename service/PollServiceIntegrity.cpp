@@ -165,16 +165,19 @@ TInsightStatus TPollService::PreviewDiscard(const QString& pollId, const TDiscar
     return discardViewStatus(reply, PollInsight::ParseDiscardPreview(reply, preview));
 }
 
-TInsightStatus TPollService::DiscardLimited(const QString& pollId, const TDiscardFilters& filters, qint64 expectedVotes,
-                                            QString& discardId, qint64& votes, bool& changed)
+TInsightStatus TPollService::DiscardLimited(const QString& pollId, const TDiscardFilters& filters,
+                                            const TDiscardPreview& shown, QString& discardId, qint64& votes,
+                                            bool& changed)
 {
+    static const QRegularExpression id(QStringLiteral("^[0-9]{0,19}$"));
     changed = false;
     QList<TWireField> fields{idField(pollId)};
-    if (!filterFields(filters, fields) || expectedVotes < 0) {
+    if (!filterFields(filters, fields) || shown.votes < 0 || !id.match(shown.lastId).hasMatch()) {
         m_lastError = Text::tr("The choices of the discard could not be sent to the server.");
         return TInsightStatus::Failed;
     }
-    fields.append({QByteArrayLiteral("votes"), QByteArray::number(expectedVotes)});
+    fields += {{QByteArrayLiteral("votes"), QByteArray::number(shown.votes)},
+               {QByteArrayLiteral("upto"), shown.lastId.toLatin1()}};
     if (discardViewKnownMissing())
         return discardViewStatus(QStringLiteral("INVALID action"), false);
     const QString reply = PostAction(kLimitedDiscard, fields, false);

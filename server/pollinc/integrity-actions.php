@@ -113,16 +113,18 @@ function qv_integrity_update(QvDb $db, int $pollId, string $mode): string
 // Action 28: one discard of every suspicious vote still counted, recorded.
 function qv_discard_suspects(QvDb $db, int $pollId, int $now): string
 {
-    return qv_discard_reply($db, $pollId, qv_discard_filters([]), null, $now);
+    return qv_discard_reply($db, $pollId, qv_discard_filters([]), ['votes' => null, 'upto' => null], $now);
 }
 
 // Actions 28 and 42: takes the kept votes that match the filters out of the counts as one recorded discard;
-// each loses exactly what it added (its answers in its slot, the voter on its first answer). $expected: the votes
-// the preview showed; when as many no longer match, nothing is taken ("CHANGED").
-function qv_discard_reply(QvDb $db, int $pollId, array $filters, ?int $expected, int $now): string
+// each loses exactly what it added (its answers in its slot, the voter on its first answer). $shown: what the
+// preview showed (qv_discard_shown()): only kept votes up to its last id are taken, so that votes arriving since
+// stay for the next preview; when not as many as it showed match, nothing is taken ("CHANGED").
+function qv_discard_reply(QvDb $db, int $pollId, array $filters, array $shown, int $now): string
 {
+    $filters['upto'] = $shown['upto'];
     try {
-        return $db->transaction(static function (QvDb $db) use ($pollId, $filters, $expected, $now): string {
+        return $db->transaction(static function (QvDb $db) use ($pollId, $filters, $shown, $now): string {
             if (!qv_poll_exists($db, $pollId)) {
                 return "DON'T EXIST RECORD";
             }
@@ -134,7 +136,7 @@ function qv_discard_reply(QvDb $db, int $pollId, array $filters, ?int $expected,
             [$where, $values] = qv_discard_where($db, $pollId, $filters);
             $taken = $db->run('UPDATE quorvex_suspects SET discard_id = ? WHERE ' . $where . $db->stillInTransaction(),
                 array_merge([$discardId], $values))->rowCount();
-            if ($expected !== null && $taken !== $expected) {
+            if ($shown['votes'] !== null && $taken !== $shown['votes']) {
                 throw new QvDiscardChanged();
             }
             if ($taken === 0) {
@@ -152,17 +154,18 @@ function qv_discard_reply(QvDb $db, int $pollId, array $filters, ?int $expected,
     }
 }
 
-// The optional "votes" of a limited discard: how many its preview showed.
-function qv_expected_votes(array $f): ?int
+// The optional "votes" and "upto" of a limited discard: how many votes its preview showed, and the last id of them.
+function qv_discard_shown(array $f): array
 {
-    $text = $f['votes'] ?? '';
-    if ($text === '') {
-        return null;
+    $shown = [];
+    foreach (['votes', 'upto'] as $name) {
+        $text = $f[$name] ?? '';
+        if ($text !== '' && !preg_match('/^(0|[1-9][0-9]{0,18})$/D', $text)) {
+            throw new QvInvalidField($name);
+        }
+        $shown[$name] = $text === '' ? null : (int)$text;
     }
-    if (!preg_match('/^(0|[1-9][0-9]{0,9})$/D', $text)) {
-        throw new QvInvalidField('votes');
-    }
-    return (int)$text;
+    return $shown;
 }
 
 // The filters of a discard from the request's optional fields "reasons", "networks", "answers", "from" and "to"
@@ -235,6 +238,10 @@ function qv_discard_where(QvDb $db, int $pollId, array $filters): array
         $sql .= ' AND (' . implode(' OR ', array_fill(0, count($filters['answers']), $list . ' LIKE ?')) . ')';
         $values = array_merge($values, array_map(static fn(string $a): string => '%,' . $a . ',%', $filters['answers']));
     }
+    if (isset($filters['upto'])) {
+        $sql .= ' AND suspect_id <= ?';
+        $values[] = $filters['upto'];
+    }
     foreach ([['from', '>='], ['end', '<']] as [$bound, $op]) {
         if ($filters[$bound] !== null) {
             $sql .= ' AND cast_at ' . $op . ' ?';
@@ -252,12 +259,12 @@ function qv_discard_preview_reply(QvDb $db, int $pollId, array $filters): string
     }
     $zone = qv_site_zone();
     [$where, $values] = qv_discard_where($db, $pollId, $filters);
-    $head = $db->row('SELECT COUNT(*) AS n, MIN(cast_at) AS first, MAX(cast_at) AS last,'
+    $head = $db->row('SELECT COUNT(*) AS n, MIN(cast_at) AS first, MAX(cast_at) AS last, MAX(suspect_id) AS upto,'
         . " COUNT(DISTINCT block) AS blocks, COUNT(DISTINCT CASE WHEN wide <> '' THEN wide END) AS wide"
         . ' FROM quorvex_suspects WHERE ' . $where, $values);
     $hour = static fn($t): string => $t === null ? '' : substr(qv_local_text((int)$t, $zone), 0, 13) . ':00:00';
     $reply = qv_quoted(['preview', $pollId, $head['n'], $hour($head['first']), $hour($head['last']), $head['blocks'],
-        $head['wide']]) . '^';
+        $head['wide'], $head['upto'] ?? '']) . '^';
     $reasons = array_fill_keys($filters['reasons'], 0);
     foreach ($db->rows('SELECT reason, COUNT(*) AS n FROM quorvex_suspects WHERE ' . $where . ' GROUP BY reason',
         $values) as $r) {

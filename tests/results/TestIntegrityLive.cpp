@@ -309,10 +309,14 @@ private Q_SLOTS:
         QString discardId;
         qint64 votes = 0;
         bool changed = false;
-        QCOMPARE(m_service->DiscardLimited(id, onlyFast, 2, discardId, votes, changed), TInsightStatus::Failed);
+        QCOMPARE(m_service->PreviewDiscard(id, onlyFast, p), TInsightStatus::Ok);
+        QCOMPARE(p.votes, 1);
+        TDiscardPreview wrong = p;
+        wrong.votes = 2;
+        QCOMPARE(m_service->DiscardLimited(id, onlyFast, wrong, discardId, votes, changed), TInsightStatus::Failed);
         QVERIFY(changed);
         QCOMPARE(counts(id), (QList<qint64>{1, 0, 1}));
-        QCOMPARE(m_service->DiscardLimited(id, onlyFast, 1, discardId, votes, changed), TInsightStatus::Ok);
+        QCOMPARE(m_service->DiscardLimited(id, onlyFast, p, discardId, votes, changed), TInsightStatus::Ok);
         QVERIFY(!changed);
         QCOMPARE(votes, 1);
         QCOMPARE(counts(id), (QList<qint64>{0, 0, 0}));

@@ -510,7 +510,7 @@ private Q_SLOTS:
                               "\"wide\",\"w000cc01\",\"212\"^\"answer\",\"31\",\"North\",\"200\"^"
                               "\"answer\",\"32\",\"South\",\"12\"^OK");
         const QByteArray surgeNorth = "\"preview\",\"7\",\"12\",\"2026-12-14 19:00:00\",\"2026-12-14 19:00:00\",\"1\","
-                                      "\"1\"^\"reason\",\"surge\",\"12\"^\"answer\",\"31\",\"North\",\"12\"^"
+                                      "\"1\",\"880\"^\"reason\",\"surge\",\"12\"^\"answer\",\"31\",\"North\",\"12\"^"
                                       "\"answer\",\"32\",\"South\",\"0\"^OK";
         QStringList seen;
         bool acted = false;
@@ -567,7 +567,7 @@ private Q_SLOTS:
                                                                  {"answers", "31"},
                                                                  {"from", "2026-12-14 19:00:00"},
                                                                  {"to", ""},
-                                                                 {"votes", "12"}}));
+                                                                 {"votes", "12"}, {"upto", "880"}}));
         QCOMPARE(FakeHttpServer::formFields(m_server.requests().first()).at(2).second,
                  QByteArray("noform,forged,fast,burst,surge"));
         QCOMPARE(MsgMain::shown().at(1).kind, MsgMain::Kind::Information);

@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void parsePreview()
     {
-        const QString reply = u"\"preview\",\"7\",\"10\",\"2026-12-14 17:00:00\",\"2026-12-14 19:00:00\",\"4\",\"2\"^"
+        const QString reply = u"\"preview\",\"7\",\"10\",\"2026-12-14 17:00:00\",\"2026-12-14 19:00:00\",\"4\",\"2\",\"901\"^"
                               u"\"reason\",\"noform\",\"3\"^\"reason\",\"burst\",\"7\"^"
                               u"\"block\",\"0000aa03\",\"w000bb02\",\"4\"^\"block\",\"0000aa01\",\"\",\"3\"^"
                               u"\"wide\",\"w000bb02\",\"5\"^\"answer\",\"31\",\"Red&#44; dark\",\"7\"^"
@@ -116,6 +116,7 @@ private Q_SLOTS:
         QCOMPARE(p.firstHour, u"2026-12-14 17:00:00"_s);
         QCOMPARE(p.blockCount, 4);
         QCOMPARE(p.wideCount, 2);
+        QCOMPARE(p.lastId, u"901"_s);
         QCOMPARE(p.reasons.size(), 2);
         QCOMPARE(p.reasons.last().votes, 7);
         QCOMPARE(p.blocks.first().wide, u"w000bb02"_s);
@@ -156,6 +157,8 @@ private Q_SLOTS:
         QTest::newRow("preview: bad wide of a block")
             << false << preview + u"\"block\",\"0000aa01\",\"W000BB01\",\"1\"^OK"_s;
         QTest::newRow("preview: hour not a time") << false << u"\"preview\",\"7\",\"1\",\"soon\",\"\",\"1\",\"1\"^OK"_s;
+        QTest::newRow("preview: last id not a number")
+            << false << u"\"preview\",\"7\",\"1\",\"\",\"\",\"1\",\"1\",\"9 OR 1\"^OK"_s;
         QTest::newRow("preview: negative votes") << false << preview + u"\"answer\",\"31\",\"Red\",\"-1\"^OK"_s;
         QTest::newRow("spread: no OK") << true << spread;
         QTest::newRow("spread: address as wide") << true << spread + u"\"wide\",\"192.0.2.0\",\"1\",\"0\",\"0\"^OK"_s;
@@ -312,7 +315,10 @@ private Q_SLOTS:
             QString id;
             qint64 votes = 0;
             bool changed = false;
-            const TInsightStatus status = s.DiscardLimited(u"7"_s, surge, 5, id, votes, changed);
+            TDiscardPreview shown;
+            shown.votes = 5;
+            shown.lastId = u"901"_s;
+            const TInsightStatus status = s.DiscardLimited(u"7"_s, surge, shown, id, votes, changed);
             return status == TInsightStatus::Ok && (id != u"3"_s || votes != 5) ? TInsightStatus::Failed : status;
         };
         QTest::newRow("preview") << preview << QByteArray("\"preview\",\"7\",\"5\",\"\",\"\",\"1\",\"1\"^OK")
@@ -331,10 +337,10 @@ private Q_SLOTS:
         }) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed
                                                         << u"could not be sent"_s;
         QTest::newRow("limited discard") << limited << QByteArray("\"3\",\"5\"^OK")
-                                         << QByteArray("action=42&" + surgeFields + "&votes=5&end")
+                                         << QByteArray("action=42&" + surgeFields + "&votes=5&upto=901&end")
                                          << TInsightStatus::Ok << QString();
         QTest::newRow("limited discard, changed since the preview")
-            << limited << QByteArray("CHANGED") << QByteArray("action=42&" + surgeFields + "&votes=5&end")
+            << limited << QByteArray("CHANGED") << QByteArray("action=42&" + surgeFields + "&votes=5&upto=901&end")
             << TInsightStatus::Failed << u"since the preview"_s;
         QTest::newRow("spread") << Call([](TPollService& s) {
             TPollSpread p;

@@ -257,7 +257,7 @@ void TfrmDiscardPreview::btnDiscardClick()
         return;
     bool changed = false;
     const TInsightStatus status =
-        m_service.DiscardLimited(m_pollId, m_previewFor, n, m_discardId, m_discarded, changed);
+        m_service.DiscardLimited(m_pollId, m_previewFor, m_preview, m_discardId, m_discarded, changed);
     if (changed) {
         const QString why = m_service.lastError();
         (void)runPreview();

@@ -143,8 +143,9 @@ function discard_cases(array $site, PDO $pdo, QvDb $db, string $label): void
         [array_keys($p['blocks']), array_values($p['blocks']), array_keys($p['wide']), array_values($p['wide'])],
         "$label: networks and wider blocks, most votes first");
     $head = Qvt::pollRecords($act(41, [['poll_id', $id]]))[0];
-    Qvt::same(['preview', $id, '10', local_hour($h0), local_hour($h2), '4', '2'], $head,
+    Qvt::same(['preview', $id, '10', local_hour($h0), local_hour($h2), '4', '2'], array_slice($head, 0, 7),
         "$label: the preview's hours by the site's clock, its blocks and wider blocks");
+    Qvt::check((bool)preg_match('/^[1-9][0-9]*$/D', $head[7] ?? ''), "$label: and the last kept vote it saw");
     Qvt::same($all, counts($site, $id), "$label: previews change nothing");
 
     // The spread: wider blocks busiest first, votes per hour per answer beside a surge's.
@@ -164,12 +165,22 @@ function discard_cases(array $site, PDO $pdo, QvDb $db, string $label): void
     // A limited discard takes what its preview showed, or nothing when that changed; the counts lose exactly that.
     $surgeRed = [['poll_id', $id], ['reasons', 'surge'], ['answers', $ids['Red']], ['from', local_hour($h2)],
         ['to', local_hour($h2)]];
-    Qvt::same('CHANGED', $act(42, array_merge($surgeRed, [['votes', '4']])), "$label: more votes than the preview showed");
+    $upto = Qvt::pollRecords($act(41, $surgeRed))[0][7];
+    Qvt::same('CHANGED', $act(42, array_merge($surgeRed, [['votes', '4'], ['upto', $upto]])),
+        "$label: more votes than the preview showed");
     Qvt::same($all, counts($site, $id), "$label: nothing taken then");
-    $reply = $act(42, array_merge($surgeRed, [['votes', '5']]));
+    // A vote of the surge arriving after the preview stays for the next one.
+    $suspect->execute([$id, $h2, $b5, $w3, 'surge', 3, (string)$ids['Red']]);
+    $late = $pdo->lastInsertId();
+    $count->execute([$id, $ids['Red'], 3, 1, 1]);
+    $reply = $act(42, array_merge($surgeRed, [['votes', '5'], ['upto', $upto]]));
     Qvt::check((bool)preg_match('/^"(\d+)","5"\^OK$/D', $reply, $m), "$label: the surge of one answer discarded: $reply");
     $surgeDiscard = $m[1] ?? '0';
-    Qvt::same([['Red' => 17, 'Green' => 13, 'Blue' => 15], 41], counts($site, $id), "$label: five out of Red");
+    Qvt::same([['Red' => 18, 'Green' => 13, 'Blue' => 15], 42], counts($site, $id), "$label: five out of Red");
+    Qvt::same(1, preview($act(41, $surgeRed))['votes'], "$label: the late vote left for the next preview");
+    $pdo->prepare('DELETE FROM quorvex_suspects WHERE suspect_id = ?')->execute([$late]);
+    $pdo->prepare('UPDATE quorvex_counts SET votes = votes - 1, voters = voters - 1 WHERE poll_id = ? AND answer_id = ?'
+        . ' AND slot = 3')->execute([$id, $ids['Red']]);
     Qvt::same(0, preview($act(41, $surgeRed))['votes'], "$label: none of them left to preview");
     Qvt::same([1, '1'], [preview($act(41, [['poll_id', $id], ['reasons', 'surge']]))['votes'],
         Qvt::pollRecords($act(43, [['poll_id', $id]]))[0][4]], "$label: the other answer's surge stays");
@@ -226,6 +237,7 @@ function discard_cases(array $site, PDO $pdo, QvDb $db, string $label): void
         [41, [['poll_id', $id], ['to', 'yesterday']], 'INVALID to'],
         [41, [['poll_id', $id], ['from', '2026-12-14 11:00:00'], ['to', '2026-12-14 10:00:00']], 'INVALID to'],
         [42, [['poll_id', $id], ['votes', '-1']], 'INVALID votes'],
+        [42, [['poll_id', $id], ['upto', 'x']], 'INVALID upto'],
         [42, [['poll_id', $id], ['votes', '0']], '"","0"^OK'],
     ] as [$action, $fields, $reply]) {
         Qvt::same($reply, $act($action, $fields), "$label: action $action answers " . json_encode($fields));
