@@ -198,7 +198,8 @@ function qv_discard_filters(array $f): array
     if ($from !== null && $end !== null && $from >= $end) {
         throw new QvInvalidField('to');
     }
-    return ['reasons' => $reasons === [] ? QV_DISCARD_REASONS : array_values(array_intersect(QV_KEPT_REASONS, $reasons)),
+    return ['reasons' => $reasons === [] ? QV_DISCARD_REASONS
+        : array_values(array_intersect(QV_KEPT_REASONS, $reasons)),
         'networks' => $networks, 'answers' => $answers, 'from' => $from, 'end' => $end];
 }
 
@@ -236,7 +237,8 @@ function qv_discard_where(QvDb $db, int $pollId, array $filters): array
     if ($filters['answers'] !== []) {
         $list = $db->sqlite ? "(',' || answers || ',')" : "CONCAT(',', answers, ',')";
         $sql .= ' AND (' . implode(' OR ', array_fill(0, count($filters['answers']), $list . ' LIKE ?')) . ')';
-        $values = array_merge($values, array_map(static fn(string $a): string => '%,' . $a . ',%', $filters['answers']));
+        $values = array_merge($values,
+            array_map(static fn(string $a): string => '%,' . $a . ',%', $filters['answers']));
     }
     if (isset($filters['upto'])) {
         $sql .= ' AND suspect_id <= ?';
@@ -344,8 +346,9 @@ function qv_spread_hours(QvDb $db, int $pollId, DateTimeZone $zone): array
         $cell = [($cell[0] ?? 0) + (int)$r['n'], $cell[1] ?? 0];
         unset($cell);
     }
-    foreach ($db->rows("SELECT cast_at, answers, COUNT(*) AS n FROM quorvex_suspects WHERE poll_id = ? AND reason = 'surge'"
-        . ' AND discard_id IS NULL AND cast_at >= ? GROUP BY cast_at, answers', [$pollId, $first * 3600]) as $r) {
+    foreach ($db->rows('SELECT cast_at, answers, COUNT(*) AS n FROM quorvex_suspects WHERE poll_id = ?'
+        . " AND reason = 'surge' AND discard_id IS NULL AND cast_at >= ? GROUP BY cast_at, answers",
+        [$pollId, $first * 3600]) as $r) {
         foreach (explode(',', $r['answers']) as $answerId) {
             $cell = &$hours[$text(intdiv((int)$r['cast_at'], 3600))][(int)$answerId];
             $cell = [$cell[0] ?? 0, ($cell[1] ?? 0) + (int)$r['n']];

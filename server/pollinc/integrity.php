@@ -54,7 +54,8 @@ function qv_integrity_upgrade(QvDb $db): void
     // Version 3: a discard keeps what it was limited to, for the owner's list.
     $columns = $db->sqlite ? array_column($db->rows('PRAGMA table_info(quorvex_discards)'), 'name')
         : array_column($db->rows('SHOW COLUMNS FROM quorvex_discards'), 'Field');
-    foreach ([['reasons', 'VARCHAR(40)'], ['networks', 'VARCHAR(1800)'], ['answers', 'VARCHAR(1100)']] as [$name, $type]) {
+    foreach ([['reasons', 'VARCHAR(40)'], ['networks', 'VARCHAR(1800)'], ['answers', 'VARCHAR(1100)']]
+             as [$name, $type]) {
         if (!in_array($name, $columns, true)) {
             $db->run('ALTER TABLE quorvex_discards ADD COLUMN ' . $name . ' ' . ($db->sqlite ? 'TEXT' : $type)
                 . " NOT NULL DEFAULT ''");
@@ -62,7 +63,8 @@ function qv_integrity_upgrade(QvDb $db): void
     }
     foreach (['from_at', 'to_at'] as $name) {
         if (!in_array($name, $columns, true)) {
-            $db->run('ALTER TABLE quorvex_discards ADD COLUMN ' . $name . ($db->sqlite ? ' INTEGER' : ' BIGINT') . ' NULL');
+            $db->run('ALTER TABLE quorvex_discards ADD COLUMN ' . $name . ($db->sqlite ? ' INTEGER' : ' BIGINT')
+                . ' NULL');
         }
     }
     $db->installSchemaPart('integrity', 'integrity', QV_INTEGRITY_VERSION);
