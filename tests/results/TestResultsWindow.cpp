@@ -478,7 +478,6 @@ private Q_SLOTS:
         QCOMPARE(hours->topLevelItem(0)->text(2), u"0"_s);
         QCOMPARE(hours->topLevelItem(1)->text(2), u"40"_s);
         // The discard made of that surge: what it was limited to, and no undo once its votes are erased.
-        window->showIntegrity(TInsightStatus::Ok, integrity);
         auto* discards = window->findChild<QTreeWidget*>(u"lvwDiscards"_s);
         QCOMPARE(discards->topLevelItem(0)->text(2), u"Active, its votes erased"_s);
         QCOMPARE(discards->topLevelItem(0)->text(3),

@@ -167,6 +167,9 @@ void TfrmResults::showSpread(TInsightStatus status, const TPollSpread& spread, c
     if (ok) {
         m_spread = spread;
         fillSpread();
+        // The discards name their answers from the spread's list.
+        if (m_integrityShown)
+            fillIntegrity();
     } else if (status == TInsightStatus::NotSupported) {
         m_spread = {};
         m_ui->lblSpread->setText(tr("Newer poll scripts add the votes per wider network and per hour for each "
