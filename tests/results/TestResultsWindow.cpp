@@ -573,6 +573,48 @@ private Q_SLOTS:
         QVERIFY2(MsgMain::shown().at(1).text.contains(u"since the preview"_s), qPrintable(MsgMain::shown().at(1).text));
         QCOMPARE(window->integrity().discarded, 12);
     }
+
+    // A surge in the table of hours is reviewed from its cell (a double click): the preview opens on that hour's
+    // surge for that answer, nothing else ticked.
+    void surgeReviewedFromItsHour()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        window->showIntegrity(TInsightStatus::Ok, canned());
+        TPollSpread spread;
+        spread.answers = {{u"31"_s, u"North"_s}, {u"32"_s, u"South"_s}};
+        spread.hours = {{u"2026-12-14 19:00:00"_s, u"31"_s, 800, 12}};
+        window->showSpread(TInsightStatus::Ok, spread);
+        window->findChild<QTabWidget*>(u"pgcResults"_s)->setCurrentWidget(window->findChild<QWidget*>(u"stsIntegrity"_s));
+        auto* hours = window->findChild<QTreeWidget*>(u"lvwAnswerHours"_s);
+        QTRY_VERIFY(hours->isVisible());
+        const QByteArray none = "\"preview\",\"7\",\"0\",\"\",\"\",\"0\",\"0\",\"\"^\"answer\",\"31\",\"North\",\"0\"^"
+                                "\"answer\",\"32\",\"South\",\"0\"^OK";
+        m_server.enqueue(200, none);
+        m_server.enqueue(200, "\"preview\",\"7\",\"12\",\"2026-12-14 19:00:00\",\"2026-12-14 19:00:00\",\"3\",\"1\",\"77\"^"
+                              "\"reason\",\"surge\",\"12\"^\"answer\",\"31\",\"North\",\"12\"^\"answer\",\"32\",\"South\","
+                              "\"0\"^OK");
+        QStringList seen;
+        // Wait for the dialog, whatever runs before it.
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&seen, &poll] {
+            auto* dialog = qobject_cast<TfrmDiscardPreview*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            const TDiscardFilters f = dialog->filters();
+            seen << f.reasons.join(u',') << f.answers.join(u',') << f.from << f.to
+                 << QString::number(dialog->preview().votes);
+            dialog->reject();
+        });
+        poll.start();
+        Q_EMIT hours->itemDoubleClicked(hours->topLevelItem(0), 1);
+        QCOMPARE(seen, (QStringList{u"surge"_s, u"31"_s, u"2026-12-14 19:00:00"_s, u"2026-12-14 19:00:00"_s, u"12"_s}));
+        QCOMPARE(actions(), (QList<QByteArray>{"41", "41"}));
+        const auto fields = FakeHttpServer::formFields(m_server.requests().at(1));
+        QCOMPARE(fields.at(2).second, QByteArray("surge"));
+        QCOMPARE(fields.at(4).second, QByteArray("31"));
+    }
 };
 
 QTEST_MAIN(TestResultsWindow)

@@ -117,14 +117,41 @@ QString TfrmDiscardPreview::ReasonText(const QString& reason)
     return reason;
 }
 
-TInsightStatus TfrmDiscardPreview::start()
+TInsightStatus TfrmDiscardPreview::start(const TDiscardFilters& choices)
 {
     TDiscardPreview all;
     const TInsightStatus status = m_service.PreviewDiscard(m_pollId, {kKeptReasons}, all);
     if (status != TInsightStatus::Ok)
         return status;
     fillChoices(all);
+    setChoices(choices);
     return runPreview();
+}
+
+void TfrmDiscardPreview::setChoices(const TDiscardFilters& choices)
+{
+    const QList<QPair<QCheckBox*, QString>> reasons = {{m_ui->chkNoform, QStringLiteral("noform")},
+                                                       {m_ui->chkForged, QStringLiteral("forged")},
+                                                       {m_ui->chkFast, QStringLiteral("fast")},
+                                                       {m_ui->chkBurst, QStringLiteral("burst")},
+                                                       {m_ui->chkSurge, QStringLiteral("surge")}};
+    for (const auto& [box, reason] : reasons)
+        box->setChecked(choices.reasons.contains(reason));
+    for (const auto& [list, values] : {std::pair{m_ui->lstNetworks, choices.networks},
+                                       std::pair{m_ui->lstAnswers, choices.answers}}) {
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            item->setCheckState(values.contains(item->data(kValueRole).toString()) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    for (const auto& [box, hour] : {std::pair{m_ui->cbxFrom, choices.from}, std::pair{m_ui->cbxTo, choices.to}}) {
+        int at = box->findData(hour);
+        if (at < 0) { // an hour with votes the integrity report did not list: offered all the same
+            box->addItem(hourText(hour), hour);
+            at = box->count() - 1;
+        }
+        box->setCurrentIndex(at);
+    }
 }
 
 void TfrmDiscardPreview::fillChoices(const TDiscardPreview& all)

@@ -25,9 +25,10 @@ public:
                        QWidget* parent = nullptr);
     ~TfrmDiscardPreview() override;
 
-    // The first previews: every kept vote (for the choices of networks and answers), then the four suspicious
-    // reasons. NotSupported when the scripts predate the preview; lastError() of the service says why otherwise.
-    [[nodiscard]] TInsightStatus start();
+    // The first previews: every kept vote (for the choices of networks and answers), then the choices given
+    // (by default the four suspicious reasons, nothing else limited). NotSupported when the scripts predate the
+    // preview; lastError() of the service says why otherwise.
+    [[nodiscard]] TInsightStatus start(const TDiscardFilters& choices = {kSuspiciousReasons});
 
     // The choices as they stand.
     [[nodiscard]] TDiscardFilters filters() const;
@@ -41,6 +42,7 @@ public:
 
 private:
     void fillChoices(const TDiscardPreview& all);
+    void setChoices(const TDiscardFilters& choices);
     [[nodiscard]] TInsightStatus runPreview();
     void showPreview();
     void choicesChanged();

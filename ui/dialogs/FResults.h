@@ -13,6 +13,7 @@ class HttpClient;
 class QChart;
 class QChartView;
 class QTimer;
+class QTreeWidgetItem;
 class TPollService;
 
 namespace Ui {
@@ -86,8 +87,11 @@ private:
     void btnUndoDiscardClick();
     void fillSpread();
     void refreshSpread();
-    // The discard as newer scripts make it: previewed, limited, confirmed. False when they lack the preview.
-    bool discardWithPreview();
+    // The discard as newer scripts make it: previewed, limited, confirmed, starting from `choices` (by default
+    // the suspicious votes). False when they lack the preview.
+    bool discardWithPreview(const TDiscardFilters& choices = {kSuspiciousReasons});
+    // An hour of the votes per answer double-clicked: its surge (for the answer of the column) to review.
+    void reviewSurge(QTreeWidgetItem* item, int column);
     [[nodiscard]] bool pollRuns() const;
     bool saveBytes(const QString& caption, const QString& suggested, const QString& filter, const QByteArray& bytes);
     [[nodiscard]] QString baseFileName() const;

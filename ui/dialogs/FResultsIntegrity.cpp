@@ -92,6 +92,9 @@ void TfrmResults::setupIntegrity()
     connect(m_ui->btnDiscard, &QPushButton::clicked, this, &TfrmResults::btnDiscardClick);
     connect(m_ui->btnUndoDiscard, &QPushButton::clicked, this, &TfrmResults::btnUndoDiscardClick);
     connect(m_ui->lvwDiscards, &QTreeWidget::currentItemChanged, this, &TfrmResults::updateIntegrityButtons);
+    // A shortcut for the mouse; from the keyboard the same choices are made in the discard's own dialog.
+    connect(m_ui->lvwAnswerHours, &QTreeWidget::itemDoubleClicked, this, &TfrmResults::reviewSurge);
+    m_ui->lvwAnswerHours->setToolTip(tr("Double-click an answer's votes to review that hour's surge for discarding."));
     // The integrity page has no chart to save.
     connect(m_ui->pgcResults, &QTabWidget::currentChanged, this,
             [this] { m_ui->btnSavePng->setEnabled(m_ui->pgcResults->currentWidget() != m_ui->stsIntegrity); });
@@ -230,6 +233,7 @@ void TfrmResults::fillSpread()
             QStringList blank(header.size(), QStringLiteral("0"));
             blank[0] = hourLabel(it->hour);
             item = row(blank);
+            item->setData(0, Qt::UserRole, it->hour);
             hours->addTopLevelItem(item);
         }
         item->setText(c, it->surge > 0 ? tr("%1 (%2)").arg(count(it->votes), count(it->surge)) : count(it->votes));
@@ -368,7 +372,7 @@ void TfrmResults::updateIntegrityButtons()
             : QString());
 }
 
-bool TfrmResults::discardWithPreview()
+bool TfrmResults::discardWithPreview(const TDiscardFilters& choices)
 {
     if (m_service.discardViewKnownMissing())
         return false;
@@ -376,7 +380,7 @@ bool TfrmResults::discardWithPreview()
     for (const TIntegrityHour& h : m_integrity.hours)
         hours.append(h.hour);
     TfrmDiscardPreview preview(m_service, m_results.pollId, hours, this);
-    const TInsightStatus status = preview.start();
+    const TInsightStatus status = preview.start(choices);
     if (status == TInsightStatus::NotSupported)
         return false;
     if (status != TInsightStatus::Ok) {
@@ -389,6 +393,18 @@ bool TfrmResults::discardWithPreview()
         MsgMain::information(this, tr("There were no votes left to discard."));
     refresh();
     return true;
+}
+
+void TfrmResults::reviewSurge(QTreeWidgetItem* item, int column)
+{
+    if (!item || !m_integrityShown)
+        return;
+    const QString hour = item->data(0, Qt::UserRole).toString();
+    TDiscardFilters surge{{QStringLiteral("surge")}, {}, {}, hour, hour};
+    if (column >= 1 && column <= m_spread.answers.size())
+        surge.answers = {m_spread.answers.at(column - 1).first};
+    if (!discardWithPreview(surge))
+        MsgMain::information(this, m_service.lastError());
 }
 
 void TfrmResults::btnDiscardClick()
