@@ -240,14 +240,12 @@ void TfrmDiscardPreview::showPreview()
     QTreeWidgetItem* byNetwork = group(tree, tr("By network (keyed hashes, never addresses)"));
     for (const TPreviewBlock& b : p.blocks)
         line(byNetwork, b.wide.isEmpty() ? b.label : tr("%1 in %2").arg(b.label, b.wide), b.votes);
-    if (p.blockCount > p.blocks.size())
-        line(
-            byNetwork, tr("Other networks: %1").arg(count(p.blockCount - p.blocks.size())), p.votes - [&p] {
-                qint64 shown = 0;
-                for (const TPreviewBlock& b : p.blocks)
-                    shown += b.votes;
-                return shown;
-            }());
+    if (p.blockCount > p.blocks.size()) {
+        qint64 listed = 0;
+        for (const TPreviewBlock& b : p.blocks)
+            listed += b.votes;
+        line(byNetwork, tr("Other networks: %1").arg(count(p.blockCount - p.blocks.size())), p.votes - listed);
+    }
     QTreeWidgetItem* byWide = group(tree, tr("By wider network"));
     for (const TCountOf& w : p.wide)
         line(byWide, w.key, w.votes);
@@ -260,7 +258,7 @@ void TfrmDiscardPreview::showPreview()
 
 void TfrmDiscardPreview::choicesChanged()
 {
-    if (!m_previewShown || filters() == m_previewFor)
+    if (m_previewShown && filters() == m_previewFor)
         return;
     // What is shown no longer answers the choices: no discard until it does.
     m_ui->btnDiscard->setEnabled(false);
