@@ -67,7 +67,7 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '40' => (require_once QV_LIB_DIR . '/wpimport.php') ? qv_wp_import_reply($db, $f, $now) : '',
         '41' => qv_discard_preview_reply($db, qv_id_field($f, 'poll_id'), qv_discard_filters($f)),
         '42' => qv_discard_reply($db, qv_id_field($f, 'poll_id'), qv_discard_filters($f), qv_discard_shown($f), time()),
-        '43' => qv_spread_reply($db, qv_id_field($f, 'poll_id')),
+        '43' => qv_spread_reply($db, qv_id_field($f, 'poll_id'), $f),
         default => throw new QvInvalidField('action'),
     };
 }

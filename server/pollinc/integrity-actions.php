@@ -22,8 +22,10 @@ const QV_DISCARD_MAX_ANSWERS = 100;
 const QV_PREVIEW_BLOCKS = 50;
 const QV_PREVIEW_WIDE = 20;
 const QV_SPREAD_WIDE = 20;
-// Votes per hour per answer: the last 93 days, as the program draws them.
-const QV_SPREAD_HOURS = 93 * 24;
+// Votes per hour per answer: the last week up to the poll's last vote unless asked for more (field "hours"), at
+// most the 93 days the program draws; a refresh every half minute need not carry a season.
+const QV_SPREAD_HOURS = 7 * 24;
+const QV_SPREAD_HOURS_MAX = 93 * 24;
 
 // Nothing to discard: the transaction ends without a discard.
 final class QvNothingToDiscard extends RuntimeException
@@ -299,8 +301,12 @@ function qv_discard_preview_reply(QvDb $db, int $pollId, array $filters): string
 // Action 43: how the poll's ballots spread: over the wider blocks (IPv4 /16, IPv6 /32; the busiest), and per
 // hour per answer as they arrived, beside the ballots of a surge still counted, so that one answer's surge from
 // many networks stands out.
-function qv_spread_reply(QvDb $db, int $pollId): string
+function qv_spread_reply(QvDb $db, int $pollId, array $f = []): string
 {
+    $hours = $f['hours'] ?? '';
+    if ($hours !== '' && (!preg_match('/^[1-9][0-9]{0,4}$/D', $hours) || (int)$hours > QV_SPREAD_HOURS_MAX)) {
+        throw new QvInvalidField('hours');
+    }
     if (!qv_poll_exists($db, $pollId)) {
         return "DON'T EXIST RECORD";
     }
@@ -319,7 +325,7 @@ function qv_spread_reply(QvDb $db, int $pollId): string
     foreach (qv_poll_answers($db, $pollId, false) as $a) {
         $reply .= qv_quoted(['answer', $a['answer_id'], $a['text']]) . '^';
     }
-    foreach (qv_spread_hours($db, $pollId, $zone) as $hour => $answers) {
+    foreach (qv_spread_hours($db, $pollId, $zone, $hours === '' ? QV_SPREAD_HOURS : (int)$hours) as $hour => $answers) {
         foreach ($answers as $answerId => [$votes, $surgeVotes]) {
             $reply .= qv_quoted(['hour', $hour, $answerId, $votes, $surgeVotes]) . '^';
         }
@@ -327,8 +333,9 @@ function qv_spread_reply(QvDb $db, int $pollId): string
     return qv_to_wire($reply . 'OK');
 }
 
-// Local hour => answer id => [votes, votes of a surge still counted], ascending, the last QV_SPREAD_HOURS hours.
-function qv_spread_hours(QvDb $db, int $pollId, DateTimeZone $zone): array
+// Local hour => answer id => [votes, votes of a surge still counted], ascending, the last $span hours up to the
+// poll's last vote.
+function qv_spread_hours(QvDb $db, int $pollId, DateTimeZone $zone, int $span): array
 {
     $last = $db->value('SELECT MAX(hour) FROM quorvex_answer_hours WHERE poll_id = ?', [$pollId]);
     $lastSurge = $db->value("SELECT MAX(cast_at) FROM quorvex_suspects WHERE poll_id = ? AND reason = 'surge'"
@@ -336,7 +343,7 @@ function qv_spread_hours(QvDb $db, int $pollId, DateTimeZone $zone): array
     if ($last === null && $lastSurge === null) {
         return [];
     }
-    $first = max((int)$last, intdiv((int)$lastSurge, 3600)) - QV_SPREAD_HOURS + 1;
+    $first = max((int)$last, intdiv((int)$lastSurge, 3600)) - $span + 1;
     // Hours by the site's clock: two hours a clock change repeats become one, as in action 26.
     $text = static fn(int $hour): string => substr(qv_local_text($hour * 3600, $zone), 0, 13) . ':00:00';
     $hours = [];

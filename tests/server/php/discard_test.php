@@ -161,6 +161,9 @@ function discard_cases(array $site, PDO $pdo, QvDb $db, string $label): void
         $line($h1, 'Red', 4, 0), $line($h1, 'Green', 2, 0), $line($h1, 'Blue', 4, 0),
         $line($h2, 'Red', 5, 5), $line($h2, 'Green', 1, 1), $line($h2, 'Blue', 1, 0)];
     Qvt::same($expected, $rows, "$label: votes per hour per answer, a surge's beside them, in order");
+    $lastHour = array_map(static fn(array $r) => implode(' ', array_slice($r, 1)),
+        array_slice(Qvt::pollRecords($act(43, [['poll_id', $id], ['hours', '1']])), 8));
+    Qvt::same(array_slice($expected, 6), $lastHour, "$label: asked for one hour, the last one with votes");
 
     // A limited discard takes what its preview showed, or nothing when that changed; the counts lose exactly that.
     $surgeRed = [['poll_id', $id], ['reasons', 'surge'], ['answers', $ids['Red']], ['from', local_hour($h2)],
@@ -224,6 +227,8 @@ function discard_cases(array $site, PDO $pdo, QvDb $db, string $label): void
         [42, [['poll_id', '4000000000']], "DON'T EXIST RECORD"],
         [43, [['poll_id', '4000000000']], "DON'T EXIST RECORD"],
         [43, [], 'INVALID poll_id'],
+        [43, [['poll_id', $id], ['hours', '0']], 'INVALID hours'],
+        [43, [['poll_id', $id], ['hours', (string)(93 * 24 + 1)]], 'INVALID hours'],
         [41, [['poll_id', $id], ['reasons', 'noform,sometimes']], 'INVALID reasons'],
         [41, [['poll_id', $id], ['reasons', 'noform,']], 'INVALID reasons'],
         [41, [['poll_id', $id], ['networks', '0000AA01']], 'INVALID networks'],
