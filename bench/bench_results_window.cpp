@@ -59,6 +59,30 @@ QString integrityReply()
     return reply + QStringLiteral("OK");
 }
 
+// The same attack as the spread report tells it: most of it from one wider network, one answer's surge.
+QString spreadReply()
+{
+    QString reply =
+        QStringLiteral("\"spread\",\"1\",\"1180\",\"96\",\"2400\"^\"wide\",\"w3f9a01c\",\"4230\",\"4212\","
+                       "\"13350\"^\"wide\",\"w0b77e41\",\"310\",\"0\",\"0\"^\"wide\",\"w9c4d2e7\",\"122\",\"0\","
+                       "\"0\"^");
+    for (int i = 0; i < 4; ++i)
+        reply += QStringLiteral("\"answer\",\"%1\",\"Answer %2\"^").arg(i + 1).arg(i + 1);
+    for (int h = 40; h < 48; ++h) {
+        const QString hour = QDateTime(QDate(2026, 12, 12), QTime(12, 0))
+                                 .addSecs(3600 * h)
+                                 .toString(QStringLiteral("yyyy-MM-dd HH:00:00"));
+        const bool surge = h >= 42 && h < 44;
+        for (int a = 1; a <= 4; ++a)
+            reply += QStringLiteral("\"hour\",\"%1\",\"%2\",\"%3\",\"%4\"^")
+                         .arg(hour)
+                         .arg(a)
+                         .arg(30 + (h * 7 + a * 11) % 20 + (surge && a == 2 ? 1200 : 0))
+                         .arg(surge && a == 2 ? 1200 : 0);
+    }
+    return reply + QStringLiteral("OK");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,6 +94,7 @@ int main(int argc, char** argv)
     TPollService service(http, settings);
     const QString reply = yearReply();
     const QString integrity = integrityReply();
+    const QString spreadText = spreadReply();
 
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
@@ -83,6 +108,10 @@ int main(int argc, char** argv)
             return 1;
         TfrmResults window(service, http, results);
         window.showIntegrity(TInsightStatus::Ok, guard);
+        TPollSpread spread;
+        if (!PollInsight::ParseSpread(spreadText, spread))
+            return 1;
+        window.showSpread(TInsightStatus::Ok, spread);
         window.show();
         const QImage drawn = window.grab().toImage();
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);

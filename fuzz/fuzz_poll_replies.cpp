@@ -1,6 +1,6 @@
 // The actions script's reply grammars: the poll list (action 5), one poll (action 9), the theme list (action
-// 11), the integrity and discard replies (26, 28) and who may frame the polls (47), with the value escapes. Raw
-// replies must parse without fault; replies built from records must give the records back.
+// 11), the integrity, discard, preview and spread replies (26, 28, 41, 43) and who may frame the polls (47), with
+// the value escapes. Raw replies must parse without fault; replies built from records must give the records back.
 #include "FuzzSupport.h"
 #include "service/PollRecords.h"
 #include "service/PollService.h"
@@ -40,6 +40,24 @@ void rawReply(const QString& reply)
         (void)integrity.hourlySeries();
     } else {
         FUZZ_CHECK(integrity.pollId == u"kept");
+    }
+    TDiscardPreview preview;
+    preview.firstHour = QStringLiteral("kept");
+    if (PollInsight::ParseDiscardPreview(reply, preview)) {
+        for (const TPreviewBlock& b : std::as_const(preview.blocks))
+            FUZZ_CHECK(b.label.size() == 8 && (b.wide.isEmpty() || b.wide.startsWith(u'w')));
+        for (const TCountOf& w : std::as_const(preview.wide))
+            FUZZ_CHECK(w.key.size() == 8 && w.key.startsWith(u'w'));
+    } else {
+        FUZZ_CHECK(preview.firstHour == u"kept");
+    }
+    TPollSpread spread;
+    spread.surge = -1;
+    if (PollInsight::ParseSpread(reply, spread)) {
+        for (const TWideBlock& w : std::as_const(spread.wide))
+            FUZZ_CHECK(w.label.size() == 8 && w.label.startsWith(u'w'));
+    } else {
+        FUZZ_CHECK(spread.surge == -1);
     }
     QString discardId = QStringLiteral("kept");
     qint64 votes = -1;

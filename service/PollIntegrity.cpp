@@ -23,6 +23,30 @@ bool isLabel(const QString& text)
     return hex.match(text).hasMatch();
 }
 
+bool isWideLabel(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("^w[0-9a-f]{7}$"));
+    return hex.match(text).hasMatch();
+}
+
+QStringList listOf(const QString& value)
+{
+    return value.isEmpty() ? QStringList() : value.split(u',');
+}
+
+// The limits of a discard from newer scripts (values 5 to 10 of its record); older scripts send none.
+bool parseDiscardLimits(const QStringList& v, TDiscard& d)
+{
+    if (v.size() < 11)
+        return true;
+    d.filters = {listOf(v.at(5)), listOf(v.at(6)), listOf(v.at(7)), v.at(8), v.at(9)};
+    for (const QString& n : d.filters.networks)
+        if (!PollInsight::IsNetworkLabel(n))
+            return false;
+    d.undoable = v.at(10) == u"Y";
+    return PollInsight::IsLocalTime(d.filters.from) && PollInsight::IsLocalTime(d.filters.to);
+}
+
 bool parseHead(const QStringList& v, TPollIntegrity& r)
 {
     qint64 retention = 0;
@@ -109,6 +133,8 @@ bool ParseIntegrity(const QString& reply, TPollIntegrity& integrity)
                 (state != u"active" && state != u"undone"))
                 return false;
             d.active = state == u"active";
+            if (!parseDiscardLimits(v, d))
+                return false;
             r.discards.append(d);
         } else if (kind == u"keyless") {
             if (v.size() < 3 || v.at(1).isEmpty())
@@ -121,6 +147,94 @@ bool ParseIntegrity(const QString& reply, TPollIntegrity& integrity)
     std::stable_sort(r.hours.begin(), r.hours.end(),
                      [](const TIntegrityHour& a, const TIntegrityHour& b) { return a.hour < b.hour; });
     integrity = r;
+    return true;
+}
+
+bool IsNetworkLabel(const QString& text)
+{
+    return isLabel(text) || isWideLabel(text);
+}
+
+bool ParseDiscardPreview(const QString& reply, TDiscardPreview& preview)
+{
+    QList<QStringList> records;
+    if (!ParseRecords(reply, records) || records.isEmpty())
+        return false;
+    const QStringList& h = records.first();
+    TDiscardPreview p;
+    if (h.size() < 7 || h.at(0) != u"preview" || !ParseCount(h.at(2), p.votes) || !ParseCount(h.at(5), p.blockCount) ||
+        !ParseCount(h.at(6), p.wideCount) || !IsLocalTime(h.at(3)) || !IsLocalTime(h.at(4)))
+        return false;
+    p.firstHour = h.at(3);
+    p.lastHour = h.at(4);
+    p.lastId = h.value(7);
+    static const QRegularExpression id(QStringLiteral("^[0-9]{0,19}$"));
+    if (!id.match(p.lastId).hasMatch())
+        return false;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QStringList& v = records.at(i);
+        const QString kind = v.value(0);
+        if (kind == u"reason") {
+            TCountOf c{v.value(1)};
+            if (v.size() < 3 || !kKeptReasons.contains(c.key) || !ParseCount(v.at(2), c.votes))
+                return false;
+            p.reasons.append(c);
+        } else if (kind == u"block") {
+            TPreviewBlock b{v.value(1), v.value(2)};
+            if (v.size() < 4 || !isLabel(b.label) || (!b.wide.isEmpty() && !isWideLabel(b.wide)) ||
+                !ParseCount(v.at(3), b.votes))
+                return false;
+            p.blocks.append(b);
+        } else if (kind == u"wide") {
+            TCountOf c{v.value(1)};
+            if (v.size() < 3 || !isWideLabel(c.key) || !ParseCount(v.at(2), c.votes))
+                return false;
+            p.wide.append(c);
+        } else if (kind == u"answer") {
+            TPreviewAnswer a{v.value(1), v.value(2)};
+            if (v.size() < 4 || a.id.isEmpty() || !ParseCount(v.at(3), a.votes))
+                return false;
+            p.answers.append(a);
+        }
+    }
+    preview = p;
+    return true;
+}
+
+bool ParseSpread(const QString& reply, TPollSpread& spread)
+{
+    QList<QStringList> records;
+    if (!ParseRecords(reply, records) || records.isEmpty())
+        return false;
+    const QStringList& h = records.first();
+    TPollSpread s;
+    if (h.size() < 5 || h.at(0) != u"spread" || !ParseCount(h.at(2), s.blockCount) ||
+        !ParseCount(h.at(3), s.wideCount) || !ParseCount(h.at(4), s.surge))
+        return false;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QStringList& v = records.at(i);
+        const QString kind = v.value(0);
+        if (kind == u"wide") {
+            TWideBlock w{v.value(1)};
+            if (v.size() < 5 || !isWideLabel(w.label) || !ParseCount(v.at(2), w.ballots) ||
+                !ParseCount(v.at(3), w.suspicious) || !ParseCount(v.at(4), w.refused))
+                return false;
+            s.wide.append(w);
+        } else if (kind == u"answer") {
+            if (v.size() < 3 || v.at(1).isEmpty())
+                return false;
+            s.answers.append({v.at(1), v.at(2)});
+        } else if (kind == u"hour") {
+            TAnswerHour a{v.value(1), v.value(2)};
+            if (v.size() < 5 || !isHour(a.hour) || a.answerId.isEmpty() || !ParseCount(v.at(3), a.votes) ||
+                !ParseCount(v.at(4), a.surge))
+                return false;
+            s.hours.append(a);
+        }
+    }
+    std::stable_sort(s.hours.begin(), s.hours.end(),
+                     [](const TAnswerHour& a, const TAnswerHour& b) { return a.hour < b.hour; });
+    spread = s;
     return true;
 }
 

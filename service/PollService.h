@@ -115,6 +115,19 @@ public:
     [[nodiscard]] TInsightStatus UndoDiscard(const QString& pollId, const QString& discardId);
     // Whether this run already learned that the site's scripts lack vote integrity.
     [[nodiscard]] bool integrityKnownMissing() const;
+    // What a discard with these filters would take out (41); nothing is changed.
+    [[nodiscard]] TInsightStatus PreviewDiscard(const QString& pollId, const TDiscardFilters& filters,
+                                                TDiscardPreview& preview);
+    // The discard a preview showed (42): the kept votes up to the preview's last one, taken only while as many
+    // match as it showed; otherwise nothing is taken, changed is true and the status Failed. discardId empty:
+    // nothing matched.
+    [[nodiscard]] TInsightStatus DiscardLimited(const QString& pollId, const TDiscardFilters& filters,
+                                                const TDiscardPreview& shown, QString& discardId, qint64& votes,
+                                                bool& changed);
+    // The votes by wider network and per hour per answer (43).
+    [[nodiscard]] TInsightStatus GetSpread(const QString& pollId, TPollSpread& spread);
+    // Whether this run learned that the site's scripts lack 41 to 43 (they may still have 26 to 29).
+    [[nodiscard]] bool discardViewKnownMissing() const;
 
     // Trash (30 to 33): "Delete Selected" and "Delete All" keep their exchange, and newer scripts
     // keep what they delete for a period. NotSupported once the site answered "INVALID action".
@@ -228,6 +241,7 @@ private:
     // Status of an insight reply that the parser could (ok) or could not read.
     [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
+    [[nodiscard]] TInsightStatus discardViewStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus languagesStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus trashStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus wpImportStatus(const QString& reply, bool parsed, const QString& database,
@@ -246,6 +260,7 @@ private:
     QString m_movedSiteUrl;
     QString m_movedSiteUrlTold;
     QString m_integrityMissingFor; // the Site URL whose scripts answered "INVALID action" to 26
+    QString m_discardViewMissingFor; // the same for 41 to 43
     QString m_languagesMissingFor; // the same for 36
     QString m_trashMissingFor;     // the same for the trash and backups (30 and up)
     QString m_wpImportMissingFor;  // the same for the import from WP-Polls (40)

@@ -11,6 +11,9 @@ enum IntegrityAction : int {
     kSetIntegrity = 27,
     kDiscard = 28,
     kUndoDiscard = 29,
+    kPreviewDiscard = 41,
+    kLimitedDiscard = 42,
+    kSpread = 43,
 };
 
 class Text
@@ -21,6 +24,34 @@ class Text
 TWireField idField(const QString& pollId)
 {
     return {QByteArrayLiteral("poll_id"), pollId.toLatin1()};
+}
+
+QByteArray joined(const QStringList& items)
+{
+    return items.join(u',').toLatin1();
+}
+
+// The filters as the scripts take them; false when one could not be sent as it is.
+bool filterFields(const TDiscardFilters& f, QList<TWireField>& fields)
+{
+    static const QRegularExpression id(QStringLiteral("^[1-9][0-9]{0,9}$"));
+    for (const QString& r : f.reasons)
+        if (!kKeptReasons.contains(r))
+            return false;
+    for (const QString& n : f.networks)
+        if (!PollInsight::IsNetworkLabel(n))
+            return false;
+    for (const QString& a : f.answers)
+        if (!id.match(a).hasMatch())
+            return false;
+    if (!PollInsight::IsLocalTime(f.from) || !PollInsight::IsLocalTime(f.to))
+        return false;
+    fields += {{QByteArrayLiteral("reasons"), joined(f.reasons)},
+               {QByteArrayLiteral("networks"), joined(f.networks)},
+               {QByteArrayLiteral("answers"), joined(f.answers)},
+               {QByteArrayLiteral("from"), f.from.toLatin1()},
+               {QByteArrayLiteral("to"), f.to.toLatin1()}};
+    return true;
 }
 
 } // namespace
@@ -89,8 +120,80 @@ TInsightStatus TPollService::UndoDiscard(const QString& pollId, const QString& d
         m_lastError = Text::tr("The poll no longer takes votes, so its discards can no longer be undone.");
         return TInsightStatus::PollClosed;
     }
+    if (reply == u"VOTES GONE") {
+        m_integrityMissingFor.clear();
+        m_lastError = Text::tr("The votes of this discard are no longer kept on the server: they were erased with the "
+                               "poll's voter records after the retention period, so the discard cannot be undone.");
+        return TInsightStatus::Failed;
+    }
     const TInsightStatus status = integrityStatus(reply, reply == u"OK");
     if (status == TInsightStatus::NotFound)
         m_lastError = Text::tr("The discard was already undone, or the poll no longer exists.");
     return status;
+}
+
+// Scripts with 26 to 29 may still lack 41 to 43: their "INVALID action" says only that these are missing.
+TInsightStatus TPollService::discardViewStatus(const QString& reply, bool parsed)
+{
+    if (reply == u"INVALID action") {
+        m_discardViewMissingFor = m_settings.webserver;
+        m_lastError = Text::tr("Newer poll scripts show what a discard takes before it is made, limit it to "
+                               "reasons, networks and hours, and show the votes per wider network and per hour "
+                               "for each answer.");
+        return TInsightStatus::NotSupported;
+    }
+    return insightStatus(reply, parsed);
+}
+
+bool TPollService::discardViewKnownMissing() const
+{
+    return integrityKnownMissing() ||
+           (!m_discardViewMissingFor.isNull() && m_discardViewMissingFor == m_settings.webserver);
+}
+
+TInsightStatus TPollService::PreviewDiscard(const QString& pollId, const TDiscardFilters& filters,
+                                            TDiscardPreview& preview)
+{
+    QList<TWireField> fields{idField(pollId)};
+    if (!filterFields(filters, fields)) {
+        m_lastError = Text::tr("The choices of the discard could not be sent to the server.");
+        return TInsightStatus::Failed;
+    }
+    if (discardViewKnownMissing())
+        return discardViewStatus(QStringLiteral("INVALID action"), false);
+    const QString reply = PostAction(kPreviewDiscard, fields, false);
+    return discardViewStatus(reply, PollInsight::ParseDiscardPreview(reply, preview));
+}
+
+TInsightStatus TPollService::DiscardLimited(const QString& pollId, const TDiscardFilters& filters,
+                                            const TDiscardPreview& shown, QString& discardId, qint64& votes,
+                                            bool& changed)
+{
+    static const QRegularExpression id(QStringLiteral("^[0-9]{0,19}$"));
+    changed = false;
+    QList<TWireField> fields{idField(pollId)};
+    if (!filterFields(filters, fields) || shown.votes < 0 || !id.match(shown.lastId).hasMatch()) {
+        m_lastError = Text::tr("The choices of the discard could not be sent to the server.");
+        return TInsightStatus::Failed;
+    }
+    fields += {{QByteArrayLiteral("votes"), QByteArray::number(shown.votes)},
+               {QByteArrayLiteral("upto"), shown.lastId.toLatin1()}};
+    if (discardViewKnownMissing())
+        return discardViewStatus(QStringLiteral("INVALID action"), false);
+    const QString reply = PostAction(kLimitedDiscard, fields, false);
+    if (reply == u"CHANGED") {
+        changed = true;
+        m_lastError = Text::tr("Votes that match these choices arrived or were discarded since the preview, so "
+                               "nothing was discarded. Check the new preview.");
+        return TInsightStatus::Failed;
+    }
+    return discardViewStatus(reply, PollInsight::ParseDiscard(reply, discardId, votes));
+}
+
+TInsightStatus TPollService::GetSpread(const QString& pollId, TPollSpread& spread)
+{
+    if (discardViewKnownMissing())
+        return discardViewStatus(QStringLiteral("INVALID action"), false);
+    const QString reply = PostAction(kSpread, {idField(pollId)}, false);
+    return discardViewStatus(reply, PollInsight::ParseSpread(reply, spread));
 }

@@ -46,6 +46,12 @@ final class QvWorkRefused extends RuntimeException
 const QV_INTEGRITY_COLUMNS = [
     ['quorvex_suspects', 'wide', "TEXT NOT NULL DEFAULT ''", "CHAR(8) NOT NULL DEFAULT '' AFTER block"],
     ['quorvex_rates', 'forms', 'INTEGER NOT NULL DEFAULT 0', 'INT UNSIGNED NOT NULL DEFAULT 0 AFTER slot'],
+    // A discard keeps what it was limited to, for the owner's list.
+    ['quorvex_discards', 'reasons', "TEXT NOT NULL DEFAULT ''", "VARCHAR(40) NOT NULL DEFAULT ''"],
+    ['quorvex_discards', 'networks', "TEXT NOT NULL DEFAULT ''", "VARCHAR(1800) NOT NULL DEFAULT ''"],
+    ['quorvex_discards', 'answers', "TEXT NOT NULL DEFAULT ''", "VARCHAR(1100) NOT NULL DEFAULT ''"],
+    ['quorvex_discards', 'from_at', 'INTEGER NULL', 'BIGINT NULL'],
+    ['quorvex_discards', 'to_at', 'INTEGER NULL', 'BIGINT NULL'],
 ];
 
 function qv_integrity_upgrade(QvDb $db): void

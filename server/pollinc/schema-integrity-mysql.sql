@@ -46,13 +46,19 @@ CREATE TABLE IF NOT EXISTS quorvex_suspects (
     KEY suspects_discard (discard_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
 
--- The owner's discards. state: "active" or "undone".
+-- The owner's discards. state: "active" or "undone". reasons, networks, answers, from_at, to_at: what it was
+-- limited to ('' and NULL: not limited; reasons '' is the four suspicious ones), to_at the end of its last hour.
 CREATE TABLE IF NOT EXISTS quorvex_discards (
     discard_id INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
     poll_id INT UNSIGNED NOT NULL,
     made_at BIGINT NOT NULL,
     votes INT UNSIGNED NOT NULL DEFAULT 0,
     state VARCHAR(6) NOT NULL DEFAULT 'active',
+    reasons VARCHAR(40) NOT NULL DEFAULT '',
+    networks VARCHAR(1800) NOT NULL DEFAULT '',
+    answers VARCHAR(1100) NOT NULL DEFAULT '',
+    from_at BIGINT NULL,
+    to_at BIGINT NULL,
     KEY discards_poll (poll_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=ascii COLLATE=ascii_bin;
 

@@ -39,7 +39,12 @@ CREATE TABLE IF NOT EXISTS quorvex_discards (
     poll_id INTEGER NOT NULL,
     made_at INTEGER NOT NULL,
     votes INTEGER NOT NULL DEFAULT 0,
-    state TEXT NOT NULL DEFAULT 'active'
+    state TEXT NOT NULL DEFAULT 'active',
+    reasons TEXT NOT NULL DEFAULT '',
+    networks TEXT NOT NULL DEFAULT '',
+    answers TEXT NOT NULL DEFAULT '',
+    from_at INTEGER NULL,
+    to_at INTEGER NULL
 );
 
 CREATE INDEX IF NOT EXISTS discards_poll ON quorvex_discards (poll_id);

@@ -8,6 +8,7 @@
 #include "service/PollService.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FAnswer.h"
+#include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FFraming.h"
 #include "ui/dialogs/FNews.h"
@@ -135,6 +136,7 @@ private:
         QTest::newRow("restore") << u"restore"_s << u"rbAdd"_s << u"btnOk"_s;
         QTest::newRow("import from WP-Polls") << u"import from WP-Polls"_s << u"edtDatabase"_s << u"btnPreview"_s;
         QTest::newRow("sites that may show the polls") << u"framing"_s << u"rdbListed"_s << u"btnOk"_s;
+        QTest::newRow("discard votes") << u"discard votes"_s << u"chkNoform"_s << u"btnPreview"_s;
     }
 
 private Q_SLOTS:
@@ -215,6 +217,10 @@ private Q_SLOTS:
             (void)dialog->load();
             return dialog;
         };
+        m_windows[u"discard votes"_s] = [this] {
+            return std::make_unique<TfrmDiscardPreview>(
+                *m_service, u"4"_s, QStringList{u"2026-12-14 18:00:00"_s, u"2026-12-14 19:00:00"_s});
+        };
         m_windows[u"restore"_s] = [] {
             return std::make_unique<TfrmRestore>(TfrmRestore::Purpose::Restore, u"A backup"_s, true);
         };
@@ -251,9 +257,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << u"main"_s;
-        for (const char* name :
-             {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview", "news", "about",
-              "results", "schedule", "settings with sites", "recently deleted", "restore", "import from WP-Polls"})
+        for (const char* name : {"add poll", "edit poll", "answer", "theme", "settings", "poll output", "preview",
+                                 "news", "about", "results", "schedule", "settings with sites", "recently deleted",
+                                 "restore", "import from WP-Polls", "discard votes"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -1,20 +1,23 @@
-// Vote integrity on the real scripts and MariaDB: the client of actions 26 to 29 and the Results window
-// that shows them. Two polls with one vote each from this machine: one sent at once after its form (the
+// Vote integrity on the real scripts and MariaDB: the client of actions 26 to 29, 41 to 43 and the Results
+// window that shows them. Two polls with one vote each from this machine: one sent at once after its form (the
 // scripts keep it as suspicious, "fast"), one sent after a person's reading time (not suspicious).
 // Scripts without these actions answer "INVALID action" to 26: then each case skips, saying so.
 #include "FormVoter.h"
 #include "PollServerEnv.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/widgets/MsgMain.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -35,6 +38,7 @@ class TestIntegrityLive : public QObject
     std::unique_ptr<TPollService> m_service;
     QString m_pollId; // its vote came at once: suspicious
     QString m_calmId; // its vote came after the form was read
+    QStringList m_extra; // polls of single cases
     bool m_supported = false;
 
     // A vote as a browser without JavaScript sends it: every hidden field of the form, and the answer,
@@ -218,7 +222,16 @@ private Q_SLOTS:
         auto* discard = window.findChild<QPushButton*>(u"btnDiscard"_s);
         QVERIFY(discard->isEnabled());
         refreshed.clear();
-        discard->click(); // confirmed by the auto answer
+        // The preview shows the one vote; its discard is confirmed by the auto answer.
+        QString previewed;
+        QTimer::singleShot(0, &window, [&previewed] {
+            if (auto* dialog = qobject_cast<TfrmDiscardPreview*>(QApplication::activeModalWidget())) {
+                previewed = dialog->findChild<QLabel*>(u"lblPreview"_s)->text();
+                dialog->findChild<QPushButton*>(u"btnDiscard"_s)->click();
+            }
+        });
+        discard->click();
+        QVERIFY2(previewed.startsWith(u"The discard takes out 1 vote.\nNetworks: 1"_s), qPrintable(previewed));
         QVERIFY(refreshed.count() == 1 || refreshed.wait(10000));
         QCOMPARE(answers->topLevelItem(1)->text(1), u"0"_s);
         QVERIFY2(summary->text().contains(u"Discarded votes: 1"_s), qPrintable(summary->text()));
@@ -270,6 +283,59 @@ private Q_SLOTS:
         QVERIFY(!window.findChild<QPushButton*>(u"btnUndoDiscard"_s)->isEnabled());
     }
 
+    // The preview names the vote and its reason; a discard limited to it takes it only while the preview holds,
+    // records what it was limited to, and its undo puts it back. The spread report reads on the real scripts.
+    void previewLimitsTheDiscard()
+    {
+        SKIP_WITHOUT_INTEGRITY();
+        const QString id = addPoll(u"preview"_s);
+        QVERIFY(!id.isEmpty());
+        m_extra.append(id);
+        QVERIFY(vote(id, 1)); // at once: "fast"
+        TDiscardPreview p;
+        QCOMPARE(m_service->PreviewDiscard(id, {}, p), TInsightStatus::Ok);
+        QCOMPARE(p.votes, 1);
+        QCOMPARE(p.blocks.size(), 1);
+        QCOMPARE(p.answers.size(), 2);
+        QCOMPARE(p.answers.at(1).votes, 1);
+        qint64 fast = -1;
+        for (const TCountOf& r : p.reasons)
+            fast = r.key == u"fast" ? r.votes : fast;
+        QCOMPARE(fast, 1);
+        QCOMPARE(m_service->PreviewDiscard(id, {{u"surge"_s}}, p), TInsightStatus::Ok);
+        QCOMPARE(p.votes, 0); // a surge is taken only when named, and there is none
+
+        const TDiscardFilters onlyFast{{u"fast"_s}, {}, {p.answers.at(1).id}};
+        QString discardId;
+        qint64 votes = 0;
+        bool changed = false;
+        QCOMPARE(m_service->PreviewDiscard(id, onlyFast, p), TInsightStatus::Ok);
+        QCOMPARE(p.votes, 1);
+        TDiscardPreview wrong = p;
+        wrong.votes = 2;
+        QCOMPARE(m_service->DiscardLimited(id, onlyFast, wrong, discardId, votes, changed), TInsightStatus::Failed);
+        QVERIFY(changed);
+        QCOMPARE(counts(id), (QList<qint64>{1, 0, 1}));
+        QCOMPARE(m_service->DiscardLimited(id, onlyFast, p, discardId, votes, changed), TInsightStatus::Ok);
+        QVERIFY(!changed);
+        QCOMPARE(votes, 1);
+        QCOMPARE(counts(id), (QList<qint64>{0, 0, 0}));
+        TPollIntegrity r;
+        QCOMPARE(m_service->GetIntegrity(id, r), TInsightStatus::Ok);
+        QCOMPARE(r.discards.size(), 1);
+        QCOMPARE(r.discards.first().filters.reasons, QStringList{u"fast"_s});
+        QCOMPARE(r.discards.first().filters.answers, onlyFast.answers);
+        QVERIFY(r.discards.first().undoable);
+        QCOMPARE(m_service->UndoDiscard(id, discardId), TInsightStatus::Ok);
+        QCOMPARE(counts(id), (QList<qint64>{1, 0, 1}));
+
+        TPollSpread spread;
+        QCOMPARE(m_service->GetSpread(id, spread), TInsightStatus::Ok);
+        QCOMPARE(spread.answers.size(), 2);
+        QCOMPARE(spread.blockCount, 1);
+        QCOMPARE(m_service->GetSpread(u"4000000000"_s, spread), TInsightStatus::NotFound);
+    }
+
     // Scripts without integrity: the window says what newer scripts add and keeps everything else.
     void resultsWindowWithoutIt()
     {
@@ -292,7 +358,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (const QString& id : {m_pollId, m_calmId}) {
+        for (const QString& id : QStringList{m_pollId, m_calmId} + m_extra) {
             if (m_service && !id.isEmpty())
                 QVERIFY(m_service->DeletePolls(id));
         }

@@ -1,28 +1,34 @@
 // The Results window on canned results: counts in the user's digit grouping on every chart, the answers
-// table and chart sized to what they hold, and vote integrity (the hour chart, the networks, discards
-// confirmed through the message seam, undo offered only while the poll runs, and older scripts).
+// table and chart sized to what they hold, and vote integrity (the hour chart, the networks and wider networks,
+// the votes per hour for each answer, discards previewed and confirmed through the message seam, undo offered
+// only while the poll runs and its votes are kept, and older scripts).
+#include "../gui/Mnemonics.h"
 #include "FakeHttpServer.h"
 #include "files/ProgramLanguage.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/widgets/MsgMain.h"
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
-
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -102,6 +108,23 @@ class TestResultsWindow : public QObject
         return window;
     }
 
+    // Scripts with vote integrity that predate the discard preview.
+    void scriptsWithoutThePreview()
+    {
+        m_server.enqueue(200, "INVALID action");
+        TDiscardPreview preview;
+        QCOMPARE(m_service->PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
+        m_server.clearRequests();
+    }
+
+    QList<QByteArray> actions() const
+    {
+        QList<QByteArray> list;
+        for (const FakeHttpServer::Request& r : m_server.requests())
+            list.append(actionOf(r));
+        return list;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -119,6 +142,8 @@ private Q_SLOTS:
     {
         m_server.clearRequests();
         MsgMain::clearShown();
+        // What the service learned of the scripts stays with the test that taught it.
+        m_service = std::make_unique<TPollService>(m_http, m_settings);
     }
 
     void cleanup()
@@ -262,7 +287,8 @@ private Q_SLOTS:
     }
 
     // Cancelled: nothing is sent. Confirmed: the discard goes out, naming how many votes it takes, then the
-    // window reloads results and integrity.
+    // window reloads results and integrity. Scripts without the preview get today's plain discard, and the
+    // question says that newer scripts show a preview.
     void discardIsConfirmed()
     {
         std::unique_ptr<TfrmResults> window = open(bigPoll());
@@ -270,12 +296,16 @@ private Q_SLOTS:
         auto* discard = window->findChild<QPushButton*>(u"btnDiscard"_s);
         QVERIFY(discard->isEnabled());
 
+        m_server.enqueue(200, "INVALID action");
         MsgMain::setNextAnswer(MsgMain::Answer::Cancel);
         discard->click();
         QCOMPARE(MsgMain::shown().size(), 1);
         QCOMPARE(MsgMain::shown().first().kind, MsgMain::Kind::Confirmation);
         QVERIFY2(MsgMain::lastText().contains(u"212 suspicious votes"_s), qPrintable(MsgMain::lastText()));
-        QCOMPARE(m_server.requestCount(), 0);
+        QVERIFY2(MsgMain::lastText().contains(u"Newer poll scripts show what a discard takes"_s),
+                 qPrintable(MsgMain::lastText()));
+        QCOMPARE(actions(), (QList<QByteArray>{"41"}));
+        m_server.clearRequests();
 
         m_server.enqueue(200, "\"9\",\"212\"^OK");
         m_server.enqueue(200, kResultsReply);
@@ -284,10 +314,7 @@ private Q_SLOTS:
                               "\"active\"^OK");
         MsgMain::setNextAnswer(MsgMain::Answer::Ok);
         discard->click();
-        QList<QByteArray> actions;
-        for (const FakeHttpServer::Request& r : m_server.requests())
-            actions.append(actionOf(r));
-        QCOMPARE(actions, (QList<QByteArray>{"28", "21", "26"}));
+        QCOMPARE(actions(), (QList<QByteArray>{"28", "21", "26"})); // nor 41 or 43 again
         QCOMPARE(window->integrity().discarded, 212);
         QVERIFY(!discard->isEnabled()); // nothing suspicious left
         auto* discards = window->findChild<QTreeWidget*>(u"lvwDiscards"_s);
@@ -334,6 +361,7 @@ private Q_SLOTS:
         QFETCH(QString, discard);
         QFETCH(QString, undo);
         InstallProgramLanguage(language);
+        scriptsWithoutThePreview();
         std::unique_ptr<TfrmResults> window = open(bigPoll());
         TPollIntegrity integrity = canned();
         integrity.suspicious = votes;
@@ -416,6 +444,176 @@ private Q_SLOTS:
         const auto fields = FakeHttpServer::formFields(m_server.requests().first());
         QCOMPARE(fields.at(0).second, QByteArray("29"));
         QCOMPARE(fields.at(2), (std::pair<QByteArray, QByteArray>("discard_id", "4")));
+    }
+
+    // The spread: wider networks busiest first with their share, votes per hour for each answer newest first
+    // with a surge's votes beside them; older scripts: one sentence and no lists.
+    void spreadShown()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        TPollIntegrity integrity = canned();
+        integrity.discards.first().undoable = false;
+        integrity.discards.first().filters = {{u"surge"_s}, {u"w000bb02"_s}, {u"31"_s}, u"2026-12-14 18:00:00"_s, {}};
+        window->showIntegrity(TInsightStatus::Ok, integrity);
+        TPollSpread spread;
+        spread.blockCount = 1000;
+        spread.wideCount = 3;
+        spread.surge = 12;
+        spread.wide = {{u"w000cc01"_s, 1000, 200, 5}, {u"w000bb02"_s, 250, 12, 0}};
+        spread.answers = {{u"31"_s, u"North"_s}, {u"32"_s, u"South"_s}};
+        spread.hours = {{u"2026-12-14 18:00:00"_s, u"32"_s, 40, 0}, {u"2026-12-14 19:00:00"_s, u"31"_s, 800, 12}};
+        window->showSpread(TInsightStatus::Ok, spread);
+        auto* label = window->findChild<QLabel*>(u"lblSpread"_s);
+        QCOMPARE(label->text(),
+                 u"Networks with votes: 1,000  \u00b7  Wider networks: 3  \u00b7  Votes of a poll-wide surge "
+                 u"still counted: 12"_s);
+        auto* wide = window->findChild<QTreeWidget*>(u"lvwWide"_s);
+        QCOMPARE(wide->topLevelItemCount(), 2);
+        QCOMPARE(wide->topLevelItem(0)->text(0), u"w000cc01"_s);
+        QCOMPARE(wide->topLevelItem(0)->text(2), u"80.0%"_s); // of the 1,250 ballots
+        auto* hours = window->findChild<QTreeWidget*>(u"lvwAnswerHours"_s);
+        QCOMPARE(hours->headerItem()->text(1), u"North"_s);
+        QCOMPARE(hours->topLevelItemCount(), 2);
+        QCOMPARE(hours->topLevelItem(0)->text(1), u"800 (12)"_s); // newest first, the surge beside it
+        QCOMPARE(hours->topLevelItem(0)->text(2), u"0"_s);
+        QCOMPARE(hours->topLevelItem(1)->text(2), u"40"_s);
+        // The discard made of that surge: what it was limited to, and no undo once its votes are erased.
+        auto* discards = window->findChild<QTreeWidget*>(u"lvwDiscards"_s);
+        QCOMPARE(discards->topLevelItem(0)->text(2), u"Active, its votes erased"_s);
+        QCOMPARE(discards->topLevelItem(0)->text(3),
+                 u"Ballots of a poll-wide surge; networks w000bb02; answers North; hours 2026-12-14 18:00 to last"_s);
+        QVERIFY(!window->findChild<QPushButton*>(u"btnUndoDiscard"_s)->isEnabled());
+        QVERIFY(window->findChild<QPushButton*>(u"btnUndoDiscard"_s)->toolTip().contains(u"erased"_s));
+        QVERIFY(Mnemonics::clashes(Mnemonics::shown(window.get())).isEmpty());
+
+        window->showSpread(TInsightStatus::NotSupported, {});
+        QVERIFY(label->text().startsWith(u"Newer poll scripts add the votes per wider network"_s));
+        QVERIFY(!wide->isVisible());
+        QVERIFY(!hours->isVisible());
+    }
+
+    // "Discard Suspicious Votes..." opens the preview: the choices come from every kept vote, the first preview
+    // takes the four suspicious reasons; a changed choice needs a new preview before the discard; the discard is
+    // sent only after the confirmation and with the votes the preview showed, shown again when they changed.
+    void discardIsPreviewed()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        window->showIntegrity(TInsightStatus::Ok, canned(false));
+        m_server.enqueue(200, "\"preview\",\"7\",\"224\",\"2026-12-14 18:00:00\",\"2026-12-14 19:00:00\",\"2\",\"1\"^"
+                              "\"block\",\"3f9a01c2\",\"w000cc01\",\"220\"^\"block\",\"0b77e410\",\"\",\"4\"^"
+                              "\"wide\",\"w000cc01\",\"220\"^\"answer\",\"31\",\"North\",\"200\"^"
+                              "\"answer\",\"32\",\"South\",\"24\"^OK");
+        m_server.enqueue(200, "\"preview\",\"7\",\"212\",\"2026-12-14 19:00:00\",\"2026-12-14 19:00:00\",\"1\",\"1\"^"
+                              "\"reason\",\"noform\",\"200\"^\"reason\",\"forged\",\"0\"^\"reason\",\"fast\",\"12\"^"
+                              "\"reason\",\"burst\",\"0\"^\"block\",\"3f9a01c2\",\"w000cc01\",\"212\"^"
+                              "\"wide\",\"w000cc01\",\"212\"^\"answer\",\"31\",\"North\",\"200\"^"
+                              "\"answer\",\"32\",\"South\",\"12\"^OK");
+        const QByteArray surgeNorth = "\"preview\",\"7\",\"12\",\"2026-12-14 19:00:00\",\"2026-12-14 19:00:00\",\"1\","
+                                      "\"1\",\"880\"^\"reason\",\"surge\",\"12\"^\"answer\",\"31\",\"North\",\"12\"^"
+                                      "\"answer\",\"32\",\"South\",\"0\"^OK";
+        QStringList seen;
+        bool acted = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<TfrmDiscardPreview*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            acted = true;
+            auto* tree = dialog->findChild<QTreeWidget*>(u"lvwPreview"_s);
+            auto* discard = dialog->findChild<QPushButton*>(u"btnDiscard"_s);
+            auto* label = dialog->findChild<QLabel*>(u"lblPreview"_s);
+            seen << label->text()
+                 << tree->topLevelItem(0)->child(0)->text(0) + u'=' + tree->topLevelItem(0)->child(0)->text(1)
+                 << tree->topLevelItem(3)->child(1)->text(0) + u'=' + tree->topLevelItem(3)->child(1)->text(1)
+                 << QString::number(dialog->findChild<QListWidget*>(u"lstNetworks"_s)->count())
+                 << (discard->isEnabled() ? u"enabled"_s : u"disabled"_s);
+            seen << Mnemonics::clashes(Mnemonics::shown(dialog));
+            // Surge only, for North, in the last hour: stale until previewed again.
+            dialog->findChild<QCheckBox*>(u"chkNoform"_s)->setChecked(false);
+            dialog->findChild<QCheckBox*>(u"chkFast"_s)->setChecked(false);
+            dialog->findChild<QCheckBox*>(u"chkSurge"_s)->setChecked(true);
+            dialog->findChild<QListWidget*>(u"lstAnswers"_s)->item(0)->setCheckState(Qt::Checked);
+            dialog->findChild<QComboBox*>(u"cbxFrom"_s)->setCurrentIndex(2);
+            seen << (discard->isEnabled() ? u"enabled"_s : u"disabled"_s) << label->text();
+            m_server.enqueue(200, surgeNorth);
+            dialog->findChild<QPushButton*>(u"btnPreview"_s)->click();
+            // The surge grew meanwhile: told so, previewed again, nothing taken.
+            m_server.enqueue(200, "CHANGED");
+            m_server.enqueue(200, surgeNorth);
+            MsgMain::setNextAnswer(MsgMain::Answer::Ok);
+            discard->click();
+            seen << (dialog->isVisible() ? u"still open"_s : u"closed"_s);
+            m_server.enqueue(200, "\"9\",\"12\"^OK");
+            m_server.enqueue(200, kResultsReply);
+            m_server.enqueue(200, "\"integrity\",\"7\",\"adaptive\",\"1250\",\"212\",\"12\",\"3400\",\"file\","
+                                  "\"90\",\"2026-12-14 19:30:00\",\"UTC\"^OK");
+            m_server.enqueue(200, "\"spread\",\"7\",\"2\",\"1\",\"0\"^OK");
+            MsgMain::setNextAnswer(MsgMain::Answer::Ok);
+            discard->click();
+        });
+        window->findChild<QPushButton*>(u"btnDiscard"_s)->click();
+        QVERIFY(acted);
+        QCOMPARE(seen,
+                 (QStringList{u"The discard takes out 212 votes.\nNetworks: 1  \u00b7  Wider networks: 1  \u00b7  "
+                              u"Hours: 2026-12-14 19:00 to 2026-12-14 19:00"_s,
+                              u"Sent without the poll's form=200"_s, u"South=12"_s, u"3"_s, u"enabled"_s, u"disabled"_s,
+                              u"The choices changed: press Preview to see what they take out."_s, u"still open"_s}));
+        QCOMPARE(actions(), (QList<QByteArray>{"41", "41", "41", "42", "41", "42", "21", "26", "43"}));
+        const auto fields = FakeHttpServer::formFields(m_server.requests().at(5));
+        const QList<std::pair<QByteArray, QByteArray>> sent(fields.begin() + 1, fields.end() - 1);
+        QCOMPARE(sent, (QList<std::pair<QByteArray, QByteArray>>{{"poll_id", "7"},
+                                                                 {"reasons", "forged,burst,surge"},
+                                                                 {"networks", ""},
+                                                                 {"answers", "31"},
+                                                                 {"from", "2026-12-14 19:00:00"},
+                                                                 {"to", ""},
+                                                                 {"votes", "12"}, {"upto", "880"}}));
+        QCOMPARE(FakeHttpServer::formFields(m_server.requests().first()).at(2).second,
+                 QByteArray("noform,forged,fast,burst,surge"));
+        QCOMPARE(MsgMain::shown().at(1).kind, MsgMain::Kind::Information);
+        QVERIFY2(MsgMain::shown().at(1).text.contains(u"since the preview"_s), qPrintable(MsgMain::shown().at(1).text));
+        QCOMPARE(window->integrity().discarded, 12);
+    }
+
+    // A surge in the table of hours is reviewed from its cell (a double click): the preview opens on that hour's
+    // surge for that answer, nothing else ticked.
+    void surgeReviewedFromItsHour()
+    {
+        std::unique_ptr<TfrmResults> window = open(bigPoll());
+        window->showIntegrity(TInsightStatus::Ok, canned());
+        TPollSpread spread;
+        spread.answers = {{u"31"_s, u"North"_s}, {u"32"_s, u"South"_s}};
+        spread.hours = {{u"2026-12-14 19:00:00"_s, u"31"_s, 800, 12}};
+        window->showSpread(TInsightStatus::Ok, spread);
+        window->findChild<QTabWidget*>(u"pgcResults"_s)->setCurrentWidget(window->findChild<QWidget*>(u"stsIntegrity"_s));
+        auto* hours = window->findChild<QTreeWidget*>(u"lvwAnswerHours"_s);
+        QTRY_VERIFY(hours->isVisible());
+        const QByteArray none = "\"preview\",\"7\",\"0\",\"\",\"\",\"0\",\"0\",\"\"^\"answer\",\"31\",\"North\",\"0\"^"
+                                "\"answer\",\"32\",\"South\",\"0\"^OK";
+        m_server.enqueue(200, none);
+        m_server.enqueue(200, "\"preview\",\"7\",\"12\",\"2026-12-14 19:00:00\",\"2026-12-14 19:00:00\",\"3\",\"1\",\"77\"^"
+                              "\"reason\",\"surge\",\"12\"^\"answer\",\"31\",\"North\",\"12\"^\"answer\",\"32\",\"South\","
+                              "\"0\"^OK");
+        QStringList seen;
+        // Wait for the dialog, whatever runs before it.
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&seen, &poll] {
+            auto* dialog = qobject_cast<TfrmDiscardPreview*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            const TDiscardFilters f = dialog->filters();
+            seen << f.reasons.join(u',') << f.answers.join(u',') << f.from << f.to
+                 << QString::number(dialog->preview().votes);
+            dialog->reject();
+        });
+        poll.start();
+        Q_EMIT hours->itemDoubleClicked(hours->topLevelItem(0), 1);
+        QCOMPARE(seen, (QStringList{u"surge"_s, u"31"_s, u"2026-12-14 19:00:00"_s, u"2026-12-14 19:00:00"_s, u"12"_s}));
+        QCOMPARE(actions(), (QList<QByteArray>{"41", "41"}));
+        const auto fields = FakeHttpServer::formFields(m_server.requests().at(1));
+        QCOMPARE(fields.at(2).second, QByteArray("surge"));
+        QCOMPARE(fields.at(4).second, QByteArray("31"));
     }
 };
 

@@ -83,6 +83,99 @@ private Q_SLOTS:
         QCOMPARE(r.networkShare(0), 0.0);
     }
 
+    // A discard from newer scripts carries what it was limited to and whether it can still be undone.
+    void discardLimitsRead()
+    {
+        TPollIntegrity r;
+        QVERIFY(PollInsight::ParseIntegrity(kHead + u"\"discard\",\"6\",\"2026-12-14 19:12:00\",\"5\",\"active\","
+                                                    u"\"surge\",\"w1234567,0b77e410\",\"31\",\"2026-12-14 18:00:00\","
+                                                    u"\"2026-12-14 19:00:00\",\"N\"^OK"_s,
+                                            r));
+        const TDiscard& d = r.discards.first();
+        QCOMPARE(d.filters, (TDiscardFilters{{u"surge"_s},
+                                             {u"w1234567"_s, u"0b77e410"_s},
+                                             {u"31"_s},
+                                             u"2026-12-14 18:00:00"_s,
+                                             u"2026-12-14 19:00:00"_s}));
+        QVERIFY(!d.undoable);
+        QVERIFY(!PollInsight::ParseIntegrity(kHead + u"\"discard\",\"6\",\"2026-12-14 19:12:00\",\"5\",\"active\","
+                                                     u"\"surge\",\"10.0.0.1\",\"\",\"\",\"\",\"Y\"^OK"_s,
+                                             r));
+    }
+
+    void parsePreview()
+    {
+        const QString reply = u"\"preview\",\"7\",\"10\",\"2026-12-14 17:00:00\",\"2026-12-14 19:00:00\",\"4\",\"2\",\"901\"^"
+                              u"\"reason\",\"noform\",\"3\"^\"reason\",\"burst\",\"7\"^"
+                              u"\"block\",\"0000aa03\",\"w000bb02\",\"4\"^\"block\",\"0000aa01\",\"\",\"3\"^"
+                              u"\"wide\",\"w000bb02\",\"5\"^\"answer\",\"31\",\"Red&#44; dark\",\"7\"^"
+                              u"\"answer\",\"32\",\"Blue\",\"0\"^\"newer\"^OK"_s;
+        TDiscardPreview p;
+        QVERIFY(PollInsight::ParseDiscardPreview(reply, p));
+        QCOMPARE(p.votes, 10);
+        QCOMPARE(p.firstHour, u"2026-12-14 17:00:00"_s);
+        QCOMPARE(p.blockCount, 4);
+        QCOMPARE(p.wideCount, 2);
+        QCOMPARE(p.lastId, u"901"_s);
+        QCOMPARE(p.reasons.size(), 2);
+        QCOMPARE(p.reasons.last().votes, 7);
+        QCOMPARE(p.blocks.first().wide, u"w000bb02"_s);
+        QCOMPARE(p.blocks.last().wide, QString());
+        QCOMPARE(p.wide.first().key, u"w000bb02"_s);
+        QCOMPARE(p.answers.first().text, u"Red, dark"_s);
+        QCOMPARE(p.answers.last().votes, 0);
+    }
+
+    void parseSpread()
+    {
+        const QString reply = u"\"spread\",\"7\",\"1000\",\"3\",\"12\"^\"wide\",\"w000cc01\",\"900\",\"0\",\"4\"^"
+                              u"\"answer\",\"31\",\"Red\"^\"answer\",\"32\",\"Blue\"^"
+                              u"\"hour\",\"2026-12-14 19:00:00\",\"31\",\"800\",\"12\"^"
+                              u"\"hour\",\"2026-12-14 18:00:00\",\"32\",\"9\",\"0\"^OK"_s;
+        TPollSpread s;
+        QVERIFY(PollInsight::ParseSpread(reply, s));
+        QCOMPARE(s.blockCount, 1000);
+        QCOMPARE(s.surge, 12);
+        QCOMPARE(s.wide.first().refused, 4);
+        QCOMPARE(s.answers.size(), 2);
+        QCOMPARE(s.hours.first().hour, u"2026-12-14 18:00:00"_s); // sorted
+        QCOMPARE(s.hours.last().surge, 12);
+    }
+
+    // A label that is not the scripts' keyed hash could be an address: the whole reply is refused.
+    void malformedViews_data()
+    {
+        QTest::addColumn<bool>("spread");
+        QTest::addColumn<QString>("reply");
+        const QString preview = u"\"preview\",\"7\",\"1\",\"\",\"\",\"1\",\"1\"^"_s;
+        const QString spread = u"\"spread\",\"7\",\"1\",\"1\",\"0\"^"_s;
+        QTest::newRow("preview: no head") << false << u"\"reason\",\"fast\",\"1\"^OK"_s;
+        QTest::newRow("preview: short head") << false << u"\"preview\",\"7\",\"1\"^OK"_s;
+        QTest::newRow("preview: unknown reason") << false << preview + u"\"reason\",\"bot\",\"1\"^OK"_s;
+        QTest::newRow("preview: address as block") << false << preview + u"\"block\",\"10.0.0.1\",\"\",\"1\"^OK"_s;
+        QTest::newRow("preview: block as wide") << false << preview + u"\"wide\",\"0000aa01\",\"1\"^OK"_s;
+        QTest::newRow("preview: bad wide of a block")
+            << false << preview + u"\"block\",\"0000aa01\",\"W000BB01\",\"1\"^OK"_s;
+        QTest::newRow("preview: hour not a time") << false << u"\"preview\",\"7\",\"1\",\"soon\",\"\",\"1\",\"1\"^OK"_s;
+        QTest::newRow("preview: last id not a number")
+            << false << u"\"preview\",\"7\",\"1\",\"\",\"\",\"1\",\"1\",\"9 OR 1\"^OK"_s;
+        QTest::newRow("preview: negative votes") << false << preview + u"\"answer\",\"31\",\"Red\",\"-1\"^OK"_s;
+        QTest::newRow("spread: no OK") << true << spread;
+        QTest::newRow("spread: address as wide") << true << spread + u"\"wide\",\"192.0.2.0\",\"1\",\"0\",\"0\"^OK"_s;
+        QTest::newRow("spread: hour off the hour")
+            << true << spread + u"\"hour\",\"2026-12-14 18:30:00\",\"31\",\"1\",\"0\"^OK"_s;
+        QTest::newRow("spread: short hour") << true << spread + u"\"hour\",\"2026-12-14 18:00:00\",\"31\"^OK"_s;
+    }
+
+    void malformedViews()
+    {
+        QFETCH(bool, spread);
+        QFETCH(QString, reply);
+        TDiscardPreview p;
+        TPollSpread s;
+        QVERIFY(spread ? !PollInsight::ParseSpread(reply, s) : !PollInsight::ParseDiscardPreview(reply, p));
+    }
+
     void hourlySeries()
     {
         TPollIntegrity r;
@@ -207,6 +300,56 @@ private Q_SLOTS:
         QTest::newRow("undo, unsendable id")
             << Call([](TPollService& s) { return s.UndoDiscard(u"7"_s, u"1\"2"_s); }) << QByteArray("OK")
             << QByteArray() << TInsightStatus::Failed << u"could not be named"_s;
+        const TDiscardFilters surge{{u"surge"_s},
+                                    {u"w000bb02"_s, u"0000aa01"_s},
+                                    {u"31"_s},
+                                    u"2026-12-14 18:00:00"_s,
+                                    u"2026-12-14 19:00:00"_s};
+        const QByteArray surgeFields = "poll_id=7&reasons=surge&networks=w000bb02,0000aa01&answers=31&"
+                                       "from=2026-12-14 18:00:00&to=2026-12-14 19:00:00";
+        const Call preview = [surge](TPollService& s) {
+            TDiscardPreview p;
+            return s.PreviewDiscard(u"7"_s, surge, p);
+        };
+        const Call limited = [surge](TPollService& s) {
+            QString id;
+            qint64 votes = 0;
+            bool changed = false;
+            TDiscardPreview shown;
+            shown.votes = 5;
+            shown.lastId = u"901"_s;
+            const TInsightStatus status = s.DiscardLimited(u"7"_s, surge, shown, id, votes, changed);
+            return status == TInsightStatus::Ok && (id != u"3"_s || votes != 5) ? TInsightStatus::Failed : status;
+        };
+        QTest::newRow("preview") << preview << QByteArray("\"preview\",\"7\",\"5\",\"\",\"\",\"1\",\"1\"^OK")
+                                 << QByteArray("action=41&" + surgeFields + "&end") << TInsightStatus::Ok << QString();
+        QTest::newRow("preview, nothing limited")
+            << Call([](TPollService& s) {
+                   TDiscardPreview p;
+                   return s.PreviewDiscard(u"7"_s, {}, p);
+               })
+            << QByteArray("\"preview\",\"7\",\"0\",\"\",\"\",\"0\",\"0\"^OK")
+            << QByteArray("action=41&poll_id=7&reasons=&networks=&answers=&from=&to=&end") << TInsightStatus::Ok
+            << QString();
+        QTest::newRow("preview, an address as network") << Call([](TPollService& s) {
+            TDiscardPreview p;
+            return s.PreviewDiscard(u"7"_s, {{}, {u"10.0.0.1"_s}}, p);
+        }) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed
+                                                        << u"could not be sent"_s;
+        QTest::newRow("limited discard") << limited << QByteArray("\"3\",\"5\"^OK")
+                                         << QByteArray("action=42&" + surgeFields + "&votes=5&upto=901&end")
+                                         << TInsightStatus::Ok << QString();
+        QTest::newRow("limited discard, changed since the preview")
+            << limited << QByteArray("CHANGED") << QByteArray("action=42&" + surgeFields + "&votes=5&upto=901&end")
+            << TInsightStatus::Failed << u"since the preview"_s;
+        QTest::newRow("spread") << Call([](TPollService& s) {
+            TPollSpread p;
+            return s.GetSpread(u"7"_s, p);
+        }) << QByteArray("\"spread\",\"7\",\"0\",\"0\",\"0\"^OK")
+                                << QByteArray("action=43&poll_id=7&end") << TInsightStatus::Ok << QString();
+        QTest::newRow("undo, votes erased")
+            << undo << QByteArray("VOTES GONE") << QByteArray("action=29&poll_id=7&discard_id=12&end")
+            << TInsightStatus::Failed << u"no longer kept"_s;
         QTest::newRow("set mode, unknown mode")
             << Call([](TPollService& s) { return s.SetIntegrityMode(u"7"_s, u"sometimes"_s); }) << QByteArray("OK")
             << QByteArray() << TInsightStatus::Failed << u"\"sometimes\""_s;
@@ -259,10 +402,43 @@ private Q_SLOTS:
         QVERIFY(service.lastError().startsWith(u"Newer poll scripts add vote integrity"_s));
         QCOMPARE(server.requestCount(), 1);
 
+        QVERIFY(service.discardViewKnownMissing());
+        TDiscardPreview preview;
+        QCOMPARE(service.PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
+        QCOMPARE(server.requestCount(), 1);
+
         settings.webserver = server.url() + u"/other"_s;
         QVERIFY(!service.integrityKnownMissing());
         QCOMPARE(service.GetIntegrity(u"7"_s, r), TInsightStatus::NotSupported);
         QCOMPARE(server.requestCount(), 2);
+    }
+
+    // Scripts with vote integrity but without the preview: only the newer views are missing; the plain
+    // discard and the report stay.
+    void scriptsWithoutThePreview()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.setDefaultReply({200, "INVALID action", {}, 0, false});
+        HttpClient http;
+        TConnectionSettings settings;
+        settings.webserver = server.url();
+        settings.dbpassword = u"secret"_s;
+        TPollService service(http, settings);
+        TDiscardPreview preview;
+        QCOMPARE(service.PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
+        QVERIFY2(service.lastError().startsWith(u"Newer poll scripts show what a discard takes"_s),
+                 qPrintable(service.lastError()));
+        QVERIFY(service.discardViewKnownMissing());
+        QVERIFY(!service.integrityKnownMissing());
+        TPollSpread spread;
+        QCOMPARE(service.GetSpread(u"7"_s, spread), TInsightStatus::NotSupported);
+        QCOMPARE(server.requestCount(), 1);
+        server.setDefaultReply({200, "\"9\",\"212\"^OK", {}, 0, false});
+        QString id;
+        qint64 votes = 0;
+        QCOMPARE(service.DiscardSuspicious(u"7"_s, id, votes), TInsightStatus::Ok);
+        QCOMPARE(votes, 212);
     }
 };
 

@@ -13,6 +13,7 @@ class HttpClient;
 class QChart;
 class QChartView;
 class QTimer;
+class QTreeWidgetItem;
 class TPollService;
 
 namespace Ui {
@@ -48,6 +49,9 @@ public:
     // scripts lack it (NotSupported: one sentence says what newer scripts add).
     void showIntegrity(TInsightStatus status, const TPollIntegrity& integrity, const QString& error = {});
     [[nodiscard]] const TPollIntegrity& integrity() const { return m_integrity; }
+    // The same for the spread over wider networks and per hour per answer (asked after integrity; older
+    // scripts: one sentence instead).
+    void showSpread(TInsightStatus status, const TPollSpread& spread, const QString& error = {});
 
     // Caption of the window for a poll.
     [[nodiscard]] static QString Caption(const TPollResults& results);
@@ -55,6 +59,9 @@ public:
     [[nodiscard]] static QString Summary(const TPollResults& results);
     // The integrity page's line: suspicious, discarded and refused votes and the mode.
     [[nodiscard]] static QString IntegritySummary(const TPollIntegrity& integrity);
+    // What a discard was limited to, in words; answers named from `answers` (id, text) where known.
+    [[nodiscard]] static QString DiscardLimits(const TDiscardFilters& filters,
+                                               const QList<QPair<QString, QString>>& answers);
 
 Q_SIGNALS:
     // A refresh request has finished; ok tells whether it brought new results.
@@ -78,6 +85,13 @@ private:
     void updateIntegrityButtons();
     void btnDiscardClick();
     void btnUndoDiscardClick();
+    void fillSpread();
+    void refreshSpread();
+    // The discard as newer scripts make it: previewed, limited, confirmed, starting from `choices` (by default
+    // the suspicious votes). False when they lack the preview.
+    bool discardWithPreview(const TDiscardFilters& choices = {kSuspiciousReasons});
+    // An hour of the votes per answer double-clicked: its surge (for the answer of the column) to review.
+    void reviewSurge(QTreeWidgetItem* item, int column);
     [[nodiscard]] bool pollRuns() const;
     bool saveBytes(const QString& caption, const QString& suggested, const QString& filter, const QByteArray& bytes);
     [[nodiscard]] QString baseFileName() const;
@@ -92,6 +106,8 @@ private:
     TPollIntegrity m_integrity;
     TInsightStatus m_integrityStatus = TInsightStatus::Failed;
     bool m_integrityShown = false;
+    TPollSpread m_spread;
+    TInsightStatus m_spreadStatus = TInsightStatus::Failed;
     QTimer* m_timer = nullptr;
     FileChooser m_chooseFile;
 };

@@ -1,8 +1,10 @@
-// The Results window's vote integrity: votes per hour, the busiest networks, the suspicious and refused
-// votes, and the discards the owner makes and undoes. All of it rides on actions that older scripts lack;
-// against those the window shows what it always did and one sentence on what newer scripts add.
+// The Results window's vote integrity: votes per hour, the busiest networks and wider networks, the votes per
+// hour for each answer, the suspicious and refused votes, and the discards the owner previews, makes and undoes. All of
+// it rides on actions that older scripts lack; against those the window shows what it always did and one sentence on
+// what newer scripts add.
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/dialogs/FResultsCharts.h"
 #include "ui/widgets/MsgMain.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr int kDiscardIdRole = Qt::UserRole;
 constexpr int kDiscardActiveRole = Qt::UserRole + 1;
 constexpr int kDiscardVotesRole = Qt::UserRole + 2;
+constexpr int kDiscardUndoableRole = Qt::UserRole + 3;
+// Rows of the votes per hour for each answer: the newest, as many as a busy day and a half.
+constexpr int kAnswerHourRows = 36;
 
 QString count(qint64 n)
 {
@@ -42,6 +47,20 @@ QTreeWidgetItem* row(const QStringList& texts)
     return item;
 }
 
+// A list as tall as its rows, and at least as tall as kListRows of them, so that the page scrolls rather than
+// squeezing every list to a row or two.
+constexpr int kListRows = 8;
+
+void fitRows(QTreeWidget* list)
+{
+    const int all = ResultsCharts::rowsHeight(list, 2);
+    const int row = list->topLevelItemCount() > 0 && list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0)
+                                                                                 : list->fontMetrics().height() + 6;
+    const int rows = 2 * list->frameWidth() + list->header()->sizeHint().height() + kListRows * row;
+    list->setMaximumHeight(all);
+    list->setMinimumHeight(std::min(all, rows));
+}
+
 QString hourLabel(const QString& hour)
 {
     const QDate day = QDate::fromString(hour.left(10), QStringLiteral("yyyy-MM-dd"));
@@ -55,17 +74,27 @@ void TfrmResults::setupIntegrity()
     m_hoursView = ResultsCharts::makeView(m_ui->panHoursChart, tr("Chart of the votes per hour"));
     m_hoursView->chart()->legend()->setAlignment(Qt::AlignBottom);
     m_hoursView->chart()->legend()->show();
-    for (QTreeWidget* list : {m_ui->lvwNetworks, m_ui->lvwDiscards}) {
+    for (QTreeWidget* list : {m_ui->lvwNetworks, m_ui->lvwWide, m_ui->lvwAnswerHours, m_ui->lvwDiscards}) {
         list->header()->setStretchLastSection(false);
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    // What a discard was limited to can be long: it takes the room left, not the time it was made.
+    m_ui->lvwDiscards->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_ui->lvwDiscards->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_ui->lblIntegrityNote->hide();
+    for (QWidget* w : {static_cast<QWidget*>(m_ui->lblSpread), static_cast<QWidget*>(m_ui->lblWide),
+                       static_cast<QWidget*>(m_ui->lvwWide), static_cast<QWidget*>(m_ui->lblAnswerHours),
+                       static_cast<QWidget*>(m_ui->lvwAnswerHours)})
+        w->hide();
     m_ui->pgcResults->setTabVisible(m_ui->pgcResults->indexOf(m_ui->stsHours), false);
     m_ui->pgcResults->setTabVisible(m_ui->pgcResults->indexOf(m_ui->stsIntegrity), false);
     connect(m_ui->btnDiscard, &QPushButton::clicked, this, &TfrmResults::btnDiscardClick);
     connect(m_ui->btnUndoDiscard, &QPushButton::clicked, this, &TfrmResults::btnUndoDiscardClick);
     connect(m_ui->lvwDiscards, &QTreeWidget::currentItemChanged, this, &TfrmResults::updateIntegrityButtons);
+    // A shortcut for the mouse; from the keyboard the same choices are made in the discard's own dialog.
+    connect(m_ui->lvwAnswerHours, &QTreeWidget::itemDoubleClicked, this, &TfrmResults::reviewSurge);
+    m_ui->lvwAnswerHours->setToolTip(tr("Double-click an answer's votes to review that hour's surge for discarding."));
     // The integrity page has no chart to save.
     connect(m_ui->pgcResults, &QTabWidget::currentChanged, this,
             [this] { m_ui->btnSavePng->setEnabled(m_ui->pgcResults->currentWidget() != m_ui->stsIntegrity); });
@@ -121,6 +150,95 @@ void TfrmResults::refreshIntegrity()
     TPollIntegrity fresh;
     const TInsightStatus status = m_service.GetIntegrity(m_results.pollId, fresh);
     showIntegrity(status, fresh, m_service.lastError());
+    if (status == TInsightStatus::Ok)
+        refreshSpread();
+}
+
+void TfrmResults::refreshSpread()
+{
+    if (m_spreadStatus == TInsightStatus::NotSupported)
+        return;
+    TPollSpread fresh;
+    const TInsightStatus status = m_service.GetSpread(m_results.pollId, fresh);
+    showSpread(status, fresh, m_service.lastError());
+}
+
+void TfrmResults::showSpread(TInsightStatus status, const TPollSpread& spread, const QString& error)
+{
+    m_spreadStatus = status;
+    const bool ok = status == TInsightStatus::Ok;
+    if (ok) {
+        m_spread = spread;
+        fillSpread();
+        // The discards name their answers from the spread's list.
+        if (m_integrityShown)
+            fillIntegrity();
+    } else if (status == TInsightStatus::NotSupported) {
+        m_spread = {};
+        m_ui->lblSpread->setText(tr("Newer poll scripts add the votes per wider network and per hour for each "
+                                    "answer, and show what a discard takes before it is made."));
+    } else {
+        m_ui->lblSpread->setText(tr("The spread of the votes could not be read: %1").arg(error));
+    }
+    m_ui->lblSpread->show();
+    for (QWidget* w : {static_cast<QWidget*>(m_ui->lblWide), static_cast<QWidget*>(m_ui->lvwWide),
+                       static_cast<QWidget*>(m_ui->lblAnswerHours), static_cast<QWidget*>(m_ui->lvwAnswerHours)})
+        w->setVisible(ok);
+    updateIntegrityButtons();
+}
+
+void TfrmResults::fillSpread()
+{
+    const TPollSpread& s = m_spread;
+    m_ui->lblSpread->setText(QStringList{tr("Networks with votes: %1").arg(count(s.blockCount)),
+                                         tr("Wider networks: %1").arg(count(s.wideCount)),
+                                         tr("Votes of a poll-wide surge still counted: %1").arg(count(s.surge))}
+                                 .join(QStringLiteral("  \u00b7  ")));
+
+    qint64 wideBallots = 0;
+    for (const TWideBlock& w : s.wide)
+        wideBallots += w.ballots;
+    QTreeWidget* wide = m_ui->lvwWide;
+    wide->clear();
+    const qint64 base = std::max(m_integrity.ballots, wideBallots);
+    for (const TWideBlock& w : s.wide) {
+        const double share = base > 0 ? 100.0 * static_cast<double>(w.ballots) / static_cast<double>(base) : 0.0;
+        wide->addTopLevelItem(row({w.label, count(w.ballots), QLocale().toString(share, 'f', 1) + u'%',
+                                   count(w.suspicious), count(w.refused)}));
+    }
+    fitRows(wide);
+
+    // One column per answer; the newest hours first, where a surge shows at once.
+    QTreeWidget* hours = m_ui->lvwAnswerHours;
+    hours->clear();
+    QStringList header{tr("Hour")};
+    QHash<QString, int> column;
+    for (const auto& [id, answer] : s.answers) {
+        column.insert(id, static_cast<int>(header.size()));
+        header.append(answer);
+    }
+    hours->setColumnCount(static_cast<int>(header.size()));
+    hours->setHeaderLabels(header);
+    QMap<QString, QTreeWidgetItem*> byHour;
+    for (auto it = s.hours.crbegin(); it != s.hours.crend(); ++it) {
+        const int c = column.value(it->answerId, -1);
+        if (c < 0)
+            continue;
+        QTreeWidgetItem*& item = byHour[it->hour];
+        if (!item) {
+            if (byHour.size() > kAnswerHourRows) {
+                byHour.remove(it->hour);
+                break;
+            }
+            QStringList blank(header.size(), QStringLiteral("0"));
+            blank[0] = hourLabel(it->hour);
+            item = row(blank);
+            item->setData(0, Qt::UserRole, it->hour);
+            hours->addTopLevelItem(item);
+        }
+        item->setText(c, it->surge > 0 ? tr("%1 (%2)").arg(count(it->votes), count(it->surge)) : count(it->votes));
+    }
+    fitRows(hours);
 }
 
 void TfrmResults::fillHoursChart()
@@ -186,20 +304,53 @@ void TfrmResults::fillIntegrity()
         discards->currentItem() ? discards->currentItem()->data(0, kDiscardIdRole).toString() : QString();
     discards->clear();
     for (const TDiscard& d : m_integrity.discards) {
-        QTreeWidgetItem* item = row({d.made.left(16), count(d.votes), d.active ? tr("Active") : tr("Undone")});
+        const QString state = !d.active ? tr("Undone") : d.undoable ? tr("Active") : tr("Active, its votes erased");
+        QTreeWidgetItem* item =
+            row({d.made.left(16), count(d.votes), state, DiscardLimits(d.filters, m_spread.answers)});
+        item->setTextAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
         item->setData(0, kDiscardIdRole, d.id);
         item->setData(0, kDiscardActiveRole, d.active);
         item->setData(0, kDiscardVotesRole, d.votes);
+        item->setData(0, kDiscardUndoableRole, d.undoable);
         discards->addTopLevelItem(item);
         if (d.id == current)
             discards->setCurrentItem(item);
     }
     // Each list as tall as its rows; the page's spare room stays below them.
-    networks->setMaximumHeight(ResultsCharts::rowsHeight(networks, 2));
-    discards->setMaximumHeight(ResultsCharts::rowsHeight(discards, 2));
+    fitRows(networks);
+    fitRows(discards);
     // The newest discard is the one an owner most likely wants back.
     if (!discards->currentItem() && discards->topLevelItemCount() > 0)
         discards->setCurrentItem(discards->topLevelItem(discards->topLevelItemCount() - 1));
+}
+
+QString TfrmResults::DiscardLimits(const TDiscardFilters& f, const QList<QPair<QString, QString>>& answers)
+{
+    QStringList parts;
+    if (!f.reasons.isEmpty() && f.reasons != kSuspiciousReasons) {
+        QStringList names;
+        for (const QString& r : f.reasons)
+            names.append(TfrmDiscardPreview::ReasonText(r));
+        parts.append(names.join(QStringLiteral(", ")));
+    } else {
+        parts.append(tr("Suspicious votes"));
+    }
+    if (!f.networks.isEmpty())
+        parts.append(tr("networks %1").arg(f.networks.join(QStringLiteral(", "))));
+    if (!f.answers.isEmpty()) {
+        QStringList names;
+        for (const QString& id : f.answers) {
+            const auto known =
+                std::find_if(answers.cbegin(), answers.cend(), [&id](const auto& a) { return a.first == id; });
+            names.append(known != answers.cend() ? known->second : tr("answer %1").arg(id));
+        }
+        parts.append(tr("answers %1").arg(names.join(QStringLiteral(", "))));
+    }
+    if (!f.from.isEmpty() || !f.to.isEmpty())
+        parts.append(
+            tr("hours %1 to %2")
+                .arg(f.from.isEmpty() ? tr("first") : f.from.left(16), f.to.isEmpty() ? tr("last") : f.to.left(16)));
+    return parts.join(QStringLiteral("; "));
 }
 
 bool TfrmResults::pollRuns() const
@@ -209,16 +360,58 @@ bool TfrmResults::pollRuns() const
 
 void TfrmResults::updateIntegrityButtons()
 {
-    m_ui->btnDiscard->setEnabled(m_integrityShown && m_integrity.suspicious > 0);
+    m_ui->btnDiscard->setEnabled(m_integrityShown && (m_integrity.suspicious > 0 || m_spread.surge > 0));
     const QTreeWidgetItem* item = m_ui->lvwDiscards->currentItem();
     const bool active = item && item->data(0, kDiscardActiveRole).toBool();
-    m_ui->btnUndoDiscard->setEnabled(active && pollRuns());
-    m_ui->btnUndoDiscard->setToolTip(pollRuns() ? QString()
-                                                : tr("A discard can be undone only while the poll takes votes."));
+    const bool undoable = active && item->data(0, kDiscardUndoableRole).toBool();
+    m_ui->btnUndoDiscard->setEnabled(undoable && pollRuns());
+    m_ui->btnUndoDiscard->setToolTip(
+        !pollRuns() ? tr("A discard can be undone only while the poll takes votes.")
+        : active && !undoable
+            ? tr("The votes of this discard were erased with the poll's voter records after the retention period.")
+            : QString());
+}
+
+bool TfrmResults::discardWithPreview(const TDiscardFilters& choices)
+{
+    if (m_service.discardViewKnownMissing())
+        return false;
+    QStringList hours;
+    for (const TIntegrityHour& h : m_integrity.hours)
+        hours.append(h.hour);
+    TfrmDiscardPreview preview(m_service, m_results.pollId, hours, this);
+    const TInsightStatus status = preview.start(choices);
+    if (status == TInsightStatus::NotSupported)
+        return false;
+    if (status != TInsightStatus::Ok) {
+        MsgMain::warning(this, tr("What a discard would take could not be read: %1").arg(m_service.lastError()));
+        return true;
+    }
+    if (preview.exec() != QDialog::Accepted)
+        return true;
+    if (preview.discardId().isEmpty())
+        MsgMain::information(this, tr("There were no votes left to discard."));
+    refresh();
+    return true;
+}
+
+void TfrmResults::reviewSurge(QTreeWidgetItem* item, int column)
+{
+    if (!item || !m_integrityShown)
+        return;
+    const QString hour = item->data(0, Qt::UserRole).toString();
+    TDiscardFilters surge{{QStringLiteral("surge")}, {}, {}, hour, hour};
+    if (column >= 1 && column <= m_spread.answers.size())
+        surge.answers = {m_spread.answers.at(column - 1).first};
+    if (!discardWithPreview(surge))
+        MsgMain::information(this, m_service.lastError());
 }
 
 void TfrmResults::btnDiscardClick()
 {
+    if (discardWithPreview())
+        return;
+    // Scripts without the preview: today's plain discard of every suspicious vote, after one question.
     const qint64 n = m_integrity.suspicious;
     if (n <= 0)
         return;
@@ -226,7 +419,8 @@ void TfrmResults::btnDiscardClick()
         n == 1 ? tr("Discard the 1 suspicious vote of this poll? It is taken out of the counts.")
                : tr("Discard the %Ln suspicious votes of this poll? They are taken out of the counts.", nullptr,
                     plural(n));
-    if (!MsgMain::confirm(this, question + u' ' + tr("You can undo this while the poll takes votes.")))
+    if (!MsgMain::confirm(this, question + u' ' + tr("You can undo this while the poll takes votes.") + u' ' +
+                                    tr("Newer poll scripts show what a discard takes before it is made.")))
         return;
     QString discardId;
     qint64 votes = 0;
@@ -247,7 +441,8 @@ void TfrmResults::btnDiscardClick()
 void TfrmResults::btnUndoDiscardClick()
 {
     const QTreeWidgetItem* item = m_ui->lvwDiscards->currentItem();
-    if (!item || !item->data(0, kDiscardActiveRole).toBool() || !pollRuns())
+    if (!item || !item->data(0, kDiscardActiveRole).toBool() || !item->data(0, kDiscardUndoableRole).toBool() ||
+        !pollRuns())
         return;
     const QString id = item->data(0, kDiscardIdRole).toString();
     const qint64 votes = item->data(0, kDiscardVotesRole).toLongLong();

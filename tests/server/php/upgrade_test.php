@@ -57,6 +57,8 @@ $pdo->exec("INSERT INTO quorvex_rates (poll_id, win, block, slot, ballots) VALUE
 $pdo->exec('ALTER TABLE quorvex_suspects DROP COLUMN wide');
 $pdo->exec('ALTER TABLE quorvex_rates DROP COLUMN forms');
 $pdo->exec('DROP TABLE quorvex_answer_hours');
+$pdo->exec('ALTER TABLE quorvex_discards DROP COLUMN reasons, DROP COLUMN networks, DROP COLUMN answers,'
+    . ' DROP COLUMN from_at, DROP COLUMN to_at');
 $pdo->exec("UPDATE quorvex_meta SET value = '1' WHERE name = 'integrity'");
 Qvt::same('OK', Qvt::action($env, 1), 'an action upgrades the integrity tables');
 Qvt::same('3', $pdo->query("SELECT value FROM quorvex_meta WHERE name = 'integrity'")->fetchColumn(), 'integrity at 3');
@@ -65,6 +67,8 @@ Qvt::same(['5', '0'], array_map('strval', $pdo->query('SELECT ballots, forms FRO
 Qvt::same(['abcdef01', ''], $pdo->query('SELECT block, wide FROM quorvex_suspects WHERE poll_id = 4000000001')
     ->fetch(PDO::FETCH_NUM), 'kept vote stays, with an empty wider block');
 Qvt::same(0, (int)$pdo->query('SELECT COUNT(*) FROM quorvex_answer_hours')->fetchColumn(), 'votes per answer and hour table made');
+Qvt::same(['reasons', 'networks', 'answers', 'from_at', 'to_at'], array_slice(array_column($pdo->query(
+    'SHOW COLUMNS FROM quorvex_discards')->fetchAll(PDO::FETCH_ASSOC), 'Field'), -5), 'discards keep their limits');
 $pdo->exec('DELETE FROM quorvex_suspects WHERE poll_id = 4000000001');
 $pdo->exec('DELETE FROM quorvex_rates WHERE poll_id = 4000000001');
 Qvt::finish();
