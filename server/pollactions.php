@@ -65,6 +65,9 @@ function qv_action(QvDb $db, array $f, int $now): ?string
         '38' => qv_lang_text_update($db, $f),
         '39' => qv_lang_poll_update($db, $f),
         '40' => (require_once QV_LIB_DIR . '/wpimport.php') ? qv_wp_import_reply($db, $f, $now) : '',
+        '44' => qv_codes_make_reply($db, qv_id_field($f, 'poll_id'), qv_field($f, 'count')),
+        '45' => qv_codes_count_reply($db, qv_id_field($f, 'poll_id')),
+        '46' => qv_codes_revoke_reply($db, qv_id_field($f, 'poll_id'), qv_field($f, 'code')),
         default => throw new QvInvalidField('action'),
     };
 }

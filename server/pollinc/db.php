@@ -120,7 +120,7 @@ final class QvDb
         try {
             $versions = [];
             foreach ($this->rows('SELECT name, value FROM quorvex_meta'
-                . " WHERE name IN ('schema', 'insight', 'integrity', 'languages', 'trash')") as $r) {
+                . " WHERE name IN ('schema', 'insight', 'integrity', 'languages', 'trash', 'codes')") as $r) {
                 $versions[$r['name']] = $r['value'];
             }
         } catch (PDOException $e) {
@@ -142,6 +142,10 @@ final class QvDb
         }
         if (($versions['trash'] ?? null) !== QV_TRASH_VERSION) {
             qv_trash_upgrade($this);
+        }
+        // Voting codes of closed polls (codes.php).
+        if (($versions['codes'] ?? null) !== QV_CODES_VERSION) {
+            qv_codes_upgrade($this);
         }
     }
 
