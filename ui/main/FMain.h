@@ -158,6 +158,8 @@ private:
     void applyPollPhases();
     // The site's visitor languages and texts (FMainLanguages.cpp).
     void visitorLanguagesClick();
+    // Closed polls: the selected poll's voting codes (FMainCodes.cpp).
+    void votingCodesClick();
     // The import from WP-Polls (FMainWpImport.cpp).
     void importWpPollsClick();
     // Says why when the newer actions are missing or failed; true when status is Ok.
