@@ -107,6 +107,12 @@ private Q_SLOTS:
         QVERIFY(child<QLabel>(dialog, "lblCounts")->text().contains(u"open"_s));
         QVERIFY(!child<QPushButton>(dialog, "btnPrint")->isEnabled());
         child<QSpinBox>(dialog, "spnCount")->setValue(14);
+        // Closing the poll is asked first; no is no.
+        MsgMain::setNextAnswer(MsgMain::Answer::Cancel);
+        QTest::mouseClick(child<QPushButton>(dialog, "btnMake"), Qt::LeftButton);
+        QVERIFY(MsgMain::lastText().contains(u"takes votes only with a code"_s));
+        QVERIFY(dialog.madeCodes().isEmpty());
+        MsgMain::setNextAnswer(MsgMain::Answer::Ok);
         QTest::mouseClick(child<QPushButton>(dialog, "btnMake"), Qt::LeftButton);
         const QStringList codes = dialog.madeCodes();
         QCOMPARE(codes.size(), 14);

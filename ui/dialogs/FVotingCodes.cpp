@@ -77,6 +77,13 @@ void TfrmVotingCodes::updateButtons()
 
 void TfrmVotingCodes::btnMakeClick()
 {
+    // The first code closes the poll to everyone without one: asked once, as it cannot be undone.
+    if (m_counts.made == 0 &&
+        !MsgMain::confirm(this, tr("From its first code on, the poll \"%1\" takes votes only with a code, each once. "
+                                   "Make %n code(s)?",
+                                   "", m_ui->spnCount->value())
+                                    .arg(m_pollTitle)))
+        return;
     QStringList codes;
     const TInsightStatus status = m_service.MakeCodes(m_pollId, m_ui->spnCount->value(), codes);
     if (status != TInsightStatus::Ok) {
