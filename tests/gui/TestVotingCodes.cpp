@@ -5,11 +5,13 @@
 #include "PollServerEnv.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "ui/dialogs/CodeSheet.h"
 #include "ui/dialogs/FVotingCodes.h"
 #include "ui/widgets/MsgMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,7 +117,7 @@ private Q_SLOTS:
         MsgMain::setNextAnswer(MsgMain::Answer::Ok);
         QTest::mouseClick(child<QPushButton>(dialog, "btnMake"), Qt::LeftButton);
         const QStringList codes = dialog.madeCodes();
-        QCOMPARE(codes.size(), 14);
+        QVERIFY2(codes.size() == 14, qPrintable(child<QLabel>(dialog, "lblNote")->text()));
         QCOMPARE(child<QListWidget>(dialog, "lstCodes")->count(), 14);
         QCOMPARE((QList<qint64>{dialog.counts().made, dialog.counts().used, dialog.counts().left}),
                  (QList<qint64>{14, 0, 14}));
@@ -139,22 +141,34 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(dialog, "btnPrint"), Qt::LeftButton);
         QVERIFY2(QFile::exists(chosen), qPrintable(child<QLabel>(dialog, "lblNote")->text()));
         QCOMPARE(QFile(chosen).permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());
+        constexpr int kDpi = 150;
         QProcess render;
-        render.start(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-png"_s, chosen, m_dir.filePath(u"page"_s)});
+        render.start(u"pdftoppm"_s, {u"-r"_s, QString::number(kDpi), u"-png"_s, chosen, m_dir.filePath(u"page"_s)});
         QVERIFY(render.waitForFinished(60000) && render.exitCode() == 0);
         const QStringList pages = QDir(m_dir.path()).entryList({u"page*.png"_s}, QDir::Files, QDir::Name);
         QCOMPARE(pages.size(), 2);
+        // Each slip of the grid (inside the page's 12 mm margins) read on its own: its one QR code is the
+        // personal link of the code printed there, in the order the codes were made; the empty places are empty.
+        const qreal margin = 12 / 25.4 * kDpi;
         QStringList read;
         for (const QString& page : pages) {
-            const QStringList onPage = decodedQrCodes(m_dir.filePath(page));
-            QCOMPARE(onPage.size(), page == pages.first() ? 12 : 2);
-            read += onPage;
+            const QImage image(m_dir.filePath(page));
+            QVERIFY(!image.isNull());
+            const qreal width = (image.width() - 2 * margin) / CodeSheet::kColumns;
+            const qreal height = (image.height() - 2 * margin) / CodeSheet::kRows;
+            for (int place = 0; place < CodeSheet::kPerPage; ++place) {
+                const QRect cell(qRound(margin + (place % CodeSheet::kColumns) * width),
+                                 qRound(margin + (place / CodeSheet::kColumns) * height), qRound(width), qRound(height));
+                const QString file = m_dir.filePath(u"slip.png"_s);
+                QVERIFY(image.copy(cell).save(file));
+                const QStringList symbols = decodedQrCodes(file);
+                QVERIFY2(symbols.size() <= 1, qPrintable(symbols.join(u' ')));
+                read += symbols;
+            }
         }
         QStringList links;
         for (const QString& code : codes)
             links.append(linkOf(code));
-        read.sort();
-        links.sort();
         QCOMPARE(read, links);
         // Saved: closing asks nothing.
         MsgMain::clearShown();

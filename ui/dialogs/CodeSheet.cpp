@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -33,12 +34,17 @@ void drawQr(QPainter& painter, const QList<QList<bool>>& modules, const QRectF& 
     painter.fillRect(QRectF(origin - QPointF(module * kQuietModules, module * kQuietModules),
                             QSizeF(module * side, module * side)),
                      Qt::white);
+    // One path for all dark modules: squares filled one by one leave hairline seams where they meet once
+    // rendered with smoothing, and scanners read those as light lines.
+    QPainterPath dark;
+    dark.setFillRule(Qt::WindingFill);
     for (qsizetype y = 0; y < modules.size(); ++y) {
         for (qsizetype x = 0; x < modules.at(y).size(); ++x) {
             if (modules.at(y).at(x))
-                painter.fillRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module), Qt::black);
+                dark.addRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
         }
     }
+    painter.fillPath(dark.simplified(), Qt::black);
 }
 
 void drawSlip(QPainter& painter, const TCodeSlip& slip, const QString& title, const QList<QList<bool>>& modules,
