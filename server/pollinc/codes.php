@@ -80,6 +80,13 @@ function qv_code_take(QvDb $db, int $pollId, string $posted): bool
     return false;
 }
 
+// Inside the caller's transaction: new answers drop the old votes with their voters, so every code may vote
+// again; revoked codes stay revoked.
+function qv_codes_answers_replaced(QvDb $db, int $pollId): void
+{
+    $db->run('UPDATE quorvex_codes SET used = 0 WHERE poll_id = ? AND used = 1' . $db->stillInTransaction(), [$pollId]);
+}
+
 // Why the last code of this request was refused: "missing", "unknown" (also revoked) or "used"; null before.
 function qv_code_refusal(?string $set = null): ?string
 {

@@ -176,6 +176,15 @@ function codes_cases(array $site, PDO $pdo, string $label, callable $dump): void
     Qvt::same(['Yes' => 2, 'No' => 2], Qvt::results($url, $id), "$label: its vote stays");
     Qvt::same("DON'T EXIST RECORD", $act(46, [['poll_id', $id], ['code', 'ZZZZ-ZZZZ-ZZZZ']]), "$label: revoke unknown");
 
+    // New answers drop the votes with their voters: the codes vote again, a revoked one does not.
+    Qvt::same('OK', $act(3, array_merge(Qvt::pollFields("Board $label", ['poll_id' => $id,
+        'pollanswers' => "\xA5Ada\xA5Grace\xA5"]), [['changeanswer', 'Y']])), "$label: new answers");
+    Qvt::same([12, 0, 2, 10], codes_counts($site, $id), "$label: no code used any more");
+    [$ada] = Qvt::answerIds($url, $id);
+    Qvt::same(303, codes_vote($site, $id, $ada, $codes[0])[0], "$label: a code that voted before votes again");
+    Qvt::same(403, codes_vote($site, $id, $ada, $codes[10])[0], "$label: a revoked one still does not");
+    Qvt::same(['Ada' => 1, 'Grace' => 0], Qvt::results($url, $id), "$label: the new vote counts");
+
     // Secrecy: no code in a dump of the whole database, and the codes' table holds nothing of when or what.
     $all = $dump();
     Qvt::check(strlen($all) > 1000, "$label: the dump was made");
