@@ -1,7 +1,9 @@
 // The actions script's reply grammars: the poll list (action 5), one poll (action 9), the
-// theme list (action 11), and the integrity and discard replies (26, 28), with the value escapes. Raw replies must
+// theme list (action 11), the integrity and discard replies (26, 28) and the voting codes' (44 to 46), with the
+// value escapes. Raw replies must
 // parse without fault; replies built from records must give the records back.
 #include "FuzzSupport.h"
+#include "service/PollCodes.h"
 #include "service/PollRecords.h"
 #include "service/PollService.h"
 #include "service/WireCodec.h"
@@ -44,6 +46,21 @@ void rawReply(const QString& reply)
     qint64 votes = -1;
     if (!PollInsight::ParseDiscard(reply, discardId, votes))
         FUZZ_CHECK(discardId == u"kept" && votes == -1);
+    QStringList codes{QStringLiteral("kept")};
+    if (PollCodes::ParseMade(reply, codes)) {
+        for (const QString& code : std::as_const(codes))
+            FUZZ_CHECK(PollCodes::Normal(code) == code); // only codes, in the form people are shown
+    } else {
+        FUZZ_CHECK(codes == QStringList{QStringLiteral("kept")});
+    }
+    TCodeCounts counts;
+    counts.pollId = QStringLiteral("kept");
+    if (PollCodes::ParseCounts(reply, counts))
+        FUZZ_CHECK(counts.used <= counts.made && counts.revoked <= counts.made && counts.left <= counts.made);
+    else
+        FUZZ_CHECK(counts.pollId == u"kept");
+    const QString normal = PollCodes::Normal(reply);
+    FUZZ_CHECK(normal.isEmpty() || PollCodes::Normal(normal) == normal);
     (void)DecodeWireValue(reply);
 }
 
