@@ -33,14 +33,19 @@ function bench_env(string $file): array
     return $env;
 }
 
-// Microseconds per committed transaction: $work inside each of $n of them.
-function bench_transactions(QvDb $db, int $n, callable $work): float
+// Microseconds per committed transaction of $plain and of $with, each run alternately $n times so that a
+// machine that slows down or speeds up meanwhile weighs on both alike.
+function bench_pair(QvDb $db, int $n, callable $plain, callable $with): array
 {
-    $t = hrtime(true);
+    $times = [0, 0];
     for ($i = 0; $i < $n; ++$i) {
-        $db->transaction(static fn(QvDb $db) => $work($db, $i));
+        foreach ([$plain, $with] as $k => $work) {
+            $t = hrtime(true);
+            $db->transaction(static fn(QvDb $db) => $work($db, $i));
+            $times[$k] += hrtime(true) - $t;
+        }
     }
-    return (hrtime(true) - $t) / $n / 1000;
+    return [$times[0] / $n / 1000, $times[1] / $n / 1000];
 }
 
 function bench_codes(QvDb $db, string $label, int $n): void
@@ -68,16 +73,22 @@ function bench_codes(QvDb $db, string $label, int $n): void
     $db->run("INSERT INTO quorvex_meta (name, value) VALUES ('code_bench', '0')");
     $count = static fn(QvDb $db, int $i) => $db->run("UPDATE quorvex_meta SET value = ? WHERE name = 'code_bench'",
         [(string)$i]);
-    $plain = bench_transactions($db, $n, $count);
     $taken = 0;
-    $coded = bench_transactions($db, $n, static function (QvDb $db, int $i) use ($codes, $count, &$taken): void {
-        $count($db, $i);
+    [$plain, $coded] = bench_pair($db, $n, $count, static function (QvDb $db, int $i) use ($codes, $count, &$taken): void {
+        $count($db, -1 - $i); // a value of its own, so that each commit writes
         // qv_code_required() asks once per request and remembers: asked here for each vote as a request does.
         $db->value('SELECT 1 FROM quorvex_codes WHERE poll_id = ? LIMIT 1', [BENCH_POLL]);
         $taken += qv_code_required($db, BENCH_POLL) && qv_code_take($db, BENCH_POLL, $codes[$i]) ? 1 : 0;
     });
+    // What every vote of an open poll pays: the one question whether it has codes.
+    [$openPlain, $open] = bench_pair($db, $n, $count, static function (QvDb $db, int $i) use ($count): void {
+        $count($db, -1 - $i);
+        $db->value('SELECT 1 FROM quorvex_codes WHERE poll_id = ? LIMIT 1', [BENCH_POLL + 1]);
+    });
     $db->run('DELETE FROM quorvex_codes WHERE poll_id = ?', [BENCH_POLL]);
     $db->run("DELETE FROM quorvex_meta WHERE name = 'code_bench'");
+    printf("%-8s an open poll's vote pays %.0f microseconds for the question whether it has codes\n", $label,
+        $open - $openPlain);
     printf("%-8s a code check adds %.0f microseconds per vote (%.0f with it, %.0f without; %d of %d codes taken)\n",
         $label, $coded - $plain, $coded, $plain, $taken, $n);
 }
