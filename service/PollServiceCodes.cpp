@@ -49,8 +49,8 @@ TInsightStatus TPollService::MakeCodes(const QString& pollId, int count, QString
     }
     if (codesKnownMissing())
         return codesStatus(QStringLiteral("INVALID action"), false);
-    const QString reply = PostAction(
-        kMakeCodes, {idField(pollId), {QByteArrayLiteral("count"), QByteArray::number(count)}}, false);
+    const QString reply =
+        PostAction(kMakeCodes, {idField(pollId), {QByteArrayLiteral("count"), QByteArray::number(count)}}, false);
     QStringList made;
     const bool parsed = PollCodes::ParseMade(reply, made) && made.size() == count;
     const TInsightStatus status = codesStatus(reply, parsed);

@@ -130,7 +130,8 @@ private Q_SLOTS:
         QFile csv(chosen);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray bytes = csv.readAll();
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "code,link\r\n"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                                 "code,link\r\n"));
         const QStringList lines = QString::fromUtf8(bytes).split(u"\r\n"_s, Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 15);
         for (int i = 0; i < codes.size(); ++i)
@@ -158,7 +159,8 @@ private Q_SLOTS:
             const qreal height = (image.height() - 2 * margin) / CodeSheet::kRows;
             for (int place = 0; place < CodeSheet::kPerPage; ++place) {
                 const QRect cell(qRound(margin + (place % CodeSheet::kColumns) * width),
-                                 qRound(margin + (place / CodeSheet::kColumns) * height), qRound(width), qRound(height));
+                                 qRound(margin + (place / CodeSheet::kColumns) * height), qRound(width),
+                                 qRound(height));
                 const QString file = m_dir.filePath(u"slip.png"_s);
                 QVERIFY(image.copy(cell).save(file));
                 const QStringList symbols = decodedQrCodes(file);

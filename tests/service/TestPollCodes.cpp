@@ -94,8 +94,7 @@ private Q_SLOTS:
         QTest::newRow("lower case") << u"\"code\",\"7k3m-q9td-x2hb\"^OK"_s << QStringList();
         QTest::newRow("no dashes") << u"\"code\",\"7K3MQ9TDX2HB\"^OK"_s << QStringList();
         QTest::newRow("markup") << u"\"code\",\"<b>\"^OK"_s << QStringList();
-        QTest::newRow("one bad among good")
-            << u"\"code\",\"7K3M-Q9TD-X2HB\"^\"code\",\"\"^OK"_s << QStringList();
+        QTest::newRow("one bad among good") << u"\"code\",\"7K3M-Q9TD-X2HB\"^\"code\",\"\"^OK"_s << QStringList();
     }
 
     void parseMade()
@@ -164,12 +163,13 @@ private Q_SLOTS:
 
     void csvHasCodeAndLink()
     {
-        const QByteArray csv = PollCodes::Csv(u"https://example.org/polls/"_s, u"7"_s,
-                                              {u"7K3M-Q9TD-X2HB"_s, u"0000-ZZZZ-1111"_s});
-        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
-                                 "code,link\r\n"
-                                 "7K3M-Q9TD-X2HB,https://example.org/polls/pollshow.php?poll_id=7&code=7K3M-Q9TD-X2HB\r\n"
-                                 "0000-ZZZZ-1111,https://example.org/polls/pollshow.php?poll_id=7&code=0000-ZZZZ-1111\r\n"));
+        const QByteArray csv =
+            PollCodes::Csv(u"https://example.org/polls/"_s, u"7"_s, {u"7K3M-Q9TD-X2HB"_s, u"0000-ZZZZ-1111"_s});
+        QCOMPARE(csv,
+                 QByteArray("\xEF\xBB\xBF"
+                            "code,link\r\n"
+                            "7K3M-Q9TD-X2HB,https://example.org/polls/pollshow.php?poll_id=7&code=7K3M-Q9TD-X2HB\r\n"
+                            "0000-ZZZZ-1111,https://example.org/polls/pollshow.php?poll_id=7&code=0000-ZZZZ-1111\r\n"));
     }
 
     void actions_data()
@@ -188,9 +188,9 @@ private Q_SLOTS:
         QTest::newRow("make none") << make(0) << two << QByteArray() << TInsightStatus::Failed << u"Between 1 and"_s;
         QTest::newRow("make too many") << make(10001) << two << QByteArray() << TInsightStatus::Failed
                                        << u"Between 1 and 10000"_s;
-        QTest::newRow("make, older scripts") << make(2) << QByteArray("INVALID action")
-                                             << QByteArray("action=44&poll_id=7&count=2&end")
-                                             << TInsightStatus::NotSupported << u"Newer poll scripts add voting codes"_s;
+        QTest::newRow("make, older scripts")
+            << make(2) << QByteArray("INVALID action") << QByteArray("action=44&poll_id=7&count=2&end")
+            << TInsightStatus::NotSupported << u"Newer poll scripts add voting codes"_s;
         QTest::newRow("make, poll gone") << make(2) << QByteArray("DON'T EXIST RECORD")
                                          << QByteArray("action=44&poll_id=7&count=2&end") << TInsightStatus::NotFound
                                          << u"no longer exists"_s;
@@ -198,14 +198,14 @@ private Q_SLOTS:
                                 << QString();
         QTest::newRow("counts, denied") << counts() << QByteArray("DENIED") << QByteArray("action=45&poll_id=7&end")
                                         << TInsightStatus::Failed << u"does not match"_s;
-        QTest::newRow("revoke, as typed") << revoke(u"7k3m q9td x2hb"_s) << counted
-                                          << QByteArray("action=46&poll_id=7&code=7K3M-Q9TD-X2HB&end")
-                                          << TInsightStatus::Ok << QString();
+        QTest::newRow("revoke, as typed")
+            << revoke(u"7k3m q9td x2hb"_s) << counted << QByteArray("action=46&poll_id=7&code=7K3M-Q9TD-X2HB&end")
+            << TInsightStatus::Ok << QString();
         QTest::newRow("revoke, no such code") << revoke(u"7K3M-Q9TD-X2HB"_s) << QByteArray("DON'T EXIST RECORD")
                                               << QByteArray("action=46&poll_id=7&code=7K3M-Q9TD-X2HB&end")
                                               << TInsightStatus::NotFound << u"no voting code 7K3M-Q9TD-X2HB"_s;
-        QTest::newRow("revoke, not a code") << revoke(u"hello"_s) << counted << QByteArray() << TInsightStatus::Failed
-                                            << u"is not a voting code"_s;
+        QTest::newRow("revoke, not a code")
+            << revoke(u"hello"_s) << counted << QByteArray() << TInsightStatus::Failed << u"is not a voting code"_s;
     }
 
     void actions()

@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
-
 #include <qrencode.h>
 
 #include <memory>
@@ -31,9 +30,9 @@ void drawQr(QPainter& painter, const QList<QList<bool>>& modules, const QRectF& 
     const qreal module = std::min(box.width(), box.height()) / side;
     const QPointF origin(box.center().x() - module * side / 2 + module * kQuietModules,
                          box.top() + module * kQuietModules);
-    painter.fillRect(QRectF(origin - QPointF(module * kQuietModules, module * kQuietModules),
-                            QSizeF(module * side, module * side)),
-                     Qt::white);
+    painter.fillRect(
+        QRectF(origin - QPointF(module * kQuietModules, module * kQuietModules), QSizeF(module * side, module * side)),
+        Qt::white);
     // One path for all dark modules: squares filled one by one leave hairline seams where they meet once
     // rendered with smoothing, and scanners read those as light lines.
     QPainterPath dark;
@@ -117,8 +116,8 @@ bool WritePdf(const QString& file, const QString& pollTitle, const QList<TCodeSl
     {
         QPdfWriter writer(&out);
         writer.setResolution(kDpi);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                         QPageLayout::Millimeter));
         writer.setTitle(Text::tr("Voting codes: %1").arg(pollTitle));
         writer.setCreator(QStringLiteral("Quorvex"));
         QPainter painter;

@@ -3,15 +3,19 @@
 #include "service/PollService.h"
 #include "ui/dialogs/CodeSheet.h"
 #include "ui/widgets/MsgMain.h"
-#include "util/AtomicWrite.h"
 #include "ui_FVotingCodes.h"
+#include "util/AtomicWrite.h"
 
 #include <QFileDialog>
 
 TfrmVotingCodes::TfrmVotingCodes(TPollService& service, const QString& siteUrl, const QString& pollId,
                                  const QString& pollTitle, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmVotingCodes>()), m_service(service), m_siteUrl(siteUrl),
-      m_pollId(pollId), m_pollTitle(pollTitle)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TfrmVotingCodes>())
+    , m_service(service)
+    , m_siteUrl(siteUrl)
+    , m_pollId(pollId)
+    , m_pollTitle(pollTitle)
 {
     m_ui->setupUi(this);
     m_ui->lblPoll->setText(tr("Poll: %1").arg(pollTitle));
@@ -114,8 +118,8 @@ void TfrmVotingCodes::btnExportClick()
         return;
     }
     m_saved = true;
-    m_ui->lblNote->setText(tr("%n code(s) with their personal links saved to %1.", "", static_cast<int>(m_made.size()))
-                               .arg(file));
+    m_ui->lblNote->setText(
+        tr("%n code(s) with their personal links saved to %1.", "", static_cast<int>(m_made.size())).arg(file));
 }
 
 void TfrmVotingCodes::btnPrintClick()
