@@ -1,13 +1,17 @@
 // Closed polls in real Chromium: people vote through their personal links (the code filled in), two of
-// them in one browser; a mistyped, a used and a missing code get the form again with a plain sentence.
+// them in one browser; a mistyped, a used and a missing code get the form again with a plain sentence; the
+// code field in every seeded theme has no serious or critical axe-core finding.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 import { loadEnv, createPoll, answersValue, uniqueTag, action, pollRecords, caSpkiHash } from '../support/pollserver.mjs';
 
 const env = loadEnv();
 const tag = uniqueTag();
 const showUrl = (id) => `${env.URL}/pollshow.php?poll_id=${id}`;
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 let browser;
 
 before(async () => {
@@ -32,7 +36,8 @@ async function counts(page, id) {
 async function vote(page, answer) {
     await page.getByLabel(answer).check();
     const sent = page.waitForResponse((r) => r.request().method() === 'POST');
-    await page.getByRole('button', { name: 'Vote' }).click();
+    // The theme names the button ("Vote", "Cast my vote", "Submit").
+    await page.locator('button[type=submit]').click();
     const status = (await sent).status();
     await page.waitForLoadState();
     return status;
@@ -69,7 +74,7 @@ test('a code typed in by hand: mistyped, then as a person types it', async () =>
     assert.equal(await field.inputValue(), '');
     // The form asks for the code before it goes.
     await page.getByLabel('Yes').check();
-    await page.getByRole('button', { name: 'Vote' }).click();
+    await page.locator('button[type=submit]').click();
     assert.equal(await field.evaluate((input) => input.validity.valueMissing), true);
     await field.fill('ZZZZ-ZZZZ-ZZZZ');
     assert.equal(await vote(page, 'Yes'), 403);
@@ -79,6 +84,27 @@ test('a code typed in by hand: mistyped, then as a person types it', async () =>
     assert.equal(await vote(page, 'No'), 303);
     await page.getByText('Thank you for voting.').waitFor();
     assert.deepEqual(await counts(page, id), { Yes: 0, No: 1 });
+    await context.close();
+});
+
+test('the code field and its sentence in every seeded theme: no serious or critical axe findings', async () => {
+    // axe injects its script: the pages' policy allows none, so this context bypasses it.
+    const context = await browser.newContext({ bypassCSP: true, viewport: { width: 400, height: 600 } });
+    const page = await context.newPage();
+    for (let theme = 1; theme <= 6; ++theme) {
+        const id = await createPoll(env, `a11y codes ${theme} ${tag}`,
+            { theme_id: String(theme), pollanswers: answersValue(['First answer', 'Second answer']) });
+        await action(env, 44, [['poll_id', id], ['count', '1']]);
+        await page.goto(showUrl(id));
+        await page.getByLabel('Voting code').fill('ZZZZ-ZZZZ-ZZZZ');
+        assert.equal(await vote(page, 'First answer'), 403);
+        await page.evaluate(axeSource);
+        const result = await page.evaluate(() => window.axe.run(document,
+            { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+        const findings = result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+            .flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')} ${n.failureSummary ?? ''}`));
+        assert.deepEqual(findings, [], `theme ${theme}`);
+    }
     await context.close();
 });
 
