@@ -60,7 +60,8 @@ QString Normal(const QString& typed)
         return {};
     QString code;
     for (const QChar c : typed) {
-        if (c == u'-' || c.isSpace())
+        // Dashes, also the typographic ones a text copied from a document brings, and blanks.
+        if (c == u'-' || c.isSpace() || (c.unicode() >= 0x2010 && c.unicode() <= 0x2014) || c.unicode() == 0x2212)
             continue;
         const QChar upper = c.toUpper();
         const QChar read = upper == u'O' ? u'0' : (upper == u'I' || upper == u'L') ? u'1' : upper;

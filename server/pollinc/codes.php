@@ -21,6 +21,11 @@ function qv_codes_upgrade(QvDb $db): void
     $db->installSchemaPart('codes', 'codes', QV_CODES_VERSION);
 }
 
+// What separates the groups of a code as people type or paste it: dashes (also the typographic ones a text copied
+// from a document brings) and blanks.
+const QV_CODE_SEPARATORS = ['-', ' ', "\t", "\u{2010}", "\u{2011}", "\u{2012}", "\u{2013}", "\u{2014}", "\u{2212}",
+    "\u{A0}", "\u{202F}"];
+
 // A code as a person types it: without regard to case, dashes or blanks, and with O, I and L read as the digits
 // they look like. Null when it cannot be a code.
 function qv_code_normal(string $typed): ?string
@@ -28,7 +33,7 @@ function qv_code_normal(string $typed): ?string
     if (strlen($typed) > 64) {
         return null;
     }
-    $code = strtr(strtoupper(str_replace(['-', ' ', "\t"], '', $typed)), 'OIL', '011');
+    $code = strtr(strtoupper(str_replace(QV_CODE_SEPARATORS, '', $typed)), 'OIL', '011');
     return preg_match('/^[0-9A-HJKMNP-TV-Z]{' . QV_CODE_SYMBOLS . '}$/D', $code) === 1 ? $code : null;
 }
 

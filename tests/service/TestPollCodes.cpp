@@ -147,6 +147,8 @@ private Q_SLOTS:
         QTest::newRow("lower case, blanks") << u" 7k3m q9td x2hb "_s << u"7K3M-Q9TD-X2HB"_s;
         QTest::newRow("no dashes") << u"7K3MQ9TDX2HB"_s << u"7K3M-Q9TD-X2HB"_s;
         QTest::newRow("look-alikes") << u"OIL0-1234-5678"_s << u"0110-1234-5678"_s;
+        QTest::newRow("typographic dashes, no-break blanks")
+            << u"7K3M\u2013Q9TD\u2011X2HB\u00a0"_s << u"7K3M-Q9TD-X2HB"_s;
         QTest::newRow("U is none") << u"7K3M-Q9TD-X2HU"_s << QString();
         QTest::newRow("too short") << u"7K3M-Q9TD-X2H"_s << QString();
         QTest::newRow("too long") << u"7K3M-Q9TD-X2HBB"_s << QString();

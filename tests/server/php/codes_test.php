@@ -14,6 +14,7 @@ require_once QV_LIB_DIR . '/codes.php';
 foreach ([
     ['ABCD-EFGH-JKMN', 'ABCDEFGHJKMN'], ['abcd efgh jkmn', 'ABCDEFGHJKMN'], ['ABCDEFGHJKMN', 'ABCDEFGHJKMN'],
     [' abcd-EFGH - jkmn ', 'ABCDEFGHJKMN'], ['OIL0-1234-5678', '011012345678'], ["AB\tCDEFGHJKMN", 'ABCDEFGHJKMN'],
+    ["ABCD\u{2013}EFGH\u{2011}JKMN", 'ABCDEFGHJKMN'], ["ABCD\u{A0}EFGH\u{202F}JKMN", 'ABCDEFGHJKMN'],
     ['ABCD-EFGH-JKM', null], ['ABCD-EFGH-JKMNP', null], ['ABCD-EFGH-JKMU', null], ['', null], ['ABCD_EFGH_JKMN', null],
     ["ABCD-EFGH-JKM\xC3\x9C", null], [str_repeat('-', 70) . 'ABCDEFGHJKMN', null],
 ] as [$typed, $normal]) {
