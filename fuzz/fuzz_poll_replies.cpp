@@ -56,7 +56,7 @@ void rawReply(const QString& reply)
     TCodeCounts counts;
     counts.pollId = QStringLiteral("kept");
     if (PollCodes::ParseCounts(reply, counts))
-        FUZZ_CHECK(counts.used <= counts.made && counts.revoked <= counts.made && counts.left <= counts.made);
+        FUZZ_CHECK(counts.used <= counts.made && counts.revoked <= counts.made);
     else
         FUZZ_CHECK(counts.pollId == u"kept");
     const QString normal = PollCodes::Normal(reply);

@@ -46,9 +46,9 @@ bool ParseCounts(const QString& reply, TCodeCounts& counts)
         return false;
     const QStringList& v = records.first();
     TCodeCounts c{v.value(1)};
-    if (v.size() < 6 || v.at(0) != u"codes" || c.pollId.isEmpty() || !PollInsight::ParseCount(v.at(2), c.made) ||
+    if (v.size() < 5 || v.at(0) != u"codes" || c.pollId.isEmpty() || !PollInsight::ParseCount(v.at(2), c.made) ||
         !PollInsight::ParseCount(v.at(3), c.used) || !PollInsight::ParseCount(v.at(4), c.revoked) ||
-        !PollInsight::ParseCount(v.at(5), c.left) || c.used > c.made || c.revoked > c.made || c.left > c.made)
+        c.used > c.made || c.revoked > c.made)
         return false;
     counts = c;
     return true;

@@ -14,7 +14,7 @@ struct TCodeCounts
     qint64 made = 0;
     qint64 used = 0;    // voted, revoked later or not
     qint64 revoked = 0; // used or not
-    qint64 left = 0;    // can still vote
+    // Not how many can still vote: after a revoke that would tell whether the code revoked had voted.
 };
 
 namespace PollCodes {

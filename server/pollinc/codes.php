@@ -162,16 +162,16 @@ function qv_codes_make_reply(QvDb $db, int $pollId, string $raw): string
 }
 
 // Action 45: how many codes the poll has, how many were used and how many revoked (a used code revoked later
-// counts in both), and how many can still vote. Never which code.
+// counts in both). Never which code: not even how many can still vote, which a revoke would then tell of the
+// code it revoked.
 function qv_codes_count_reply(QvDb $db, int $pollId): string
 {
     if (!qv_codes_poll_exists($db, $pollId)) {
         return "DON'T EXIST RECORD";
     }
-    $r = $db->row('SELECT COUNT(*) AS made, COALESCE(SUM(used), 0) AS used, COALESCE(SUM(revoked), 0) AS revoked,'
-        . ' COALESCE(SUM(CASE WHEN used = 0 AND revoked = 0 THEN 1 ELSE 0 END), 0) AS open'
+    $r = $db->row('SELECT COUNT(*) AS made, COALESCE(SUM(used), 0) AS used, COALESCE(SUM(revoked), 0) AS revoked'
         . ' FROM quorvex_codes WHERE poll_id = ?', [$pollId]);
-    return qv_quoted(['codes', $pollId, $r['made'], $r['used'], $r['revoked'], $r['open']]) . '^OK';
+    return qv_quoted(['codes', $pollId, $r['made'], $r['used'], $r['revoked']]) . '^OK';
 }
 
 // Action 46: the code can no longer vote; a vote it cast stays. "DON'T EXIST RECORD" for a code the poll does not

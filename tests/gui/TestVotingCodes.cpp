@@ -119,8 +119,8 @@ private Q_SLOTS:
         const QStringList codes = dialog.madeCodes();
         QVERIFY2(codes.size() == 14, qPrintable(child<QLabel>(dialog, "lblNote")->text()));
         QCOMPARE(child<QListWidget>(dialog, "lstCodes")->count(), 14);
-        QCOMPARE((QList<qint64>{dialog.counts().made, dialog.counts().used, dialog.counts().left}),
-                 (QList<qint64>{14, 0, 14}));
+        QCOMPARE((QList<qint64>{dialog.counts().made, dialog.counts().used, dialog.counts().revoked}),
+                 (QList<qint64>{14, 0, 0}));
         const auto linkOf = [this](const QString& code) -> QString {
             return m_env.url + u"/pollshow.php?poll_id="_s + m_pollId + u"&code="_s + code;
         };

@@ -551,11 +551,11 @@ private Q_SLOTS:
             QVERIFY2(shown.match(code).hasMatch(), qPrintable(code));
         QCOMPARE(r.out.count('\n'), 5);
         QVERIFY2(r.err.contains("cannot show them again"), r.err.constData());
-        QCOMPARE(live({u"codes"_s, id, u"list"_s}).out, QByteArray("made\t5\nused\t0\nrevoked\t0\nleft\t5\n"));
+        QCOMPARE(live({u"codes"_s, id, u"list"_s}).out, QByteArray("made\t5\nused\t0\nrevoked\t0\n"));
         // As a person types it: lower case, without dashes.
         r = live({u"codes"_s, id, u"revoke"_s, codes.at(3).toLower().remove(u'-')});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QByteArray("made\t5\nused\t0\nrevoked\t1\nleft\t4\n"));
+        QCOMPARE(r.out, QByteArray("made\t5\nused\t0\nrevoked\t1\n"));
         r = live({u"codes"_s, id, u"revoke"_s, u"ZZZZ-ZZZZ-ZZZZ"_s});
         QCOMPARE(r.status, 9);
         QVERIFY2(r.err.contains("no voting code ZZZZ-ZZZZ-ZZZZ"), r.err.constData());

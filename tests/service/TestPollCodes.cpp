@@ -111,21 +111,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QList<qint64>>("values");
-        QTest::newRow("counts") << u"\"codes\",\"7\",\"12\",\"4\",\"2\",\"7\"^OK"_s << true
-                                << QList<qint64>{12, 4, 2, 7};
-        QTest::newRow("none made") << u"\"codes\",\"7\",\"0\",\"0\",\"0\",\"0\"^OK"_s << true
-                                   << QList<qint64>{0, 0, 0, 0};
+        QTest::newRow("counts") << u"\"codes\",\"7\",\"12\",\"4\",\"2\"^OK"_s << true << QList<qint64>{12, 4, 2};
+        QTest::newRow("none made") << u"\"codes\",\"7\",\"0\",\"0\",\"0\"^OK"_s << true << QList<qint64>{0, 0, 0};
         QTest::newRow("more values from newer scripts")
-            << u"\"codes\",\"7\",\"3\",\"1\",\"0\",\"2\",\"x\"^OK"_s << true << QList<qint64>{3, 1, 0, 2};
-        QTest::newRow("too few") << u"\"codes\",\"7\",\"3\",\"1\",\"0\"^OK"_s << false << QList<qint64>{};
-        QTest::newRow("not a number") << u"\"codes\",\"7\",\"3\",\"one\",\"0\",\"2\"^OK"_s << false << QList<qint64>{};
-        QTest::newRow("negative") << u"\"codes\",\"7\",\"3\",\"-1\",\"0\",\"2\"^OK"_s << false << QList<qint64>{};
-        QTest::newRow("more used than made")
-            << u"\"codes\",\"7\",\"3\",\"4\",\"0\",\"0\"^OK"_s << false << QList<qint64>{};
-        QTest::newRow("two records")
-            << u"\"codes\",\"7\",\"3\",\"1\",\"0\",\"2\"^\"codes\",\"7\",\"3\",\"1\",\"0\",\"2\"^OK"_s << false
-            << QList<qint64>{};
-        QTest::newRow("another kind") << u"\"code\",\"7\",\"3\",\"1\",\"0\",\"2\"^OK"_s << false << QList<qint64>{};
+            << u"\"codes\",\"7\",\"3\",\"1\",\"0\",\"x\"^OK"_s << true << QList<qint64>{3, 1, 0};
+        QTest::newRow("too few") << u"\"codes\",\"7\",\"3\",\"1\"^OK"_s << false << QList<qint64>{};
+        QTest::newRow("not a number") << u"\"codes\",\"7\",\"3\",\"one\",\"0\"^OK"_s << false << QList<qint64>{};
+        QTest::newRow("negative") << u"\"codes\",\"7\",\"3\",\"-1\",\"0\"^OK"_s << false << QList<qint64>{};
+        QTest::newRow("more used than made") << u"\"codes\",\"7\",\"3\",\"4\",\"0\"^OK"_s << false << QList<qint64>{};
+        QTest::newRow("more revoked than made")
+            << u"\"codes\",\"7\",\"3\",\"0\",\"4\"^OK"_s << false << QList<qint64>{};
+        QTest::newRow("two records") << u"\"codes\",\"7\",\"3\",\"1\",\"0\"^\"codes\",\"7\",\"3\",\"1\",\"0\"^OK"_s
+                                     << false << QList<qint64>{};
+        QTest::newRow("another kind") << u"\"code\",\"7\",\"3\",\"1\",\"0\"^OK"_s << false << QList<qint64>{};
     }
 
     void parseCounts()
@@ -136,7 +134,7 @@ private Q_SLOTS:
         TCodeCounts c;
         QCOMPARE(PollCodes::ParseCounts(reply, c), ok);
         if (ok)
-            QCOMPARE((QList<qint64>{c.made, c.used, c.revoked, c.left}), values);
+            QCOMPARE((QList<qint64>{c.made, c.used, c.revoked}), values);
     }
 
     void normal_data()
@@ -182,7 +180,7 @@ private Q_SLOTS:
         QTest::addColumn<TInsightStatus>("status");
         QTest::addColumn<QString>("message");
         const QByteArray two = "\"code\",\"7K3M-Q9TD-X2HB\"^\"code\",\"0000-ZZZZ-1111\"^OK";
-        const QByteArray counted = "\"codes\",\"7\",\"2\",\"0\",\"1\",\"1\"^OK";
+        const QByteArray counted = "\"codes\",\"7\",\"2\",\"0\",\"1\"^OK";
         QTest::newRow("make") << make(2) << two << QByteArray("action=44&poll_id=7&count=2&end") << TInsightStatus::Ok
                               << QString();
         QTest::newRow("make, fewer than asked") << make(3) << two << QByteArray("action=44&poll_id=7&count=3&end")

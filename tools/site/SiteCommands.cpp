@@ -410,8 +410,7 @@ namespace {
 
 void printCodeCounts(const TCodeCounts& counts, SiteConsole& console)
 {
-    console.out << "made\t" << counts.made << "\nused\t" << counts.used << "\nrevoked\t" << counts.revoked
-                << "\nleft\t" << counts.left << '\n';
+    console.out << "made\t" << counts.made << "\nused\t" << counts.used << "\nrevoked\t" << counts.revoked << '\n';
     console.out.flush();
 }
 

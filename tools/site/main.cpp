@@ -42,8 +42,8 @@ Commands:
                              print them, one per line: from its first code on,
                              the poll takes votes only with a code, each once;
                              the site keeps only their hashes, so keep them
-  codes POLL_ID list         how many codes were made, used and revoked, and
-                             how many are left (never which code voted)
+  codes POLL_ID list         how many codes were made, used and revoked
+                             (never which code voted)
   codes POLL_ID revoke CODE  the code can no longer vote (a vote it cast stays)
   import wp-polls            bring WP-Polls' polls with their votes from the
                              WordPress database on the site's server; one line

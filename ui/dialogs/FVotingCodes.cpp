@@ -52,12 +52,11 @@ void TfrmVotingCodes::showCounts()
                                     "votes only with a code, each once."));
         return;
     }
-    m_ui->lblCounts->setText(tr("This poll takes votes only with a code. %1 codes made, %2 used, %3 revoked, "
-                                "%4 left. Which code voted, and how, is not recorded.")
+    m_ui->lblCounts->setText(tr("This poll takes votes only with a code. %1 codes made, %2 used, %3 revoked. "
+                                "Which code voted, and how, is not recorded.")
                                  .arg(m_counts.made)
                                  .arg(m_counts.used)
-                                 .arg(m_counts.revoked)
-                                 .arg(m_counts.left));
+                                 .arg(m_counts.revoked));
 }
 
 void TfrmVotingCodes::showFailure(TInsightStatus status)

@@ -98,14 +98,14 @@ function codes_cases(array $site, PDO $pdo, string $label, callable $dump): void
     ] as [$action, $fields, $reply]) {
         Qvt::same($reply, $act($action, $fields), "$label: action $action answers " . json_encode($fields));
     }
-    Qvt::same([0, 0, 0, 0], codes_counts($site, $id), "$label: no codes yet");
-    Qvt::same([0, 0, 0, 0], codes_counts($site, $id), "$label: asking made none");
+    Qvt::same([0, 0, 0], codes_counts($site, $id), "$label: no codes yet");
+    Qvt::same([0, 0, 0], codes_counts($site, $id), "$label: asking made none");
 
     $codes = codes_made($site, $id, 12);
     Qvt::same(12, count(array_unique($codes)), "$label: twelve distinct codes");
     Qvt::same(12, count(preg_grep('/^[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}$/D', $codes)),
         "$label: each in three groups of four, without look-alikes");
-    Qvt::same([12, 0, 0, 12], codes_counts($site, $id), "$label: made 12");
+    Qvt::same([12, 0, 0], codes_counts($site, $id), "$label: made 12");
     [$status, , $page] = Qvt::http('GET', "$url/pollshow.php?poll_id=$id&code=" . rawurlencode(strtolower($codes[0])));
     Qvt::check($status === 200 && str_contains($page, 'name="code" value="' . $codes[0] . '"'),
         "$label: a personal link fills the code in");
@@ -116,7 +116,7 @@ function codes_cases(array $site, PDO $pdo, string $label, callable $dump): void
     Qvt::same(303, codes_vote($site, $open, Qvt::answerIds($url, $open)[0], null)[0], "$label: an open poll votes as before");
 
     // Every refusal: the form again with its sentence, 403, and nothing counted or used.
-    Qvt::same('"codes","' . $id . '","12","0","1","11"^OK', $act(46, [['poll_id', $id], ['code', $codes[11]]]),
+    Qvt::same('"codes","' . $id . '","12","0","1"^OK', $act(46, [['poll_id', $id], ['code', $codes[11]]]),
         "$label: revoke an unused code");
     $used = codes_vote($site, $id, $yes, $codes[10]);
     Qvt::same(303, $used[0], "$label: a code votes");
@@ -142,7 +142,7 @@ function codes_cases(array $site, PDO $pdo, string $label, callable $dump): void
         Qvt::same([403, $sentence], [$status, $note], "$label: $case is refused");
     }
     Qvt::same(['Yes' => 1, 'No' => 0], Qvt::results($url, $id), "$label: only the code's vote counts");
-    Qvt::same([12, 1, 1, 10], codes_counts($site, $id), "$label: one used, one revoked");
+    Qvt::same([12, 1, 1], codes_counts($site, $id), "$label: one used, one revoked");
 
     // Typed as people type it; and two people behind one network with one browser vote with their own codes.
     $cookie = bin2hex(random_bytes(16));
@@ -171,16 +171,18 @@ function codes_cases(array $site, PDO $pdo, string $label, callable $dump): void
     Qvt::same([303, 403, 403, 403, 403, 403, 403, 403], $statuses, "$label: one code sent eight times at once");
     Qvt::same(['Yes' => 2, 'No' => 2], Qvt::results($url, $id), "$label: counted once");
 
-    // Revoking a used code keeps its vote.
-    Qvt::same('"codes","' . $id . '","12","4","2","7"^OK', $act(46, [['poll_id', $id], ['code', $codes[10]]]),
+    // Revoking a used code keeps its vote; the reply tells no more of a used code than of an unused one.
+    Qvt::same('"codes","' . $id . '","12","4","2"^OK', $act(46, [['poll_id', $id], ['code', $codes[10]]]),
         "$label: revoke a used code");
+    Qvt::same('"codes","' . $id . '","12","4","3"^OK', $act(46, [['poll_id', $id], ['code', $codes[9]]]),
+        "$label: revoke an unused code: the same change");
     Qvt::same(['Yes' => 2, 'No' => 2], Qvt::results($url, $id), "$label: its vote stays");
     Qvt::same("DON'T EXIST RECORD", $act(46, [['poll_id', $id], ['code', 'ZZZZ-ZZZZ-ZZZZ']]), "$label: revoke unknown");
 
     // New answers drop the votes with their voters: the codes vote again, a revoked one does not.
     Qvt::same('OK', $act(3, array_merge(Qvt::pollFields("Board $label", ['poll_id' => $id,
         'pollanswers' => "\xA5Ada\xA5Grace\xA5"]), [['changeanswer', 'Y']])), "$label: new answers");
-    Qvt::same([12, 0, 2, 10], codes_counts($site, $id), "$label: no code used any more");
+    Qvt::same([12, 0, 3], codes_counts($site, $id), "$label: no code used any more");
     [$ada] = Qvt::answerIds($url, $id);
     Qvt::same(303, codes_vote($site, $id, $ada, $codes[0])[0], "$label: a code that voted before votes again");
     Qvt::same(403, codes_vote($site, $id, $ada, $codes[10])[0], "$label: a revoked one still does not");
@@ -220,7 +222,7 @@ foreach (['vote', 'action'] as $first) {
     if ($first === 'vote') {
         Qvt::same(303, codes_vote($old, $id, Qvt::answerIds($old['URL'], $id)[0], null)[0], 'older site: a vote');
     }
-    Qvt::same([0, 0, 0, 0], codes_counts($old, $id), "older site, $first first: no codes");
+    Qvt::same([0, 0, 0], codes_counts($old, $id), "older site, $first first: no codes");
     Qvt::same(3, count(codes_made($old, $id, 3)), "older site, $first first: codes made");
 }
 
