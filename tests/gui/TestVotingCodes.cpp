@@ -198,7 +198,7 @@ private Q_SLOTS:
         MsgMain::setNextAnswer(MsgMain::Answer::Ok);
         QTest::mouseClick(revoke, Qt::LeftButton);
         QCOMPARE((QList<qint64>{dialog.counts().made, dialog.counts().revoked}), (QList<qint64>{made + 1, 1}));
-        QVERIFY(child<QLabel>(dialog, "lblCounts")->text().contains(u"1 revoked"_s));
+        QVERIFY(child<QLabel>(dialog, "lblCounts")->text().contains(u"revoked: 1."_s));
 
         MsgMain::setNextAnswer(MsgMain::Answer::Cancel);
         dialog.reject();

@@ -52,7 +52,7 @@ void TfrmVotingCodes::showCounts()
                                     "votes only with a code, each once."));
         return;
     }
-    m_ui->lblCounts->setText(tr("This poll takes votes only with a code. %1 codes made, %2 used, %3 revoked. "
+    m_ui->lblCounts->setText(tr("This poll takes votes only with a code. Codes made: %1, used: %2, revoked: %3. "
                                 "Which code voted, and how, is not recorded.")
                                  .arg(m_counts.made)
                                  .arg(m_counts.used)
@@ -137,11 +137,9 @@ void TfrmVotingCodes::btnPrintClick()
         return;
     }
     m_saved = true;
-    const int pages = static_cast<int>((slips.size() + CodeSheet::kPerPage - 1) / CodeSheet::kPerPage);
-    m_ui->lblNote->setText(tr("The sheet of %n code(s) is in %1 (%2 pages), ready to print and cut apart.", "",
-                              static_cast<int>(slips.size()))
-                               .arg(file)
-                               .arg(pages));
+    m_ui->lblNote->setText(
+        tr("The sheet of %n code(s) is in %1, ready to print and cut apart.", "", static_cast<int>(slips.size()))
+            .arg(file));
 }
 
 void TfrmVotingCodes::btnRevokeClick()
