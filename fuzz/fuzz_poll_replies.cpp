@@ -1,7 +1,9 @@
 // The actions script's reply grammars: the poll list (action 5), one poll (action 9), the theme list (action
-// 11), the integrity, discard, preview and spread replies (26, 28, 41, 43) and who may frame the polls (47), with
-// the value escapes. Raw replies must parse without fault; replies built from records must give the records back.
+// 11), the integrity, discard, preview and spread replies (26, 28, 41, 43), the voting codes' (44 to 46) and who
+// may frame the polls (47), with the value escapes. Raw replies must parse without fault; replies built from
+// records must give the records back.
 #include "FuzzSupport.h"
+#include "service/PollCodes.h"
 #include "service/PollRecords.h"
 #include "service/PollService.h"
 #include "service/SiteFraming.h"
@@ -74,6 +76,21 @@ void rawReply(const QString& reply)
     }
     const QString origin = SiteFraming::NormalOrigin(reply);
     FUZZ_CHECK(origin.isEmpty() || SiteFraming::NormalOrigin(origin) == origin);
+    QStringList codes{QStringLiteral("kept")};
+    if (PollCodes::ParseMade(reply, codes)) {
+        for (const QString& code : std::as_const(codes))
+            FUZZ_CHECK(PollCodes::Normal(code) == code); // only codes, in the form people are shown
+    } else {
+        FUZZ_CHECK(codes == QStringList{QStringLiteral("kept")});
+    }
+    TCodeCounts counts;
+    counts.pollId = QStringLiteral("kept");
+    if (PollCodes::ParseCounts(reply, counts))
+        FUZZ_CHECK(counts.used <= counts.made && counts.revoked <= counts.made);
+    else
+        FUZZ_CHECK(counts.pollId == u"kept");
+    const QString normal = PollCodes::Normal(reply);
+    FUZZ_CHECK(normal.isEmpty() || PollCodes::Normal(normal) == normal);
     (void)DecodeWireValue(reply);
 }
 

@@ -32,6 +32,8 @@ lintian --fail-on error "$deb" | tee "$work/lintian.log" || fail "lintian report
 mkdir -p "$work/extract"
 dpkg-deb -x "$deb" "$work/extract"
 appstreamcli validate --no-net "$work"/extract/usr/share/metainfo/*.metainfo.xml || fail "AppStream metainfo invalid"
+# The sheet of voting codes draws its QR codes with libqrencode: the package must bring it.
+dpkg-deb -f "$deb" Depends | grep -q "libqrencode" || fail "the package does not depend on libqrencode"
 # Listed once into a file: grep -q stops reading early, and 7zz, cut off, would fail the pipe.
 7zz l "$build"/quorvex-server-*.zip >"$work/server-zip.txt" || fail "server zip cannot be listed"
 7zz l "$build"/quorvex-polls-wordpress-*.zip >"$work/wordpress-zip.txt" || fail "WordPress plugin zip cannot be listed"

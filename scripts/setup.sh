@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-webengine-dev libqt6
     php-cli php-mysql php-sqlite3 mariadb-server mariadb-client xvfb xauth x11-utils imagemagick 7zip chromium
     fonts-dejavu-core fonts-liberation curl)
 packages+=(qt6-charts-dev) # the Results window's charts
+packages+=(libqrencode-dev) # QR codes on the sheet of voting codes
+packages+=(poppler-utils zbar-tools) # the voting codes' sheet read back in the tests: pdftoppm, zbarimg
 packages+=(openssl ca-certificates) # HTTPS: the system trust store; TLS tests make a throw-away CA with openssl
 packages+=(xdotool at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi) # desktop suite: real input under Xvfb, controls found over AT-SPI
 packages+=(apache2 libapache2-mod-php nginx-light php8.2-fpm openssl) # the server suites on Apache and nginx + TLS

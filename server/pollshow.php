@@ -4,6 +4,7 @@ const QV_ENTRY = true;
 require __DIR__ . '/pollinc/bootstrap.php';
 require_once QV_LIB_DIR . '/render.php';
 require_once QV_LIB_DIR . '/votes.php';
+require_once QV_LIB_DIR . '/codes.php';
 
 // Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
 $GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
@@ -45,6 +46,7 @@ $formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, 
         return;
     }
     $note = qv_t($noteKey ?? ((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one'));
+    $poll['code'] = qv_code_prefill(qv_code_posted());
     $results = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId))['results'];
     if ($results === 'always') {
         $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
@@ -70,9 +72,12 @@ if ($method === 'POST') {
         if ($refusal !== null) {
             qv_vote_refused($db, $pollId, $refusal);
         }
+        // A closed poll's codes say who may vote, so people who share a network or a browser vote with theirs.
+        $voteOptions = $refusal === null && $db->withSchema(static fn(QvDb $db) => qv_code_required($db, $pollId))
+            ? ['vote_protection' => 'none'] + $options : $options;
         // The vote's own transaction checks the poll and the choice (and the key): nothing else is read on the way.
         $outcome = $refusal !== null ? 'refused'
-            : $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
+            : $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $voteOptions));
     } catch (QvVoterKeyMismatch $e) {
         qv_note_keyless($db, $e);
         $keyless();
@@ -92,6 +97,10 @@ if ($method === 'POST') {
     }
     if ($outcome === 'invalid') {
         $formAgain(null, 422);
+        exit;
+    }
+    if ($outcome === 'code') {
+        $formAgain(qv_code_note(), 403);
         exit;
     }
     if ($outcome === 'work') {
@@ -132,6 +141,11 @@ if ($phase === 'closed') {
     exit;
 }
 $returning = qv_has_voter_cookie();
+// A closed poll: the code field, filled in from a personal link; its codes, not the network, say who voted.
+if ($poll['codes']) {
+    $options['vote_protection'] = 'none';
+    $poll['code'] = qv_code_prefill($_GET['code'] ?? '');
+}
 $key = $db->withSchema(static fn(QvDb $db) => qv_voter_secret_here($db, $poll['voter_meta']));
 $keys = $key === null ? [] : qv_voter_keys($db, $options, $key);
 if (!$returning) {

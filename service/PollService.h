@@ -3,6 +3,7 @@
 #include "files/ConnectionSettings.h"
 #include "service/BackupDocument.h"
 #include "service/HttpClient.h"
+#include "service/PollCodes.h"
 #include "service/PollInsight.h"
 #include "service/PollIntegrity.h"
 #include "service/PollLanguages.h"
@@ -171,6 +172,15 @@ public:
                                                QList<TWpImportRow>& rows);
     [[nodiscard]] bool wpImportKnownMissing() const;
 
+    // Voting codes of closed polls (44 to 46). The codes made come back this once: the site keeps
+    // only their hashes. count: 1 to PollCodes::kMaxPerRequest. RevokeCode takes a code as typed;
+    // NotFound when the poll has no such code. NotSupported once the site answered "INVALID action",
+    // without asking it again for the rest of the run.
+    [[nodiscard]] TInsightStatus MakeCodes(const QString& pollId, int count, QStringList& codes);
+    [[nodiscard]] TInsightStatus GetCodeCounts(const QString& pollId, TCodeCounts& counts);
+    [[nodiscard]] TInsightStatus RevokeCode(const QString& pollId, const QString& code, TCodeCounts& counts);
+    [[nodiscard]] bool codesKnownMissing() const;
+
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_lastError; }
     [[nodiscard]] TFailureCause lastCause() const { return m_lastCause; }
@@ -244,6 +254,7 @@ private:
     [[nodiscard]] TInsightStatus discardViewStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus languagesStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus trashStatus(const QString& reply, bool parsed);
+    [[nodiscard]] TInsightStatus codesStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus wpImportStatus(const QString& reply, bool parsed, const QString& database,
                                                 const QString& prefix);
 
@@ -264,4 +275,5 @@ private:
     QString m_languagesMissingFor; // the same for 36
     QString m_trashMissingFor;     // the same for the trash and backups (30 and up)
     QString m_wpImportMissingFor;  // the same for the import from WP-Polls (40)
+    QString m_codesMissingFor;     // the same for voting codes (44)
 };

@@ -188,6 +188,41 @@
     </message>
 </context>
 <context>
+    <name>TfrmVotingCodes</name>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/FVotingCodes.cpp" line="+85"/>
+        <source>From its first code on, the poll &quot;%1&quot; takes votes only with a code, each once. Make %n code(s)?</source>
+        <translation>
+            <numerusform>From its first code on, the poll &quot;%1&quot; takes votes only with a code, each once. Make %n code?</numerusform>
+            <numerusform>From its first code on, the poll &quot;%1&quot; takes votes only with a code, each once. Make %n codes?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n new code(s). Export or print them now: the site cannot show them again.</source>
+        <translation>
+            <numerusform>%n new code. Export or print it now: the site cannot show it again.</numerusform>
+            <numerusform>%n new codes. Export or print them now: the site cannot show them again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>%n code(s) with their personal links saved to %1.</source>
+        <translation>
+            <numerusform>%n code with its personal link saved to %1.</numerusform>
+            <numerusform>%n codes with their personal links saved to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>The sheet of %n code(s) is in %1, ready to print and cut apart.</source>
+        <translation>
+            <numerusform>The sheet of %n code is in %1, ready to print and cut apart.</numerusform>
+            <numerusform>The sheet of %n codes is in %1, ready to print and cut apart.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message numerus="yes">
         <location filename="../publisher/UpdaterRun.cpp" line="+146"/>

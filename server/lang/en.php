@@ -23,6 +23,11 @@ return [
     'work_again' => 'Please choose your answer and vote again.',
     // A front end of the site that cannot take votes for now (it lacks the site's voter key).
     'vote_not_counted' => 'Your vote could not be counted just now. Please try again in a moment.',
+    // A closed poll: the field for the visitor's voting code, and why a code was refused.
+    'code_label' => 'Voting code',
+    'code_missing' => 'This poll takes votes only with a voting code. Please enter yours.',
+    'code_unknown' => 'This voting code is not valid for this poll, so your vote was not counted. Please check the code and vote again.',
+    'code_used' => 'This voting code has already been used, so your vote was not counted.',
     // What happened to a vote, and where the poll stands.
     'thanks' => 'Thank you for voting.',
     'already_voted' => 'You have already voted in this poll.',

@@ -24,6 +24,7 @@ const QV_SCHEMA_PARTS = [
     'integrity' => ['integrity.php', 'QV_INTEGRITY_VERSION', 'qv_integrity_upgrade'], // vote integrity
     'languages' => ['lang-site.php', 'QV_LANG_VERSION', 'qv_lang_upgrade'],          // visitor languages
     'trash' => ['trash.php', 'QV_TRASH_VERSION', 'qv_trash_upgrade'],                 // the trash
+    'codes' => ['codes.php', 'QV_CODES_VERSION', 'qv_codes_upgrade'],                 // voting codes of closed polls
 ];
 
 final class QvDb

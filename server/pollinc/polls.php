@@ -203,6 +203,7 @@ function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers
             $db->run('UPDATE quorvex_polls SET voters = 0 WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             $db->run('DELETE FROM quorvex_daily WHERE poll_id = ?' . $db->stillInTransaction(), [$pollId]);
             qv_integrity_answers_replaced($db, $pollId);
+            qv_codes_answers_replaced($db, $pollId);
             qv_answers_insert($db, $pollId, $poll['answers']);
         }
         return 'OK';

@@ -28,6 +28,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
         . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
         . ", (SELECT value FROM quorvex_meta WHERE name = 'language') AS qv_site_lang"
         . ', (SELECT language FROM quorvex_poll_lang l WHERE l.poll_id = p.poll_id) AS qv_poll_lang' . ($rates[0] ?? '')
+        . ', (SELECT 1 FROM quorvex_codes c WHERE c.poll_id = p.poll_id LIMIT 1) AS qv_codes'
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
@@ -47,6 +48,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
         }
     }
     $poll['language'] = $rows[0]['qv_poll_lang'];
+    $poll['codes'] = $rows[0]['qv_codes'] !== null; // a closed poll: votes only with a voting code
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
     $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
     if ($rates !== null) {
@@ -171,6 +173,8 @@ function qv_poll_css(array $poll): string
         . '.qv-link{color:' . $t['answer_fore'] . ';font-size:smaller}'
         . ':focus-visible{outline:2px solid ' . $t['answer_fore'] . ';outline-offset:1px}'
         . '.qv-note{margin:0 0 4px;font-size:smaller;font-weight:bold}'
+        . '.qv-code{display:flex;flex-wrap:wrap;align-items:center;gap:4px 8px;margin:6px 0 0}'
+        . '.qv-code input{font-family:monospace;text-transform:uppercase;min-width:12em;max-width:100%}'
         . '.qv-results{list-style:none;margin:0;padding:0}'
         . '.qv-result{margin:0 0 4px}'
         . '.qv-line{display:flex;flex-wrap:wrap;gap:0 6px}'
@@ -268,7 +272,14 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
                 . '><label for="qv-a' . $aid . '">' . qv_html($a['text']) . "</label></div>\n";
         }
     }
-    $html .= "</fieldset>\n" . ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
+    $html .= "</fieldset>\n";
+    // A closed poll: the visitor's voting code, filled in from a personal link.
+    if (!empty($poll['codes'])) {
+        $html .= '<p class="qv-code"><label for="qv-code">' . qv_html(qv_t('code_label')) . '</label>'
+            . '<input type="text" id="qv-code" name="code" value="' . qv_html($poll['code'] ?? '') . '" required'
+            . ' maxlength="40" autocomplete="off" autocapitalize="characters" spellcheck="false"></p>' . "\n";
+    }
+    $html .= ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
     if ($poll['answers']) {
         $html .= '<button type="submit">' . qv_html(qv_button_text($poll['theme']['button_text'])) . '</button>';
     }

@@ -9,6 +9,7 @@ if (!defined('QV_ENTRY')) {
 }
 
 require_once QV_LIB_DIR . '/counts.php';
+require_once QV_LIB_DIR . '/codes.php';
 
 const QV_TRASH_VERSION = '1';
 const QV_TRASH_DAYS = 30;
@@ -16,7 +17,7 @@ const QV_TRASH_DAYS_MAX = 3650;
 // Every table that holds rows of a poll by its id, in the order they can go (counts before answers).
 const QV_POLL_ROW_TABLES = ['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_daily',
     'quorvex_schedules', 'quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards',
-    'quorvex_poll_lang', 'quorvex_answer_hours'];
+    'quorvex_poll_lang', 'quorvex_answer_hours', 'quorvex_codes'];
 
 function qv_trash_upgrade(QvDb $db): void
 {

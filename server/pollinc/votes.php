@@ -158,6 +158,10 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     if (((int)$poll['poll_type'] !== 2 && !is_string($posted)) || (int)$poll['found'] !== count($ids)) {
         return 'invalid';
     }
+    // A closed poll: its code is taken in this transaction, or nothing is written ("code").
+    if (qv_code_required($db, $pollId) && !qv_code_take($db, $pollId, qv_code_posted())) {
+        return 'code';
+    }
     $keys = $options['vote_protection'] === 'none' ? [] : qv_voter_keys($db, $options,
         qv_voter_secret($db, ['salt' => $poll['salt'], 'check' => $poll['key_check']], false));
     if ($keys) {

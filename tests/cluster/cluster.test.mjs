@@ -28,17 +28,17 @@ test('tables are created once, whichever node sees the first request', async () 
     nodeSql(0, 'DROP TABLE IF EXISTS quorvex_counts, quorvex_voters, quorvex_answers, quorvex_polls, quorvex_themes,'
         + ' quorvex_authmacs, quorvex_meta, quorvex_schedules, quorvex_daily, quorvex_integrity, quorvex_rates,'
         + ' quorvex_suspects, quorvex_discards, quorvex_work_used, quorvex_answer_hours, quorvex_trash, quorvex_poll_lang,'
-        + ' quorvex_texts');
+        + ' quorvex_texts, quorvex_codes');
     const replies = await Promise.all(Array.from({ length: 16 }, (_, i) => (i % 2 === 0
         ? action(fronts[(i / 2) % 2], 1)
         : request(`${fronts[((i - 1) / 2) % 2]}/pollresults.php?poll_id=1`).then((r) => `HTTP ${r.status}`))));
     assert.deepEqual(sorted(replies), sorted([...Array(8).fill('OK'), ...Array(8).fill('HTTP 404')]));
     // Seven tables of the polls, two of the schedules and days, six of vote integrity, one of the trash, two of
-    // visitor languages.
+    // visitor languages, one of voting codes.
     for (const rows of onEveryNode("SELECT (SELECT value FROM quorvex_meta WHERE name = 'schema'),"
         + ' (SELECT COUNT(*) FROM quorvex_themes), (SELECT MAX(theme_id) FROM quorvex_themes),'
         + " (SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name LIKE 'quorvex\\_%')")) {
-        assert.deepEqual(rows, [['2', '6', '6', '18']]);
+        assert.deepEqual(rows, [['2', '6', '6', '19']]);
     }
 });
 

@@ -414,7 +414,8 @@ void TestTextFit::everyWindow()
                          QStringLiteral("TfrmFormCode"), QStringLiteral("TfrmLanguages"), QStringLiteral("TfrmPoll"),
                          QStringLiteral("TfrmPreview"),  QStringLiteral("TfrmRestore"),   QStringLiteral("TfrmResults"),
                          QStringLiteral("TfrmSchedule"), QStringLiteral("TfrmSettings"),  QStringLiteral("TfrmTheme"),
-                         QStringLiteral("TfrmTrash"),    QStringLiteral("TfrmWpImport"),  QStringLiteral("QInputDialog")};
+                         QStringLiteral("TfrmTrash"),    QStringLiteral("TfrmWpImport"),  QStringLiteral("QInputDialog"),
+                         QStringLiteral("TfrmVotingCodes")};
     expected.append(QStringLiteral("TfrmFraming"));
     expected.sort();
     QCOMPARE(visited, expected);
@@ -423,6 +424,7 @@ void TestTextFit::everyWindow()
              qPrintable(walker.openedBy.value(QStringLiteral("TfrmLanguages")).join(u' ')));
     QVERIFY(walker.openedBy.value(QStringLiteral("TfrmWpImport")).contains(QStringLiteral("actImportWpPolls")));
     QVERIFY(walker.openedBy.value(QStringLiteral("TfrmFraming")).contains(QStringLiteral("actFraming")));
+    QVERIFY(walker.openedBy.value(QStringLiteral("TfrmVotingCodes")).contains(QStringLiteral("actVotingCodes")));
     const QStringList restore = walker.openedBy.value(QStringLiteral("TfrmRestore"));
     for (const char* menu : {"actRestoreBackup", "mnuCopyToSite", "mnuMoveToSite"})
         QVERIFY2(restore.contains(QLatin1String(menu)), qPrintable(QLatin1String(menu) + QStringLiteral(": ") + restore.join(u' ')));

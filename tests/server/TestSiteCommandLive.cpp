@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<TPollService> m_service;
     QTemporaryDir m_dir;
     bool m_trash = false; // the scripts have the trash and backups
+    bool m_codes = false; // the scripts have voting codes
 
     Run site(const QStringList& args, const QString& password = QString(), const QByteArray& input = {})
     {
@@ -146,6 +148,8 @@ private Q_SLOTS:
 
         int days = 0;
         m_trash = m_service->TrashPeriod(days) == TInsightStatus::Ok;
+        TCodeCounts counts;
+        m_codes = m_service->GetCodeCounts(u"999999999"_s, counts) != TInsightStatus::NotSupported;
     }
 
     void exitStatuses_data()
@@ -204,6 +208,19 @@ private Q_SLOTS:
         QTest::newRow("backup into a missing folder")
             << QStringList{u"--site"_s, u"$URL"_s, u"backup"_s, u"no/such/folder/b.json"_s} << u"*"_s << 7
             << u"could not be written"_s;
+        for (const auto& [name, codes] : std::initializer_list<std::pair<const char*, QStringList>>{
+                 {"codes without a poll", {u"codes"_s, u"list"_s}},
+                 {"codes of no number", {u"codes"_s, u"x1"_s, u"list"_s}},
+                 {"codes new 0", {u"codes"_s, u"1"_s, u"new"_s, u"0"_s}},
+                 {"codes new 10001", {u"codes"_s, u"1"_s, u"new"_s, u"10001"_s}},
+                 {"codes new, no count", {u"codes"_s, u"1"_s, u"new"_s}},
+                 {"codes revoke, no code", {u"codes"_s, u"1"_s, u"revoke"_s, u"ABCD-EFGH"_s}},
+                 {"codes, unknown word", {u"codes"_s, u"1"_s, u"show"_s}}})
+            QTest::newRow(name) << QStringList{u"--site"_s, u"$URL"_s} + codes << u"*"_s << 2 << u"code"_s;
+        if (m_codes)
+            QTest::newRow("codes of no poll")
+                << QStringList{u"--site"_s, u"$URL"_s, u"codes"_s, u"999999999"_s, u"new"_s, u"3"_s} << u"*"_s << 9
+                << u"no longer exists"_s;
         if (m_trash) // the scripts without the trash answer 6 here: the older-scripts case below
             QTest::newRow("not in the trash")
                 << QStringList{u"--site"_s, u"$URL"_s, u"trash"_s, u"restore"_s, u"999999999"_s} << u"*"_s << 9
@@ -246,6 +263,11 @@ private Q_SLOTS:
                                               << u"Newer poll scripts add a trash"_s;
         QTest::newRow("older scripts: results")
             << QStringList{u"results"_s} << QByteArray("INVALID action") << 6 << u"older than this program"_s;
+        QTest::newRow("older scripts: codes") << QStringList{u"codes"_s, u"1"_s, u"new"_s, u"3"_s}
+                                              << QByteArray("INVALID action") << 6
+                                              << u"Newer poll scripts add voting codes"_s;
+        QTest::newRow("garbled codes") << QStringList{u"codes"_s, u"1"_s, u"new"_s, u"1"_s}
+                                       << QByteArray("\"code\",\"<script>\"^OK") << 8 << u"could not be read"_s;
         QTest::newRow("database down") << QStringList{u"backup"_s, u"x.json"_s}
                                        << QByteArray("ERROR DATABASE UNREACHABLE") << 8 << u"database"_s;
         QTest::newRow("garbled list") << QStringList{u"list"_s} << QByteArray("\"1\",\"x\"") << 8
@@ -510,6 +532,34 @@ private Q_SLOTS:
         QCOMPARE(live({u"trash"_s, u"days"_s, u"0"_s}).status, 2);
         QCOMPARE(live({u"trash"_s, u"days"_s, u"30"_s}).status, 0);
         QCOMPARE(live({u"trash"_s, u"purge"_s, u"--expired"_s}).status, 0);
+    }
+
+    // new prints the codes one per line and nothing else on stdout; list and revoke print the counts.
+    void codesCommands()
+    {
+        if (!m_codes)
+            QSKIP("the scripts on this server predate voting codes");
+        const QString title = unique(u"closed"_s);
+        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        const QString id = idOf(title);
+        Run r = live({u"codes"_s, id, u"new"_s, u"5"_s});
+        QCOMPARE(r.status, 0);
+        const QStringList codes = QString::fromLatin1(r.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(codes.size(), 5);
+        static const QRegularExpression shown(u"^[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}$"_s);
+        for (const QString& code : codes)
+            QVERIFY2(shown.match(code).hasMatch(), qPrintable(code));
+        QCOMPARE(r.out.count('\n'), 5);
+        QVERIFY2(r.err.contains("cannot show them again"), r.err.constData());
+        QCOMPARE(live({u"codes"_s, id, u"list"_s}).out, QByteArray("made\t5\nused\t0\nrevoked\t0\n"));
+        // As a person types it: lower case, without dashes.
+        r = live({u"codes"_s, id, u"revoke"_s, codes.at(3).toLower().remove(u'-')});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("made\t5\nused\t0\nrevoked\t1\n"));
+        r = live({u"codes"_s, id, u"revoke"_s, u"ZZZZ-ZZZZ-ZZZZ"_s});
+        QCOMPARE(r.status, 9);
+        QVERIFY2(r.err.contains("no voting code ZZZZ-ZZZZ-ZZZZ"), r.err.constData());
+        QVERIFY(m_service->DeletePolls(id));
     }
 };
 

@@ -387,3 +387,69 @@ int RunImportWpPolls(TPollService& service, const QString& database, const QStri
     console.err.flush();
     return kExitOk;
 }
+
+namespace {
+
+void printCodeCounts(const TCodeCounts& counts, SiteConsole& console)
+{
+    console.out << "made\t" << counts.made << "\nused\t" << counts.used << "\nrevoked\t" << counts.revoked << '\n';
+    console.out.flush();
+}
+
+} // namespace
+
+int RunCodes(TPollService& service, const QStringList& arguments, SiteConsole& console)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+    const QString pollId = arguments.value(0);
+    const QString what = arguments.value(1);
+    const QStringList rest = arguments.mid(2);
+    const QString usage = QStringLiteral("codes takes POLL_ID new N, POLL_ID list or POLL_ID revoke CODE");
+    if (!digits.match(pollId).hasMatch())
+        return SiteFailure(console, usage, kExitUsage);
+    if (what == u"new" && rest.size() == 1) {
+        bool ok = false;
+        const int n = rest.first().toInt(&ok);
+        if (!ok || n < 1 || n > PollCodes::kMaxPerRequest || !digits.match(rest.first()).hasMatch())
+            return SiteFailure(console,
+                               QStringLiteral("codes new takes a number of codes from 1 to %1")
+                                   .arg(PollCodes::kMaxPerRequest),
+                               kExitUsage);
+        QStringList codes;
+        const TInsightStatus status = service.MakeCodes(pollId, n, codes);
+        if (status != TInsightStatus::Ok)
+            return serviceFailure(console, service, status, QStringLiteral("the voting codes"));
+        for (const QString& code : codes)
+            console.out << code << '\n';
+        console.out.flush();
+        // Shown once: the site keeps only their hashes.
+        console.err << QStringLiteral("%1 new codes for poll %2; keep them: the site cannot show them again\n")
+                           .arg(codes.size())
+                           .arg(pollId);
+        console.err.flush();
+        return kExitOk;
+    }
+    if (what == u"list" && rest.isEmpty()) {
+        TCodeCounts counts;
+        const TInsightStatus status = service.GetCodeCounts(pollId, counts);
+        if (status != TInsightStatus::Ok)
+            return serviceFailure(console, service, status, QStringLiteral("the voting codes"));
+        printCodeCounts(counts, console);
+        return kExitOk;
+    }
+    if (what == u"revoke" && rest.size() == 1) {
+        if (PollCodes::Normal(rest.first()).isEmpty())
+            return SiteFailure(console,
+                               QStringLiteral("\"%1\" is not a voting code (12 letters and digits, such as "
+                                              "7K3M-Q9TD-X2HB)")
+                                   .arg(cell(rest.first().left(64))),
+                               kExitUsage);
+        TCodeCounts counts;
+        const TInsightStatus status = service.RevokeCode(pollId, rest.first(), counts);
+        if (status != TInsightStatus::Ok)
+            return serviceFailure(console, service, status, QStringLiteral("the revoke"));
+        printCodeCounts(counts, console);
+        return kExitOk;
+    }
+    return SiteFailure(console, usage, kExitUsage);
+}

@@ -51,5 +51,8 @@ struct SiteConsole
 // One line per WP-Polls poll: WP id, state, poll id, title, votes, note.
 [[nodiscard]] int RunImportWpPolls(TPollService& service, const QString& database, const QString& prefix, bool dryRun,
                                    SiteConsole& console);
+// codes POLL_ID new N | list | revoke CODE: new prints the codes, one per line; list and revoke the
+// counts as "made N", "used N", "revoked N" lines.
+[[nodiscard]] int RunCodes(TPollService& service, const QStringList& arguments, SiteConsole& console);
 [[nodiscard]] int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired,
                            SiteConsole& console);

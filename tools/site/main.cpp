@@ -1,5 +1,5 @@
 // quorvex-site: the routine work on a poll site without the window: a check, backups, restores,
-// results, the trash and the import from WP-Polls, for scripts and timers.
+// results, the trash, voting codes and the import from WP-Polls, for scripts and timers.
 
 #include "SiteCommands.h"
 #include "files/DataFolder.h"
@@ -38,6 +38,13 @@ Commands:
   trash purge ID...|--all|--expired
                              erase polls in the trash for good
   trash days [N]             how many days the trash keeps polls; N sets it
+  codes POLL_ID new N        make N voting codes for a poll (1 to 10000) and
+                             print them, one per line: from its first code on,
+                             the poll takes votes only with a code, each once;
+                             the site keeps only their hashes, so keep them
+  codes POLL_ID list         how many codes were made, used and revoked
+                             (never which code voted)
+  codes POLL_ID revoke CODE  the code can no longer vote (a vote it cast stays)
   import wp-polls            bring WP-Polls' polls with their votes from the
                              WordPress database on the site's server; one line
                              per poll: WP-Polls id, new/kept/skipped, poll id,
@@ -84,7 +91,7 @@ check exits with the status of the step that failed:
 
 const QStringList kCommands = {QStringLiteral("check"),   QStringLiteral("list"),    QStringLiteral("backup"),
                                QStringLiteral("restore"), QStringLiteral("results"), QStringLiteral("trash"),
-                               QStringLiteral("import"),  QStringLiteral("sites")};
+                               QStringLiteral("import"),  QStringLiteral("sites"),   QStringLiteral("codes")};
 const QStringList kValueOptions = {
     QStringLiteral("--site-name"),   QStringLiteral("--site"),     QStringLiteral("--password-file"),
     QStringLiteral("--db-host"),     QStringLiteral("--db-name"),  QStringLiteral("--db-user"),
@@ -282,11 +289,14 @@ int run(const Arguments& a, QString siteName, const QString& command, const QStr
         !WpImport::IsPlainIdentifier(a.values.value(QStringLiteral("--database"))))
         return usage(QStringLiteral("--database takes letters, digits and _ only"));
     const bool takesFile = command == u"backup" || command == u"restore";
-    if (command != u"trash" && !importing && rest.size() != (takesFile ? 1 : 0))
+    const bool coding = command == u"codes";
+    if (command != u"trash" && !importing && !coding && rest.size() != (takesFile ? 1 : 0))
         return usage(takesFile ? QStringLiteral("%1 takes one file name").arg(command)
                                : QStringLiteral("%1 takes no arguments").arg(command));
     if (command == u"trash" && rest.isEmpty())
         return usage(QStringLiteral("trash takes list, restore, purge or days"));
+    if (coding && rest.size() < 2)
+        return usage(QStringLiteral("codes takes POLL_ID new N, POLL_ID list or POLL_ID revoke CODE"));
 
     TConnectionSettings settings;
     if (const int status = siteSettings(a, siteName, settings, console); status != kExitOk)
@@ -303,6 +313,8 @@ int run(const Arguments& a, QString siteName, const QString& command, const QStr
         return RunBackup(service, rest.first(), counts, console);
     if (command == u"restore")
         return RunRestore(service, rest.first(), replace, counts, console);
+    if (coding)
+        return RunCodes(service, rest, console);
     if (importing)
         return RunImportWpPolls(service, a.values.value(QStringLiteral("--database")),
                                 a.values.value(QStringLiteral("--prefix"), QStringLiteral("wp_")),

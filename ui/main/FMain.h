@@ -160,6 +160,8 @@ private:
     void applyPollPhases();
     // The site's visitor languages and texts (FMainLanguages.cpp).
     void visitorLanguagesClick();
+    // Closed polls: the selected poll's voting codes (FMainCodes.cpp).
+    void votingCodesClick();
     // The import from WP-Polls (FMainWpImport.cpp).
     void importWpPollsClick();
     // Which sites may show the polls in a frame (FMainFraming.cpp).

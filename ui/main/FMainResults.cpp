@@ -39,6 +39,9 @@ void TfrmMain::setupResultsCommands()
     exportAll->setObjectName(QStringLiteral("actExportAllResults"));
     QAction* languages = menu->addAction(tr("Visitor Languages..."));
     languages->setObjectName(QStringLiteral("actVisitorLanguages"));
+    QAction* codes = menu->addAction(tr("Voting Codes..."));
+    codes->setObjectName(QStringLiteral("actVotingCodes"));
+    connect(codes, &QAction::triggered, this, &TfrmMain::votingCodesClick);
     QAction* wpImport = menu->addAction(tr("Import from WP-Polls..."));
     wpImport->setObjectName(QStringLiteral("actImportWpPolls"));
     QAction* framing = menu->addAction(tr("Sites That May Show the Polls..."));
@@ -60,6 +63,8 @@ void TfrmMain::setupResultsCommands()
         QMenu context(this);
         QAction* show = context.addAction(tr("Results") + QStringLiteral("\tCtrl+R"));
         show->setEnabled(!m_ui->lvwItems->selectedItems().isEmpty());
+        QAction* codes = context.addAction(tr("Voting Codes..."));
+        codes->setEnabled(show->isEnabled());
         QAction* all = context.addAction(tr("Export All Results...") + QStringLiteral("\tCtrl+Shift+E"));
         addTransferMenus(context);
         context.addSeparator();
@@ -70,6 +75,8 @@ void TfrmMain::setupResultsCommands()
             btnPollResultsClick();
         else if (chosen == all)
             exportAllResultsClick();
+        else if (chosen == codes)
+            votingCodesClick();
     });
 }
 

@@ -91,7 +91,7 @@ final class Qvs
         $n = [];
         foreach (['quorvex_polls', 'quorvex_trash', 'quorvex_voters', 'quorvex_counts', 'quorvex_answers',
             'quorvex_daily', 'quorvex_schedules', 'quorvex_integrity', 'quorvex_rates', 'quorvex_suspects',
-            'quorvex_discards', 'quorvex_poll_lang', 'quorvex_answer_hours'] as $table) {
+            'quorvex_discards', 'quorvex_poll_lang', 'quorvex_answer_hours', 'quorvex_codes'] as $table) {
             $st = $pdo->prepare("SELECT COUNT(*) FROM $table WHERE poll_id = ?");
             $st->execute([$id]);
             $n[$table] = (int)$st->fetchColumn();
