@@ -158,6 +158,7 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
 // Without the site's key: the form without a challenge or token of this front end's own making, which no other
 // front end could check; a vote sent here is refused, one a balancer sends elsewhere counts there.
 $poll['work'] = $key === null ? null : $db->withSchema(
-    static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options, $poll['rates'] ?? null));
+    static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options,
+        ($poll['rates'] ?? []) + ['qv_codes' => $poll['codes']]));
 qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
     $key === null ? '' : qv_form_token($key, $pollId, time()));

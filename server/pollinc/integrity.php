@@ -136,11 +136,17 @@ function qv_rate_read(QvDb $db, int $pollId, string $block, int $now): array
 // The same read along with the poll's own query (qv_rate_columns()), or made now when there was none.
 function qv_rate_pace(QvDb $db, int $pollId, string $block, int $now, ?array $read): array
 {
-    if ($read === null || !array_key_exists('qv_rate_mode', $read)) {
-        return qv_rate_read($db, $pollId, $block, $now);
+    $pace = $read === null || !array_key_exists('qv_rate_mode', $read) ? qv_rate_read($db, $pollId, $block, $now)
+        : [in_array($read['qv_rate_mode'], QV_INTEGRITY_MODES, true) ? $read['qv_rate_mode'] : 'adaptive',
+            (int)$read['qv_rate_block'], (int)$read['qv_rate_poll']];
+    // A closed poll's voting code is the proof of a person: people sharing a network (a class, an office) each
+    // vote with their own, so no work is asked and no pace is held against them.
+    $closed = $read !== null && array_key_exists('qv_codes', $read) ? (bool)$read['qv_codes']
+        : qv_code_required($db, $pollId);
+    if ($closed) {
+        $pace[0] = 'off';
     }
-    return [in_array($read['qv_rate_mode'], QV_INTEGRITY_MODES, true) ? $read['qv_rate_mode'] : 'adaptive',
-        (int)$read['qv_rate_block'], (int)$read['qv_rate_poll']];
+    return $pace;
 }
 
 function qv_rate_upsert(QvDb $db, string $columns, int $rows, array $values, array $added): void

@@ -199,6 +199,30 @@ function codes_cases(array $site, PDO $pdo, string $label, callable $dump): void
     $voters = $pdo->query("SELECT COUNT(*) FROM quorvex_voters WHERE poll_id = $id")->fetchColumn();
     Qvt::same(0, (int)$voters, "$label: no voter rows (and times) for a closed poll's votes");
 
+    // A class behind one network, without JavaScript: twenty open the page (forms beyond a network's pace), then
+    // each votes through their own form with their own code. Every vote counts and none is held suspicious.
+    Qvt::same('OK', $act(2, Qvt::pollFields("Class $label")), "$label: a class's poll");
+    $class = Qvt::pollId($site, "Class $label");
+    $classCodes = codes_made($site, $class, 20);
+    $forms = [];
+    foreach ($classCodes as $code) {
+        [, , $page] = Qvt::http('GET', "$url/pollshow.php?poll_id=$class&code=" . rawurlencode($code));
+        preg_match('~name="qv_work" value="([^"]*)"~', $page, $w);
+        $forms[] = [$code, html_entity_decode($w[1] ?? '', ENT_QUOTES | ENT_HTML5)];
+    }
+    Qvt::check(!str_contains($page, '<noscript>'), "$label: the twentieth form asks no work of a closed poll");
+    [$first] = Qvt::answerIds($url, $class);
+    usleep(600000); // people read the question: no form answered faster than a person can
+    $statuses = [];
+    foreach ($forms as [$code, $work]) {
+        $statuses[] = Qvt::voteReply($url, $class, [$first], null, false, null, 'code=' . rawurlencode($code)
+            . '&qv_work=' . rawurlencode($work))[0];
+    }
+    Qvt::same(array_fill(0, 20, 303), $statuses, "$label: twenty votes from one network, each with its code");
+    Qvt::same([20, 20, 0], codes_counts($site, $class), "$label: twenty codes used");
+    $integrity = Qvt::pollRecords(Qvt::action($site, 26, [['poll_id', $class]]))[0];
+    Qvt::same(['20', '0'], [$integrity[3], $integrity[4]], "$label: twenty ballots, none suspicious");
+
     // The codes go with the poll when it is purged from the trash.
     Qvt::same('OK', $act(4, [['polldeleteids', $id]]), "$label: delete");
     Qvt::same("DON'T EXIST RECORD", $act(45, [['poll_id', $id]]), "$label: a trashed poll's codes are not counted");
