@@ -93,7 +93,6 @@ bool TPollService::ListPolls(QList<TPollRow>& rows)
     return ok;
 }
 
-
 bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
 {
     const QString reply = PostAction(9, {text("poll_id", pollId)}, false);
@@ -102,7 +101,6 @@ bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
         fail(TFailureCause::BadReply, Text::tr("The poll could not be read from the server."));
     return ok;
 }
-
 
 QString TPollService::CheckPollText(const TPollRecord& record, TTextEncoding encoding)
 {
@@ -230,8 +228,6 @@ bool TPollService::ServerStatus(TServerStatus& status)
              Text::tr("The server's answer to the connection test could not be read: %1").arg(reply.left(80)));
     return false;
 }
-
-
 
 QString TPollService::CheckThemeText(const TThemeRecord& theme, TTextEncoding encoding)
 {

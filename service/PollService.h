@@ -9,6 +9,7 @@
 #include "service/PollLanguages.h"
 #include "service/PollRecords.h"
 #include "service/PollTrash.h"
+#include "service/SiteFeatures.h"
 #include "service/WireCodec.h"
 #include "service/WireText.h"
 #include "service/WpImport.h"
@@ -235,8 +236,8 @@ private:
     // With a sink, a 2xx reply's body goes there as it arrives; the text is made from its first 4 KB.
     [[nodiscard]] ActionReply postAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
                                          const HttpClient::BodySink* sink = nullptr);
-    [[nodiscard]] ActionReply sendAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
-                                         bool askUtf8, const HttpClient::BodySink* sink = nullptr);
+    [[nodiscard]] ActionReply sendAction(int action, const QList<TWireField>& fields, bool preliminaryGet, bool askUtf8,
+                                         const HttpClient::BodySink* sink = nullptr);
     // Before text beyond ASCII goes out to a site not asked yet, or an action newer than the UTF-8
     // exchange: asks it. False when it did not answer.
     [[nodiscard]] bool resolveTextEncoding(const QList<TWireField>& fields, bool newerAction = false);
@@ -250,6 +251,10 @@ private:
     [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
     // Status of an insight reply that the parser could (ok) or could not read.
     [[nodiscard]] TInsightStatus insightStatus(const QString& reply, bool parsed);
+    // A newer action's outcome: NotSupported, with missingText as the error, once the scripts answered
+    // "INVALID action" to it, which is then noted for the site; otherwise as insightStatus() reads it.
+    [[nodiscard]] TInsightStatus featureStatus(TSiteFeature feature, const QString& reply, bool parsed,
+                                               const QString& missingText);
     [[nodiscard]] TInsightStatus integrityStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus discardViewStatus(const QString& reply, bool parsed);
     [[nodiscard]] TInsightStatus languagesStatus(const QString& reply, bool parsed);
@@ -270,10 +275,5 @@ private:
     TFailureCause m_lastCause = TFailureCause::None;
     QString m_movedSiteUrl;
     QString m_movedSiteUrlTold;
-    QString m_integrityMissingFor; // the Site URL whose scripts answered "INVALID action" to 26
-    QString m_discardViewMissingFor; // the same for 41 to 43
-    QString m_languagesMissingFor; // the same for 36
-    QString m_trashMissingFor;     // the same for the trash and backups (30 and up)
-    QString m_wpImportMissingFor;  // the same for the import from WP-Polls (40)
-    QString m_codesMissingFor;     // the same for voting codes (44)
+    TSiteFeatures m_features; // what this run learnt the site's scripts lack
 };

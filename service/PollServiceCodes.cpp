@@ -25,19 +25,15 @@ TWireField idField(const QString& pollId)
 
 bool TPollService::codesKnownMissing() const
 {
-    return !m_codesMissingFor.isNull() && m_codesMissingFor == m_settings.webserver;
+    return m_features.missing(TSiteFeature::Codes, m_settings.webserver);
 }
 
 TInsightStatus TPollService::codesStatus(const QString& reply, bool parsed)
 {
-    const TInsightStatus status = insightStatus(reply, parsed);
-    if (status == TInsightStatus::NotSupported) {
-        m_codesMissingFor = m_settings.webserver;
-        m_lastError = Text::tr("Newer poll scripts add voting codes, for polls that only invited people can vote "
-                               "in. Upload the scripts that came with this program to get them.");
-    } else {
-        m_codesMissingFor.clear();
-    }
+    const TInsightStatus status =
+        featureStatus(TSiteFeature::Codes, reply, parsed,
+                      Text::tr("Newer poll scripts add voting codes, for polls that only invited people can vote "
+                               "in. Upload the scripts that came with this program to get them."));
     return status;
 }
 

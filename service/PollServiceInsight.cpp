@@ -45,6 +45,16 @@ TInsightStatus TPollService::insightStatus(const QString& reply, bool parsed)
     return TInsightStatus::Failed;
 }
 
+TInsightStatus TPollService::featureStatus(TSiteFeature feature, const QString& reply, bool parsed,
+                                           const QString& missingText)
+{
+    const TInsightStatus status = insightStatus(reply, parsed);
+    m_features.note(feature, m_settings.webserver, status == TInsightStatus::NotSupported);
+    if (status == TInsightStatus::NotSupported)
+        m_lastError = missingText;
+    return status;
+}
+
 TInsightStatus TPollService::GetResults(const QString& pollId, TPollResults& results)
 {
     const QString reply = PostAction(kResults, {idField(pollId)}, false);

@@ -58,20 +58,15 @@ bool filterFields(const TDiscardFilters& f, QList<TWireField>& fields)
 
 bool TPollService::integrityKnownMissing() const
 {
-    return !m_integrityMissingFor.isNull() && m_integrityMissingFor == m_settings.webserver;
+    return m_features.missing(TSiteFeature::Integrity, m_settings.webserver);
 }
 
 TInsightStatus TPollService::integrityStatus(const QString& reply, bool parsed)
 {
-    const TInsightStatus status = insightStatus(reply, parsed);
-    if (status == TInsightStatus::NotSupported) {
-        m_integrityMissingFor = m_settings.webserver;
-        m_lastError =
-            Text::tr("Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their "
-                     "discard. Upload the scripts that came with this program to get it.");
-    } else {
-        m_integrityMissingFor.clear();
-    }
+    const TInsightStatus status = featureStatus(
+        TSiteFeature::Integrity, reply, parsed,
+        Text::tr("Newer poll scripts add vote integrity: work for vote stuffers, suspicious votes and their "
+                 "discard. Upload the scripts that came with this program to get it."));
     return status;
 }
 
@@ -116,12 +111,12 @@ TInsightStatus TPollService::UndoDiscard(const QString& pollId, const QString& d
     const QString reply =
         PostAction(kUndoDiscard, {idField(pollId), {QByteArrayLiteral("discard_id"), discardId.toLatin1()}}, false);
     if (reply == u"POLL CLOSED") {
-        m_integrityMissingFor.clear();
+        m_features.note(TSiteFeature::Integrity, m_settings.webserver, false);
         m_lastError = Text::tr("The poll no longer takes votes, so its discards can no longer be undone.");
         return TInsightStatus::PollClosed;
     }
     if (reply == u"VOTES GONE") {
-        m_integrityMissingFor.clear();
+        m_features.note(TSiteFeature::Integrity, m_settings.webserver, false);
         m_lastError = Text::tr("The votes of this discard are no longer kept on the server: they were erased with the "
                                "poll's voter records after the retention period, so the discard cannot be undone.");
         return TInsightStatus::Failed;
@@ -136,7 +131,7 @@ TInsightStatus TPollService::UndoDiscard(const QString& pollId, const QString& d
 TInsightStatus TPollService::discardViewStatus(const QString& reply, bool parsed)
 {
     if (reply == u"INVALID action") {
-        m_discardViewMissingFor = m_settings.webserver;
+        m_features.note(TSiteFeature::DiscardViews, m_settings.webserver, true);
         m_lastError = Text::tr("Newer poll scripts show what a discard takes before it is made, limit it to "
                                "reasons, networks and hours, and show the votes per wider network and per hour "
                                "for each answer.");
@@ -147,8 +142,7 @@ TInsightStatus TPollService::discardViewStatus(const QString& reply, bool parsed
 
 bool TPollService::discardViewKnownMissing() const
 {
-    return integrityKnownMissing() ||
-           (!m_discardViewMissingFor.isNull() && m_discardViewMissingFor == m_settings.webserver);
+    return integrityKnownMissing() || m_features.missing(TSiteFeature::DiscardViews, m_settings.webserver);
 }
 
 TInsightStatus TPollService::PreviewDiscard(const QString& pollId, const TDiscardFilters& filters,

@@ -36,20 +36,15 @@ QString decodeUtf8(const QByteArray& bytes)
 
 bool TPollService::languagesKnownMissing() const
 {
-    return !m_languagesMissingFor.isNull() && m_languagesMissingFor == m_settings.webserver;
+    return m_features.missing(TSiteFeature::Languages, m_settings.webserver);
 }
 
 TInsightStatus TPollService::languagesStatus(const QString& reply, bool parsed)
 {
-    const TInsightStatus status = insightStatus(reply, parsed);
-    if (status == TInsightStatus::NotSupported) {
-        m_languagesMissingFor = m_settings.webserver;
-        m_lastError =
-            Text::tr("Newer poll scripts add visitor languages: the site's language, your own texts for visitors "
-                     "and a language per poll. Upload the scripts that came with this program to get them.");
-    } else {
-        m_languagesMissingFor.clear();
-    }
+    const TInsightStatus status = featureStatus(
+        TSiteFeature::Languages, reply, parsed,
+        Text::tr("Newer poll scripts add visitor languages: the site's language, your own texts for visitors "
+                 "and a language per poll. Upload the scripts that came with this program to get them."));
     return status;
 }
 

@@ -92,7 +92,7 @@ bool TPollService::resolveTextEncoding(const QList<TWireField>& fields, bool new
 }
 
 TPollService::ActionReply TPollService::postAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
-                                                    const HttpClient::BodySink* sink)
+                                                   const HttpClient::BodySink* sink)
 {
     if (!resolveTextEncoding(fields, TWireText::newerThanUtf8(action)))
         return {kBad, {}};
@@ -114,7 +114,7 @@ TPollService::ActionReply TPollService::postAction(int action, const QList<TWire
 }
 
 TPollService::ActionReply TPollService::sendAction(int action, const QList<TWireField>& fields, bool preliminaryGet,
-                                                    bool askUtf8, const HttpClient::BodySink* sink)
+                                                   bool askUtf8, const HttpClient::BodySink* sink)
 {
     m_lastError.clear();
     m_lastCause = TFailureCause::None;
@@ -131,8 +131,8 @@ TPollService::ActionReply TPollService::sendAction(int action, const QList<TWire
         }
         const auto bytes = TWireText::encode(f.text, utf8);
         if (!bytes)
-            return {fail(TFailureCause::Unsendable, CheckFieldText(FieldLabel(QString::fromLatin1(f.name)), f.text,
-                                                                   TTextEncoding::Windows1252)),
+            return {fail(TFailureCause::Unsendable,
+                         CheckFieldText(FieldLabel(QString::fromLatin1(f.name)), f.text, TTextEncoding::Windows1252)),
                     {}};
         all.append({f.name, *bytes});
     }

@@ -164,21 +164,16 @@ private:
 
 bool TPollService::trashKnownMissing() const
 {
-    return !m_trashMissingFor.isNull() && m_trashMissingFor == m_settings.webserver;
+    return m_features.missing(TSiteFeature::Trash, m_settings.webserver);
 }
 
 TInsightStatus TPollService::trashStatus(const QString& reply, bool parsed)
 {
-    const TInsightStatus status = insightStatus(reply, parsed);
-    if (status == TInsightStatus::NotSupported) {
-        m_trashMissingFor = m_settings.webserver;
-        m_lastError =
-            Text::tr("Newer poll scripts add a trash that keeps deleted polls for a period, and backups that "
-                     "restore a site's polls with their counts. Upload the scripts that came with this program "
-                     "to get them.");
-    } else {
-        m_trashMissingFor.clear();
-    }
+    const TInsightStatus status = featureStatus(
+        TSiteFeature::Trash, reply, parsed,
+        Text::tr("Newer poll scripts add a trash that keeps deleted polls for a period, and backups that "
+                 "restore a site's polls with their counts. Upload the scripts that came with this program "
+                 "to get them."));
     if (status == TInsightStatus::NotFound)
         m_lastError = Text::tr("Some of these polls are no longer there. Refresh the list.");
     return status;
@@ -280,7 +275,7 @@ TInsightStatus TPollService::BackupSite(const QStringList& pollIds, bool counts,
         m_lastError = Text::tr("The site's backup arrived incomplete or damaged: %1").arg(receiver.error());
         return TInsightStatus::Failed;
     }
-    m_trashMissingFor.clear();
+    m_features.note(TSiteFeature::Trash, m_settings.webserver, false);
     summary = receiver.summary();
     return TInsightStatus::Ok;
 }

@@ -27,19 +27,19 @@ QString databaseName(const QString& database)
 
 bool TPollService::wpImportKnownMissing() const
 {
-    return !m_wpImportMissingFor.isNull() && m_wpImportMissingFor == m_settings.webserver;
+    return m_features.missing(TSiteFeature::WpImport, m_settings.webserver);
 }
 
 TInsightStatus TPollService::wpImportStatus(const QString& reply, bool parsed, const QString& database,
                                             const QString& prefix)
 {
     if (reply == u"INVALID action") {
-        m_wpImportMissingFor = m_settings.webserver;
+        m_features.note(TSiteFeature::WpImport, m_settings.webserver, true);
         m_lastError = Text::tr("Newer poll scripts add the import from WP-Polls. Upload the scripts that came with "
                                "this program to get it; the site keeps working as it is.");
         return TInsightStatus::NotSupported;
     }
-    m_wpImportMissingFor.clear();
+    m_features.note(TSiteFeature::WpImport, m_settings.webserver, false);
     if (parsed)
         return TInsightStatus::Ok;
     const QString nothing = Text::tr("Nothing was imported.");
