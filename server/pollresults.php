@@ -40,6 +40,7 @@ if ($poll === null) {
     qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
+qv_housekeeping_after_reply($db, $poll['housekeeping']);
 $schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 $vote = $_GET['vote'] ?? '';

@@ -114,6 +114,7 @@ if ($poll === null) {
     qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
+qv_housekeeping_after_reply($db, $poll['housekeeping']);
 $schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
 $showResults = $schedule['results'] !== 'never';
 $withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));

@@ -9,6 +9,7 @@ if (!defined('QV_ENTRY')) {
 require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/counts.php';
 require_once QV_LIB_DIR . '/lang.php';
+require_once QV_LIB_DIR . '/housekeeping.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret), the
@@ -26,7 +27,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
     $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
         . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
-        . ", (SELECT value FROM quorvex_meta WHERE name = 'language') AS qv_site_lang"
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'language') AS qv_site_lang" . qv_housekeeping_column()
         . ', (SELECT language FROM quorvex_poll_lang l WHERE l.poll_id = p.poll_id) AS qv_poll_lang' . ($rates[0] ?? '')
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
@@ -49,6 +50,7 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
     $poll['language'] = $rows[0]['qv_poll_lang'];
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
     $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
+    $poll['housekeeping'] = $rows[0]['qv_housekeeping'];
     if ($rates !== null) {
         $poll['rates'] = array_intersect_key($rows[0], ['qv_rate_mode' => 1, 'qv_rate_block' => 1, 'qv_rate_poll' => 1]);
     }
