@@ -41,7 +41,7 @@ if ($poll === null) {
     exit;
 }
 qv_housekeeping_after_reply($db, $poll['housekeeping']);
-$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
+$schedule = $poll['schedule'];
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 $vote = $_GET['vote'] ?? '';
 $note = is_string($vote) && isset(QV_VOTE_NOTES[$vote]) ? qv_t(QV_VOTE_NOTES[$vote]) : '';

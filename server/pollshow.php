@@ -44,7 +44,7 @@ $formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, 
         return;
     }
     $note = qv_t($noteKey ?? ((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one'));
-    $results = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId))['results'];
+    $results = $poll['schedule']['results'];
     if ($results === 'always') {
         $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
     }
@@ -115,7 +115,7 @@ if ($poll === null) {
     exit;
 }
 qv_housekeeping_after_reply($db, $poll['housekeeping']);
-$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
+$schedule = $poll['schedule'];
 $showResults = $schedule['results'] !== 'never';
 $withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
 if ($poll['active'] !== 'Y') {

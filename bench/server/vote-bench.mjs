@@ -151,7 +151,8 @@ function cpuOfProcess(pid) {
 }
 
 // MariaDB's counters: statements (Questions, which counts each execution), prepares and commits.
-const counters = ['Questions', 'Com_stmt_prepare', 'Com_stmt_execute', 'Com_select', 'Com_insert', 'Com_update', 'Com_commit'];
+const counters = ['Questions', 'Com_stmt_prepare', 'Com_stmt_execute', 'Com_select', 'Com_insert', 'Com_insert_select',
+    'Com_update', 'Com_begin', 'Com_commit'];
 function dbStatus() {
     const out = execFileSync('mariadb', ['--no-defaults', `--socket=${process.env.QUORVEX_DB_SOCKET}`, '-N', '-B', '-e',
         `SHOW GLOBAL STATUS WHERE Variable_name IN (${counters.map((c) => `'${c}'`).join(', ')})`], { encoding: 'utf8' });
@@ -180,8 +181,9 @@ async function profile(group, count, make, ok) {
     const s1 = dbStatus();
     agent.destroy();
     const per = (c) => ((s1[c] - s0[c] - statusCost[c]) / count).toFixed(1);
-    return `${per('Questions')} statements (${per('Com_select')} SELECT, ${per('Com_insert')} INSERT,`
-        + ` ${per('Com_update')} UPDATE, ${per('Com_commit')} COMMIT), ${per('Com_stmt_prepare')} prepares;`
+    return `${per('Questions')} statements (${per('Com_select')} SELECT, ${per('Com_insert')} INSERT, ${per('Com_insert_select')}`
+        + ` INSERT ... SELECT, ${per('Com_update')} UPDATE, ${per('Com_begin')} BEGIN, ${per('Com_commit')} COMMIT),`
+        + ` ${per('Com_stmt_prepare')} prepares;`
         + ` CPU ${php.toFixed(2)} ms PHP, ${dbms.toFixed(2)} ms database${failed ? ` (${failed} failed)` : ''}`;
 }
 
