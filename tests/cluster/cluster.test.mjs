@@ -1,7 +1,8 @@
 // The scripts on a three-node Galera cluster behind two front ends and HAProxy: tables created once, a
 // signed request taken once across the cluster, creates on different nodes keep titles unique and theme
 // ids without gaps, votes through both front ends counted exactly and alike on every node, and a poll deleted
-// while votes arrive comes back from the trash with exactly the votes that were accepted.
+// while votes arrive comes back from the trash with exactly the votes that were accepted, and page views on
+// every node at once make one housekeeping run.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
@@ -27,17 +28,18 @@ const sorted = (a) => [...a].sort();
 test('tables are created once, whichever node sees the first request', async () => {
     nodeSql(0, 'DROP TABLE IF EXISTS quorvex_counts, quorvex_voters, quorvex_answers, quorvex_polls, quorvex_themes,'
         + ' quorvex_authmacs, quorvex_meta, quorvex_schedules, quorvex_daily, quorvex_integrity, quorvex_rates,'
-        + ' quorvex_suspects, quorvex_discards, quorvex_work_used, quorvex_trash, quorvex_poll_lang, quorvex_texts');
+        + ' quorvex_suspects, quorvex_discards, quorvex_work_used, quorvex_answer_hours, quorvex_trash, quorvex_poll_lang,'
+        + ' quorvex_texts');
     const replies = await Promise.all(Array.from({ length: 16 }, (_, i) => (i % 2 === 0
         ? action(fronts[(i / 2) % 2], 1)
         : request(`${fronts[((i - 1) / 2) % 2]}/pollresults.php?poll_id=1`).then((r) => `HTTP ${r.status}`))));
     assert.deepEqual(sorted(replies), sorted([...Array(8).fill('OK'), ...Array(8).fill('HTTP 404')]));
-    // Seven tables of the polls, two of the schedules and days, five of vote integrity, one of the trash, two of
+    // Seven tables of the polls, two of the schedules and days, six of vote integrity, one of the trash, two of
     // visitor languages.
     for (const rows of onEveryNode("SELECT (SELECT value FROM quorvex_meta WHERE name = 'schema'),"
         + ' (SELECT COUNT(*) FROM quorvex_themes), (SELECT MAX(theme_id) FROM quorvex_themes),'
         + " (SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name LIKE 'quorvex\\_%')")) {
-        assert.deepEqual(rows, [['2', '6', '6', '17']]);
+        assert.deepEqual(rows, [['2', '6', '6', '18']]);
     }
 });
 
@@ -142,4 +144,30 @@ test('a poll deleted while votes arrive and restored through another node keeps 
         + (SELECT COUNT(*) FROM quorvex_trash WHERE poll_id = ${id})`)) {
         assert.deepEqual(rows, [['0']], 'purged on every node');
     }
+});
+
+test('page views on both front ends at once make one housekeeping run across the cluster', async () => {
+    assert.equal(await action(env.URL, 2, pollFields(`Housekeeping ${tag}`)), 'OK');
+    const id = pollRecords(await action(env.URL, 5)).find((r) => r[1] === `Housekeeping ${tag}`)[0];
+    // Closed longer than the retention: each run erases one batch of its voters (200 where the visitor waits,
+    // as on PHP's own server), so the rows erased count the runs.
+    const batch = 200;
+    nodeSql(0, `INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)
+        VALUES (${id}, NULL, UNIX_TIMESTAMP() - 91 * 86400, 'after')`);
+    const runs = "SELECT SUBSTRING_INDEX(value, ' ', -1) FROM quorvex_meta WHERE name = 'housekeeping'";
+    for (let round = 0; round < 6; round += 1) {
+        // A site that never ran (every node inserts the row), or one whose run is due (every node updates it).
+        nodeSql(0, `DELETE FROM quorvex_voters WHERE poll_id = ${id}; INSERT INTO quorvex_voters (poll_id, kind, voter,
+            voted_at) SELECT ${id}, 'c', MD5(CONCAT(seq, '-${round}')), UNIX_TIMESTAMP() - 95 * 86400 FROM seq_1_to_${4 * batch};
+            DELETE FROM quorvex_meta WHERE name = 'housekeeping'`
+            + (round % 2 ? "; INSERT INTO quorvex_meta (name, value) VALUES ('housekeeping', '1 0')" : ''));
+        onEveryNode('SELECT 1');
+        const pages = await Promise.all(Array.from({ length: 16 }, (_, i) =>
+            request(`${fronts[i % 2]}/${i % 4 < 2 ? 'pollshow' : 'pollresults'}.php?poll_id=${id}`)));
+        assert.deepEqual(pages.map((p) => p.status), Array(16).fill(200), `round ${round}: every page served`);
+        for (const rows of onEveryNode(`${runs} UNION ALL SELECT COUNT(*) FROM quorvex_voters WHERE poll_id = ${id}`)) {
+            assert.deepEqual(rows, [['1'], [String(3 * batch)]], `round ${round}: one run, one batch`);
+        }
+    }
+    assert.equal(await action(env.URL, 4, [['polldeleteids', id]]), 'OK');
 });
