@@ -129,13 +129,45 @@ function housekeeping_cases(array $site, PDO $pdo, string $label): void
     } finally {
         $pdo->exec('DROP TRIGGER qvt_refuse');
     }
+
+    // Sixteen page views at once: those that read the same due time claim one run between them
+    // (the rows erased count the runs).
+    $exec('DELETE FROM quorvex_voters WHERE poll_id = ?', [$backlog]);
+    $voters($backlog, 3 * INLINE_ROWS, 95);
+    $setMeta('1 0');
+    $u = parse_url($url);
+    $sockets = [];
+    for ($i = 0; $i < 16; ++$i) {
+        $sockets[] = $socket = stream_socket_client("tcp://{$u['host']}:{$u['port']}", $errno, $error, 10);
+        fwrite($socket, 'GET /' . ($i % 2 ? 'pollresults' : 'pollshow') . ".php?poll_id=$running HTTP/1.0\r\n\r\n");
+    }
+    $statuses = array_map(static function ($socket): string {
+        stream_set_timeout($socket, 60);
+        $reply = (string)stream_get_contents($socket);
+        fclose($socket);
+        return substr($reply, 9, 3);
+    }, $sockets);
+    Qvt::same(array_fill(0, 16, '200'), $statuses, "$label: sixteen pages at once, all served");
+    Qvt::same([1, 2 * INLINE_ROWS], [(int)explode(' ', (string)$meta())[1], $votersOf($backlog)],
+        "$label: sixteen pages at once, one run");
     Qvt::same('OK', $act(4, [['polldeleteids', "$closed,$running,$backlog"]]), "$label: clean up");
     Qvt::check(str_starts_with($act(32, [['poll_id', 'all']]), '"purged","'), "$label: trash emptied");
 }
 
-[$maria, $pdo] = Qvs::maria($env, $options);
-housekeeping_cases($maria, $pdo, 'mariadb');
-[$lite, $litePdo] = Qvs::sqlite($env, $options);
-housekeeping_cases($lite, $litePdo, 'sqlite');
+// Four workers, so that page views at once really run at once.
+$maria = $env;
+$maria['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp('localhost:' . $env['DB_SOCKET'], $env['DB_NAME'],
+    $env['DB_USER'], $env['DB_PASSWORD']), $options, [], 4);
+housekeeping_cases($maria, new PDO('mysql:unix_socket=' . $env['DB_SOCKET'] . ';dbname=' . $env['DB_NAME'],
+    $env['DB_USER'], $env['DB_PASSWORD'], [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]), 'mariadb');
+$dir = sys_get_temp_dir() . '/qvt-housekeeping-' . bin2hex(random_bytes(4));
+mkdir($dir);
+$lite = ['DB_PASSWORD' => 'lite-' . bin2hex(random_bytes(4))];
+$lite['URL'] = Qvt::startServer($env['WEBROOT'], Qvt::settingsPhp("sqlite:$dir/polls.db", '', '', $lite['DB_PASSWORD']),
+    $options, [], 4);
+Qvt::same('OK', Qvt::action($lite, 1), 'a new SQLite site answers');
+housekeeping_cases($lite, new PDO("sqlite:$dir/polls.db", null, null, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]),
+    'sqlite');
+exec('rm -rf ' . escapeshellarg($dir));
 
 Qvt::finish();
