@@ -13,7 +13,8 @@ require_once QV_LIB_DIR . '/housekeeping.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret), the
-// site's and the poll's language and, without counts, its answers. $rates: qv_rate_columns() to read the
+// site's and the poll's language, its schedule (key 'schedule', as qv_schedule() gives it), the housekeeping's due
+// time (key 'housekeeping') and, without counts, its answers. $rates: qv_rate_columns() to read the
 // poll's pace along (key 'rates'). The page is then in the poll's language; key 'language' holds the poll's own
 // (null when it has none).
 function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates = null): ?array

@@ -27,8 +27,9 @@ function housekeeping_cases(array $site, PDO $pdo, string $label): void
     $backlog = $make('Backlog');
     $expired = $make('Trashed long ago');
     $trashed = $make('Trashed lately');
+    $large = $make('Trashed, large');
     Qvt::same('"days","30"^OK', $act(33, [['days', '30']]), "$label: a trash period of 30 days");
-    Qvt::same('OK', $act(4, [['polldeleteids', "$expired,$trashed"]]), "$label: two polls to the trash");
+    Qvt::same('OK', $act(4, [['polldeleteids', "$expired,$trashed,$large"]]), "$label: three polls to the trash");
     $answer = Qvt::answerIds($url, $closed)[0];
 
     // From here on no signed request (which may run the purges itself): the rows to erase are made by hand now.
@@ -97,17 +98,21 @@ function housekeeping_cases(array $site, PDO $pdo, string $label): void
 
     // A due run (the row as another run left it) is claimed once more; more rows than a batch leave the rest to
     // a run that comes sooner.
+    // The same for a large poll past its trash period: a batch of its rows a run, and the poll once they are gone.
     $voters($backlog, INLINE_ROWS + 50, 95);
+    $voters($large, INLINE_ROWS + 50, 40);
+    $exec('UPDATE quorvex_trash SET deleted_at = ? WHERE poll_id = ?', [$now - 31 * $day, $large]);
     $setMeta('1 7');
     $view('pollresults', $closed);
     $view('pollshow', $running);
     [$due, $runs] = array_map('intval', explode(' ', (string)$meta()));
-    Qvt::same([8, 50], [$runs, $votersOf($backlog)], "$label: one run, one batch erased");
+    Qvt::same([8, 50, 1, 50], [$runs, $votersOf($backlog), Qvs::pollRows($pdo, $large)['quorvex_trash'],
+        $votersOf($large)], "$label: one run, one batch erased of each");
     Qvt::check($due >= $now + BACKLOG && $due <= time() + BACKLOG, "$label: work left: the next run comes sooner");
     $setMeta('not a due time');
     $view('pollshow', $running);
-    Qvt::same([1, 0], [(int)explode(' ', (string)$meta())[1], $votersOf($backlog)],
-        "$label: a row it cannot read counts as due, and the rest goes");
+    Qvt::same([1, 0, 0], [(int)explode(' ', (string)$meta())[1], $votersOf($backlog),
+        array_sum(Qvs::pollRows($pdo, $large))], "$label: a row it cannot read counts as due, and the rest goes");
 
     // A run that fails (here the database refuses the erasing) leaves the page served and the failure logged.
     $pdo->exec($pdo->getAttribute(PDO::ATTR_DRIVER_NAME) === 'sqlite'
