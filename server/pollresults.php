@@ -41,7 +41,8 @@ if ($poll === null) {
     qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
-$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
+qv_housekeeping_after_reply($db, $poll['housekeeping']);
+$schedule = $poll['schedule'];
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 $vote = $_GET['vote'] ?? '';
 $note = is_string($vote) && isset(QV_VOTE_NOTES[$vote]) ? qv_t(QV_VOTE_NOTES[$vote]) : '';

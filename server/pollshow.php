@@ -47,7 +47,7 @@ $formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, 
     }
     $note = qv_t($noteKey ?? ((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one'));
     $poll['code'] = qv_code_prefill(qv_code_posted());
-    $results = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId))['results'];
+    $results = $poll['schedule']['results'];
     if ($results === 'always') {
         $poll = $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
     }
@@ -124,7 +124,8 @@ if ($poll === null) {
     qv_send_notice(404, qv_t('no_such_poll'));
     exit;
 }
-$schedule = $db->withSchema(static fn(QvDb $db) => qv_schedule($db, $pollId));
+qv_housekeeping_after_reply($db, $poll['housekeeping']);
+$schedule = $poll['schedule'];
 $showResults = $schedule['results'] !== 'never';
 $withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
 if ($poll['active'] !== 'Y') {

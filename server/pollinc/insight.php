@@ -132,7 +132,13 @@ function qv_daily_counts(QvDb $db, int $pollId): array
 // Schedule and visibility of a poll: opens_at, closes_at (Unix seconds or null), results.
 function qv_schedule(QvDb $db, int $pollId): array
 {
-    $r = $db->row('SELECT opens_at, closes_at, results FROM quorvex_schedules WHERE poll_id = ?', [$pollId]);
+    return qv_schedule_of($db->row('SELECT opens_at, closes_at, results FROM quorvex_schedules WHERE poll_id = ?',
+        [$pollId]));
+}
+
+// The same from the row's values read along with another query (null values, or none: no schedule).
+function qv_schedule_of(?array $r): array
+{
     return [
         'opens_at' => isset($r['opens_at']) ? (int)$r['opens_at'] : null,
         'closes_at' => isset($r['closes_at']) ? (int)$r['closes_at'] : null,

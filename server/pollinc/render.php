@@ -9,10 +9,12 @@ if (!defined('QV_ENTRY')) {
 require_once QV_LIB_DIR . '/themes.php';
 require_once QV_LIB_DIR . '/counts.php';
 require_once QV_LIB_DIR . '/lang.php';
+require_once QV_LIB_DIR . '/housekeeping.php';
 
 // The poll with its theme and answers (with their counts when $counts), or null. One query reads the poll,
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret), the
-// site's and the poll's language and, without counts, its answers. $rates: qv_rate_columns() to read the
+// site's and the poll's language, its schedule (key 'schedule', as qv_schedule() gives it), the housekeeping's due
+// time (key 'housekeeping') and, without counts, its answers. $rates: qv_rate_columns() to read the
 // poll's pace along (key 'rates'). The page is then in the poll's language; key 'language' holds the poll's own
 // (null when it has none).
 function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates = null): ?array
@@ -26,11 +28,13 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
     $rows = $db->rows($select . ' p.*, t.theme_id AS t_theme_id' . $columns
         . ", (SELECT value FROM quorvex_meta WHERE name = 'salt') AS qv_salt"
         . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
-        . ", (SELECT value FROM quorvex_meta WHERE name = 'language') AS qv_site_lang"
+        . ", (SELECT value FROM quorvex_meta WHERE name = 'language') AS qv_site_lang" . qv_housekeeping_column()
         . ', (SELECT language FROM quorvex_poll_lang l WHERE l.poll_id = p.poll_id) AS qv_poll_lang' . ($rates[0] ?? '')
         . ', (SELECT 1 FROM quorvex_codes c WHERE c.poll_id = p.poll_id LIMIT 1) AS qv_codes'
+        . ', s.opens_at AS qv_opens_at, s.closes_at AS qv_closes_at, s.results AS qv_results'
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
+        . ' LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id'
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
         . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), array_merge($rates[1] ?? [], [$pollId]));
     if (!$rows) {
@@ -51,6 +55,10 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
     $poll['codes'] = $rows[0]['qv_codes'] !== null; // a closed poll: votes only with a voting code
     $poll['theme'] = qv_theme_for_page($theme['theme_id'] === null ? null : $theme);
     $poll['voter_meta'] = ['salt' => $rows[0]['qv_salt'], 'check' => $rows[0]['qv_key_check']];
+    $poll['housekeeping'] = $rows[0]['qv_housekeeping'];
+    // The schedule comes with the poll: one query less for every poll page.
+    $poll['schedule'] = qv_schedule_of(['opens_at' => $rows[0]['qv_opens_at'], 'closes_at' => $rows[0]['qv_closes_at'],
+        'results' => $rows[0]['qv_results']]);
     if ($rates !== null) {
         $poll['rates'] = array_intersect_key($rows[0], ['qv_rate_mode' => 1, 'qv_rate_block' => 1, 'qv_rate_poll' => 1]);
     }

@@ -171,8 +171,7 @@ function qv_trash_erase(QvDb $db, array $ids): void
 function qv_trash_expire(QvDb $db, int $now, int $batch = 500): int
 {
     $cut = $now - qv_trash_days($db) * 86400;
-    $ids = array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE deleted_at <= ?'
-        . ' ORDER BY deleted_at LIMIT ' . $batch, [$cut]), 'poll_id'));
+    $ids = qv_trash_expired_ids($db, $cut, $batch);
     if (!$ids) {
         return 0;
     }
@@ -183,6 +182,40 @@ function qv_trash_expire(QvDb $db, int $now, int $batch = 500): int
         qv_trash_erase($db, $still);
         return count($still);
     });
+}
+
+// The oldest of the polls in the trash since before $cut, at most $batch.
+function qv_trash_expired_ids(QvDb $db, int $cut, int $batch): array
+{
+    return array_map('intval', array_column($db->rows('SELECT poll_id FROM quorvex_trash WHERE deleted_at <= ?'
+        . ' ORDER BY deleted_at, poll_id LIMIT ' . $batch, [$cut]), 'poll_id'));
+}
+
+// The tables that grow with a poll's votes and age.
+const QV_POLL_LARGE_TABLES = ['quorvex_voters', 'quorvex_rates', 'quorvex_suspects', 'quorvex_answer_hours',
+    'quorvex_daily'];
+
+// The expiry for visitors' requests: the large tables of the oldest expired polls lose at most $rows rows each
+// (outside a transaction: those polls are past their period and gone from the owner's trash list), and once
+// nothing of them is left there the polls go as qv_trash_expire() erases them. Whether work is left.
+function qv_trash_expire_bounded(QvDb $db, int $now, int $polls, int $rows): bool
+{
+    $ids = qv_trash_expired_ids($db, $now - qv_trash_days($db) * 86400, $polls);
+    if (!$ids) {
+        return false;
+    }
+    $left = false;
+    foreach (QV_POLL_LARGE_TABLES as $table) {
+        $erased = $db->run($db->sqlite
+            ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE poll_id IN " . qv_in($ids) . ' LIMIT ?)'
+            : "DELETE FROM $table WHERE poll_id IN " . qv_in($ids) . ' LIMIT ?', array_merge($ids, [$rows]))->rowCount();
+        $left = $left || $erased >= $rows;
+    }
+    if ($left) {
+        return true;
+    }
+    qv_trash_expire($db, $now, $polls);
+    return count($ids) >= $polls;
 }
 
 // Action 30: the period, the site's clock and zone, then every trashed poll, newest deletion first. What has

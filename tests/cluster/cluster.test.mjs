@@ -1,7 +1,8 @@
 // The scripts on a three-node Galera cluster behind two front ends and HAProxy: tables created once, a
 // signed request taken once across the cluster, creates on different nodes keep titles unique and theme
 // ids without gaps, votes through both front ends counted exactly and alike on every node, and a poll deleted
-// while votes arrive comes back from the trash with exactly the votes that were accepted.
+// while votes arrive comes back from the trash with exactly the votes that were accepted, and page views on
+// every node at once make one housekeeping run.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
@@ -143,4 +144,30 @@ test('a poll deleted while votes arrive and restored through another node keeps 
         + (SELECT COUNT(*) FROM quorvex_trash WHERE poll_id = ${id})`)) {
         assert.deepEqual(rows, [['0']], 'purged on every node');
     }
+});
+
+test('page views on both front ends at once make one housekeeping run across the cluster', async () => {
+    assert.equal(await action(env.URL, 2, pollFields(`Housekeeping ${tag}`)), 'OK');
+    const id = pollRecords(await action(env.URL, 5)).find((r) => r[1] === `Housekeeping ${tag}`)[0];
+    // Closed longer than the retention: each run erases one batch of its voters (200 where the visitor waits,
+    // as on PHP's own server), so the rows erased count the runs.
+    const batch = 200;
+    nodeSql(0, `INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)
+        VALUES (${id}, NULL, UNIX_TIMESTAMP() - 91 * 86400, 'after')`);
+    const runs = "SELECT SUBSTRING_INDEX(value, ' ', -1) FROM quorvex_meta WHERE name = 'housekeeping'";
+    for (let round = 0; round < 6; round += 1) {
+        // A site that never ran (every node inserts the row), or one whose run is due (every node updates it).
+        nodeSql(0, `DELETE FROM quorvex_voters WHERE poll_id = ${id}; INSERT INTO quorvex_voters (poll_id, kind, voter,
+            voted_at) SELECT ${id}, 'c', MD5(CONCAT(seq, '-${round}')), UNIX_TIMESTAMP() - 95 * 86400 FROM seq_1_to_${4 * batch};
+            DELETE FROM quorvex_meta WHERE name = 'housekeeping'`
+            + (round % 2 ? "; INSERT INTO quorvex_meta (name, value) VALUES ('housekeeping', '1 0')" : ''));
+        onEveryNode('SELECT 1');
+        const pages = await Promise.all(Array.from({ length: 16 }, (_, i) =>
+            request(`${fronts[i % 2]}/${i % 4 < 2 ? 'pollshow' : 'pollresults'}.php?poll_id=${id}`)));
+        assert.deepEqual(pages.map((p) => p.status), Array(16).fill(200), `round ${round}: every page served`);
+        for (const rows of onEveryNode(`${runs} UNION ALL SELECT COUNT(*) FROM quorvex_voters WHERE poll_id = ${id}`)) {
+            assert.deepEqual(rows, [['1'], [String(3 * batch)]], `round ${round}: one run, one batch`);
+        }
+    }
+    assert.equal(await action(env.URL, 4, [['polldeleteids', id]]), 'OK');
 });
