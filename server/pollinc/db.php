@@ -276,6 +276,14 @@ final class QvDb
             . implode(', ', $sets);
     }
 
+    // Deletes at most $limit rows of $table that $where picks (SQLite has no DELETE ... LIMIT); the rows deleted.
+    public function deleteAtMost(string $table, string $where, array $values, int $limit): int
+    {
+        return $this->run($this->sqlite
+            ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE $where LIMIT ?)"
+            : "DELETE FROM $table WHERE $where LIMIT ?", array_merge($values, [$limit]))->rowCount();
+    }
+
     // "INSERT INTO t (columns) " . $head, then $rows rows of $columns values, then $tail (ON DUPLICATE ...).
     // Inside a transaction on MariaDB each row is written only while the transaction is still open
     // (@@in_transaction), so that an insert can never commit on its own after the cluster aborted the rest

@@ -445,10 +445,8 @@ function qv_discard_apply(QvDb $db, int $pollId, int $discardId, int $sign): int
                 . ' AND answer_id = ? AND slot = ?' . $db->stillInTransaction(), [$n, $voters, $pollId, $answerId, $slot]);
         } else {
             $db->insert('INSERT INTO quorvex_counts (poll_id, answer_id, slot, votes, voters)', 1, 5,
-                [$pollId, $answerId, $slot, $n, $voters], $db->sqlite
-                    ? 'ON CONFLICT (poll_id, answer_id, slot) DO UPDATE SET votes = votes + excluded.votes,'
-                        . ' voters = voters + excluded.voters'
-                    : 'ON DUPLICATE KEY UPDATE votes = votes + VALUES(votes), voters = voters + VALUES(voters)');
+                [$pollId, $answerId, $slot, $n, $voters],
+                $db->addOnConflict(['poll_id', 'answer_id', 'slot'], ['votes', 'voters']));
         }
     }
     return $votes;

@@ -151,13 +151,8 @@ function qv_rate_pace(QvDb $db, int $pollId, string $block, int $now, ?array $re
 
 function qv_rate_upsert(QvDb $db, string $columns, int $rows, array $values, array $added): void
 {
-    $set = [];
-    foreach ($added as $column) {
-        $set[] = $db->sqlite ? "$column = $column + excluded.$column" : "$column = $column + VALUES($column)";
-    }
     $db->insert('INSERT INTO quorvex_rates (poll_id, win, block, slot, ' . $columns . ')', $rows,
-        4 + count($added), $values, ($db->sqlite ? 'ON CONFLICT (poll_id, block, win, slot) DO UPDATE SET '
-            : 'ON DUPLICATE KEY UPDATE ') . implode(', ', $set));
+        4 + count($added), $values, $db->addOnConflict(['poll_id', 'block', 'win', 'slot'], $added));
 }
 
 // Adds one to $column of each block's row of the window (a block and its wider block), off the slot of the
@@ -203,8 +198,7 @@ function qv_answer_hours_add(QvDb $db, int $pollId, array $answerIds, int $now):
         array_push($values, $pollId, $hour, $answerId, $slot, 1);
     }
     $db->insert('INSERT INTO quorvex_answer_hours (poll_id, hour, answer_id, slot, votes)', count($answerIds), 5,
-        $values, $db->sqlite ? 'ON CONFLICT (poll_id, hour, answer_id, slot) DO UPDATE SET votes = votes + 1'
-            : 'ON DUPLICATE KEY UPDATE votes = votes + 1');
+        $values, $db->addOnConflict(['poll_id', 'hour', 'answer_id', 'slot'], ['votes']));
 }
 
 // "POLL.ISSUED.EXPIRES.LEVEL.ID.MAC", issued in milliseconds, expiring in seconds; the MAC binds the values to
@@ -452,9 +446,7 @@ function qv_purge_integrity(QvDb $db, int $days, int $now, int $batch = 5000): i
             }
             // The poll-wide rows of the rates hold no network: they stay as the poll's ballots per day.
             $networks = $table === 'quorvex_rates' ? " AND block NOT LIKE '*%'" : '';
-            $erased += $db->run($db->sqlite
-                ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE poll_id = ?$networks LIMIT ?)"
-                : "DELETE FROM $table WHERE poll_id = ?$networks LIMIT ?", [(int)$p['poll_id'], $left])->rowCount();
+            $erased += $db->deleteAtMost($table, 'poll_id = ?' . $networks, [(int)$p['poll_id']], $left);
         }
     }
     return $erased;

@@ -206,9 +206,7 @@ function qv_trash_expire_bounded(QvDb $db, int $now, int $polls, int $rows): boo
     }
     $left = false;
     foreach (QV_POLL_LARGE_TABLES as $table) {
-        $erased = $db->run($db->sqlite
-            ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE poll_id IN " . qv_in($ids) . ' LIMIT ?)'
-            : "DELETE FROM $table WHERE poll_id IN " . qv_in($ids) . ' LIMIT ?', array_merge($ids, [$rows]))->rowCount();
+        $erased = $db->deleteAtMost($table, 'poll_id IN ' . qv_in($ids), $ids, $rows);
         $left = $left || $erased >= $rows;
     }
     if ($left) {

@@ -310,9 +310,7 @@ function qv_purge_voters(QvDb $db, int $days, int $now, int $batch = 5000): int
         if ($left <= 0) {
             break;
         }
-        $erased += $db->run($db->sqlite
-            ? 'DELETE FROM quorvex_voters WHERE rowid IN (SELECT rowid FROM quorvex_voters WHERE poll_id = ? LIMIT ?)'
-            : 'DELETE FROM quorvex_voters WHERE poll_id = ? LIMIT ?', [(int)$p['poll_id'], $left])->rowCount();
+        $erased += $db->deleteAtMost('quorvex_voters', 'poll_id = ?', [(int)$p['poll_id']], $left);
     }
     return $erased;
 }
