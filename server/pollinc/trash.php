@@ -14,10 +14,6 @@ require_once QV_LIB_DIR . '/codes.php';
 const QV_TRASH_VERSION = '1';
 const QV_TRASH_DAYS = 30;
 const QV_TRASH_DAYS_MAX = 3650;
-// Every table that holds rows of a poll by its id, in the order they can go (counts before answers).
-const QV_POLL_ROW_TABLES = ['quorvex_voters', 'quorvex_counts', 'quorvex_answers', 'quorvex_daily',
-    'quorvex_schedules', 'quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards',
-    'quorvex_poll_lang', 'quorvex_answer_hours', 'quorvex_codes'];
 
 function qv_trash_upgrade(QvDb $db): void
 {
@@ -106,7 +102,7 @@ function qv_trash_renumber(QvDb $db, array $ids): array
             array_push($pairs, $id, $new);
         }
         $keys = array_keys($chunk);
-        foreach (array_merge(['quorvex_trash'], QV_POLL_ROW_TABLES) as $table) {
+        foreach (array_merge(['quorvex_trash'], qv_poll_row_tables()) as $table) {
             $db->run('UPDATE ' . $table . ' SET poll_id = ' . $case . ' WHERE poll_id IN ' . qv_in($keys)
                 . $db->stillInTransaction(), array_merge($pairs, $keys));
         }
@@ -159,7 +155,7 @@ function qv_trashed_before(QvDb $db, int $cut, string $holding): array
 function qv_trash_erase(QvDb $db, array $ids): void
 {
     foreach (array_chunk($ids, 500) as $chunk) {
-        foreach (array_merge(QV_POLL_ROW_TABLES, ['quorvex_trash']) as $table) {
+        foreach (array_merge(qv_poll_row_tables(), ['quorvex_trash']) as $table) {
             $db->run('DELETE FROM ' . $table . ' WHERE poll_id IN ' . qv_in($chunk) . $db->stillInTransaction(),
                 $chunk);
         }
