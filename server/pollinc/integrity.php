@@ -168,9 +168,12 @@ function qv_rate_add(QvDb $db, int $pollId, array $blocks, int $win, string $col
 
 // A ballot, in one upsert: on its block's row (slot 0 when its form asked no work), its wider block's and a
 // poll-wide slot. $form: the vote came without a valid form, so it takes a form's place in the block's pace.
-function qv_rate_ballot(QvDb $db, int $pollId, array $labels, int $win, bool $free, bool $form): void
+// $exact: the block's ballots without work are counted on their one row, whose lock orders them, because a burst
+// is judged by them; otherwise (no work is ever asked) they spread over the slots like the others, so that
+// people behind one address voting at once on a cluster do not all write one row and conflict.
+function qv_rate_ballot(QvDb $db, int $pollId, array $labels, int $win, bool $exact, bool $form): void
 {
-    $slot = $free ? QV_FREE_SLOT : random_int(1, QV_BLOCK_RATE_SLOTS - 1);
+    $slot = $exact ? QV_FREE_SLOT : random_int(1, QV_BLOCK_RATE_SLOTS - 1);
     qv_rate_upsert($db, 'ballots, forms', 3, [
         $pollId, $win, $labels['block'], $slot, 1, $form ? 1 : 0,
         $pollId, $win, $labels['wide'], random_int(0, QV_BLOCK_RATE_SLOTS - 1), 1, 0,
@@ -188,11 +191,12 @@ function qv_block_after_ballot(QvDb $db, int $pollId, string $block, int $win): 
     return [(int)$r['forms'], (int)$r['free']];
 }
 
-// Votes per answer and hour as they arrived: one upsert for every answer of the vote, in one slot.
+// Votes per answer and hour as they arrived: one upsert for every answer of the vote, in one slot (as many slots
+// as the counts have: the rows are as hot).
 function qv_answer_hours_add(QvDb $db, int $pollId, array $answerIds, int $now): void
 {
     $hour = intdiv($now, 3600);
-    $slot = random_int(0, QV_BLOCK_RATE_SLOTS - 1);
+    $slot = random_int(0, QV_COUNT_SLOTS - 1);
     $values = [];
     foreach ($answerIds as $answerId) {
         array_push($values, $pollId, $hour, $answerId, $slot, 1);
@@ -305,7 +309,7 @@ function qv_integrity_vote(QvDb $db, int $pollId, array $answerIds, int $slot, a
     $work = qv_work_parse($posted, $secret, $pollId, qv_network_key($address));
     $form = is_array($work) && $work['expires'] >= $now ? $work : null;
     $free = $form === null || $form['level'] === 0;
-    qv_rate_ballot($db, $pollId, $labels, $win, $free, $form === null);
+    qv_rate_ballot($db, $pollId, $labels, $win, $free && $mode !== 'off', $form === null);
     qv_answer_hours_add($db, $pollId, $answerIds, $now);
     $freeBallots = 0;
     if (!$free) {
