@@ -11,11 +11,11 @@ require_once QV_LIB_DIR . '/backup.php';
 require_once QV_LIB_DIR . '/restore.php';
 
 // "ERROR", with the kind of a problem the site owner must fix so the program can name it.
-$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
+qv_on_failure(static function (?Throwable $e = null): void {
     header('Content-Type: text/plain; charset=' . qv_wire_charset());
     header('Cache-Control: no-store');
     echo ($e instanceof QvConfigError && $e->kind !== '') ? 'ERROR ' . $e->kind : 'ERROR';
-};
+});
 
 function qv_reply(string $bytes): void
 {

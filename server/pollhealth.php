@@ -4,12 +4,12 @@
 const QV_ENTRY = true;
 require __DIR__ . '/pollinc/bootstrap.php';
 
-$GLOBALS['qv_fail'] = static function (): void {
+qv_on_failure(static function (): void {
     http_response_code(503);
     header('Content-Type: text/plain; charset=utf-8');
     header('Cache-Control: no-store');
     echo 'UNAVAILABLE';
-};
+});
 
 $db = QvDb::connect(qv_load_settings());
 $ready = $db->sqlite || $db->clusterNodeReady();

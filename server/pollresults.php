@@ -5,13 +5,14 @@ require __DIR__ . '/pollinc/bootstrap.php';
 require_once QV_LIB_DIR . '/render.php';
 
 // Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
-$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
+$page = new QvPage(true);
+qv_on_failure(static function (?Throwable $e = null) use ($page): void {
     $busy = QvDb::nothingWritten($e, true);
     if ($busy) {
         header('Retry-After: 1');
     }
-    qv_send_notice($busy ? 503 : 500, qv_t('results_unavailable'));
-};
+    qv_send_notice($page, $busy ? 503 : 500, qv_t('results_unavailable'));
+});
 
 // What the poll page reports after a vote; the query only picks one of these catalogue texts.
 const QV_VOTE_NOTES = [
@@ -24,21 +25,20 @@ const QV_VOTE_NOTES = [
 
 // Caches may keep the page but must ask each time; the tag answers unchanged results with a 304.
 header('Cache-Control: no-cache');
-$GLOBALS['qv_revalidate'] = true;
 // Until the site's settings are read (and when they cannot be), the visitor's browser picks the language.
 qv_lang_choose(null, QV_LANG_SOURCE, true);
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
-    qv_send_notice(404, qv_t('no_such_poll'));
+    qv_send_notice($page, 404, qv_t('no_such_poll'));
     exit;
 }
 $options = qv_load_options();
-$GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
+$page->frameOrigins = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
-$GLOBALS['qv_framing_db'] = $db;
+$page->db = $db;
 $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId));
 if ($poll === null) {
-    qv_send_notice(404, qv_t('no_such_poll'));
+    qv_send_notice($page, 404, qv_t('no_such_poll'));
     exit;
 }
 qv_housekeeping_after_reply($db, $poll['housekeeping']);
@@ -55,5 +55,5 @@ if ($note === '') {
         $note = qv_opening_note($schedule);
     }
 }
-qv_render_results($poll, $note, $poll['active'] === 'Y' && $phase === 'open' && $note === '',
+qv_render_results($page, $poll, $note, $poll['active'] === 'Y' && $phase === 'open' && $note === '',
     $schedule['results'] !== 'never');

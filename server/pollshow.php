@@ -7,15 +7,16 @@ require_once QV_LIB_DIR . '/votes.php';
 require_once QV_LIB_DIR . '/codes.php';
 
 // Unreachable or busy database: 503, nothing was written, so the visitor (or a load balancer) may send it again.
-$GLOBALS['qv_fail'] = static function (?Throwable $e = null): void {
+$page = new QvPage();
+qv_on_failure(static function (?Throwable $e = null) use ($page): void {
     // A front end whose voter key is not the site's takes no vote rather than let everyone vote again.
     $busy = QvDb::nothingWritten($e, ($_SERVER['REQUEST_METHOD'] ?? 'GET') !== 'POST')
         || $e instanceof QvVoterKeyMismatch;
     if ($busy) {
         header('Retry-After: 1');
     }
-    qv_send_notice($busy ? 503 : 500, qv_t('poll_unavailable'));
-};
+    qv_send_notice($page, $busy ? 503 : 500, qv_t('poll_unavailable'));
+});
 
 // The page depends on the visitor (form, or results after a vote): no cache may keep it.
 header('Cache-Control: private, no-store');
@@ -24,21 +25,21 @@ header('Vary: Cookie');
 qv_lang_choose(null, QV_LANG_SOURCE, true);
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
-    qv_send_notice(404, qv_t('no_such_poll'));
+    qv_send_notice($page, 404, qv_t('no_such_poll'));
     exit;
 }
 $options = qv_load_options();
-$GLOBALS['qv_frame_ancestors'] = $options['frame_ancestors'];
+$page->frameOrigins = $options['frame_ancestors'];
 $db = QvDb::connect(qv_load_settings(), true, $options['persistent_connections']);
-$GLOBALS['qv_framing_db'] = $db;
+$page->db = $db;
 $secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter_secret($db));
 
 // The form once more, with a sentence saying why the vote was not counted: its catalogue key, null when no
 // answer was chosen. The poll's loading puts the page in its language, so the sentence is read after it.
-$formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, $options): void {
+$formAgain = static function (?string $noteKey, int $status) use ($page, $db, $pollId, $options): void {
     $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
     if ($poll === null) {
-        qv_send_notice(404, qv_t('no_such_poll'));
+        qv_send_notice($page, 404, qv_t('no_such_poll'));
         return;
     }
     if ($poll['active'] !== 'Y') {
@@ -54,7 +55,7 @@ $formAgain = static function (?string $noteKey, int $status) use ($db, $pollId, 
     $key = $db->withSchema(static fn(QvDb $db) => qv_voter_secret_here($db));
     $poll['work'] = $key === null ? null
         : $db->withSchema(static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options));
-    qv_render_form($poll, $note, $status, $results, $key === null ? '' : qv_form_token($key, $pollId, time()));
+    qv_render_form($page, $poll, $note, $status, $results, $key === null ? '' : qv_form_token($key, $pollId, time()));
 };
 
 // A front end without the site's voter key shows the poll but takes no vote (it could not tell who has voted):
@@ -88,7 +89,7 @@ if ($method === 'POST') {
         exit;
     }
     if ($outcome === 'missing') {
-        qv_send_notice(404, qv_t('no_such_poll'));
+        qv_send_notice($page, 404, qv_t('no_such_poll'));
         exit;
     }
     if ($outcome === 'early') {
@@ -121,7 +122,7 @@ if ($method !== 'GET' && $method !== 'HEAD') {
 $rates = qv_rate_columns($options);
 $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false, $rates));
 if ($poll === null) {
-    qv_send_notice(404, qv_t('no_such_poll'));
+    qv_send_notice($page, 404, qv_t('no_such_poll'));
     exit;
 }
 qv_housekeeping_after_reply($db, $poll['housekeeping']);
@@ -129,16 +130,16 @@ $schedule = $poll['schedule'];
 $showResults = $schedule['results'] !== 'never';
 $withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
 if ($poll['active'] !== 'Y') {
-    qv_render_results($withCounts($poll), qv_t('poll_closed'), false, $showResults);
+    qv_render_results($page, $withCounts($poll), qv_t('poll_closed'), false, $showResults);
     exit;
 }
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 if ($phase === 'scheduled') {
-    qv_render_notice($poll, qv_opening_note($schedule));
+    qv_render_notice($page, $poll, qv_opening_note($schedule));
     exit;
 }
 if ($phase === 'closed') {
-    qv_render_results($withCounts($poll), qv_t('voting_ended'), false, $showResults);
+    qv_render_results($page, $withCounts($poll), qv_t('voting_ended'), false, $showResults);
     exit;
 }
 $returning = qv_has_voter_cookie();
@@ -153,7 +154,7 @@ if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
 if ($keys && qv_has_voted($db, $pollId, $keys)) {
-    qv_render_results($withCounts($poll), qv_t('already_voted'), false, $showResults);
+    qv_render_results($page, $withCounts($poll), qv_t('already_voted'), false, $showResults);
     exit;
 }
 // Without the site's key: the form without a challenge or token of this front end's own making, which no other
@@ -161,5 +162,5 @@ if ($keys && qv_has_voted($db, $pollId, $keys)) {
 $poll['work'] = $key === null ? null : $db->withSchema(
     static fn(QvDb $db) => qv_work_for_form($db, $pollId, $options,
         ($poll['rates'] ?? []) + ['qv_codes' => $poll['codes']]));
-qv_render_form($schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
+qv_render_form($page, $schedule['results'] === 'always' ? $withCounts($poll) : $poll, '', 200, $schedule['results'],
     $key === null ? '' : qv_form_token($key, $pollId, time()));

@@ -25,14 +25,14 @@ function qv_wp_answer(int $status, ?int $pollId, bool $json): void
     echo $pollId === null ? "No such poll.\n" : '';
 }
 
-$GLOBALS['qv_fail'] = static function (?Throwable $e = null) use ($json): void {
+qv_on_failure(static function (?Throwable $e = null) use ($json): void {
     if (QvDb::nothingWritten($e, true)) {
         header('Retry-After: 1');
         qv_wp_answer(503, null, $json);
         return;
     }
     qv_wp_answer(500, null, $json);
-};
+});
 
 $method = $_SERVER['REQUEST_METHOD'] ?? 'GET';
 if ($method !== 'GET' && $method !== 'HEAD') {

@@ -37,10 +37,18 @@ final class QvConfigError extends RuntimeException
     }
 }
 
-// Each entry script sets how a failure reaches its client.
-$GLOBALS['qv_fail'] = static function (): void {
-    http_response_code(500);
-};
+// How a failure reaches the client: each entry script sets its own ($fail), the last one set is used. Without
+// one, a bare 500.
+function qv_on_failure(?callable $fail = null): callable
+{
+    static $current = null;
+    if ($fail !== null) {
+        $current = $fail;
+    }
+    return $current ?? static function (): void {
+        http_response_code(500);
+    };
+}
 
 // Warnings mean something went wrong: stop cleanly. Deprecations of newer PHP versions are only logged.
 set_error_handler(static function (int $severity, string $message, string $file, int $line): bool {
@@ -59,7 +67,7 @@ function qv_fail_with(Throwable $e): void
     if (!headers_sent()) {
         header_remove();
     }
-    ($GLOBALS['qv_fail'])($e);
+    (qv_on_failure())($e);
 }
 
 set_exception_handler('qv_fail_with');

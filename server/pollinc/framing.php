@@ -91,19 +91,16 @@ function qv_framing_policy(?string $row): array
     };
 }
 
-// The directive of this request's page, read once. The entry script puts its connection in
-// $GLOBALS['qv_framing_db'] and the polloptions.php origins in $GLOBALS['qv_frame_ancestors']. Before the
-// database is open, or when it cannot be read, the page is a notice without a form: polloptions.php alone
-// decides, as it always did.
-function qv_framing_page_directive(): string
+// The directive of the page, read once. Before the database is open, or when it cannot be read, the page is a
+// notice without a form: polloptions.php alone decides, as it always did.
+function qv_framing_page_directive(QvPage $page): string
 {
-    static $directive = null;
-    if ($directive !== null) {
-        return $directive;
+    if ($page->frameDirective !== null) {
+        return $page->frameDirective;
     }
-    $file = $GLOBALS['qv_frame_ancestors'] ?? [];
-    $db = $GLOBALS['qv_framing_db'] ?? null;
-    if (!$db instanceof QvDb) {
+    $file = $page->frameOrigins;
+    $db = $page->db;
+    if ($db === null) {
         return qv_frame_ancestors_directive($file, $file !== []);
     }
     try {
@@ -112,7 +109,7 @@ function qv_framing_page_directive(): string
         return qv_frame_ancestors_directive($file, $file !== []);
     }
     // Under "any" only polloptions.php limits the framing, as it always did, and the owner's list then joins it.
-    return $directive = qv_frame_ancestors_directive(array_merge($site['origins'], $file),
+    return $page->frameDirective = qv_frame_ancestors_directive(array_merge($site['origins'], $file),
         $site['policy'] === 'self' || $file !== []);
 }
 

@@ -82,19 +82,33 @@ function qv_poll_add_counts(QvDb $db, array $poll): array
     return $poll;
 }
 
+// What the entry script knows of the page it answers with, handed to the renderer: whether caches may keep it
+// (revalidating by tag), the polloptions.php origins that may frame it, and the connection that reads the site's
+// own framing policy (none before the database is open: polloptions.php alone decides).
+final class QvPage
+{
+    public array $frameOrigins = [];
+    public ?QvDb $db = null;
+    public ?string $frameDirective = null; // read once, by qv_framing_page_directive()
+
+    public function __construct(public readonly bool $revalidate = false)
+    {
+    }
+}
+
 // Every page carries pollheight.js (a framed poll tells its parent its height); $script: one more script file of
 // this folder for the page (the work solver). Both are allowed by the page's nonce alone.
-function qv_send_page(int $status, string $title, string $css, string $body, string $script = ''): void
+function qv_send_page(QvPage $page, int $status, string $title, string $css, string $body, string $script = ''): void
 {
     // Pages that caches may keep (results) revalidate: same content, same tag, and a 304 without a body.
     // A page in the language the visitor's browser asked for is one of several under the same address.
     if (qv_lang_state()['negotiated']) {
         header('Vary: Accept-Language', false);
     }
-    if (!empty($GLOBALS['qv_revalidate']) && $status === 200) {
+    if ($page->revalidate && $status === 200) {
         // A 304 carries no policy: a page whose framing changed gets a new tag.
         $tag = '"' . substr(hash('sha256', qv_lang() . "\0" . $title . "\0" . $css . "\0" . $body . "\0"
-            . qv_framing_page_directive()), 0, 32) . '"';
+            . qv_framing_page_directive($page)), 0, 32) . '"';
         header('ETag: ' . $tag);
         $match = (string)($_SERVER['HTTP_IF_NONE_MATCH'] ?? '');
         if ($match !== '' && in_array($tag, array_map('trim', explode(',', $match)), true)) {
@@ -108,7 +122,7 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
     header('X-Content-Type-Options: nosniff');
     header('Referrer-Policy: same-origin');
     // Who may frame the poll: the site's policy and list, and the origins of polloptions.php.
-    $frames = qv_framing_page_directive();
+    $frames = qv_framing_page_directive($page);
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce . "'; script-src 'nonce-" . $nonce
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
     echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . (qv_cldr()[qv_lang()]['dir'] ?? 'ltr')
@@ -122,11 +136,11 @@ function qv_send_page(int $status, string $title, string $css, string $body, str
 }
 
 // A page for a poll that cannot be shown; the reason in plain words, never a trace.
-function qv_send_notice(int $status, string $message): void
+function qv_send_notice(QvPage $page, int $status, string $message): void
 {
     $css = 'body{margin:0;padding:12px;font:14px/1.4 Verdana,Arial,sans-serif;color:#333;background:#fff}'
         . 'p{margin:0}';
-    qv_send_page($status, qv_t('page_title'), $css, '<p role="alert">' . qv_html($message) . "</p>\n");
+    qv_send_page($page, $status, qv_t('page_title'), $css, '<p role="alert">' . qv_html($message) . "</p>\n");
 }
 
 // Attributes of an element holding one of the owner's texts: its direction from its own first strong
@@ -236,7 +250,7 @@ function qv_poll_frame(array $poll, string $main): string
 // The voting form: radio buttons, a drop-down or check boxes, in a fieldset whose legend is the question.
 // $results: "after" offers a link to the results, "always" shows them below the form (the poll then carries
 // its counts), "never" neither. $formToken: the hidden field that a client sending no origin header returns.
-function qv_render_form(array $poll, string $error = '', int $status = 200, string $results = 'after',
+function qv_render_form(QvPage $page, array $poll, string $error = '', int $status = 200, string $results = 'after',
                         string $formToken = ''): void
 {
     $id = (int)$poll['poll_id'];
@@ -299,7 +313,7 @@ function qv_render_form(array $poll, string $error = '', int $status = 200, stri
     if ($results === 'always') {
         $html .= '<h2 class="qv-note qv-current">' . qv_html(qv_t('current_results')) . "</h2>\n" . qv_results_html($poll, $css) . "</p>\n";
     }
-    qv_send_page($status, $poll['title'], $css, qv_poll_frame($poll, $html),
+    qv_send_page($page, $status, $poll['title'], $css, qv_poll_frame($poll, $html),
         ($work['level'] ?? 0) > 0 ? 'pollwork.js' : '');
 }
 
@@ -327,7 +341,8 @@ function qv_results_html(array $poll, string &$css): string
 }
 
 // Results page: the question, a note, and the results unless the owner keeps them to themselves.
-function qv_render_results(array $poll, string $note = '', bool $offerVote = false, bool $showCounts = true): void
+function qv_render_results(QvPage $page, array $poll, string $note = '', bool $offerVote = false,
+                           bool $showCounts = true): void
 {
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
@@ -345,16 +360,16 @@ function qv_render_results(array $poll, string $note = '', bool $offerVote = fal
         $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">' . qv_html(qv_t('back_to_poll')) . '</a>';
     }
     $html .= "</p>\n";
-    qv_send_page(200, $poll['title'], $css, qv_poll_frame($poll, $html));
+    qv_send_page($page, 200, $poll['title'], $css, qv_poll_frame($poll, $html));
 }
 
 // A poll that takes no votes yet: the question and when voting opens.
-function qv_render_notice(array $poll, string $note): void
+function qv_render_notice(QvPage $page, array $poll, string $note): void
 {
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
     $html = '<h1 class="qv-question"' . qv_own_attrs($poll) . '>' . qv_html($question) . "</h1>\n"
         . '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
-    qv_send_page(200, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
+    qv_send_page($page, 200, $poll['title'], qv_poll_css($poll), qv_poll_frame($poll, $html));
 }
 
 // "Voting opens on 2026-12-20 09:00 (Berlin).", in the page's language.
