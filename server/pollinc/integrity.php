@@ -114,8 +114,10 @@ function qv_wide_label(string $secret, string $address): string
 
 // The poll-wide rows of the rates table: blocks "*0" to "*f" (a label is 8 hex digits, so never one of them).
 const QV_POLL_RATE_SLOTS = 16;
-// A network's own counts per window, spread as the poll-wide ones are.
-const QV_BLOCK_RATE_SLOTS = 8;
+// A network's own counts per window, spread as the poll-wide ones are. A wider block's rows take the ballots of
+// hundreds of networks at once, and on a cluster every row two nodes write at the same moment turns one vote
+// back to try again: so many slots.
+const QV_BLOCK_RATE_SLOTS = 32;
 // A block's ballots on forms without work all go to this slot of its window: the row lock then orders them, and a
 // vote sees its exact place among them (on a cluster, two nodes' votes on it at once conflict and one runs
 // again). Ballots with work spread over the other slots.
