@@ -16,11 +16,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(TPollService)
 };
 
-TWireField idField(const QString& pollId)
-{
-    return {QByteArrayLiteral("poll_id"), pollId.toLatin1()};
-}
-
 } // namespace
 
 bool TPollService::codesKnownMissing() const
@@ -45,8 +40,8 @@ TInsightStatus TPollService::MakeCodes(const QString& pollId, int count, QString
     }
     if (codesKnownMissing())
         return codesStatus(QStringLiteral("INVALID action"), false);
-    const QString reply =
-        PostAction(kMakeCodes, {idField(pollId), {QByteArrayLiteral("count"), QByteArray::number(count)}}, false);
+    const QString reply = PostAction(
+        kMakeCodes, {TWireField::pollId(pollId), {QByteArrayLiteral("count"), QByteArray::number(count)}}, false);
     QStringList made;
     const bool parsed = PollCodes::ParseMade(reply, made) && made.size() == count;
     const TInsightStatus status = codesStatus(reply, parsed);
@@ -59,7 +54,7 @@ TInsightStatus TPollService::GetCodeCounts(const QString& pollId, TCodeCounts& c
 {
     if (codesKnownMissing())
         return codesStatus(QStringLiteral("INVALID action"), false);
-    const QString reply = PostAction(kCodeCounts, {idField(pollId)}, false);
+    const QString reply = PostAction(kCodeCounts, {TWireField::pollId(pollId)}, false);
     return codesStatus(reply, PollCodes::ParseCounts(reply, counts));
 }
 
@@ -75,7 +70,7 @@ TInsightStatus TPollService::RevokeCode(const QString& pollId, const QString& co
     if (codesKnownMissing())
         return codesStatus(QStringLiteral("INVALID action"), false);
     const QString reply =
-        PostAction(kRevokeCode, {idField(pollId), {QByteArrayLiteral("code"), normal.toLatin1()}}, false);
+        PostAction(kRevokeCode, {TWireField::pollId(pollId), {QByteArrayLiteral("code"), normal.toLatin1()}}, false);
     const TInsightStatus status = codesStatus(reply, PollCodes::ParseCounts(reply, counts));
     // The poll was there a moment ago; what the site does not know is the code.
     if (status == TInsightStatus::NotFound)

@@ -18,11 +18,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(TPollService)
 };
 
-TWireField idField(const QString& pollId)
-{
-    return {QByteArrayLiteral("poll_id"), pollId.toLatin1()};
-}
-
 } // namespace
 
 TInsightStatus TPollService::insightStatus(const QString& reply, bool parsed)
@@ -57,13 +52,13 @@ TInsightStatus TPollService::featureStatus(TSiteFeature feature, const QString& 
 
 TInsightStatus TPollService::GetResults(const QString& pollId, TPollResults& results)
 {
-    const QString reply = PostAction(kResults, {idField(pollId)}, false);
+    const QString reply = PostAction(kResults, {TWireField::pollId(pollId)}, false);
     return insightStatus(reply, PollInsight::ParseResults(reply, results));
 }
 
 TInsightStatus TPollService::GetSchedule(const QString& pollId, TPollSchedule& schedule)
 {
-    const QString reply = PostAction(kSchedule, {idField(pollId)}, false);
+    const QString reply = PostAction(kSchedule, {TWireField::pollId(pollId)}, false);
     return insightStatus(reply, PollInsight::ParseSchedule(reply, schedule));
 }
 
@@ -75,7 +70,7 @@ TInsightStatus TPollService::SetSchedule(const QString& pollId, const TPollSched
         return TInsightStatus::Failed;
     }
     const QString reply = PostAction(kSetSchedule,
-                                     {idField(pollId),
+                                     {TWireField::pollId(pollId),
                                       {QByteArrayLiteral("poll_opens"), schedule.opens.toLatin1()},
                                       {QByteArrayLiteral("poll_closes"), schedule.closes.toLatin1()},
                                       {QByteArrayLiteral("poll_results"), schedule.results.toLatin1()}},

@@ -21,11 +21,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(TPollService)
 };
 
-TWireField idField(const QString& pollId)
-{
-    return {QByteArrayLiteral("poll_id"), pollId.toLatin1()};
-}
-
 QByteArray joined(const QStringList& items)
 {
     return items.join(u',').toLatin1();
@@ -74,7 +69,7 @@ TInsightStatus TPollService::GetIntegrity(const QString& pollId, TPollIntegrity&
 {
     if (integrityKnownMissing())
         return integrityStatus(QStringLiteral("INVALID action"), false);
-    const QString reply = PostAction(kIntegrity, {idField(pollId)}, false);
+    const QString reply = PostAction(kIntegrity, {TWireField::pollId(pollId)}, false);
     return integrityStatus(reply, PollInsight::ParseIntegrity(reply, integrity));
 }
 
@@ -86,8 +81,8 @@ TInsightStatus TPollService::SetIntegrityMode(const QString& pollId, const QStri
     }
     if (integrityKnownMissing())
         return integrityStatus(QStringLiteral("INVALID action"), false);
-    const QString reply =
-        PostAction(kSetIntegrity, {idField(pollId), {QByteArrayLiteral("poll_integrity"), mode.toLatin1()}}, false);
+    const QString reply = PostAction(
+        kSetIntegrity, {TWireField::pollId(pollId), {QByteArrayLiteral("poll_integrity"), mode.toLatin1()}}, false);
     return integrityStatus(reply, reply == u"OK");
 }
 
@@ -95,7 +90,7 @@ TInsightStatus TPollService::DiscardSuspicious(const QString& pollId, QString& d
 {
     if (integrityKnownMissing())
         return integrityStatus(QStringLiteral("INVALID action"), false);
-    const QString reply = PostAction(kDiscard, {idField(pollId)}, false);
+    const QString reply = PostAction(kDiscard, {TWireField::pollId(pollId)}, false);
     return integrityStatus(reply, PollInsight::ParseDiscard(reply, discardId, votes));
 }
 
@@ -108,8 +103,8 @@ TInsightStatus TPollService::UndoDiscard(const QString& pollId, const QString& d
     }
     if (integrityKnownMissing())
         return integrityStatus(QStringLiteral("INVALID action"), false);
-    const QString reply =
-        PostAction(kUndoDiscard, {idField(pollId), {QByteArrayLiteral("discard_id"), discardId.toLatin1()}}, false);
+    const QString reply = PostAction(
+        kUndoDiscard, {TWireField::pollId(pollId), {QByteArrayLiteral("discard_id"), discardId.toLatin1()}}, false);
     if (reply == u"POLL CLOSED") {
         m_features.note(TSiteFeature::Integrity, m_settings.webserver, false);
         m_lastError = Text::tr("The poll no longer takes votes, so its discards can no longer be undone.");
@@ -148,7 +143,7 @@ bool TPollService::discardViewKnownMissing() const
 TInsightStatus TPollService::PreviewDiscard(const QString& pollId, const TDiscardFilters& filters,
                                             TDiscardPreview& preview)
 {
-    QList<TWireField> fields{idField(pollId)};
+    QList<TWireField> fields{TWireField::pollId(pollId)};
     if (!filterFields(filters, fields)) {
         m_lastError = Text::tr("The choices of the discard could not be sent to the server.");
         return TInsightStatus::Failed;
@@ -165,7 +160,7 @@ TInsightStatus TPollService::DiscardLimited(const QString& pollId, const TDiscar
 {
     static const QRegularExpression id(QStringLiteral("^[0-9]{0,19}$"));
     changed = false;
-    QList<TWireField> fields{idField(pollId)};
+    QList<TWireField> fields{TWireField::pollId(pollId)};
     if (!filterFields(filters, fields) || shown.votes < 0 || !id.match(shown.lastId).hasMatch()) {
         m_lastError = Text::tr("The choices of the discard could not be sent to the server.");
         return TInsightStatus::Failed;
@@ -188,6 +183,6 @@ TInsightStatus TPollService::GetSpread(const QString& pollId, TPollSpread& sprea
 {
     if (discardViewKnownMissing())
         return discardViewStatus(QStringLiteral("INVALID action"), false);
-    const QString reply = PostAction(kSpread, {idField(pollId)}, false);
+    const QString reply = PostAction(kSpread, {TWireField::pollId(pollId)}, false);
     return discardViewStatus(reply, PollInsight::ParseSpread(reply, spread));
 }

@@ -14,7 +14,6 @@
 
 inline constexpr QChar kAnswerSeparator = QChar(0x00A5);
 
-
 struct TWireField
 {
     QByteArray name;
@@ -27,6 +26,8 @@ struct TWireField
     {
         return {std::move(name), {}, std::move(text), true};
     }
+    // The "poll_id" field of the actions on one poll.
+    [[nodiscard]] static TWireField pollId(const QString& id) { return {QByteArrayLiteral("poll_id"), id.toLatin1()}; }
 };
 // Multipart boundary: eight hyphens and MMDDYYhhmmsszzz of the given local time; with fields, that
 // form only where it occurs in none of them, else followed by digits until it occurs nowhere.
