@@ -407,18 +407,6 @@ function qv_work_html(array $work): string
     return $html;
 }
 
-// The poll's ballots per window (all networks), window => ballots, ascending.
-function qv_poll_ballots_by_window(QvDb $db, int $pollId): array
-{
-    $windows = [];
-    $st = $db->run("SELECT win, SUM(ballots) FROM quorvex_rates WHERE poll_id = ? AND block BETWEEN '*0' AND '*f'"
-        . ' GROUP BY win ORDER BY win', [$pollId]);
-    while (($r = $st->fetch(PDO::FETCH_NUM)) !== false) {
-        $windows[(int)$r[0]] = (int)$r[1];
-    }
-    return $windows;
-}
-
 // Replacing a poll's answers drops its counts and ballots per day: the ballots per network, the suspicious votes
 // and the discards that referred to them go too.
 function qv_integrity_answers_replaced(QvDb $db, int $pollId): void
