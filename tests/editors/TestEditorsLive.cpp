@@ -2,7 +2,7 @@
 // commas, quotes and ampersands is added, edited and given a theme saved as new, and the visitor's
 // page shows all of it.
 #include "EditorFixture.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "ui/dialogs/FAnswer.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FTheme.h"
@@ -66,12 +66,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        m_env = PollServerEnv::load();
-        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-        m_settings.webserver = m_env.url;
-        m_settings.dbpassword = m_env.dbPassword;
-        m_http = std::make_unique<HttpClient>();
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
         m_service->ListThemes(m_themeLines);
         QVERIFY(!m_themeLines.isEmpty());
     }

@@ -2,7 +2,7 @@
 // dialog and the poll editor's language box. Texts go both ways in UTF-8, scripts of every kind included.
 // Scripts without these actions answer "INVALID action" to 36: then each case skips, saying so.
 #include "EditorFixture.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "ui/dialogs/FLanguages.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/widgets/MsgMain.h"
@@ -78,12 +78,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        m_env = PollServerEnv::load();
-        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-        m_settings.webserver = m_env.url;
-        m_settings.dbpassword = m_env.dbPassword;
-        m_http = std::make_unique<HttpClient>();
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
         m_pollId = addPoll();
         QVERIFY(!m_pollId.isEmpty());
         const TInsightStatus status = m_service->GetLanguages(QString(), QString(), m_before);

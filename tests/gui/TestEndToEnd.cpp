@@ -1,7 +1,7 @@
 // The program against the real scripts on the local MariaDB: start-up lists the site's polls,
 // Refresh, Delete Selected, and the preview window showing the real poll page.
 #include "GuiTestUtil.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "files/SettingsFile.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
@@ -63,12 +63,7 @@ void TestEndToEnd::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
-    m_env = PollServerEnv::load();
-    QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-    m_settings.webserver = m_env.url;
-    m_settings.dbpassword = m_env.dbPassword;
-    m_http = std::make_unique<HttpClient>();
-    m_service = std::make_unique<TPollService>(*m_http, m_settings);
+    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
 }
 
 QList<TPollRow> TestEndToEnd::serverRows()

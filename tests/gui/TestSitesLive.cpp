@@ -1,7 +1,7 @@
 // The main window's backups, "Recently Deleted" and copying to another site against the real
 // scripts: a second stored site points at the same server, so that a copy shows up in one list.
 #include "GuiTestUtil.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
 #include "service/BackupDocument.h"
@@ -55,12 +55,7 @@ void TestSitesLive::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
-    m_env = PollServerEnv::load();
-    QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-    m_settings.webserver = m_env.url;
-    m_settings.dbpassword = m_env.dbPassword;
-    m_http = std::make_unique<HttpClient>();
-    m_service = std::make_unique<TPollService>(*m_http, m_settings);
+    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
     m_tag = QString::number(QRandomGenerator::global()->generate());
 }
 

@@ -2,7 +2,7 @@
 // and printed as a PDF sheet whose pages are rendered (pdftoppm) and whose QR codes are read back (zbarimg);
 // a revoke, the guard against closing with codes nobody saved, and older scripts, which get a sentence.
 #include "FakeHttpServer.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/dialogs/CodeSheet.h"
@@ -66,12 +66,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY2(!QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty(), "zbarimg (zbar-tools) is needed");
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty(), "pdftoppm (poppler-utils) is needed");
-        m_env = PollServerEnv::load();
-        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-        m_settings.webserver = m_env.url;
-        m_settings.dbpassword = m_env.dbPassword;
-        m_http = std::make_unique<HttpClient>();
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
         m_title = u"Board election #"_s + QString::number(QRandomGenerator::global()->generate());
         TPollRecord poll;
         poll.poll_title = m_title;

@@ -3,7 +3,7 @@
 // scripts keep it as suspicious, "fast"), one sent after a person's reading time (not suspicious).
 // Scripts without these actions answer "INVALID action" to 26: then each case skips, saying so.
 #include "FormVoter.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FDiscardPreview.h"
@@ -36,8 +36,8 @@ class TestIntegrityLive : public QObject
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
     std::unique_ptr<TPollService> m_service;
-    QString m_pollId; // its vote came at once: suspicious
-    QString m_calmId; // its vote came after the form was read
+    QString m_pollId;    // its vote came at once: suspicious
+    QString m_calmId;    // its vote came after the form was read
     QStringList m_extra; // polls of single cases
     bool m_supported = false;
 
@@ -81,12 +81,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        m_env = PollServerEnv::load();
-        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-        m_settings.webserver = m_env.url;
-        m_settings.dbpassword = m_env.dbPassword;
-        m_http = std::make_unique<HttpClient>();
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
 
         m_pollId = addPoll(u"at once"_s);
         m_calmId = addPoll(u"calm"_s);

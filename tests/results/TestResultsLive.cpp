@@ -2,8 +2,8 @@
 // poll whose texts hold commas, quotes, line breaks and accents, the Results window and the status column,
 // and the fallback against a copy of the scripts from before these actions.
 #include "FormVoter.h"
+#include "LiveSite.h"
 #include "PhpServer.h"
-#include "PollServerEnv.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "service/ResultsCsv.h"
@@ -140,12 +140,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        m_env = PollServerEnv::load();
-        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-        m_settings.webserver = m_env.url;
-        m_settings.dbpassword = m_env.dbPassword;
-        m_http = std::make_unique<HttpClient>();
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
 
         m_title = unique(u"Caf\u00e9, \"quoted\" poll"_s);
         TPollRecord r;

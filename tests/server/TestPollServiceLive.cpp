@@ -1,7 +1,7 @@
 // TPollService against the real scripts on the local MariaDB: every action, the conflict replies, the
 // escape round trip, changes of answers and deletes with votes.
 #include "FormVoter.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 
@@ -90,15 +90,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_env = PollServerEnv::load();
-        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
-        m_settings.webserver = m_env.url;
-        m_settings.dbpassword = m_env.dbPassword;
-        m_http = std::make_unique<HttpClient>();
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
-    }
+    void initTestCase() { QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error)); }
 
     void connectionTest()
     {
@@ -132,8 +124,7 @@ private Q_SLOTS:
         QTest::newRow("Arabic") << u"ما رأيك؟"_s << u"استطلاع"_s << QStringList{u"نعم"_s, u"لا"_s};
         QTest::newRow("Hebrew and Greek") << u"סקר Ψηφοφορία"_s << u"שלום"_s << QStringList{u"Ναι"_s};
         QTest::newRow("Turkish") << u"Anket ğ ş ı İ"_s << u"Çok güzel"_s << QStringList{u"Evet"_s};
-        QTest::newRow("Vietnamese decomposed")
-            << u"Cà phê khí"_s << u"Tiếng Việt"_s << QStringList{u"Có"_s};
+        QTest::newRow("Vietnamese decomposed") << u"Cà phê khí"_s << u"Tiếng Việt"_s << QStringList{u"Có"_s};
         QTest::newRow("emoji") << u"Pizza 🍕 or 🌮?"_s << u"😀😀"_s << QStringList{u"🍕"_s, u"🌮"_s};
     }
 

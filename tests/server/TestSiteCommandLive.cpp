@@ -3,7 +3,7 @@
 // scripts never give (older scripts, a broken database) come from a server the test controls.
 #include "FakeHttpServer.h"
 #include "FormVoter.h"
-#include "PollServerEnv.h"
+#include "LiveSite.h"
 #include "files/FolderLock.h"
 #include "files/SecretStore.h"
 #include "files/SettingsFile.h"
@@ -117,13 +117,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_env = PollServerEnv::load();
-        QVERIFY2(m_env.isValid(), qPrintable(m_env.error));
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
         QVERIFY(m_dir.isValid());
-        m_settings.webserver = m_env.url;
-        m_settings.dbpassword = m_env.dbPassword;
-        m_http = std::make_unique<HttpClient>();
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
 
         // A data folder as the program leaves it: the current site and one more under sites/.
         const QByteArray settings =
@@ -263,9 +258,9 @@ private Q_SLOTS:
                                               << u"Newer poll scripts add a trash"_s;
         QTest::newRow("older scripts: results")
             << QStringList{u"results"_s} << QByteArray("INVALID action") << 6 << u"older than this program"_s;
-        QTest::newRow("older scripts: codes") << QStringList{u"codes"_s, u"1"_s, u"new"_s, u"3"_s}
-                                              << QByteArray("INVALID action") << 6
-                                              << u"Newer poll scripts add voting codes"_s;
+        QTest::newRow("older scripts: codes")
+            << QStringList{u"codes"_s, u"1"_s, u"new"_s, u"3"_s} << QByteArray("INVALID action") << 6
+            << u"Newer poll scripts add voting codes"_s;
         QTest::newRow("garbled codes") << QStringList{u"codes"_s, u"1"_s, u"new"_s, u"1"_s}
                                        << QByteArray("\"code\",\"<script>\"^OK") << 8 << u"could not be read"_s;
         QTest::newRow("database down") << QStringList{u"backup"_s, u"x.json"_s}
@@ -273,8 +268,8 @@ private Q_SLOTS:
         QTest::newRow("garbled list") << QStringList{u"list"_s} << QByteArray("\"1\",\"x\"") << 8
                                       << u"could not be read"_s;
         QTest::newRow("backup cut short") << QStringList{u"backup"_s, u"x.json"_s}
-                                          << QByteArray("{\"format\":\"quorvex-backup\",\"version\":1,\"polls\":[")
-                                          << 8 << u"incomplete or damaged"_s;
+                                          << QByteArray("{\"format\":\"quorvex-backup\",\"version\":1,\"polls\":[") << 8
+                                          << u"incomplete or damaged"_s;
     }
 
     void exactReplies()
@@ -315,8 +310,8 @@ private Q_SLOTS:
         QTest::newRow("other password") << u"http"_s << 200 << QByteArray("DENIED") << none << 5 << u"does not match"_s;
         QTest::newRow("database down") << u"http"_s << 200 << QByteArray("\"3.0\",\"UNREACHABLE\",\"N\"^OK") << none
                                        << 14 << u"database"_s;
-        QTest::newRow("tables not ready") << u"http"_s << 200 << QByteArray("\"3.0\",\"Y\",\"N\"^OK") << none << 15
-                                          << u"tables"_s;
+        QTest::newRow("tables not ready")
+            << u"http"_s << 200 << QByteArray("\"3.0\",\"Y\",\"N\"^OK") << none << 15 << u"tables"_s;
     }
     void checkStatusPerLink()
     {
@@ -345,8 +340,8 @@ private Q_SLOTS:
     {
         const QStringList args{u"--data-folder=data"_s, u"Test Site"_s, u"list"_s};
         {
-            const auto switching = FolderLock::take(m_dir.filePath(u"data/sites.readers"_s),
-                                                    FolderLock::Mode::Exclusive, 0);
+            const auto switching =
+                FolderLock::take(m_dir.filePath(u"data/sites.readers"_s), FolderLock::Mode::Exclusive, 0);
             QVERIFY(switching);
             const Run r = site(args);
             QVERIFY2(r.status == 7, qPrintable(QString::number(r.status) + u": "_s + QString::fromUtf8(r.err)));
