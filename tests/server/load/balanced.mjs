@@ -31,12 +31,12 @@ function freePort() {
     });
 }
 
-// $clock: the copy takes each request's time from X-Quorvex-Test-Clock.
-export async function startBalancedServer(env, { clock = false } = {}) {
-    const dir = mkdtempSync(join(tmpdir(), 'qv-balanced-'));
+// A private copy of the scripts on the fixture's database, with polloptions.php as given, served by its own
+// php -S; stop() ends it and removes the copy.
+export async function startPrivateCopy(env, optionsPhp) {
+    const dir = mkdtempSync(join(tmpdir(), 'qv-copy-'));
     cpSync(env.WEBROOT, dir, { recursive: true });
-    writeFileSync(join(dir, 'polloptions.php'), "<?php\n$trusted_proxies = ['127.0.0.1'];\n"
-        + (clock ? "define('QV_TEST_CLOCK', true);\n" : ''));
+    writeFileSync(join(dir, 'polloptions.php'), optionsPhp);
     const port = await freePort();
     const php = spawn('php', ['-d', `error_log=${join(dir, 'php-errors.log')}`, '-S', `127.0.0.1:${port}`, '-t', dir], {
         detached: true, stdio: 'ignore', env: { ...process.env, PHP_CLI_SERVER_WORKERS: '4' },
@@ -53,9 +53,21 @@ export async function startBalancedServer(env, { clock = false } = {}) {
     const stop = () => {
         try { process.kill(-php.pid, 'SIGTERM'); } catch { /* gone */ }
         rmSync(dir, { recursive: true, force: true });
-        agent.destroy();
     };
     return { base, stop };
+}
+
+// $clock: the copy takes each request's time from X-Quorvex-Test-Clock.
+export async function startBalancedServer(env, { clock = false } = {}) {
+    const copy = await startPrivateCopy(env, "<?php\n$trusted_proxies = ['127.0.0.1'];\n"
+        + (clock ? "define('QV_TEST_CLOCK', true);\n" : ''));
+    return {
+        base: copy.base,
+        stop() {
+            copy.stop();
+            agent.destroy();
+        },
+    };
 }
 
 export const newCookie = () => `quorvex_voter=${randomBytes(16).toString('hex')}`;

@@ -5,13 +5,9 @@
 import assert from 'node:assert/strict';
 import http from 'node:http';
 import https from 'node:https';
-import { spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { createServer } from 'node:net';
 import { randomBytes } from 'node:crypto';
 import { loadEnv, createPoll, answersValue, uniqueTag, action } from '../../support/pollserver.mjs';
+import { startPrivateCopy } from './balanced.mjs';
 
 const env = loadEnv();
 const tag = uniqueTag();
@@ -72,38 +68,8 @@ async function castAll(base, id, votes) {
     return { tally, perAnswer };
 }
 
-function freePort() {
-    return new Promise((resolve) => {
-        const s = createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
-    });
-}
-
 // A second web folder on the same database whose owner switched the address check off.
-async function startCookieOnlyServer() {
-    const dir = mkdtempSync(join(tmpdir(), 'qv-load-'));
-    cpSync(env.WEBROOT, dir, { recursive: true });
-    writeFileSync(join(dir, 'polloptions.php'), '<?php\n$vote_protection = "cookie";\n');
-    const port = await freePort();
-    const php = spawn('php', ['-d', `error_log=${join(dir, 'php-errors.log')}`, '-S', `127.0.0.1:${port}`, '-t', dir], {
-        detached: true, stdio: 'ignore', env: { ...process.env, PHP_CLI_SERVER_WORKERS: '4' },
-    });
-    const base = `http://127.0.0.1:${port}`;
-    for (let i = 0; i < 100; i += 1) {
-        try {
-            await request(`${base}/pollactions.php`);
-            break;
-        } catch {
-            await new Promise((r) => setTimeout(r, 50));
-        }
-    }
-    return {
-        base,
-        stop() {
-            try { process.kill(-php.pid, 'SIGTERM'); } catch { /* already gone */ }
-            rmSync(dir, { recursive: true, force: true });
-        },
-    };
-}
+const startCookieOnlyServer = () => startPrivateCopy(env, '<?php\n$vote_protection = "cookie";\n');
 
 const ids = [];
 const cookieOnly = await startCookieOnlyServer();
