@@ -107,6 +107,54 @@
         <source>The backup is damaged or incomplete (%1 at byte %2).</source>
         <translation>Die Sicherung ist beschädigt oder unvollständig (%1 bei Byte %2).</translation>
     </message>
+    <message>
+        <source>blanks without end</source>
+        <translation>Leerraum ohne Ende</translation>
+    </message>
+    <message>
+        <source>a value that is no JSON</source>
+        <translation>ein Wert, der kein JSON ist</translation>
+    </message>
+    <message>
+        <source>a name expected</source>
+        <translation>ein Name erwartet</translation>
+    </message>
+    <message>
+        <source>a name without end</source>
+        <translation>ein Name ohne Ende</translation>
+    </message>
+    <message>
+        <source>&quot;:&quot; expected</source>
+        <translation>&quot;:&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>A poll or theme of the backup is larger than %1 MB.</source>
+        <translation>Eine Umfrage oder ein Design der Sicherung ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>a value without end</source>
+        <translation>ein Wert ohne Ende</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;}&quot; expected</source>
+        <translation>&quot;,&quot; oder &quot;}&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;]&quot; expected</source>
+        <translation>&quot;,&quot; oder &quot;]&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>more after the end of the backup</source>
+        <translation>noch mehr nach dem Ende der Sicherung</translation>
+    </message>
+    <message>
+        <source>The backup lists %1 %2 after %3: not in the order the scripts write.</source>
+        <translation>Die Sicherung führt %1 %2 nach %3 auf: nicht in der Reihenfolge, in der die Skripte schreiben.</translation>
+    </message>
+    <message>
+        <source>it ends before the backup does</source>
+        <translation>sie endet vor der Sicherung</translation>
+    </message>
 </context>
 <context>
     <name>BusyGuard</name>
@@ -260,6 +308,10 @@
         <location line="+7"/>
         <source>Not used: the Site URL starts with http://. Every request then carries a code made from the database password that anyone on the network path can read and use to try passwords offline. Use an https:// Site URL if the site has one.</source>
         <translation>Nicht verwendet: Die Site-URL beginnt mit http://. Dann trägt jede Anfrage einen aus dem Datenbankpasswort gebildeten Code, den jeder auf dem Netzwerkweg mitlesen und zum Ausprobieren von Passwörtern verwenden kann. Verwenden Sie eine https://-Site-URL, wenn die Website eine hat.</translation>
+    </message>
+    <message>
+        <source>The front end %1 lacks the site&apos;s voter key: its pages show the polls but refuse votes. Copy pollkey.php from the poll folder of another front end there.</source>
+        <translation>Dem Frontend %1 fehlt der Stimmschlüssel der Website: Seine Seiten zeigen die Umfragen, weisen aber Stimmen ab. Kopieren Sie pollkey.php aus dem Umfrageordner eines anderen Frontends dorthin.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +558,10 @@
         <location line="+3"/>
         <source>The server answered with HTTP status %1.</source>
         <translation>Der Server hat mit HTTP-Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The reply of the server %1 was stopped as it arrived.</source>
+        <translation>Die Antwort des Servers %1 wurde beim Eintreffen abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1596,96 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <source>The restore was stopped after piece %1 of %2; the polls of those pieces were restored.</source>
         <translation>Die Wiederherstellung wurde nach Teil %1 von %2 angehalten; die Umfragen dieser Teile wurden wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Newer poll scripts add voting codes, for polls that only invited people can vote in. Upload the scripts that came with this program to get them.</source>
+        <translation>Neuere Umfrageskripte bringen Abstimmungscodes für Umfragen, in denen nur Eingeladene abstimmen können. Laden Sie die Skripte hoch, die mit diesem Programm geliefert wurden, um sie zu erhalten.</translation>
+    </message>
+    <message>
+        <source>The poll has no voting code %1, or the poll no longer exists.</source>
+        <translation>Die Umfrage hat keinen Abstimmungscode %1, oder es gibt die Umfrage nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Votes that match these choices arrived or were discarded since the preview, so nothing was discarded. Check the new preview.</source>
+        <translation>Seit der Vorschau sind Stimmen, die zu dieser Auswahl passen, eingegangen oder verworfen worden, daher wurde nichts verworfen. Prüfen Sie die neue Vorschau.</translation>
+    </message>
+    <message>
+        <source>the site&apos;s reply is not a backup.</source>
+        <translation>die Antwort der Website ist keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>sie konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>less than %1 KB of it came in %2 seconds, so it was given up.</source>
+        <translation>davon kamen in %2 Sekunden weniger als %1 KB an, daher wurde sie aufgegeben.</translation>
+    </message>
+    <message>
+        <source>the scripts&apos; own database</source>
+        <translation>die eigene Datenbank der Skripte</translation>
+    </message>
+    <message>
+        <source>the database &quot;%1&quot;</source>
+        <translation>die Datenbank &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts add the import from WP-Polls. Upload the scripts that came with this program to get it; the site keeps working as it is.</source>
+        <translation>Neuere Umfrageskripte bringen den Import aus WP-Polls. Laden Sie die Skripte hoch, die mit diesem Programm geliefert wurden, um ihn zu erhalten; die Website funktioniert weiter wie bisher.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The site refused the table prefix &quot;%1&quot;: it may hold only letters, digits and &quot;_&quot;.</source>
+        <translation>Die Website hat das Tabellenpräfix &quot;%1&quot; abgelehnt: Es darf nur Buchstaben, Ziffern und &quot;_&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>The site refused the database name &quot;%1&quot;: it may hold only letters, digits and &quot;_&quot;, and scripts that keep their polls in SQLite read WP-Polls&apos; tables only from their own database (leave Database empty).</source>
+        <translation>Die Website hat den Datenbanknamen &quot;%1&quot; abgelehnt: Er darf nur Buchstaben, Ziffern und &quot;_&quot; enthalten, und Skripte, die ihre Umfragen in SQLite halten, lesen die Tabellen von WP-Polls nur aus ihrer eigenen Datenbank (lassen Sie Datenbank leer).</translation>
+    </message>
+    <message>
+        <source>No WP-Polls tables were found: %1 has no tables %2pollsq, %2pollsa and %2pollsip. Check the database and the table prefix ($table_prefix in WordPress&apos;s wp-config.php).</source>
+        <translation>Es wurden keine Tabellen von WP-Polls gefunden: %1 hat keine Tabellen %2pollsq, %2pollsa und %2pollsip. Prüfen Sie die Datenbank und das Tabellenpräfix ($table_prefix in der wp-config.php von WordPress).</translation>
+    </message>
+    <message>
+        <source>The tables %1pollsq, %1pollsa and %1pollsip in %2 are not WP-Polls&apos; tables: their columns differ.</source>
+        <translation>Die Tabellen %1pollsq, %1pollsa und %1pollsip in %2 sind keine Tabellen von WP-Polls: Ihre Spalten weichen ab.</translation>
+    </message>
+    <message>
+        <source>The database user of the poll scripts may not read WP-Polls&apos; tables in %1. Have the database&apos;s administrator run this, then import again:
+%2</source>
+        <translation>Der Datenbankbenutzer der Umfrageskripte darf die Tabellen von WP-Polls in %1 nicht lesen. Lassen Sie die Verwaltung der Datenbank Folgendes ausführen und importieren Sie dann erneut:
+%2</translation>
+    </message>
+    <message>
+        <source>The table prefix may hold only letters, digits and &quot;_&quot; (WordPress&apos;s is &quot;wp_&quot; unless it was changed).</source>
+        <translation>Das Tabellenpräfix darf nur Buchstaben, Ziffern und &quot;_&quot; enthalten (das von WordPress ist &quot;wp_&quot;, sofern es nicht geändert wurde).</translation>
+    </message>
+    <message>
+        <source>The database name may hold only letters, digits and &quot;_&quot;; leave it empty for the scripts&apos; own database.</source>
+        <translation>Der Datenbankname darf nur Buchstaben, Ziffern und &quot;_&quot; enthalten; lassen Sie ihn für die eigene Datenbank der Skripte leer.</translation>
+    </message>
+    <message>
+        <source>Between 1 and %1 codes can be made at a time.</source>
+        <translation>Auf einmal können zwischen 1 und %1 Codes erstellt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a voting code: a code has 12 letters and digits, such as 7K3M-Q9TD-X2HB.</source>
+        <translation>&quot;%1&quot; ist kein Abstimmungscode: Ein Code hat 12 Buchstaben und Ziffern, etwa 7K3M-Q9TD-X2HB.</translation>
+    </message>
+    <message>
+        <source>The votes of this discard are no longer kept on the server: they were erased with the poll&apos;s voter records after the retention period, so the discard cannot be undone.</source>
+        <translation>Die Stimmen dieses Verwerfens sind auf dem Server nicht mehr vorhanden: Sie wurden nach der Aufbewahrungsfrist mit den Teilnehmerdaten der Umfrage gelöscht, daher lässt sich das Verwerfen nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts show what a discard takes before it is made, limit it to reasons, networks and hours, and show the votes per wider network and per hour for each answer.</source>
+        <translation>Neuere Umfrageskripte zeigen vor dem Verwerfen, was es herausnimmt, beschränken es auf Gründe, Netzwerke und Stunden und zeigen die Stimmen je übergeordnetem Netzwerk und je Stunde für jede Antwort.</translation>
+    </message>
+    <message>
+        <source>The choices of the discard could not be sent to the server.</source>
+        <translation>Die Auswahl für das Verwerfen konnte nicht an den Server gesendet werden.</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInstaller</name>
@@ -1712,6 +1858,34 @@ Wenn die Skripte jetzt wirklich dort liegen, tragen Sie %2 als Site-URL in den E
         <location line="+16"/>
         <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Choose them with &quot;Sites That May Show the Polls...&quot; in the menu of the Results button.</source>
+        <translation>Wählen Sie sie mit &quot;Websites, die die Umfragen zeigen dürfen...&quot; im Menü der Schaltfläche Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Where polloptions.php beside the scripts lists the sites that may show the polls in a frame ($frame_ancestors), the page must be on a site in that list.</source>
+        <translation>Wo polloptions.php neben den Skripten die Websites aufführt, die die Umfragen in einem Rahmen zeigen dürfen ($frame_ancestors), muss die Seite auf einer Website dieser Liste liegen.</translation>
+    </message>
+    <message>
+        <source>Which sites may show the poll in a frame could not be read: %1</source>
+        <translation>Welche Websites die Umfrage in einem Rahmen zeigen dürfen, konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Any site&apos;s pages may still show this poll in a frame, as before. Sites set up with the newer scripts allow only their own pages and the sites their owner lists.</source>
+        <translation>Die Seiten jeder Website dürfen diese Umfrage wie bisher in einem Rahmen zeigen. Websites, die mit den neueren Skripten eingerichtet wurden, erlauben nur ihre eigenen Seiten und die Websites, die ihr Betreiber aufführt.</translation>
+    </message>
+    <message>
+        <source>Any site&apos;s pages may show this poll in a frame.</source>
+        <translation>Die Seiten jeder Website dürfen diese Umfrage in einem Rahmen zeigen.</translation>
+    </message>
+    <message>
+        <source>Only pages of this site can show this poll in a frame: other sites&apos; pages cannot show it until you list those sites.</source>
+        <translation>Nur Seiten dieser Website können diese Umfrage in einem Rahmen zeigen: Seiten anderer Websites können sie erst zeigen, wenn Sie diese Websites aufführen.</translation>
+    </message>
+    <message>
+        <source>Pages of this site and of these sites may show this poll in a frame: %1. Other sites&apos; pages cannot show it until you list them.</source>
+        <translation>Seiten dieser Website und dieser Websites dürfen diese Umfrage in einem Rahmen zeigen: %1. Seiten anderer Websites können sie erst zeigen, wenn Sie diese aufführen.</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2665,42 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+4"/>
         <source>The polls could not be deleted here; they are now on both sites.</source>
         <translation>Die Umfragen konnten hier nicht gelöscht werden; sie sind jetzt auf beiden Websites.</translation>
+    </message>
+    <message>
+        <source>The backup could not be stored on this computer: %1</source>
+        <translation>Die Sicherung konnte auf diesem Computer nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The sites that may show the polls could not be read: %1</source>
+        <translation>Die Websites, die die Umfragen zeigen dürfen, konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Voting Codes...</source>
+        <translation>Abstimmungscodes...</translation>
+    </message>
+    <message>
+        <source>Import from WP-Polls...</source>
+        <translation>Aus WP-Polls importieren...</translation>
+    </message>
+    <message>
+        <source>Sites That May Show the Polls...</source>
+        <translation>Websites, die die Umfragen zeigen dürfen...</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is changing the list of sites. %1 is chosen as soon as it has finished.</source>
+        <translation>Eine andere Kopie des Programms ändert gerade die Liste der Websites. %1 wird gewählt, sobald sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Nicht mehr warten</translation>
+    </message>
+    <message>
+        <source>Waiting for the Sites</source>
+        <translation>Warten auf die Websites</translation>
+    </message>
+    <message>
+        <source>The polls chosen make more than %1 MB, more than a copy between sites carries at once. Copy fewer polls at a time, or back up this site and restore the file on %2.</source>
+        <translation>Die gewählten Umfragen umfassen mehr als %1 MB, mehr als eine Kopie zwischen Websites auf einmal trägt. Kopieren Sie weniger Umfragen auf einmal, oder sichern Sie diese Website und stellen Sie die Datei auf %2 wieder her.</translation>
     </message>
 </context>
 <context>
@@ -3361,6 +3571,114 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>The discard could not be undone: %1</source>
         <translation>Das Verwerfen konnte nicht rückgängig gemacht werden: %1</translation>
     </message>
+    <message>
+        <source>Wid&amp;er networks (IPv4 /16, IPv6 /32; keyed hashes):</source>
+        <translation>Üb&amp;ergeordnete Netzwerke (IPv4 /16, IPv6 /32; Hashes mit Schlüssel):</translation>
+    </message>
+    <message>
+        <source>Busiest wider networks with their votes and shares</source>
+        <translation>Aktivste übergeordnete Netzwerke mit ihren Stimmen und Anteilen</translation>
+    </message>
+    <message>
+        <source>Wider network</source>
+        <translation>Übergeordnetes Netzwerk</translation>
+    </message>
+    <message>
+        <source>Votes per hour &amp;for each answer (in brackets: of a surge):</source>
+        <translation>Stimmen je Stunde &amp;für jede Antwort (in Klammern: aus einem Ansturm):</translation>
+    </message>
+    <message>
+        <source>Votes per hour for each answer, newest hour first</source>
+        <translation>Stimmen je Stunde für jede Antwort, neueste Stunde zuerst</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Limited to</source>
+        <translation>Beschränkt auf</translation>
+    </message>
+    <message>
+        <source>Double-click an answer&apos;s votes to review that hour&apos;s surge for discarding.</source>
+        <translation>Doppelklicken Sie auf die Stimmen einer Antwort, um den Ansturm dieser Stunde zum Verwerfen zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Without the site&apos;s voter key lately, so their visitors could not vote: %1. Copy pollkey.php there from another front end&apos;s poll folder.</source>
+        <translation>Zuletzt ohne den Stimmschlüssel der Website, daher konnten ihre Besucher nicht abstimmen: %1. Kopieren Sie pollkey.php aus dem Umfrageordner eines anderen Frontends dorthin.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts add the votes per wider network and per hour for each answer, and show what a discard takes before it is made.</source>
+        <translation>Neuere Umfrageskripte bringen die Stimmen je übergeordnetem Netzwerk und je Stunde für jede Antwort und zeigen vor dem Verwerfen, was es herausnimmt.</translation>
+    </message>
+    <message>
+        <source>The spread of the votes could not be read: %1</source>
+        <translation>Die Verteilung der Stimmen konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Networks with votes: %1</source>
+        <translation>Netzwerke mit Stimmen: %1</translation>
+    </message>
+    <message>
+        <source>Wider networks: %1</source>
+        <translation>Übergeordnete Netzwerke: %1</translation>
+    </message>
+    <message>
+        <source>Votes of a poll-wide surge still counted: %1</source>
+        <translation>Noch gezählte Stimmen eines umfrageweiten Ansturms: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Active, its votes erased</source>
+        <translation>Aktiv, seine Stimmen gelöscht</translation>
+    </message>
+    <message>
+        <source>Suspicious votes</source>
+        <translation>Verdächtige Stimmen</translation>
+    </message>
+    <message>
+        <source>networks %1</source>
+        <translation>Netzwerke %1</translation>
+    </message>
+    <message>
+        <source>answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>answers %1</source>
+        <translation>Antworten %1</translation>
+    </message>
+    <message>
+        <source>hours %1 to %2</source>
+        <translation>Stunden %1 bis %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erste</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzte</translation>
+    </message>
+    <message>
+        <source>The votes of this discard were erased with the poll&apos;s voter records after the retention period.</source>
+        <translation>Die Stimmen dieses Verwerfens wurden nach der Aufbewahrungsfrist mit den Teilnehmerdaten der Umfrage gelöscht.</translation>
+    </message>
+    <message>
+        <source>What a discard would take could not be read: %1</source>
+        <translation>Was ein Verwerfen herausnähme, konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>There were no votes left to discard.</source>
+        <translation>Es waren keine Stimmen mehr zu verwerfen.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts show what a discard takes before it is made.</source>
+        <translation>Neuere Umfrageskripte zeigen vor dem Verwerfen, was es herausnimmt.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSchedule</name>
@@ -4181,6 +4499,638 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+48"/>
         <source>The embedded browser is not available: %1</source>
         <translation>Der eingebettete Browser ist nicht verfügbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeSheet</name>
+    <message>
+        <source>The link of code %1 is too long for a QR code.</source>
+        <translation>Der Link des Codes %1 ist zu lang für einen QR-Code.</translation>
+    </message>
+    <message>
+        <source>Voting codes: %1</source>
+        <translation>Abstimmungscodes: %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TFramingClient</name>
+    <message>
+        <source>Newer poll scripts keep the list of sites that may show your polls in a frame. Upload the scripts that came with this program to choose them here.</source>
+        <translation>Neuere Umfrageskripte führen die Liste der Websites, die Ihre Umfragen in einem Rahmen zeigen dürfen. Laden Sie die Skripte hoch, die mit diesem Programm geliefert wurden, um sie hier zu wählen.</translation>
+    </message>
+    <message>
+        <source>The scripts refused the list: each line must be a site address such as https://www.example.com, and the whole list must stay under 2,000 characters.</source>
+        <translation>Die Skripte haben die Liste abgelehnt: Jede Zeile muss eine Website-Adresse wie https://www.example.com sein, und die ganze Liste muss unter 2.000 Zeichen bleiben.</translation>
+    </message>
+    <message>
+        <source>The server refused the value of &quot;%1&quot;.</source>
+        <translation>Der Server hat den Wert von &quot;%1&quot; abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a framing choice.</source>
+        <translation>&quot;%1&quot; ist keine Auswahl für Rahmen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a site address such as https://www.example.com.</source>
+        <translation>&quot;%1&quot; ist keine Website-Adresse wie https://www.example.com.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDiscardPreview</name>
+    <message>
+        <source>Discard Votes</source>
+        <translation>Stimmen verwerfen</translation>
+    </message>
+    <message>
+        <source>Reasons</source>
+        <translation>Gründe</translation>
+    </message>
+    <message>
+        <source>Sent &amp;without the poll&apos;s form</source>
+        <translation>&amp;Ohne das Formular der Umfrage gesendet</translation>
+    </message>
+    <message>
+        <source>F&amp;orged or reused challenge</source>
+        <translation>&amp;Gefälschte oder wiederverwendete Aufgabe</translation>
+    </message>
+    <message>
+        <source>Answered &amp;faster than people read</source>
+        <translation>&amp;Schneller beantwortet, als Menschen lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Burst beyond a network&apos;s pace</source>
+        <translation>&amp;Häufung über das Tempo eines Netzwerks hinaus</translation>
+    </message>
+    <message>
+        <source>Ballots of a poll-wide s&amp;urge</source>
+        <translation>Stimmzettel eines umfrageweiten Ans&amp;turms</translation>
+    </message>
+    <message>
+        <source>&amp;Networks (none ticked: all):</source>
+        <translation>&amp;Netzwerke (keines angekreuzt: alle):</translation>
+    </message>
+    <message>
+        <source>Networks to limit the discard to</source>
+        <translation>Netzwerke, auf die sich das Verwerfen beschränkt</translation>
+    </message>
+    <message>
+        <source>&amp;Answers (none ticked: all):</source>
+        <translation>&amp;Antworten (keine angekreuzt: alle):</translation>
+    </message>
+    <message>
+        <source>Answers to limit the discard to</source>
+        <translation>Antworten, auf die sich das Verwerfen beschränkt</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>Vo&amp;rschau</translation>
+    </message>
+    <message>
+        <source>What the discard takes out</source>
+        <translation>Was das Verwerfen herausnimmt</translation>
+    </message>
+    <message>
+        <source>Taken out</source>
+        <translation>Herausgenommen</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Stimmen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Votes...</source>
+        <translation>Stimmen ver&amp;werfen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose which kept votes to take out of the counts. The preview shows what the discard takes, by reason, by network and for each answer; nothing changes until you confirm.</source>
+        <translation>Wählen Sie, welche aufbewahrten Stimmen aus den Zählerständen herausgenommen werden. Die Vorschau zeigt, was das Verwerfen herausnimmt, nach Grund, nach Netzwerk und für jede Antwort; nichts ändert sich, bevor Sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>Every ballot that came in while the whole poll took votes faster than people do, people&apos;s votes among them. Discard these only when the surge was a cheat.</source>
+        <translation>Jeder Stimmzettel, der einging, während die ganze Umfrage Stimmen schneller annahm, als Menschen abstimmen, auch die Stimmen von Menschen. Verwerfen Sie diese nur, wenn der Ansturm ein Betrug war.</translation>
+    </message>
+    <message>
+        <source>Any hour</source>
+        <translation>Jede Stunde</translation>
+    </message>
+    <message>
+        <source>Sent without the poll&apos;s form</source>
+        <translation>Ohne das Formular der Umfrage gesendet</translation>
+    </message>
+    <message>
+        <source>Forged or reused challenge</source>
+        <translation>Gefälschte oder wiederverwendete Aufgabe</translation>
+    </message>
+    <message>
+        <source>Answered faster than people read</source>
+        <translation>Schneller beantwortet, als Menschen lesen</translation>
+    </message>
+    <message>
+        <source>Burst beyond a network&apos;s pace</source>
+        <translation>Häufung über das Tempo eines Netzwerks hinaus</translation>
+    </message>
+    <message>
+        <source>Ballots of a poll-wide surge</source>
+        <translation>Stimmzettel eines umfrageweiten Ansturms</translation>
+    </message>
+    <message>
+        <source>%1 (wider): %2</source>
+        <translation>%1 (übergeordnet): %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tick at least one reason.</source>
+        <translation>Kreuzen Sie mindestens einen Grund an.</translation>
+    </message>
+    <message>
+        <source>The last hour comes before the first.</source>
+        <translation>Die letzte Stunde liegt vor der ersten.</translation>
+    </message>
+    <message>
+        <source>The preview could not be read: %1</source>
+        <translation>Die Vorschau konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No counted votes match these choices.</source>
+        <translation>Keine gezählten Stimmen passen zu dieser Auswahl.</translation>
+    </message>
+    <message>
+        <source>The discard takes out 1 vote.</source>
+        <translation>Das Verwerfen nimmt 1 Stimme heraus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The discard takes out %Ln votes.</source>
+        <translation>
+            <numerusform>Das Verwerfen nimmt %Ln Stimme heraus.</numerusform>
+            <numerusform>Das Verwerfen nimmt %Ln Stimmen heraus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Networks: %1</source>
+        <translation>Netzwerke: %1</translation>
+    </message>
+    <message>
+        <source>Wider networks: %1</source>
+        <translation>Übergeordnete Netzwerke: %1</translation>
+    </message>
+    <message>
+        <source>Hours: %1 to %2</source>
+        <translation>Stunden: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>A surge&apos;s ballots include people who voted during it.</source>
+        <translation>Die Stimmzettel eines Ansturms umfassen auch Menschen, die währenddessen abgestimmt haben.</translation>
+    </message>
+    <message>
+        <source>By reason</source>
+        <translation>Nach Grund</translation>
+    </message>
+    <message>
+        <source>By network (keyed hashes, never addresses)</source>
+        <translation>Nach Netzwerk (Hashes mit Schlüssel, nie Adressen)</translation>
+    </message>
+    <message>
+        <source>Other networks: %1</source>
+        <translation>Andere Netzwerke: %1</translation>
+    </message>
+    <message>
+        <source>By wider network</source>
+        <translation>Nach übergeordnetem Netzwerk</translation>
+    </message>
+    <message>
+        <source>For each answer</source>
+        <translation>Für jede Antwort</translation>
+    </message>
+    <message>
+        <source>The choices changed: press Preview to see what they take out.</source>
+        <translation>Die Auswahl hat sich geändert: Klicken Sie auf Vorschau, um zu sehen, was sie herausnimmt.</translation>
+    </message>
+    <message>
+        <source>Discard the 1 vote this preview shows? It is taken out of the counts.</source>
+        <translation>Die 1 Stimme verwerfen, die diese Vorschau zeigt? Sie wird aus den Zählerständen herausgenommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard the %Ln votes this preview shows? They are taken out of the counts.</source>
+        <translation>
+            <numerusform>Die %Ln Stimme verwerfen, die diese Vorschau zeigt? Sie wird aus den Zählerständen herausgenommen.</numerusform>
+            <numerusform>Die %Ln Stimmen verwerfen, die diese Vorschau zeigt? Sie werden aus den Zählerständen herausgenommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can undo this while the poll takes votes.</source>
+        <translation>Sie können das rückgängig machen, solange die Umfrage Stimmen annimmt.</translation>
+    </message>
+    <message>
+        <source>The votes could not be discarded: %1</source>
+        <translation>Die Stimmen konnten nicht verworfen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFraming</name>
+    <message>
+        <source>Sites That May Show the Polls</source>
+        <translation>Websites, die die Umfragen zeigen dürfen</translation>
+    </message>
+    <message>
+        <source>Other sites show a poll by putting it in a frame on their pages. A page that frames a poll could also hide it under its own buttons and turn its visitors&apos; clicks into votes, so choose which sites may do so.</source>
+        <translation>Andere Websites zeigen eine Umfrage, indem sie sie in einen Rahmen auf ihren Seiten setzen. Eine solche Seite könnte die Umfrage auch unter eigenen Schaltflächen verstecken und die Klicks ihrer Besucher in Stimmen verwandeln; wählen Sie daher, welche Websites das dürfen.</translation>
+    </message>
+    <message>
+        <source>&amp;Only this site and the sites listed below</source>
+        <translation>&amp;Nur diese Website und die unten aufgeführten Websites</translation>
+    </message>
+    <message>
+        <source>&amp;Any site</source>
+        <translation>&amp;Jede Website</translation>
+    </message>
+    <message>
+        <source>&amp;Sites, one address per line (https://www.example.com; https://*.example.com for all its subdomains):</source>
+        <translation>&amp;Websites, eine Adresse je Zeile (https://www.example.com; https://*.example.com für alle ihre Subdomains):</translation>
+    </message>
+    <message>
+        <source>Sites that may show the polls</source>
+        <translation>Websites, die die Umfragen zeigen dürfen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your site ran before this choice existed, so any site may still show its polls in a frame, as before. Sites set up with the newer scripts allow only their own pages and the sites their owner lists. Choose below: nothing changes until you press Ok.</source>
+        <translation>Ihre Website lief schon, bevor es diese Auswahl gab, daher darf jede Website ihre Umfragen weiterhin in einem Rahmen zeigen. Websites, die mit den neueren Skripten eingerichtet wurden, erlauben nur ihre eigenen Seiten und die Websites, die ihr Betreiber aufführt. Wählen Sie unten: Nichts ändert sich, bevor Sie auf OK klicken.</translation>
+    </message>
+    <message>
+        <source>Until then the list is kept in polloptions.php beside the poll scripts. Add this line to it, or add the addresses to the list that is there:</source>
+        <translation>Bis dahin steht die Liste in polloptions.php neben den Umfrageskripten. Fügen Sie dort diese Zeile ein oder ergänzen Sie die Adressen in der vorhandenen Liste:</translation>
+    </message>
+    <message>
+        <source>Put the addresses of your sites in place of the example. Without the line any site may show the polls in a frame.</source>
+        <translation>Setzen Sie die Adressen Ihrer Websites anstelle des Beispiels ein. Ohne die Zeile darf jede Website die Umfragen in einem Rahmen zeigen.</translation>
+    </message>
+    <message>
+        <source>polloptions.php beside the scripts lets these sites show the polls too ($frame_ancestors; change them there): %1. While it lists any, only this site, those sites and the sites above may show the polls.</source>
+        <translation>polloptions.php neben den Skripten erlaubt auch diesen Websites, die Umfragen zu zeigen ($frame_ancestors; dort ändern): %1. Solange dort welche stehen, dürfen nur diese Website, jene Websites und die obigen Websites die Umfragen zeigen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a site address. Write each site as https://www.example.com, or https://*.example.com for all its subdomains.</source>
+        <translation>&quot;%1&quot; ist keine Website-Adresse. Schreiben Sie jede Website als https://www.example.com oder als https://*.example.com für alle ihre Subdomains.</translation>
+    </message>
+    <message>
+        <source>The sites that may show the polls could not be saved: %1</source>
+        <translation>Die Websites, die die Umfragen zeigen dürfen, konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmVotingCodes</name>
+    <message>
+        <source>Voting Codes</source>
+        <translation>Abstimmungscodes</translation>
+    </message>
+    <message>
+        <source>&amp;Codes to make:</source>
+        <translation>Zu erstellende &amp;Codes:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Codes</source>
+        <translation>Codes &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>Codes made now. The site keeps only a fingerprint of each, so they are shown only this once: export or print them before closing.</source>
+        <translation>Jetzt erstellte Codes. Die Website behält von jedem nur einen Fingerabdruck, daher werden sie nur dieses eine Mal gezeigt: Exportieren oder drucken Sie sie vor dem Schließen.</translation>
+    </message>
+    <message>
+        <source>Codes made now</source>
+        <translation>Jetzt erstellte Codes</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Sheet to PDF...</source>
+        <translation>Bogen als &amp;PDF drucken...</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke a code:</source>
+        <translation>Code &amp;widerrufen:</translation>
+    </message>
+    <message>
+        <source>7K3M-Q9TD-X2HB</source>
+        <translation>7K3M-Q9TD-X2HB</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>Wide&amp;rrufen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Poll: %1</source>
+        <translation>Umfrage: %1</translation>
+    </message>
+    <message>
+        <source>This poll is open: anyone can vote in it. From its first code on, it takes votes only with a code, each once.</source>
+        <translation>Diese Umfrage ist offen: Jeder kann darin abstimmen. Ab ihrem ersten Code nimmt sie Stimmen nur mit einem Code an, jeden einmal.</translation>
+    </message>
+    <message>
+        <source>This poll takes votes only with a code. Codes made: %1, used: %2, revoked: %3. Which code voted, and how, is not recorded.</source>
+        <translation>Diese Umfrage nimmt Stimmen nur mit einem Code an. Erstellte Codes: %1, benutzt: %2, widerrufen: %3. Welcher Code wie abgestimmt hat, wird nicht aufgezeichnet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From its first code on, the poll &quot;%1&quot; takes votes only with a code, each once. Make %n code(s)?</source>
+        <translation>
+            <numerusform>Ab ihrem ersten Code nimmt die Umfrage &quot;%1&quot; Stimmen nur mit einem Code an, jeden einmal. %n Code erstellen?</numerusform>
+            <numerusform>Ab ihrem ersten Code nimmt die Umfrage &quot;%1&quot; Stimmen nur mit einem Code an, jeden einmal. %n Codes erstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new code(s). Export or print them now: the site cannot show them again.</source>
+        <translation>
+            <numerusform>%n neuer Code. Exportieren oder drucken Sie ihn jetzt: Die Website kann ihn nicht noch einmal zeigen.</numerusform>
+            <numerusform>%n neue Codes. Exportieren oder drucken Sie sie jetzt: Die Website kann sie nicht noch einmal zeigen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Voting Codes</source>
+        <translation>Abstimmungscodes exportieren</translation>
+    </message>
+    <message>
+        <source>voting codes %1.csv</source>
+        <translation>Abstimmungscodes %1.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code(s) with their personal links saved to %1.</source>
+        <translation>
+            <numerusform>%n Code mit seinem persönlichen Link in %1 gespeichert.</numerusform>
+            <numerusform>%n Codes mit ihren persönlichen Links in %1 gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Voting Codes</source>
+        <translation>Abstimmungscodes drucken</translation>
+    </message>
+    <message>
+        <source>voting codes %1.pdf</source>
+        <translation>Abstimmungscodes %1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet of %n code(s) is in %1, ready to print and cut apart.</source>
+        <translation>
+            <numerusform>Der Bogen mit %n Code liegt in %1, bereit zum Drucken und Zerschneiden.</numerusform>
+            <numerusform>Der Bogen mit %n Codes liegt in %1, bereit zum Drucken und Zerschneiden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoke the code %1? It can no longer vote; a vote it cast stays.</source>
+        <translation>Den Code %1 widerrufen? Er kann dann nicht mehr abstimmen; eine mit ihm abgegebene Stimme bleibt.</translation>
+    </message>
+    <message>
+        <source>The code %1 is revoked.</source>
+        <translation>Der Code %1 ist widerrufen.</translation>
+    </message>
+    <message>
+        <source>The codes made now are not saved, and the site cannot show them again. Close anyway?</source>
+        <translation>Die jetzt erstellten Codes sind nicht gespeichert, und die Website kann sie nicht noch einmal zeigen. Trotzdem schließen?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWpImport</name>
+    <message>
+        <source>Import from WP-Polls</source>
+        <translation>Aus WP-Polls importieren</translation>
+    </message>
+    <message>
+        <source>Brings WP-Polls&apos; polls with their votes and voters into this site. The site&apos;s scripts read WordPress&apos;s tables in a database on their own server: leave Database empty when WordPress shares the scripts&apos; database. Preview writes nothing; importing again adds no poll and changes no count.</source>
+        <translation>Holt die Umfragen von WP-Polls mit ihren Stimmen und Teilnehmenden auf diese Website. Die Skripte der Website lesen die Tabellen von WordPress in einer Datenbank auf ihrem eigenen Server: Lassen Sie Datenbank leer, wenn WordPress die Datenbank der Skripte mitbenutzt. Die Vorschau schreibt nichts; ein erneuter Import fügt keine Umfrage hinzu und ändert keinen Zählerstand.</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>Database that holds WordPress&apos;s tables</source>
+        <translation>Datenbank mit den Tabellen von WordPress</translation>
+    </message>
+    <message>
+        <source>The scripts&apos; own database</source>
+        <translation>Die eigene Datenbank der Skripte</translation>
+    </message>
+    <message>
+        <source>Table &amp;prefix:</source>
+        <translation>Tabellen&amp;präfix:</translation>
+    </message>
+    <message>
+        <source>WordPress&apos;s table prefix</source>
+        <translation>Tabellenpräfix von WordPress</translation>
+    </message>
+    <message>
+        <source>$table_prefix in WordPress&apos;s wp-config.php</source>
+        <translation>$table_prefix in der wp-config.php von WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;WordPress site:</source>
+        <translation>&amp;WordPress-Website:</translation>
+    </message>
+    <message>
+        <source>Address of the WordPress site</source>
+        <translation>Adresse der WordPress-Website</translation>
+    </message>
+    <message>
+        <source>The address of the WordPress site whose posts will show the polls</source>
+        <translation>Die Adresse der WordPress-Website, deren Beiträge die Umfragen zeigen werden</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; poll&amp;s:</source>
+        <translation>Umfragen von WP-Poll&amp;s:</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls</source>
+        <translation>Umfragen von WP-Polls</translation>
+    </message>
+    <message>
+        <source>WP-Polls ID</source>
+        <translation>ID in WP-Polls</translation>
+    </message>
+    <message>
+        <source>Poll Title</source>
+        <translation>Titel der Umfrage</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Stimmen</translation>
+    </message>
+    <message>
+        <source>Voters</source>
+        <translation>Teilnehmende</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Fortschritt des Imports</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>Stand des Imports</translation>
+    </message>
+    <message>
+        <source>P&amp;review</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>What would become of each poll; writes nothing</source>
+        <translation>Was aus jeder Umfrage würde; schreibt nichts</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reading WP-Polls&apos; tables...</source>
+        <translation>Die Tabellen von WP-Polls werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Importing the polls of WP-Polls...</source>
+        <translation>Die Umfragen von WP-Polls werden importiert...</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls could not be read.</source>
+        <translation>Die Umfragen von WP-Polls konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls were not imported.</source>
+        <translation>Die Umfragen von WP-Polls wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>Will be imported</source>
+        <translation>Wird importiert</translation>
+    </message>
+    <message>
+        <source>Imported as poll %1</source>
+        <translation>Als Umfrage %1 importiert</translation>
+    </message>
+    <message>
+        <source>Imported before as poll %1: left as it is</source>
+        <translation>Schon früher als Umfrage %1 importiert: bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Will be skipped</source>
+        <translation>Wird übersprungen</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; tables hold no polls.</source>
+        <translation>Die Tabellen von WP-Polls enthalten keine Umfragen.</translation>
+    </message>
+    <message>
+        <source>To be imported: %1. Imported before, left as they are: %2. To be skipped: %3. Nothing was written.</source>
+        <translation>Zu importieren: %1. Schon früher importiert, bleiben, wie sie sind: %2. Zu überspringen: %3. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Imported: %1. Imported before, left as they are: %2. Skipped: %3.</source>
+        <translation>Importiert: %1. Schon früher importiert, bleiben, wie sie sind: %2. Übersprungen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is among the sites that may show the polls.</source>
+        <translation>%1 gehört zu den Websites, die die Umfragen zeigen dürfen.</translation>
+    </message>
+    <message>
+        <source>Any site may show the polls in a frame now, %1 too. Should you choose to let only the sites you list show them (&quot;Sites That May Show the Polls...&quot; in the menu of the Results button), list %1 there.</source>
+        <translation>Derzeit darf jede Website die Umfragen in einem Rahmen zeigen, auch %1. Sollten Sie nur die von Ihnen aufgeführten Websites zulassen (&quot;Websites, die die Umfragen zeigen dürfen...&quot; im Menü der Schaltfläche Ergebnisse), führen Sie %1 dort auf.</translation>
+    </message>
+    <message>
+        <source>WordPress posts show the polls in a frame, and only the sites in your list may show them. Add %1 to the sites that may show the polls?</source>
+        <translation>WordPress-Beiträge zeigen die Umfragen in einem Rahmen, und nur die Websites Ihrer Liste dürfen sie zeigen. %1 zu den Websites hinzufügen, die die Umfragen zeigen dürfen?</translation>
+    </message>
+    <message>
+        <source>%1 could not be added to the sites that may show the polls: %2</source>
+        <translation>%1 konnte nicht zu den Websites hinzugefügt werden, die die Umfragen zeigen dürfen: %2</translation>
+    </message>
+    <message>
+        <source>%1 may now show the polls.</source>
+        <translation>%1 darf die Umfragen jetzt zeigen.</translation>
+    </message>
+    <message>
+        <source>the WordPress site</source>
+        <translation>die WordPress-Website</translation>
+    </message>
+    <message>
+        <source>WordPress posts show the polls in a frame. Where polloptions.php lists the sites that may frame the polls ($frame_ancestors), %1 must be among them. Add %1 to the sites that may frame the polls?</source>
+        <translation>WordPress-Beiträge zeigen die Umfragen in einem Rahmen. Wo polloptions.php die Websites aufführt, die die Umfragen einrahmen dürfen ($frame_ancestors), muss %1 darunter sein. %1 zu den Websites hinzufügen, die die Umfragen einrahmen dürfen?</translation>
+    </message>
+    <message>
+        <source>The program cannot change that list on this site. Add this line to polloptions.php beside the poll scripts, or add the address to the list that is there:
+
+%1</source>
+        <translation>Das Programm kann diese Liste auf dieser Website nicht ändern. Fügen Sie diese Zeile in polloptions.php neben den Umfrageskripten ein oder ergänzen Sie die Adresse in der vorhandenen Liste:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Put the address of your WordPress site in place of the example.</source>
+        <translation>Setzen Sie die Adresse Ihrer WordPress-Website anstelle des Beispiels ein.</translation>
+    </message>
+    <message>
+        <source>Without the line any site may frame the polls.</source>
+        <translation>Ohne die Zeile darf jede Website die Umfragen einrahmen.</translation>
     </message>
 </context>
 </TS>

@@ -107,6 +107,54 @@
         <source>The backup is damaged or incomplete (%1 at byte %2).</source>
         <translation>La sauvegarde est endommagée ou incomplète (%1 à l’octet %2).</translation>
     </message>
+    <message>
+        <source>blanks without end</source>
+        <translation>des blancs sans fin</translation>
+    </message>
+    <message>
+        <source>a value that is no JSON</source>
+        <translation>une valeur qui n’est pas du JSON</translation>
+    </message>
+    <message>
+        <source>a name expected</source>
+        <translation>un nom attendu</translation>
+    </message>
+    <message>
+        <source>a name without end</source>
+        <translation>un nom sans fin</translation>
+    </message>
+    <message>
+        <source>&quot;:&quot; expected</source>
+        <translation>« : » attendu</translation>
+    </message>
+    <message>
+        <source>A poll or theme of the backup is larger than %1 MB.</source>
+        <translation>Un sondage ou un thème de la sauvegarde dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>a value without end</source>
+        <translation>une valeur sans fin</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;}&quot; expected</source>
+        <translation>« , » ou « } » attendu</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;]&quot; expected</source>
+        <translation>« , » ou « ] » attendu</translation>
+    </message>
+    <message>
+        <source>more after the end of the backup</source>
+        <translation>du contenu après la fin de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>The backup lists %1 %2 after %3: not in the order the scripts write.</source>
+        <translation>La sauvegarde liste %1 %2 après %3 : pas dans l’ordre où les scripts écrivent.</translation>
+    </message>
+    <message>
+        <source>it ends before the backup does</source>
+        <translation>il s’arrête avant la fin de la sauvegarde</translation>
+    </message>
 </context>
 <context>
     <name>BusyGuard</name>
@@ -260,6 +308,10 @@
         <location line="+7"/>
         <source>Not used: the Site URL starts with http://. Every request then carries a code made from the database password that anyone on the network path can read and use to try passwords offline. Use an https:// Site URL if the site has one.</source>
         <translation>Non utilisé&#xa0;: l’URL du site commence par http://. Chaque requête porte alors un code dérivé du mot de passe de la base de données, que toute personne sur le chemin réseau peut lire et utiliser pour essayer des mots de passe hors ligne. Utilisez une URL en https:// si le site en a une.</translation>
+    </message>
+    <message>
+        <source>The front end %1 lacks the site&apos;s voter key: its pages show the polls but refuse votes. Copy pollkey.php from the poll folder of another front end there.</source>
+        <translation>Le frontal %1 n’a pas la clé de vote du site : ses pages montrent les sondages mais refusent les votes. Copiez-y pollkey.php depuis le dossier des sondages d’un autre frontal.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +558,10 @@
         <location line="+3"/>
         <source>The server answered with HTTP status %1.</source>
         <translation>Le serveur a répondu avec le code HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The reply of the server %1 was stopped as it arrived.</source>
+        <translation>La réponse du serveur %1 a été interrompue pendant sa réception.</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1596,96 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <source>The restore was stopped after piece %1 of %2; the polls of those pieces were restored.</source>
         <translation>La restauration a été arrêtée après la partie %1 sur %2&#xa0;; les sondages de ces parties ont été restaurés.</translation>
     </message>
+    <message>
+        <source>Newer poll scripts add voting codes, for polls that only invited people can vote in. Upload the scripts that came with this program to get them.</source>
+        <translation>Des scripts de sondage plus récents ajoutent les codes de vote, pour les sondages où seules les personnes invitées peuvent voter. Envoyez les scripts fournis avec ce programme pour en profiter.</translation>
+    </message>
+    <message>
+        <source>The poll has no voting code %1, or the poll no longer exists.</source>
+        <translation>Le sondage n’a pas de code de vote %1, ou le sondage n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Votes that match these choices arrived or were discarded since the preview, so nothing was discarded. Check the new preview.</source>
+        <translation>Des votes correspondant à ces choix sont arrivés ou ont été mis à l’écart depuis l’aperçu, donc rien n’a été mis à l’écart. Vérifiez le nouvel aperçu.</translation>
+    </message>
+    <message>
+        <source>the site&apos;s reply is not a backup.</source>
+        <translation>la réponse du site n’est pas une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>elle n’a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>less than %1 KB of it came in %2 seconds, so it was given up.</source>
+        <translation>moins de %1 Ko en sont arrivés en %2 secondes, elle a donc été abandonnée.</translation>
+    </message>
+    <message>
+        <source>the scripts&apos; own database</source>
+        <translation>la base de données des scripts</translation>
+    </message>
+    <message>
+        <source>the database &quot;%1&quot;</source>
+        <translation>la base de données « %1 »</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts add the import from WP-Polls. Upload the scripts that came with this program to get it; the site keeps working as it is.</source>
+        <translation>Des scripts de sondage plus récents ajoutent l’importation depuis WP-Polls. Envoyez les scripts fournis avec ce programme pour en profiter ; le site continue de fonctionner tel quel.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>The site refused the table prefix &quot;%1&quot;: it may hold only letters, digits and &quot;_&quot;.</source>
+        <translation>Le site a refusé le préfixe de table « %1 » : il ne peut contenir que des lettres, des chiffres et « _ ».</translation>
+    </message>
+    <message>
+        <source>The site refused the database name &quot;%1&quot;: it may hold only letters, digits and &quot;_&quot;, and scripts that keep their polls in SQLite read WP-Polls&apos; tables only from their own database (leave Database empty).</source>
+        <translation>Le site a refusé le nom de base de données « %1 » : il ne peut contenir que des lettres, des chiffres et « _ », et les scripts qui gardent leurs sondages dans SQLite ne lisent les tables de WP-Polls que dans leur propre base (laissez Base de données vide).</translation>
+    </message>
+    <message>
+        <source>No WP-Polls tables were found: %1 has no tables %2pollsq, %2pollsa and %2pollsip. Check the database and the table prefix ($table_prefix in WordPress&apos;s wp-config.php).</source>
+        <translation>Aucune table de WP-Polls n’a été trouvée : %1 n’a pas de tables %2pollsq, %2pollsa et %2pollsip. Vérifiez la base de données et le préfixe de table ($table_prefix dans le wp-config.php de WordPress).</translation>
+    </message>
+    <message>
+        <source>The tables %1pollsq, %1pollsa and %1pollsip in %2 are not WP-Polls&apos; tables: their columns differ.</source>
+        <translation>Les tables %1pollsq, %1pollsa et %1pollsip de %2 ne sont pas celles de WP-Polls : leurs colonnes diffèrent.</translation>
+    </message>
+    <message>
+        <source>The database user of the poll scripts may not read WP-Polls&apos; tables in %1. Have the database&apos;s administrator run this, then import again:
+%2</source>
+        <translation>L’utilisateur de base de données des scripts de sondage ne peut pas lire les tables de WP-Polls dans %1. Faites exécuter ceci par l’administrateur de la base, puis importez à nouveau :
+%2</translation>
+    </message>
+    <message>
+        <source>The table prefix may hold only letters, digits and &quot;_&quot; (WordPress&apos;s is &quot;wp_&quot; unless it was changed).</source>
+        <translation>Le préfixe de table ne peut contenir que des lettres, des chiffres et « _ » (celui de WordPress est « wp_ » s’il n’a pas été changé).</translation>
+    </message>
+    <message>
+        <source>The database name may hold only letters, digits and &quot;_&quot;; leave it empty for the scripts&apos; own database.</source>
+        <translation>Le nom de base de données ne peut contenir que des lettres, des chiffres et « _ » ; laissez-le vide pour la base des scripts.</translation>
+    </message>
+    <message>
+        <source>Between 1 and %1 codes can be made at a time.</source>
+        <translation>On peut créer entre 1 et %1 codes à la fois.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a voting code: a code has 12 letters and digits, such as 7K3M-Q9TD-X2HB.</source>
+        <translation>« %1 » n’est pas un code de vote : un code a 12 lettres et chiffres, comme 7K3M-Q9TD-X2HB.</translation>
+    </message>
+    <message>
+        <source>The votes of this discard are no longer kept on the server: they were erased with the poll&apos;s voter records after the retention period, so the discard cannot be undone.</source>
+        <translation>Les votes de cette mise à l’écart ne sont plus conservés sur le serveur : ils ont été effacés avec les traces des votants du sondage après la durée de conservation, la mise à l’écart ne peut donc pas être annulée.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts show what a discard takes before it is made, limit it to reasons, networks and hours, and show the votes per wider network and per hour for each answer.</source>
+        <translation>Des scripts de sondage plus récents montrent ce qu’une mise à l’écart retire avant de la faire, la limitent à des motifs, des réseaux et des heures, et montrent les votes par réseau élargi et par heure pour chaque réponse.</translation>
+    </message>
+    <message>
+        <source>The choices of the discard could not be sent to the server.</source>
+        <translation>Les choix de la mise à l’écart n’ont pas pu être envoyés au serveur.</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInstaller</name>
@@ -1712,6 +1858,34 @@ Si les scripts se trouvent vraiment là désormais, indiquez %2 comme URL du sit
         <location line="+16"/>
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Choose them with &quot;Sites That May Show the Polls...&quot; in the menu of the Results button.</source>
+        <translation>Choisissez-les avec « Sites pouvant afficher les sondages... » dans le menu du bouton Résultats.</translation>
+    </message>
+    <message>
+        <source>Where polloptions.php beside the scripts lists the sites that may show the polls in a frame ($frame_ancestors), the page must be on a site in that list.</source>
+        <translation>Là où polloptions.php à côté des scripts liste les sites pouvant afficher les sondages dans un cadre ($frame_ancestors), la page doit se trouver sur un site de cette liste.</translation>
+    </message>
+    <message>
+        <source>Which sites may show the poll in a frame could not be read: %1</source>
+        <translation>Les sites pouvant afficher le sondage dans un cadre n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>Any site&apos;s pages may still show this poll in a frame, as before. Sites set up with the newer scripts allow only their own pages and the sites their owner lists.</source>
+        <translation>Les pages de n’importe quel site peuvent toujours afficher ce sondage dans un cadre, comme avant. Les sites installés avec les scripts plus récents n’autorisent que leurs propres pages et les sites que leur propriétaire liste.</translation>
+    </message>
+    <message>
+        <source>Any site&apos;s pages may show this poll in a frame.</source>
+        <translation>Les pages de n’importe quel site peuvent afficher ce sondage dans un cadre.</translation>
+    </message>
+    <message>
+        <source>Only pages of this site can show this poll in a frame: other sites&apos; pages cannot show it until you list those sites.</source>
+        <translation>Seules les pages de ce site peuvent afficher ce sondage dans un cadre : les pages d’autres sites ne le peuvent pas tant que vous ne listez pas ces sites.</translation>
+    </message>
+    <message>
+        <source>Pages of this site and of these sites may show this poll in a frame: %1. Other sites&apos; pages cannot show it until you list them.</source>
+        <translation>Les pages de ce site et de ces sites peuvent afficher ce sondage dans un cadre : %1. Les pages d’autres sites ne le peuvent pas tant que vous ne les listez pas.</translation>
     </message>
 </context>
 <context>
@@ -2491,6 +2665,42 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+4"/>
         <source>The polls could not be deleted here; they are now on both sites.</source>
         <translation>Impossible de supprimer les sondages ici&#xa0;; ils sont maintenant sur les deux sites.</translation>
+    </message>
+    <message>
+        <source>The backup could not be stored on this computer: %1</source>
+        <translation>La sauvegarde n’a pas pu être enregistrée sur cet ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>The sites that may show the polls could not be read: %1</source>
+        <translation>Les sites pouvant afficher les sondages n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>Voting Codes...</source>
+        <translation>Codes de vote...</translation>
+    </message>
+    <message>
+        <source>Import from WP-Polls...</source>
+        <translation>Importer depuis WP-Polls...</translation>
+    </message>
+    <message>
+        <source>Sites That May Show the Polls...</source>
+        <translation>Sites pouvant afficher les sondages...</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is changing the list of sites. %1 is chosen as soon as it has finished.</source>
+        <translation>Une autre copie du programme modifie la liste des sites. %1 sera choisi dès qu’elle aura fini.</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Ne plus attendre</translation>
+    </message>
+    <message>
+        <source>Waiting for the Sites</source>
+        <translation>En attente des sites</translation>
+    </message>
+    <message>
+        <source>The polls chosen make more than %1 MB, more than a copy between sites carries at once. Copy fewer polls at a time, or back up this site and restore the file on %2.</source>
+        <translation>Les sondages choisis font plus de %1 Mo, plus qu’une copie entre sites n’en transporte à la fois. Copiez moins de sondages à la fois, ou sauvegardez ce site et restaurez le fichier sur %2.</translation>
     </message>
 </context>
 <context>
@@ -3361,6 +3571,114 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>The discard could not be undone: %1</source>
         <translation>Impossible d’annuler la mise à l’écart&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Wid&amp;er networks (IPv4 /16, IPv6 /32; keyed hashes):</source>
+        <translation>Rés&amp;eaux élargis (IPv4 /16, IPv6 /32 ; empreintes à clé) :</translation>
+    </message>
+    <message>
+        <source>Busiest wider networks with their votes and shares</source>
+        <translation>Réseaux élargis les plus actifs avec leurs votes et leurs parts</translation>
+    </message>
+    <message>
+        <source>Wider network</source>
+        <translation>Réseau élargi</translation>
+    </message>
+    <message>
+        <source>Votes per hour &amp;for each answer (in brackets: of a surge):</source>
+        <translation>Votes par heure p&amp;our chaque réponse (entre parenthèses : d’un afflux) :</translation>
+    </message>
+    <message>
+        <source>Votes per hour for each answer, newest hour first</source>
+        <translation>Votes par heure pour chaque réponse, heure la plus récente d’abord</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Limited to</source>
+        <translation>Limité à</translation>
+    </message>
+    <message>
+        <source>Double-click an answer&apos;s votes to review that hour&apos;s surge for discarding.</source>
+        <translation>Double-cliquez sur les votes d’une réponse pour examiner l’afflux de cette heure en vue d’une mise à l’écart.</translation>
+    </message>
+    <message>
+        <source>Without the site&apos;s voter key lately, so their visitors could not vote: %1. Copy pollkey.php there from another front end&apos;s poll folder.</source>
+        <translation>Récemment sans la clé de vote du site, leurs visiteurs n’ont donc pas pu voter : %1. Copiez-y pollkey.php depuis le dossier des sondages d’un autre frontal.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts add the votes per wider network and per hour for each answer, and show what a discard takes before it is made.</source>
+        <translation>Des scripts de sondage plus récents ajoutent les votes par réseau élargi et par heure pour chaque réponse, et montrent ce qu’une mise à l’écart retire avant de la faire.</translation>
+    </message>
+    <message>
+        <source>The spread of the votes could not be read: %1</source>
+        <translation>La répartition des votes n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>Networks with votes: %1</source>
+        <translation>Réseaux avec des votes : %1</translation>
+    </message>
+    <message>
+        <source>Wider networks: %1</source>
+        <translation>Réseaux élargis : %1</translation>
+    </message>
+    <message>
+        <source>Votes of a poll-wide surge still counted: %1</source>
+        <translation>Votes d’un afflux sur tout le sondage encore comptés : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Active, its votes erased</source>
+        <translation>Active, ses votes effacés</translation>
+    </message>
+    <message>
+        <source>Suspicious votes</source>
+        <translation>Votes suspects</translation>
+    </message>
+    <message>
+        <source>networks %1</source>
+        <translation>réseaux %1</translation>
+    </message>
+    <message>
+        <source>answer %1</source>
+        <translation>réponse %1</translation>
+    </message>
+    <message>
+        <source>answers %1</source>
+        <translation>réponses %1</translation>
+    </message>
+    <message>
+        <source>hours %1 to %2</source>
+        <translation>heures de %1 à %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>première</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernière</translation>
+    </message>
+    <message>
+        <source>The votes of this discard were erased with the poll&apos;s voter records after the retention period.</source>
+        <translation>Les votes de cette mise à l’écart ont été effacés avec les traces des votants du sondage après la durée de conservation.</translation>
+    </message>
+    <message>
+        <source>What a discard would take could not be read: %1</source>
+        <translation>Ce qu’une mise à l’écart retirerait n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>There were no votes left to discard.</source>
+        <translation>Il ne restait aucun vote à mettre à l’écart.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts show what a discard takes before it is made.</source>
+        <translation>Des scripts de sondage plus récents montrent ce qu’une mise à l’écart retire avant de la faire.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSchedule</name>
@@ -4181,6 +4499,638 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+48"/>
         <source>The embedded browser is not available: %1</source>
         <translation>Le navigateur intégré n’est pas disponible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeSheet</name>
+    <message>
+        <source>The link of code %1 is too long for a QR code.</source>
+        <translation>Le lien du code %1 est trop long pour un code QR.</translation>
+    </message>
+    <message>
+        <source>Voting codes: %1</source>
+        <translation>Codes de vote : %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+</context>
+<context>
+    <name>TFramingClient</name>
+    <message>
+        <source>Newer poll scripts keep the list of sites that may show your polls in a frame. Upload the scripts that came with this program to choose them here.</source>
+        <translation>Des scripts de sondage plus récents tiennent la liste des sites qui peuvent afficher vos sondages dans un cadre. Envoyez les scripts fournis avec ce programme pour les choisir ici.</translation>
+    </message>
+    <message>
+        <source>The scripts refused the list: each line must be a site address such as https://www.example.com, and the whole list must stay under 2,000 characters.</source>
+        <translation>Les scripts ont refusé la liste : chaque ligne doit être une adresse de site comme https://www.example.com, et la liste entière doit rester sous 2 000 caractères.</translation>
+    </message>
+    <message>
+        <source>The server refused the value of &quot;%1&quot;.</source>
+        <translation>Le serveur a refusé la valeur de « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>La réponse du serveur n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a framing choice.</source>
+        <translation>« %1 » n’est pas un choix d’affichage en cadre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a site address such as https://www.example.com.</source>
+        <translation>« %1 » n’est pas une adresse de site comme https://www.example.com.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDiscardPreview</name>
+    <message>
+        <source>Discard Votes</source>
+        <translation>Mettre des votes à l’écart</translation>
+    </message>
+    <message>
+        <source>Reasons</source>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>Sent &amp;without the poll&apos;s form</source>
+        <translation>Envoyés &amp;sans le formulaire du sondage</translation>
+    </message>
+    <message>
+        <source>F&amp;orged or reused challenge</source>
+        <translation>Défi &amp;falsifié ou réutilisé</translation>
+    </message>
+    <message>
+        <source>Answered &amp;faster than people read</source>
+        <translation>Répondus plus &amp;vite qu’on ne lit</translation>
+    </message>
+    <message>
+        <source>&amp;Burst beyond a network&apos;s pace</source>
+        <translation>&amp;Rafale au-delà du rythme d’un réseau</translation>
+    </message>
+    <message>
+        <source>Ballots of a poll-wide s&amp;urge</source>
+        <translation>Bulletins d’un &amp;afflux sur tout le sondage</translation>
+    </message>
+    <message>
+        <source>&amp;Networks (none ticked: all):</source>
+        <translation>Réseau&amp;x (aucun coché : tous) :</translation>
+    </message>
+    <message>
+        <source>Networks to limit the discard to</source>
+        <translation>Réseaux auxquels limiter la mise à l’écart</translation>
+    </message>
+    <message>
+        <source>&amp;Answers (none ticked: all):</source>
+        <translation>Répo&amp;nses (aucune cochée : toutes) :</translation>
+    </message>
+    <message>
+        <source>Answers to limit the discard to</source>
+        <translation>Réponses auxquelles limiter la mise à l’écart</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;De :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Jusqu’à :</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>A&amp;perçu</translation>
+    </message>
+    <message>
+        <source>What the discard takes out</source>
+        <translation>Ce que la mise à l’écart retire</translation>
+    </message>
+    <message>
+        <source>Taken out</source>
+        <translation>Retirés</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Votes</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Votes...</source>
+        <translation>&amp;Mettre les votes à l’écart...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose which kept votes to take out of the counts. The preview shows what the discard takes, by reason, by network and for each answer; nothing changes until you confirm.</source>
+        <translation>Choisissez quels votes conservés retirer des compteurs. L’aperçu montre ce que la mise à l’écart retire, par motif, par réseau et pour chaque réponse ; rien ne change avant votre confirmation.</translation>
+    </message>
+    <message>
+        <source>Every ballot that came in while the whole poll took votes faster than people do, people&apos;s votes among them. Discard these only when the surge was a cheat.</source>
+        <translation>Chaque bulletin arrivé pendant que le sondage entier recevait des votes plus vite que des personnes ne votent, y compris les votes de personnes. Ne les mettez à l’écart que si l’afflux était une tricherie.</translation>
+    </message>
+    <message>
+        <source>Any hour</source>
+        <translation>N’importe quelle heure</translation>
+    </message>
+    <message>
+        <source>Sent without the poll&apos;s form</source>
+        <translation>Envoyés sans le formulaire du sondage</translation>
+    </message>
+    <message>
+        <source>Forged or reused challenge</source>
+        <translation>Défi falsifié ou réutilisé</translation>
+    </message>
+    <message>
+        <source>Answered faster than people read</source>
+        <translation>Répondus plus vite qu’on ne lit</translation>
+    </message>
+    <message>
+        <source>Burst beyond a network&apos;s pace</source>
+        <translation>Rafale au-delà du rythme d’un réseau</translation>
+    </message>
+    <message>
+        <source>Ballots of a poll-wide surge</source>
+        <translation>Bulletins d’un afflux sur tout le sondage</translation>
+    </message>
+    <message>
+        <source>%1 (wider): %2</source>
+        <translation>%1 (élargi) : %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Tick at least one reason.</source>
+        <translation>Cochez au moins un motif.</translation>
+    </message>
+    <message>
+        <source>The last hour comes before the first.</source>
+        <translation>La dernière heure précède la première.</translation>
+    </message>
+    <message>
+        <source>The preview could not be read: %1</source>
+        <translation>L’aperçu n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>No counted votes match these choices.</source>
+        <translation>Aucun vote compté ne correspond à ces choix.</translation>
+    </message>
+    <message>
+        <source>The discard takes out 1 vote.</source>
+        <translation>La mise à l’écart retire 1 vote.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The discard takes out %Ln votes.</source>
+        <translation>
+            <numerusform>La mise à l’écart retire %Ln vote.</numerusform>
+            <numerusform>La mise à l’écart retire %Ln votes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Networks: %1</source>
+        <translation>Réseaux : %1</translation>
+    </message>
+    <message>
+        <source>Wider networks: %1</source>
+        <translation>Réseaux élargis : %1</translation>
+    </message>
+    <message>
+        <source>Hours: %1 to %2</source>
+        <translation>Heures : de %1 à %2</translation>
+    </message>
+    <message>
+        <source>A surge&apos;s ballots include people who voted during it.</source>
+        <translation>Les bulletins d’un afflux comprennent des personnes qui ont voté pendant celui-ci.</translation>
+    </message>
+    <message>
+        <source>By reason</source>
+        <translation>Par motif</translation>
+    </message>
+    <message>
+        <source>By network (keyed hashes, never addresses)</source>
+        <translation>Par réseau (empreintes à clé, jamais d’adresses)</translation>
+    </message>
+    <message>
+        <source>Other networks: %1</source>
+        <translation>Autres réseaux : %1</translation>
+    </message>
+    <message>
+        <source>By wider network</source>
+        <translation>Par réseau élargi</translation>
+    </message>
+    <message>
+        <source>For each answer</source>
+        <translation>Pour chaque réponse</translation>
+    </message>
+    <message>
+        <source>The choices changed: press Preview to see what they take out.</source>
+        <translation>Les choix ont changé : cliquez sur Aperçu pour voir ce qu’ils retirent.</translation>
+    </message>
+    <message>
+        <source>Discard the 1 vote this preview shows? It is taken out of the counts.</source>
+        <translation>Mettre à l’écart le vote que montre cet aperçu ? Il est retiré des compteurs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard the %Ln votes this preview shows? They are taken out of the counts.</source>
+        <translation>
+            <numerusform>Mettre à l’écart le %Ln vote que montre cet aperçu ? Il est retiré des compteurs.</numerusform>
+            <numerusform>Mettre à l’écart les %Ln votes que montre cet aperçu ? Ils sont retirés des compteurs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can undo this while the poll takes votes.</source>
+        <translation>Vous pouvez l’annuler tant que le sondage prend des votes.</translation>
+    </message>
+    <message>
+        <source>The votes could not be discarded: %1</source>
+        <translation>Les votes n’ont pas pu être mis à l’écart : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFraming</name>
+    <message>
+        <source>Sites That May Show the Polls</source>
+        <translation>Sites pouvant afficher les sondages</translation>
+    </message>
+    <message>
+        <source>Other sites show a poll by putting it in a frame on their pages. A page that frames a poll could also hide it under its own buttons and turn its visitors&apos; clicks into votes, so choose which sites may do so.</source>
+        <translation>D’autres sites affichent un sondage en le plaçant dans un cadre sur leurs pages. Une page qui encadre un sondage pourrait aussi le cacher sous ses propres boutons et changer les clics de ses visiteurs en votes ; choisissez donc quels sites peuvent le faire.</translation>
+    </message>
+    <message>
+        <source>&amp;Only this site and the sites listed below</source>
+        <translation>&amp;Seulement ce site et les sites listés ci-dessous</translation>
+    </message>
+    <message>
+        <source>&amp;Any site</source>
+        <translation>&amp;N’importe quel site</translation>
+    </message>
+    <message>
+        <source>&amp;Sites, one address per line (https://www.example.com; https://*.example.com for all its subdomains):</source>
+        <translation>S&amp;ites, une adresse par ligne (https://www.example.com ; https://*.example.com pour tous ses sous-domaines) :</translation>
+    </message>
+    <message>
+        <source>Sites that may show the polls</source>
+        <translation>Sites pouvant afficher les sondages</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your site ran before this choice existed, so any site may still show its polls in a frame, as before. Sites set up with the newer scripts allow only their own pages and the sites their owner lists. Choose below: nothing changes until you press Ok.</source>
+        <translation>Votre site fonctionnait avant que ce choix n’existe, donc n’importe quel site peut toujours afficher ses sondages dans un cadre, comme avant. Les sites installés avec les scripts plus récents n’autorisent que leurs propres pages et les sites que leur propriétaire liste. Choisissez ci-dessous : rien ne change avant que vous cliquiez sur OK.</translation>
+    </message>
+    <message>
+        <source>Until then the list is kept in polloptions.php beside the poll scripts. Add this line to it, or add the addresses to the list that is there:</source>
+        <translation>D’ici là, la liste se trouve dans polloptions.php à côté des scripts de sondage. Ajoutez-y cette ligne, ou ajoutez les adresses à la liste qui s’y trouve :</translation>
+    </message>
+    <message>
+        <source>Put the addresses of your sites in place of the example. Without the line any site may show the polls in a frame.</source>
+        <translation>Mettez les adresses de vos sites à la place de l’exemple. Sans cette ligne, n’importe quel site peut afficher les sondages dans un cadre.</translation>
+    </message>
+    <message>
+        <source>polloptions.php beside the scripts lets these sites show the polls too ($frame_ancestors; change them there): %1. While it lists any, only this site, those sites and the sites above may show the polls.</source>
+        <translation>polloptions.php à côté des scripts permet aussi à ces sites d’afficher les sondages ($frame_ancestors ; modifiez-les là) : %1. Tant qu’il en liste, seuls ce site, ces sites et les sites ci-dessus peuvent afficher les sondages.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a site address. Write each site as https://www.example.com, or https://*.example.com for all its subdomains.</source>
+        <translation>« %1 » n’est pas une adresse de site. Écrivez chaque site sous la forme https://www.example.com, ou https://*.example.com pour tous ses sous-domaines.</translation>
+    </message>
+    <message>
+        <source>The sites that may show the polls could not be saved: %1</source>
+        <translation>Les sites pouvant afficher les sondages n’ont pas pu être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmVotingCodes</name>
+    <message>
+        <source>Voting Codes</source>
+        <translation>Codes de vote</translation>
+    </message>
+    <message>
+        <source>&amp;Codes to make:</source>
+        <translation>&amp;Codes à créer :</translation>
+    </message>
+    <message>
+        <source>&amp;Make Codes</source>
+        <translation>&amp;Générer les codes</translation>
+    </message>
+    <message>
+        <source>Codes made now. The site keeps only a fingerprint of each, so they are shown only this once: export or print them before closing.</source>
+        <translation>Codes créés maintenant. Le site ne garde qu’une empreinte de chacun, ils ne sont donc montrés que cette fois : exportez-les ou imprimez-les avant de fermer.</translation>
+    </message>
+    <message>
+        <source>Codes made now</source>
+        <translation>Codes créés maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Sheet to PDF...</source>
+        <translation>&amp;Imprimer la feuille en PDF...</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke a code:</source>
+        <translation>Ré&amp;voquer un code :</translation>
+    </message>
+    <message>
+        <source>7K3M-Q9TD-X2HB</source>
+        <translation>7K3M-Q9TD-X2HB</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>&amp;Révoquer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Poll: %1</source>
+        <translation>Sondage : %1</translation>
+    </message>
+    <message>
+        <source>This poll is open: anyone can vote in it. From its first code on, it takes votes only with a code, each once.</source>
+        <translation>Ce sondage est ouvert : tout le monde peut y voter. Dès son premier code, il ne prend les votes qu’avec un code, chacun une fois.</translation>
+    </message>
+    <message>
+        <source>This poll takes votes only with a code. Codes made: %1, used: %2, revoked: %3. Which code voted, and how, is not recorded.</source>
+        <translation>Ce sondage ne prend les votes qu’avec un code. Codes créés : %1, utilisés : %2, révoqués : %3. Quel code a voté, et comment, n’est pas enregistré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From its first code on, the poll &quot;%1&quot; takes votes only with a code, each once. Make %n code(s)?</source>
+        <translation>
+            <numerusform>Dès son premier code, le sondage « %1 » ne prend les votes qu’avec un code, chacun une fois. Créer %n code ?</numerusform>
+            <numerusform>Dès son premier code, le sondage « %1 » ne prend les votes qu’avec un code, chacun une fois. Créer %n codes ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new code(s). Export or print them now: the site cannot show them again.</source>
+        <translation>
+            <numerusform>%n nouveau code. Exportez-le ou imprimez-le maintenant : le site ne peut plus le montrer.</numerusform>
+            <numerusform>%n nouveaux codes. Exportez-les ou imprimez-les maintenant : le site ne peut plus les montrer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Voting Codes</source>
+        <translation>Exporter les codes de vote</translation>
+    </message>
+    <message>
+        <source>voting codes %1.csv</source>
+        <translation>codes de vote %1.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code(s) with their personal links saved to %1.</source>
+        <translation>
+            <numerusform>%n code avec son lien personnel enregistré dans %1.</numerusform>
+            <numerusform>%n codes avec leurs liens personnels enregistrés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Voting Codes</source>
+        <translation>Imprimer les codes de vote</translation>
+    </message>
+    <message>
+        <source>voting codes %1.pdf</source>
+        <translation>codes de vote %1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet of %n code(s) is in %1, ready to print and cut apart.</source>
+        <translation>
+            <numerusform>La feuille de %n code est dans %1, prête à imprimer et à découper.</numerusform>
+            <numerusform>La feuille de %n codes est dans %1, prête à imprimer et à découper.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoke the code %1? It can no longer vote; a vote it cast stays.</source>
+        <translation>Révoquer le code %1 ? Il ne pourra plus voter ; un vote déjà exprimé avec lui reste.</translation>
+    </message>
+    <message>
+        <source>The code %1 is revoked.</source>
+        <translation>Le code %1 est révoqué.</translation>
+    </message>
+    <message>
+        <source>The codes made now are not saved, and the site cannot show them again. Close anyway?</source>
+        <translation>Les codes créés maintenant ne sont pas enregistrés, et le site ne peut plus les montrer. Fermer quand même ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWpImport</name>
+    <message>
+        <source>Import from WP-Polls</source>
+        <translation>Importer depuis WP-Polls</translation>
+    </message>
+    <message>
+        <source>Brings WP-Polls&apos; polls with their votes and voters into this site. The site&apos;s scripts read WordPress&apos;s tables in a database on their own server: leave Database empty when WordPress shares the scripts&apos; database. Preview writes nothing; importing again adds no poll and changes no count.</source>
+        <translation>Apporte sur ce site les sondages de WP-Polls avec leurs votes et leurs votants. Les scripts du site lisent les tables de WordPress dans une base de données de leur propre serveur : laissez Base de données vide quand WordPress partage la base des scripts. L’aperçu n’écrit rien ; importer à nouveau n’ajoute aucun sondage et ne change aucun compteur.</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Base de données :</translation>
+    </message>
+    <message>
+        <source>Database that holds WordPress&apos;s tables</source>
+        <translation>Base de données qui contient les tables de WordPress</translation>
+    </message>
+    <message>
+        <source>The scripts&apos; own database</source>
+        <translation>La base de données des scripts</translation>
+    </message>
+    <message>
+        <source>Table &amp;prefix:</source>
+        <translation>&amp;Préfixe de table :</translation>
+    </message>
+    <message>
+        <source>WordPress&apos;s table prefix</source>
+        <translation>Préfixe de table de WordPress</translation>
+    </message>
+    <message>
+        <source>$table_prefix in WordPress&apos;s wp-config.php</source>
+        <translation>$table_prefix dans le wp-config.php de WordPress</translation>
+    </message>
+    <message>
+        <source>&amp;WordPress site:</source>
+        <translation>Site &amp;WordPress :</translation>
+    </message>
+    <message>
+        <source>Address of the WordPress site</source>
+        <translation>Adresse du site WordPress</translation>
+    </message>
+    <message>
+        <source>The address of the WordPress site whose posts will show the polls</source>
+        <translation>L’adresse du site WordPress dont les articles afficheront les sondages</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; poll&amp;s:</source>
+        <translation>&amp;Sondages de WP-Polls :</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls</source>
+        <translation>Sondages de WP-Polls</translation>
+    </message>
+    <message>
+        <source>WP-Polls ID</source>
+        <translation>ID WP-Polls</translation>
+    </message>
+    <message>
+        <source>Poll Title</source>
+        <translation>Titre du sondage</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Votes</translation>
+    </message>
+    <message>
+        <source>Voters</source>
+        <translation>Votants</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Progression de l’importation</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>État de l’importation</translation>
+    </message>
+    <message>
+        <source>P&amp;review</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>What would become of each poll; writes nothing</source>
+        <translation>Ce que deviendrait chaque sondage ; n’écrit rien</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reading WP-Polls&apos; tables...</source>
+        <translation>Lecture des tables de WP-Polls...</translation>
+    </message>
+    <message>
+        <source>Importing the polls of WP-Polls...</source>
+        <translation>Importation des sondages de WP-Polls...</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls could not be read.</source>
+        <translation>Les sondages de WP-Polls n’ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls were not imported.</source>
+        <translation>Les sondages de WP-Polls n’ont pas été importés.</translation>
+    </message>
+    <message>
+        <source>Will be imported</source>
+        <translation>Sera importé</translation>
+    </message>
+    <message>
+        <source>Imported as poll %1</source>
+        <translation>Importé comme sondage %1</translation>
+    </message>
+    <message>
+        <source>Imported before as poll %1: left as it is</source>
+        <translation>Déjà importé comme sondage %1 : laissé tel quel</translation>
+    </message>
+    <message>
+        <source>Will be skipped</source>
+        <translation>Sera ignoré</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; tables hold no polls.</source>
+        <translation>Les tables de WP-Polls ne contiennent aucun sondage.</translation>
+    </message>
+    <message>
+        <source>To be imported: %1. Imported before, left as they are: %2. To be skipped: %3. Nothing was written.</source>
+        <translation>À importer : %1. Déjà importés, laissés tels quels : %2. À ignorer : %3. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Imported: %1. Imported before, left as they are: %2. Skipped: %3.</source>
+        <translation>Importés : %1. Déjà importés, laissés tels quels : %2. Ignorés : %3.</translation>
+    </message>
+    <message>
+        <source>%1 is among the sites that may show the polls.</source>
+        <translation>%1 fait partie des sites pouvant afficher les sondages.</translation>
+    </message>
+    <message>
+        <source>Any site may show the polls in a frame now, %1 too. Should you choose to let only the sites you list show them (&quot;Sites That May Show the Polls...&quot; in the menu of the Results button), list %1 there.</source>
+        <translation>N’importe quel site peut maintenant afficher les sondages dans un cadre, %1 aussi. Si vous choisissez de ne laisser que les sites listés les afficher (« Sites pouvant afficher les sondages... » dans le menu du bouton Résultats), listez-y %1.</translation>
+    </message>
+    <message>
+        <source>WordPress posts show the polls in a frame, and only the sites in your list may show them. Add %1 to the sites that may show the polls?</source>
+        <translation>Les articles WordPress affichent les sondages dans un cadre, et seuls les sites de votre liste peuvent les afficher. Ajouter %1 aux sites pouvant afficher les sondages ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be added to the sites that may show the polls: %2</source>
+        <translation>%1 n’a pas pu être ajouté aux sites pouvant afficher les sondages : %2</translation>
+    </message>
+    <message>
+        <source>%1 may now show the polls.</source>
+        <translation>%1 peut désormais afficher les sondages.</translation>
+    </message>
+    <message>
+        <source>the WordPress site</source>
+        <translation>le site WordPress</translation>
+    </message>
+    <message>
+        <source>WordPress posts show the polls in a frame. Where polloptions.php lists the sites that may frame the polls ($frame_ancestors), %1 must be among them. Add %1 to the sites that may frame the polls?</source>
+        <translation>Les articles WordPress affichent les sondages dans un cadre. Là où polloptions.php liste les sites pouvant encadrer les sondages ($frame_ancestors), %1 doit en faire partie. Ajouter %1 aux sites pouvant encadrer les sondages ?</translation>
+    </message>
+    <message>
+        <source>The program cannot change that list on this site. Add this line to polloptions.php beside the poll scripts, or add the address to the list that is there:
+
+%1</source>
+        <translation>Le programme ne peut pas modifier cette liste sur ce site. Ajoutez cette ligne à polloptions.php à côté des scripts de sondage, ou ajoutez l’adresse à la liste qui s’y trouve :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Put the address of your WordPress site in place of the example.</source>
+        <translation>Mettez l’adresse de votre site WordPress à la place de l’exemple.</translation>
+    </message>
+    <message>
+        <source>Without the line any site may frame the polls.</source>
+        <translation>Sans cette ligne, n’importe quel site peut encadrer les sondages.</translation>
     </message>
 </context>
 </TS>

@@ -107,6 +107,54 @@
         <source>The backup is damaged or incomplete (%1 at byte %2).</source>
         <translation>Kopia zapasowa jest uszkodzona lub niekompletna (%1 w bajcie %2).</translation>
     </message>
+    <message>
+        <source>blanks without end</source>
+        <translation>odstępy bez końca</translation>
+    </message>
+    <message>
+        <source>a value that is no JSON</source>
+        <translation>wartość, która nie jest JSON-em</translation>
+    </message>
+    <message>
+        <source>a name expected</source>
+        <translation>oczekiwano nazwy</translation>
+    </message>
+    <message>
+        <source>a name without end</source>
+        <translation>nazwa bez końca</translation>
+    </message>
+    <message>
+        <source>&quot;:&quot; expected</source>
+        <translation>oczekiwano &quot;:&quot;</translation>
+    </message>
+    <message>
+        <source>A poll or theme of the backup is larger than %1 MB.</source>
+        <translation>Ankieta lub motyw w kopii zapasowej jest większy niż %1 MB.</translation>
+    </message>
+    <message>
+        <source>a value without end</source>
+        <translation>wartość bez końca</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;}&quot; expected</source>
+        <translation>oczekiwano &quot;,&quot; lub &quot;}&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;,&quot; or &quot;]&quot; expected</source>
+        <translation>oczekiwano &quot;,&quot; lub &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>more after the end of the backup</source>
+        <translation>dalsza treść po końcu kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>The backup lists %1 %2 after %3: not in the order the scripts write.</source>
+        <translation>Kopia zapasowa wymienia %1 %2 po %3: nie w kolejności, w jakiej zapisują skrypty.</translation>
+    </message>
+    <message>
+        <source>it ends before the backup does</source>
+        <translation>kończy się przed końcem kopii zapasowej</translation>
+    </message>
 </context>
 <context>
     <name>BusyGuard</name>
@@ -261,6 +309,10 @@
         <location line="+7"/>
         <source>Not used: the Site URL starts with http://. Every request then carries a code made from the database password that anyone on the network path can read and use to try passwords offline. Use an https:// Site URL if the site has one.</source>
         <translation>Nieużywane: adres witryny zaczyna się od http://. Każde żądanie niesie wtedy kod utworzony z hasła bazy danych, który każdy na trasie sieciowej może odczytać i wykorzystać do odgadywania haseł offline. Użyj adresu https://, jeśli witryna go ma.</translation>
+    </message>
+    <message>
+        <source>The front end %1 lacks the site&apos;s voter key: its pages show the polls but refuse votes. Copy pollkey.php from the poll folder of another front end there.</source>
+        <translation>Serwerowi frontowemu %1 brakuje klucza głosowania witryny: jego strony pokazują ankiety, ale odrzucają głosy. Skopiuj tam pollkey.php z folderu ankiet innego serwera frontowego.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +560,10 @@
         <location line="+3"/>
         <source>The server answered with HTTP status %1.</source>
         <translation>Serwer odpowiedział kodem HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The reply of the server %1 was stopped as it arrived.</source>
+        <translation>Odpowiedź serwera %1 została przerwana w trakcie odbioru.</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1598,96 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <source>The restore was stopped after piece %1 of %2; the polls of those pieces were restored.</source>
         <translation>Przywracanie zatrzymano po części %1 z %2; ankiety z tych części zostały przywrócone.</translation>
     </message>
+    <message>
+        <source>Newer poll scripts add voting codes, for polls that only invited people can vote in. Upload the scripts that came with this program to get them.</source>
+        <translation>Nowsze skrypty ankiet dodają kody do głosowania dla ankiet, w których głosować mogą tylko zaproszone osoby. Wgraj skrypty dołączone do tego programu, aby z nich korzystać.</translation>
+    </message>
+    <message>
+        <source>The poll has no voting code %1, or the poll no longer exists.</source>
+        <translation>Ankieta nie ma kodu do głosowania %1 albo ankieta już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Votes that match these choices arrived or were discarded since the preview, so nothing was discarded. Check the new preview.</source>
+        <translation>Od podglądu napłynęły lub zostały odrzucone głosy pasujące do tych wyborów, więc nic nie odrzucono. Sprawdź nowy podgląd.</translation>
+    </message>
+    <message>
+        <source>the site&apos;s reply is not a backup.</source>
+        <translation>odpowiedź witryny nie jest kopią zapasową.</translation>
+    </message>
+    <message>
+        <source>it could not be stored: %1</source>
+        <translation>nie udało się jej zapisać: %1</translation>
+    </message>
+    <message>
+        <source>less than %1 KB of it came in %2 seconds, so it was given up.</source>
+        <translation>w ciągu %2 sekund nadeszło jej mniej niż %1 KB, więc z niej zrezygnowano.</translation>
+    </message>
+    <message>
+        <source>the scripts&apos; own database</source>
+        <translation>własna baza danych skryptów</translation>
+    </message>
+    <message>
+        <source>the database &quot;%1&quot;</source>
+        <translation>baza danych &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts add the import from WP-Polls. Upload the scripts that came with this program to get it; the site keeps working as it is.</source>
+        <translation>Nowsze skrypty ankiet dodają import z WP-Polls. Wgraj skrypty dołączone do tego programu, aby z niego korzystać; witryna działa dalej tak jak teraz.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nic nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>The site refused the table prefix &quot;%1&quot;: it may hold only letters, digits and &quot;_&quot;.</source>
+        <translation>Witryna odrzuciła prefiks tabel &quot;%1&quot;: może on zawierać tylko litery, cyfry i &quot;_&quot;.</translation>
+    </message>
+    <message>
+        <source>The site refused the database name &quot;%1&quot;: it may hold only letters, digits and &quot;_&quot;, and scripts that keep their polls in SQLite read WP-Polls&apos; tables only from their own database (leave Database empty).</source>
+        <translation>Witryna odrzuciła nazwę bazy danych &quot;%1&quot;: może ona zawierać tylko litery, cyfry i &quot;_&quot;, a skrypty trzymające ankiety w SQLite czytają tabele WP-Polls tylko z własnej bazy danych (zostaw pole Baza danych puste).</translation>
+    </message>
+    <message>
+        <source>No WP-Polls tables were found: %1 has no tables %2pollsq, %2pollsa and %2pollsip. Check the database and the table prefix ($table_prefix in WordPress&apos;s wp-config.php).</source>
+        <translation>Nie znaleziono tabel WP-Polls: %1 nie ma tabel %2pollsq, %2pollsa i %2pollsip. Sprawdź bazę danych i prefiks tabel ($table_prefix w pliku wp-config.php WordPressa).</translation>
+    </message>
+    <message>
+        <source>The tables %1pollsq, %1pollsa and %1pollsip in %2 are not WP-Polls&apos; tables: their columns differ.</source>
+        <translation>Tabele %1pollsq, %1pollsa i %1pollsip w %2 nie są tabelami WP-Polls: ich kolumny się różnią.</translation>
+    </message>
+    <message>
+        <source>The database user of the poll scripts may not read WP-Polls&apos; tables in %1. Have the database&apos;s administrator run this, then import again:
+%2</source>
+        <translation>Użytkownik bazy danych skryptów ankiet nie może czytać tabel WP-Polls w %1. Poproś administratora bazy danych o wykonanie tego polecenia, a potem zaimportuj ponownie:
+%2</translation>
+    </message>
+    <message>
+        <source>The table prefix may hold only letters, digits and &quot;_&quot; (WordPress&apos;s is &quot;wp_&quot; unless it was changed).</source>
+        <translation>Prefiks tabel może zawierać tylko litery, cyfry i &quot;_&quot; (prefiks WordPressa to &quot;wp_&quot;, o ile go nie zmieniono).</translation>
+    </message>
+    <message>
+        <source>The database name may hold only letters, digits and &quot;_&quot;; leave it empty for the scripts&apos; own database.</source>
+        <translation>Nazwa bazy danych może zawierać tylko litery, cyfry i &quot;_&quot;; zostaw ją pustą, aby użyć własnej bazy danych skryptów.</translation>
+    </message>
+    <message>
+        <source>Between 1 and %1 codes can be made at a time.</source>
+        <translation>Jednorazowo można utworzyć od 1 do %1 kodów.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a voting code: a code has 12 letters and digits, such as 7K3M-Q9TD-X2HB.</source>
+        <translation>&quot;%1&quot; nie jest kodem do głosowania: kod ma 12 liter i cyfr, np. 7K3M-Q9TD-X2HB.</translation>
+    </message>
+    <message>
+        <source>The votes of this discard are no longer kept on the server: they were erased with the poll&apos;s voter records after the retention period, so the discard cannot be undone.</source>
+        <translation>Głosy tego odrzucenia nie są już przechowywane na serwerze: zostały usunięte wraz z zapisami głosujących po okresie przechowywania, więc odrzucenia nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts show what a discard takes before it is made, limit it to reasons, networks and hours, and show the votes per wider network and per hour for each answer.</source>
+        <translation>Nowsze skrypty ankiet pokazują, co odrzucenie zabierze, zanim zostanie wykonane, ograniczają je do powodów, sieci i godzin oraz pokazują głosy na szerszą sieć i na godzinę dla każdej odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>The choices of the discard could not be sent to the server.</source>
+        <translation>Nie udało się wysłać na serwer wyborów odrzucenia.</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInstaller</name>
@@ -1714,6 +1860,34 @@ Jeśli skrypty rzeczywiście są teraz tam, wpisz %2 jako adres witryny w ustawi
         <location line="+16"/>
         <source>C&amp;lose</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Choose them with &quot;Sites That May Show the Polls...&quot; in the menu of the Results button.</source>
+        <translation>Wybierz je poleceniem &quot;Witryny, które mogą pokazywać ankiety...&quot; w menu przycisku Wyniki.</translation>
+    </message>
+    <message>
+        <source>Where polloptions.php beside the scripts lists the sites that may show the polls in a frame ($frame_ancestors), the page must be on a site in that list.</source>
+        <translation>Jeśli polloptions.php obok skryptów wymienia witryny, które mogą pokazywać ankiety w ramce ($frame_ancestors), strona musi należeć do witryny z tej listy.</translation>
+    </message>
+    <message>
+        <source>Which sites may show the poll in a frame could not be read: %1</source>
+        <translation>Nie udało się odczytać, które witryny mogą pokazywać ankietę w ramce: %1</translation>
+    </message>
+    <message>
+        <source>Any site&apos;s pages may still show this poll in a frame, as before. Sites set up with the newer scripts allow only their own pages and the sites their owner lists.</source>
+        <translation>Strony dowolnej witryny nadal mogą pokazywać tę ankietę w ramce, jak dotąd. Witryny skonfigurowane z nowszymi skryptami pozwalają tylko na własne strony i witryny wymienione przez właściciela.</translation>
+    </message>
+    <message>
+        <source>Any site&apos;s pages may show this poll in a frame.</source>
+        <translation>Strony dowolnej witryny mogą pokazywać tę ankietę w ramce.</translation>
+    </message>
+    <message>
+        <source>Only pages of this site can show this poll in a frame: other sites&apos; pages cannot show it until you list those sites.</source>
+        <translation>Tylko strony tej witryny mogą pokazywać tę ankietę w ramce: strony innych witryn nie mogą jej pokazać, dopóki nie dodasz tych witryn do listy.</translation>
+    </message>
+    <message>
+        <source>Pages of this site and of these sites may show this poll in a frame: %1. Other sites&apos; pages cannot show it until you list them.</source>
+        <translation>Strony tej witryny i tych witryn mogą pokazywać tę ankietę w ramce: %1. Strony innych witryn nie mogą jej pokazać, dopóki nie dodasz ich do listy.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2677,42 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+4"/>
         <source>The polls could not be deleted here; they are now on both sites.</source>
         <translation>Nie udało się usunąć ankiet tutaj; są teraz na obu witrynach.</translation>
+    </message>
+    <message>
+        <source>The backup could not be stored on this computer: %1</source>
+        <translation>Nie udało się zapisać kopii zapasowej na tym komputerze: %1</translation>
+    </message>
+    <message>
+        <source>The sites that may show the polls could not be read: %1</source>
+        <translation>Nie udało się odczytać witryn, które mogą pokazywać ankiety: %1</translation>
+    </message>
+    <message>
+        <source>Voting Codes...</source>
+        <translation>Kody do głosowania...</translation>
+    </message>
+    <message>
+        <source>Import from WP-Polls...</source>
+        <translation>Importuj z WP-Polls...</translation>
+    </message>
+    <message>
+        <source>Sites That May Show the Polls...</source>
+        <translation>Witryny, które mogą pokazywać ankiety...</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is changing the list of sites. %1 is chosen as soon as it has finished.</source>
+        <translation>Inna kopia programu zmienia listę witryn. %1 zostanie wybrana, gdy tylko skończy.</translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <translation>Przestań czekać</translation>
+    </message>
+    <message>
+        <source>Waiting for the Sites</source>
+        <translation>Oczekiwanie na witryny</translation>
+    </message>
+    <message>
+        <source>The polls chosen make more than %1 MB, more than a copy between sites carries at once. Copy fewer polls at a time, or back up this site and restore the file on %2.</source>
+        <translation>Wybrane ankiety zajmują ponad %1 MB, więcej niż kopia między witrynami przenosi naraz. Kopiuj mniej ankiet naraz albo utwórz kopię zapasową tej witryny i przywróć plik na %2.</translation>
     </message>
 </context>
 <context>
@@ -3378,6 +3588,114 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <source>The discard could not be undone: %1</source>
         <translation>Nie udało się cofnąć odrzucenia: %1</translation>
     </message>
+    <message>
+        <source>Wid&amp;er networks (IPv4 /16, IPv6 /32; keyed hashes):</source>
+        <translation>Sz&amp;ersze sieci (IPv4 /16, IPv6 /32; skróty z kluczem):</translation>
+    </message>
+    <message>
+        <source>Busiest wider networks with their votes and shares</source>
+        <translation>Najaktywniejsze szersze sieci z ich głosami i udziałami</translation>
+    </message>
+    <message>
+        <source>Wider network</source>
+        <translation>Szersza sieć</translation>
+    </message>
+    <message>
+        <source>Votes per hour &amp;for each answer (in brackets: of a surge):</source>
+        <translation>Głosy na godzinę dla &amp;każdej odpowiedzi (w nawiasach: z nagłego napływu):</translation>
+    </message>
+    <message>
+        <source>Votes per hour for each answer, newest hour first</source>
+        <translation>Głosy na godzinę dla każdej odpowiedzi, od najnowszej godziny</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Limited to</source>
+        <translation>Ograniczone do</translation>
+    </message>
+    <message>
+        <source>Double-click an answer&apos;s votes to review that hour&apos;s surge for discarding.</source>
+        <translation>Kliknij dwukrotnie głosy odpowiedzi, aby przejrzeć nagły napływ z tej godziny do odrzucenia.</translation>
+    </message>
+    <message>
+        <source>Without the site&apos;s voter key lately, so their visitors could not vote: %1. Copy pollkey.php there from another front end&apos;s poll folder.</source>
+        <translation>Ostatnio bez klucza głosowania witryny, więc ich odwiedzający nie mogli głosować: %1. Skopiuj tam pollkey.php z folderu ankiet innego serwera frontowego.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts add the votes per wider network and per hour for each answer, and show what a discard takes before it is made.</source>
+        <translation>Nowsze skrypty ankiet dodają głosy na szerszą sieć i na godzinę dla każdej odpowiedzi oraz pokazują, co zabierze odrzucenie, zanim zostanie wykonane.</translation>
+    </message>
+    <message>
+        <source>The spread of the votes could not be read: %1</source>
+        <translation>Nie udało się odczytać rozkładu głosów: %1</translation>
+    </message>
+    <message>
+        <source>Networks with votes: %1</source>
+        <translation>Sieci z głosami: %1</translation>
+    </message>
+    <message>
+        <source>Wider networks: %1</source>
+        <translation>Szersze sieci: %1</translation>
+    </message>
+    <message>
+        <source>Votes of a poll-wide surge still counted: %1</source>
+        <translation>Wciąż liczone głosy nagłego napływu w całej ankiecie: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Active, its votes erased</source>
+        <translation>Aktywne, jego głosy usunięte</translation>
+    </message>
+    <message>
+        <source>Suspicious votes</source>
+        <translation>Podejrzane głosy</translation>
+    </message>
+    <message>
+        <source>networks %1</source>
+        <translation>sieci %1</translation>
+    </message>
+    <message>
+        <source>answer %1</source>
+        <translation>odpowiedź %1</translation>
+    </message>
+    <message>
+        <source>answers %1</source>
+        <translation>odpowiedzi %1</translation>
+    </message>
+    <message>
+        <source>hours %1 to %2</source>
+        <translation>godziny od %1 do %2</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>pierwsza</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>ostatnia</translation>
+    </message>
+    <message>
+        <source>The votes of this discard were erased with the poll&apos;s voter records after the retention period.</source>
+        <translation>Głosy tego odrzucenia zostały usunięte wraz z zapisami głosujących po okresie przechowywania.</translation>
+    </message>
+    <message>
+        <source>What a discard would take could not be read: %1</source>
+        <translation>Nie udało się odczytać, co zabrałoby odrzucenie: %1</translation>
+    </message>
+    <message>
+        <source>There were no votes left to discard.</source>
+        <translation>Nie zostały żadne głosy do odrzucenia.</translation>
+    </message>
+    <message>
+        <source>Newer poll scripts show what a discard takes before it is made.</source>
+        <translation>Nowsze skrypty ankiet pokazują, co zabierze odrzucenie, zanim zostanie wykonane.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSchedule</name>
@@ -4203,6 +4521,644 @@ sudo apt-get update &amp;&amp; sudo apt-get install quorvex</translation>
         <location line="+48"/>
         <source>The embedded browser is not available: %1</source>
         <translation>Wbudowana przeglądarka jest niedostępna: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CodeSheet</name>
+    <message>
+        <source>The link of code %1 is too long for a QR code.</source>
+        <translation>Link kodu %1 jest za długi na kod QR.</translation>
+    </message>
+    <message>
+        <source>Voting codes: %1</source>
+        <translation>Kody do głosowania: %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Nie udało się rozpocząć pliku PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>TFramingClient</name>
+    <message>
+        <source>Newer poll scripts keep the list of sites that may show your polls in a frame. Upload the scripts that came with this program to choose them here.</source>
+        <translation>Nowsze skrypty ankiet prowadzą listę witryn, które mogą pokazywać Twoje ankiety w ramce. Wgraj skrypty dołączone do tego programu, aby wybrać je tutaj.</translation>
+    </message>
+    <message>
+        <source>The scripts refused the list: each line must be a site address such as https://www.example.com, and the whole list must stay under 2,000 characters.</source>
+        <translation>Skrypty odrzuciły listę: każdy wiersz musi być adresem witryny, takim jak https://www.example.com, a cała lista musi mieć mniej niż 2000 znaków.</translation>
+    </message>
+    <message>
+        <source>The server refused the value of &quot;%1&quot;.</source>
+        <translation>Serwer odrzucił wartość &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply could not be read.</source>
+        <translation>Nie udało się odczytać odpowiedzi serwera.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a framing choice.</source>
+        <translation>&quot;%1&quot; nie jest wyborem dotyczącym ramek.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a site address such as https://www.example.com.</source>
+        <translation>&quot;%1&quot; nie jest adresem witryny, takim jak https://www.example.com.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDiscardPreview</name>
+    <message>
+        <source>Discard Votes</source>
+        <translation>Odrzuć głosy</translation>
+    </message>
+    <message>
+        <source>Reasons</source>
+        <translation>Powody</translation>
+    </message>
+    <message>
+        <source>Sent &amp;without the poll&apos;s form</source>
+        <translation>Wysłane &amp;bez formularza ankiety</translation>
+    </message>
+    <message>
+        <source>F&amp;orged or reused challenge</source>
+        <translation>&amp;Sfałszowane lub ponownie użyte zadanie</translation>
+    </message>
+    <message>
+        <source>Answered &amp;faster than people read</source>
+        <translation>Odpowiedź szybsza, niż ludzie &amp;czytają</translation>
+    </message>
+    <message>
+        <source>&amp;Burst beyond a network&apos;s pace</source>
+        <translation>Seria ponad &amp;tempo sieci</translation>
+    </message>
+    <message>
+        <source>Ballots of a poll-wide s&amp;urge</source>
+        <translation>Głosy nagłego &amp;napływu w całej ankiecie</translation>
+    </message>
+    <message>
+        <source>&amp;Networks (none ticked: all):</source>
+        <translation>S&amp;ieci (nic nie zaznaczono: wszystkie):</translation>
+    </message>
+    <message>
+        <source>Networks to limit the discard to</source>
+        <translation>Sieci, do których ograniczyć odrzucenie</translation>
+    </message>
+    <message>
+        <source>&amp;Answers (none ticked: all):</source>
+        <translation>Odpo&amp;wiedzi (nic nie zaznaczono: wszystkie):</translation>
+    </message>
+    <message>
+        <source>Answers to limit the discard to</source>
+        <translation>Odpowiedzi, do których ograniczyć odrzucenie</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Podgląd</translation>
+    </message>
+    <message>
+        <source>What the discard takes out</source>
+        <translation>Co zabierze odrzucenie</translation>
+    </message>
+    <message>
+        <source>Taken out</source>
+        <translation>Zabrane</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Głosy</translation>
+    </message>
+    <message>
+        <source>&amp;Discard Votes...</source>
+        <translation>Od&amp;rzuć głosy...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Choose which kept votes to take out of the counts. The preview shows what the discard takes, by reason, by network and for each answer; nothing changes until you confirm.</source>
+        <translation>Wybierz, które przechowywane głosy zabrać z liczników. Podgląd pokazuje, co zabierze odrzucenie, według powodu, sieci i dla każdej odpowiedzi; nic się nie zmieni, dopóki nie potwierdzisz.</translation>
+    </message>
+    <message>
+        <source>Every ballot that came in while the whole poll took votes faster than people do, people&apos;s votes among them. Discard these only when the surge was a cheat.</source>
+        <translation>Każdy głos, który napłynął, gdy cała ankieta przyjmowała głosy szybciej, niż głosują ludzie, w tym głosy ludzi. Odrzucaj je tylko wtedy, gdy nagły napływ był oszustwem.</translation>
+    </message>
+    <message>
+        <source>Any hour</source>
+        <translation>Dowolna godzina</translation>
+    </message>
+    <message>
+        <source>Sent without the poll&apos;s form</source>
+        <translation>Wysłane bez formularza ankiety</translation>
+    </message>
+    <message>
+        <source>Forged or reused challenge</source>
+        <translation>Sfałszowane lub ponownie użyte zadanie</translation>
+    </message>
+    <message>
+        <source>Answered faster than people read</source>
+        <translation>Odpowiedź szybsza, niż ludzie czytają</translation>
+    </message>
+    <message>
+        <source>Burst beyond a network&apos;s pace</source>
+        <translation>Seria ponad tempo sieci</translation>
+    </message>
+    <message>
+        <source>Ballots of a poll-wide surge</source>
+        <translation>Głosy nagłego napływu w całej ankiecie</translation>
+    </message>
+    <message>
+        <source>%1 (wider): %2</source>
+        <translation>%1 (szersza): %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Tick at least one reason.</source>
+        <translation>Zaznacz co najmniej jeden powód.</translation>
+    </message>
+    <message>
+        <source>The last hour comes before the first.</source>
+        <translation>Ostatnia godzina jest wcześniejsza niż pierwsza.</translation>
+    </message>
+    <message>
+        <source>The preview could not be read: %1</source>
+        <translation>Nie udało się odczytać podglądu: %1</translation>
+    </message>
+    <message>
+        <source>No counted votes match these choices.</source>
+        <translation>Żadne policzone głosy nie pasują do tych wyborów.</translation>
+    </message>
+    <message>
+        <source>The discard takes out 1 vote.</source>
+        <translation>Odrzucenie zabierze 1 głos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The discard takes out %Ln votes.</source>
+        <translation>
+            <numerusform>Odrzucenie zabierze %Ln głos.</numerusform>
+            <numerusform>Odrzucenie zabierze %Ln głosy.</numerusform>
+            <numerusform>Odrzucenie zabierze %Ln głosów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Networks: %1</source>
+        <translation>Sieci: %1</translation>
+    </message>
+    <message>
+        <source>Wider networks: %1</source>
+        <translation>Szersze sieci: %1</translation>
+    </message>
+    <message>
+        <source>Hours: %1 to %2</source>
+        <translation>Godziny: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>A surge&apos;s ballots include people who voted during it.</source>
+        <translation>Głosy nagłego napływu obejmują ludzi, którzy głosowali w jego trakcie.</translation>
+    </message>
+    <message>
+        <source>By reason</source>
+        <translation>Według powodu</translation>
+    </message>
+    <message>
+        <source>By network (keyed hashes, never addresses)</source>
+        <translation>Według sieci (skróty z kluczem, nigdy adresy)</translation>
+    </message>
+    <message>
+        <source>Other networks: %1</source>
+        <translation>Inne sieci: %1</translation>
+    </message>
+    <message>
+        <source>By wider network</source>
+        <translation>Według szerszej sieci</translation>
+    </message>
+    <message>
+        <source>For each answer</source>
+        <translation>Dla każdej odpowiedzi</translation>
+    </message>
+    <message>
+        <source>The choices changed: press Preview to see what they take out.</source>
+        <translation>Wybory się zmieniły: kliknij Podgląd, aby zobaczyć, co zabiorą.</translation>
+    </message>
+    <message>
+        <source>Discard the 1 vote this preview shows? It is taken out of the counts.</source>
+        <translation>Odrzucić 1 głos pokazany w tym podglądzie? Zostanie zabrany z liczników.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard the %Ln votes this preview shows? They are taken out of the counts.</source>
+        <translation>
+            <numerusform>Odrzucić %Ln głos pokazany w tym podglądzie? Zostanie zabrany z liczników.</numerusform>
+            <numerusform>Odrzucić %Ln głosy pokazane w tym podglądzie? Zostaną zabrane z liczników.</numerusform>
+            <numerusform>Odrzucić %Ln głosów pokazanych w tym podglądzie? Zostaną zabrane z liczników.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can undo this while the poll takes votes.</source>
+        <translation>Możesz to cofnąć, dopóki ankieta przyjmuje głosy.</translation>
+    </message>
+    <message>
+        <source>The votes could not be discarded: %1</source>
+        <translation>Nie udało się odrzucić głosów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFraming</name>
+    <message>
+        <source>Sites That May Show the Polls</source>
+        <translation>Witryny, które mogą pokazywać ankiety</translation>
+    </message>
+    <message>
+        <source>Other sites show a poll by putting it in a frame on their pages. A page that frames a poll could also hide it under its own buttons and turn its visitors&apos; clicks into votes, so choose which sites may do so.</source>
+        <translation>Inne witryny pokazują ankietę, umieszczając ją w ramce na swoich stronach. Strona, która osadza ankietę w ramce, mogłaby też ukryć ją pod własnymi przyciskami i zamieniać kliknięcia odwiedzających w głosy, więc wybierz, które witryny mogą to robić.</translation>
+    </message>
+    <message>
+        <source>&amp;Only this site and the sites listed below</source>
+        <translation>&amp;Tylko ta witryna i witryny wymienione poniżej</translation>
+    </message>
+    <message>
+        <source>&amp;Any site</source>
+        <translation>&amp;Dowolna witryna</translation>
+    </message>
+    <message>
+        <source>&amp;Sites, one address per line (https://www.example.com; https://*.example.com for all its subdomains):</source>
+        <translation>&amp;Witryny, jeden adres w wierszu (https://www.example.com; https://*.example.com dla wszystkich jej subdomen):</translation>
+    </message>
+    <message>
+        <source>Sites that may show the polls</source>
+        <translation>Witryny, które mogą pokazywać ankiety</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Your site ran before this choice existed, so any site may still show its polls in a frame, as before. Sites set up with the newer scripts allow only their own pages and the sites their owner lists. Choose below: nothing changes until you press Ok.</source>
+        <translation>Twoja witryna działała, zanim pojawił się ten wybór, więc dowolna witryna nadal może pokazywać jej ankiety w ramce, jak dotąd. Witryny skonfigurowane z nowszymi skryptami pozwalają tylko na własne strony i witryny wymienione przez właściciela. Wybierz poniżej: nic się nie zmieni, dopóki nie klikniesz OK.</translation>
+    </message>
+    <message>
+        <source>Until then the list is kept in polloptions.php beside the poll scripts. Add this line to it, or add the addresses to the list that is there:</source>
+        <translation>Do tego czasu lista jest w pliku polloptions.php obok skryptów ankiet. Dodaj do niego ten wiersz albo dopisz adresy do listy, która tam jest:</translation>
+    </message>
+    <message>
+        <source>Put the addresses of your sites in place of the example. Without the line any site may show the polls in a frame.</source>
+        <translation>Wstaw adresy swoich witryn w miejsce przykładu. Bez tego wiersza dowolna witryna może pokazywać ankiety w ramce.</translation>
+    </message>
+    <message>
+        <source>polloptions.php beside the scripts lets these sites show the polls too ($frame_ancestors; change them there): %1. While it lists any, only this site, those sites and the sites above may show the polls.</source>
+        <translation>polloptions.php obok skryptów pozwala także tym witrynom pokazywać ankiety ($frame_ancestors; zmień je tam): %1. Dopóki jakieś wymienia, ankiety mogą pokazywać tylko ta witryna, tamte witryny i witryny powyżej.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a site address. Write each site as https://www.example.com, or https://*.example.com for all its subdomains.</source>
+        <translation>&quot;%1&quot; nie jest adresem witryny. Zapisz każdą witrynę jako https://www.example.com albo https://*.example.com dla wszystkich jej subdomen.</translation>
+    </message>
+    <message>
+        <source>The sites that may show the polls could not be saved: %1</source>
+        <translation>Nie udało się zapisać witryn, które mogą pokazywać ankiety: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmVotingCodes</name>
+    <message>
+        <source>Voting Codes</source>
+        <translation>Kody do głosowania</translation>
+    </message>
+    <message>
+        <source>&amp;Codes to make:</source>
+        <translation>&amp;Kody do utworzenia:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Codes</source>
+        <translation>&amp;Utwórz kody</translation>
+    </message>
+    <message>
+        <source>Codes made now. The site keeps only a fingerprint of each, so they are shown only this once: export or print them before closing.</source>
+        <translation>Kody utworzone teraz. Witryna zachowuje tylko odcisk każdego z nich, więc są pokazywane tylko ten jeden raz: wyeksportuj je lub wydrukuj przed zamknięciem.</translation>
+    </message>
+    <message>
+        <source>Codes made now</source>
+        <translation>Kody utworzone teraz</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Eksportuj CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Sheet to PDF...</source>
+        <translation>&amp;Drukuj arkusz do PDF...</translation>
+    </message>
+    <message>
+        <source>Re&amp;voke a code:</source>
+        <translation>Unie&amp;ważnij kod:</translation>
+    </message>
+    <message>
+        <source>7K3M-Q9TD-X2HB</source>
+        <translation>7K3M-Q9TD-X2HB</translation>
+    </message>
+    <message>
+        <source>&amp;Revoke</source>
+        <translation>Unieważ&amp;nij</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Poll: %1</source>
+        <translation>Ankieta: %1</translation>
+    </message>
+    <message>
+        <source>This poll is open: anyone can vote in it. From its first code on, it takes votes only with a code, each once.</source>
+        <translation>Ta ankieta jest otwarta: każdy może w niej głosować. Od pierwszego kodu przyjmuje głosy tylko z kodem, każdym raz.</translation>
+    </message>
+    <message>
+        <source>This poll takes votes only with a code. Codes made: %1, used: %2, revoked: %3. Which code voted, and how, is not recorded.</source>
+        <translation>Ta ankieta przyjmuje głosy tylko z kodem. Utworzone kody: %1, użyte: %2, unieważnione: %3. Który kod głosował i jak, nie jest zapisywane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From its first code on, the poll &quot;%1&quot; takes votes only with a code, each once. Make %n code(s)?</source>
+        <translation>
+            <numerusform>Od pierwszego kodu ankieta &quot;%1&quot; przyjmuje głosy tylko z kodem, każdym raz. Utworzyć %n kod?</numerusform>
+            <numerusform>Od pierwszego kodu ankieta &quot;%1&quot; przyjmuje głosy tylko z kodem, każdym raz. Utworzyć %n kody?</numerusform>
+            <numerusform>Od pierwszego kodu ankieta &quot;%1&quot; przyjmuje głosy tylko z kodem, każdym raz. Utworzyć %n kodów?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new code(s). Export or print them now: the site cannot show them again.</source>
+        <translation>
+            <numerusform>%n nowy kod. Wyeksportuj go lub wydrukuj teraz: witryna nie może pokazać go ponownie.</numerusform>
+            <numerusform>%n nowe kody. Wyeksportuj je lub wydrukuj teraz: witryna nie może pokazać ich ponownie.</numerusform>
+            <numerusform>%n nowych kodów. Wyeksportuj je lub wydrukuj teraz: witryna nie może pokazać ich ponownie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Voting Codes</source>
+        <translation>Eksportuj kody do głosowania</translation>
+    </message>
+    <message>
+        <source>voting codes %1.csv</source>
+        <translation>kody do głosowania %1.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be saved: %2</source>
+        <translation>Nie udało się zapisać pliku &quot;%1&quot;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n code(s) with their personal links saved to %1.</source>
+        <translation>
+            <numerusform>Zapisano %n kod z osobistym linkiem w %1.</numerusform>
+            <numerusform>Zapisano %n kody z osobistymi linkami w %1.</numerusform>
+            <numerusform>Zapisano %n kodów z osobistymi linkami w %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Voting Codes</source>
+        <translation>Drukuj kody do głosowania</translation>
+    </message>
+    <message>
+        <source>voting codes %1.pdf</source>
+        <translation>kody do głosowania %1.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>Pliki PDF (*.pdf);;Wszystkie pliki (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sheet of %n code(s) is in %1, ready to print and cut apart.</source>
+        <translation>
+            <numerusform>Arkusz z %n kodem jest w %1, gotowy do druku i pocięcia.</numerusform>
+            <numerusform>Arkusz z %n kodami jest w %1, gotowy do druku i pocięcia.</numerusform>
+            <numerusform>Arkusz z %n kodami jest w %1, gotowy do druku i pocięcia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revoke the code %1? It can no longer vote; a vote it cast stays.</source>
+        <translation>Unieważnić kod %1? Nie będzie mógł już głosować; oddany nim głos zostaje.</translation>
+    </message>
+    <message>
+        <source>The code %1 is revoked.</source>
+        <translation>Kod %1 został unieważniony.</translation>
+    </message>
+    <message>
+        <source>The codes made now are not saved, and the site cannot show them again. Close anyway?</source>
+        <translation>Kody utworzone teraz nie są zapisane, a witryna nie może pokazać ich ponownie. Zamknąć mimo to?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWpImport</name>
+    <message>
+        <source>Import from WP-Polls</source>
+        <translation>Import z WP-Polls</translation>
+    </message>
+    <message>
+        <source>Brings WP-Polls&apos; polls with their votes and voters into this site. The site&apos;s scripts read WordPress&apos;s tables in a database on their own server: leave Database empty when WordPress shares the scripts&apos; database. Preview writes nothing; importing again adds no poll and changes no count.</source>
+        <translation>Przenosi ankiety WP-Polls z ich głosami i głosującymi na tę witrynę. Skrypty witryny czytają tabele WordPressa w bazie danych na własnym serwerze: zostaw pole Baza danych puste, gdy WordPress korzysta z bazy danych skryptów. Podgląd niczego nie zapisuje; ponowny import nie dodaje ankiet i nie zmienia liczników.</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Baza danych:</translation>
+    </message>
+    <message>
+        <source>Database that holds WordPress&apos;s tables</source>
+        <translation>Baza danych z tabelami WordPressa</translation>
+    </message>
+    <message>
+        <source>The scripts&apos; own database</source>
+        <translation>Własna baza danych skryptów</translation>
+    </message>
+    <message>
+        <source>Table &amp;prefix:</source>
+        <translation>&amp;Prefiks tabel:</translation>
+    </message>
+    <message>
+        <source>WordPress&apos;s table prefix</source>
+        <translation>Prefiks tabel WordPressa</translation>
+    </message>
+    <message>
+        <source>$table_prefix in WordPress&apos;s wp-config.php</source>
+        <translation>$table_prefix w pliku wp-config.php WordPressa</translation>
+    </message>
+    <message>
+        <source>&amp;WordPress site:</source>
+        <translation>Witryna &amp;WordPress:</translation>
+    </message>
+    <message>
+        <source>Address of the WordPress site</source>
+        <translation>Adres witryny WordPress</translation>
+    </message>
+    <message>
+        <source>The address of the WordPress site whose posts will show the polls</source>
+        <translation>Adres witryny WordPress, której wpisy będą pokazywać ankiety</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; poll&amp;s:</source>
+        <translation>&amp;Ankiety WP-Polls:</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls</source>
+        <translation>Ankiety WP-Polls</translation>
+    </message>
+    <message>
+        <source>WP-Polls ID</source>
+        <translation>ID w WP-Polls</translation>
+    </message>
+    <message>
+        <source>Poll Title</source>
+        <translation>Tytuł ankiety</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Votes</source>
+        <translation>Głosy</translation>
+    </message>
+    <message>
+        <source>Voters</source>
+        <translation>Głosujący</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Postęp importu</translation>
+    </message>
+    <message>
+        <source>Import status</source>
+        <translation>Stan importu</translation>
+    </message>
+    <message>
+        <source>P&amp;review</source>
+        <translation>Po&amp;dgląd</translation>
+    </message>
+    <message>
+        <source>What would become of each poll; writes nothing</source>
+        <translation>Co stałoby się z każdą ankietą; niczego nie zapisuje</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Reading WP-Polls&apos; tables...</source>
+        <translation>Odczytywanie tabel WP-Polls...</translation>
+    </message>
+    <message>
+        <source>Importing the polls of WP-Polls...</source>
+        <translation>Importowanie ankiet WP-Polls...</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls could not be read.</source>
+        <translation>Nie udało się odczytać ankiet WP-Polls.</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; polls were not imported.</source>
+        <translation>Ankiety WP-Polls nie zostały zaimportowane.</translation>
+    </message>
+    <message>
+        <source>Will be imported</source>
+        <translation>Zostanie zaimportowana</translation>
+    </message>
+    <message>
+        <source>Imported as poll %1</source>
+        <translation>Zaimportowana jako ankieta %1</translation>
+    </message>
+    <message>
+        <source>Imported before as poll %1: left as it is</source>
+        <translation>Zaimportowana wcześniej jako ankieta %1: pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>Will be skipped</source>
+        <translation>Zostanie pominięta</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięta</translation>
+    </message>
+    <message>
+        <source>WP-Polls&apos; tables hold no polls.</source>
+        <translation>Tabele WP-Polls nie zawierają ankiet.</translation>
+    </message>
+    <message>
+        <source>To be imported: %1. Imported before, left as they are: %2. To be skipped: %3. Nothing was written.</source>
+        <translation>Do zaimportowania: %1. Zaimportowane wcześniej, bez zmian: %2. Do pominięcia: %3. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Imported: %1. Imported before, left as they are: %2. Skipped: %3.</source>
+        <translation>Zaimportowane: %1. Zaimportowane wcześniej, bez zmian: %2. Pominięte: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is among the sites that may show the polls.</source>
+        <translation>%1 jest wśród witryn, które mogą pokazywać ankiety.</translation>
+    </message>
+    <message>
+        <source>Any site may show the polls in a frame now, %1 too. Should you choose to let only the sites you list show them (&quot;Sites That May Show the Polls...&quot; in the menu of the Results button), list %1 there.</source>
+        <translation>Obecnie dowolna witryna może pokazywać ankiety w ramce, także %1. Jeśli zechcesz pozwolić na to tylko wymienionym witrynom (&quot;Witryny, które mogą pokazywać ankiety...&quot; w menu przycisku Wyniki), dodaj tam %1.</translation>
+    </message>
+    <message>
+        <source>WordPress posts show the polls in a frame, and only the sites in your list may show them. Add %1 to the sites that may show the polls?</source>
+        <translation>Wpisy WordPressa pokazują ankiety w ramce, a pokazywać je mogą tylko witryny z Twojej listy. Dodać %1 do witryn, które mogą pokazywać ankiety?</translation>
+    </message>
+    <message>
+        <source>%1 could not be added to the sites that may show the polls: %2</source>
+        <translation>Nie udało się dodać %1 do witryn, które mogą pokazywać ankiety: %2</translation>
+    </message>
+    <message>
+        <source>%1 may now show the polls.</source>
+        <translation>%1 może teraz pokazywać ankiety.</translation>
+    </message>
+    <message>
+        <source>the WordPress site</source>
+        <translation>witryna WordPress</translation>
+    </message>
+    <message>
+        <source>WordPress posts show the polls in a frame. Where polloptions.php lists the sites that may frame the polls ($frame_ancestors), %1 must be among them. Add %1 to the sites that may frame the polls?</source>
+        <translation>Wpisy WordPressa pokazują ankiety w ramce. Jeśli polloptions.php wymienia witryny, które mogą osadzać ankiety w ramce ($frame_ancestors), %1 musi być wśród nich. Dodać %1 do witryn, które mogą osadzać ankiety w ramce?</translation>
+    </message>
+    <message>
+        <source>The program cannot change that list on this site. Add this line to polloptions.php beside the poll scripts, or add the address to the list that is there:
+
+%1</source>
+        <translation>Program nie może zmienić tej listy na tej witrynie. Dodaj ten wiersz do polloptions.php obok skryptów ankiet albo dopisz adres do listy, która tam jest:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Put the address of your WordPress site in place of the example.</source>
+        <translation>Wstaw adres swojej witryny WordPress w miejsce przykładu.</translation>
+    </message>
+    <message>
+        <source>Without the line any site may frame the polls.</source>
+        <translation>Bez tego wiersza dowolna witryna może osadzać ankiety w ramce.</translation>
     </message>
 </context>
 </TS>
