@@ -134,6 +134,23 @@
     </message>
 </context>
 <context>
+    <name>TfrmDiscardPreview</name>
+    <message numerus="yes">
+        <source>The discard takes out %Ln votes.</source>
+        <translation>
+            <numerusform>The discard takes out %Ln votes.</numerusform>
+            <numerusform>The discard takes out %Ln votes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard the %Ln votes this preview shows? They are taken out of the counts.</source>
+        <translation>
+            <numerusform>Discard the %Ln votes this preview shows? They are taken out of the counts.</numerusform>
+            <numerusform>Discard the %Ln votes this preview shows? They are taken out of the counts.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TfrmResults</name>
     <message numerus="yes">
         <location filename="../ui/dialogs/FResultsIntegrity.cpp" line="+227"/>
