@@ -15,17 +15,17 @@ qv_on_failure(static function (?Throwable $e = null) use ($page): void {
     if ($busy) {
         header('Retry-After: 1');
     }
-    qv_send_notice($page, $busy ? 503 : 500, qv_t('poll_unavailable'));
+    qv_send_notice($page, $busy ? 503 : 500, qv_t($page->lang, 'poll_unavailable'));
 });
 
 // The page depends on the visitor (form, or results after a vote): no cache may keep it.
 header('Cache-Control: private, no-store');
 header('Vary: Cookie');
 // Until the site's settings are read (and when they cannot be), the visitor's browser picks the language.
-qv_lang_choose(null, QV_LANG_SOURCE, true);
+$page->lang = qv_lang_choose(null, QV_LANG_SOURCE, true);
 $pollId = qv_parse_id($_GET['poll_id'] ?? null);
 if ($pollId === null) {
-    qv_send_notice($page, 404, qv_t('no_such_poll'));
+    qv_send_notice($page, 404, qv_t($page->lang, 'no_such_poll'));
     exit;
 }
 $options = qv_load_options();
@@ -37,16 +37,16 @@ $secret = static fn(): string => $db->withSchema(static fn(QvDb $db) => qv_voter
 // The form once more, with a sentence saying why the vote was not counted: its catalogue key, null when no
 // answer was chosen. The poll's loading puts the page in its language, so the sentence is read after it.
 $formAgain = static function (?string $noteKey, int $status) use ($page, $db, $pollId, $options): void {
-    $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false));
+    $poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $page, $pollId, false));
     if ($poll === null) {
-        qv_send_notice($page, 404, qv_t('no_such_poll'));
+        qv_send_notice($page, 404, qv_t($page->lang, 'no_such_poll'));
         return;
     }
     if ($poll['active'] !== 'Y') {
         header('Location: pollresults.php?poll_id=' . $pollId . '&vote=closed', true, 303);
         return;
     }
-    $note = qv_t($noteKey ?? ((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one'));
+    $note = qv_t($page->lang, $noteKey ?? ((int)$poll['poll_type'] === 2 ? 'pick_some' : 'pick_one'));
     $poll['code'] = qv_code_prefill(qv_code_posted());
     $results = $poll['schedule']['results'];
     if ($results === 'always') {
@@ -89,7 +89,7 @@ if ($method === 'POST') {
         exit;
     }
     if ($outcome === 'missing') {
-        qv_send_notice($page, 404, qv_t('no_such_poll'));
+        qv_send_notice($page, 404, qv_t($page->lang, 'no_such_poll'));
         exit;
     }
     if ($outcome === 'early') {
@@ -120,9 +120,9 @@ if ($method !== 'GET' && $method !== 'HEAD') {
     exit;
 }
 $rates = qv_rate_columns($options);
-$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $pollId, false, $rates));
+$poll = $db->withSchema(static fn(QvDb $db) => qv_load_poll($db, $page, $pollId, false, $rates));
 if ($poll === null) {
-    qv_send_notice($page, 404, qv_t('no_such_poll'));
+    qv_send_notice($page, 404, qv_t($page->lang, 'no_such_poll'));
     exit;
 }
 qv_housekeeping_after_reply($db, $poll['housekeeping']);
@@ -130,16 +130,16 @@ $schedule = $poll['schedule'];
 $showResults = $schedule['results'] !== 'never';
 $withCounts = static fn(array $poll): array => $db->withSchema(static fn(QvDb $db) => qv_poll_add_counts($db, $poll));
 if ($poll['active'] !== 'Y') {
-    qv_render_results($page, $withCounts($poll), qv_t('poll_closed'), false, $showResults);
+    qv_render_results($page, $withCounts($poll), qv_t($page->lang, 'poll_closed'), false, $showResults);
     exit;
 }
 $phase = qv_poll_phase($schedule['opens_at'], $schedule['closes_at'], time());
 if ($phase === 'scheduled') {
-    qv_render_notice($page, $poll, qv_opening_note($schedule));
+    qv_render_notice($page, $poll, qv_opening_note($page->lang, $schedule));
     exit;
 }
 if ($phase === 'closed') {
-    qv_render_results($page, $withCounts($poll), qv_t('voting_ended'), false, $showResults);
+    qv_render_results($page, $withCounts($poll), qv_t($page->lang, 'voting_ended'), false, $showResults);
     exit;
 }
 $returning = qv_has_voter_cookie();
@@ -154,7 +154,7 @@ if (!$returning) {
     unset($keys['c']); // a token made just now is in no row yet
 }
 if ($keys && qv_has_voted($db, $pollId, $keys)) {
-    qv_render_results($page, $withCounts($poll), qv_t('already_voted'), false, $showResults);
+    qv_render_results($page, $withCounts($poll), qv_t($page->lang, 'already_voted'), false, $showResults);
     exit;
 }
 // Without the site's key: the form without a challenge or token of this front end's own making, which no other

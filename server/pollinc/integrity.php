@@ -397,12 +397,12 @@ function qv_integrity_refused(QvDb $db, int $pollId, array $options): void
 }
 
 // The form's hidden fields for its challenge, and with work to do the sentence for visitors without JavaScript.
-function qv_work_html(array $work): string
+function qv_work_html(QvLang $lang, array $work): string
 {
     $html = '<input type="hidden" name="qv_work" value="' . qv_html($work['work']) . '">'
         . '<input type="hidden" name="qv_nonce" value="">' . "\n";
     if ($work['level'] > 0) {
-        $html .= '<noscript><p class="qv-note">' . qv_html(qv_t('work_needed')) . "</p></noscript>\n";
+        $html .= '<noscript><p class="qv-note">' . qv_html(qv_t($lang, 'work_needed')) . "</p></noscript>\n";
     }
     return $html;
 }

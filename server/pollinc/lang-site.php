@@ -38,8 +38,8 @@ function qv_lang_overrides(QvDb $db, string $tag): array
     return $texts;
 }
 
-// Puts the page in the language of a poll ($pollLang: its own, null for the site's) or of the site alone.
-function qv_lang_for_page(QvDb $db, array $site, ?string $pollLang = null): string
+// The language of a page for a poll ($pollLang: its own, null for the site's) or for the site alone.
+function qv_lang_for_page(QvDb $db, array $site, ?string $pollLang = null): QvLang
 {
     return qv_lang_choose($pollLang, $site['language'], $site['negotiate'],
         static fn(string $tag): array => in_array($tag, $site['replaced'], true) ? qv_lang_overrides($db, $tag) : []);

@@ -10,25 +10,14 @@ const QV_LANG_SOURCE = 'en';
 // The captions of the ready themes' buttons: on a page in another language the catalogue's caption shows.
 const QV_STOCK_BUTTON_TEXTS = ['Vote', 'Cast my vote', 'Submit'];
 
-// The page's language and the owner's replacements of its texts.
-function qv_lang_state(?array $set = null): array
+// The language a page is in and the owner's replacements of its texts; the entry script's page context holds it.
+final class QvLang
 {
     // negotiated: the choice read Accept-Language, so caches must keep one page per language.
-    static $state = ['tag' => QV_LANG_SOURCE, 'overrides' => [], 'negotiated' => false];
-    if ($set !== null) {
-        $state = $set + $state;
+    public function __construct(public readonly string $tag = QV_LANG_SOURCE, public readonly array $overrides = [],
+                                public readonly bool $negotiated = false)
+    {
     }
-    return $state;
-}
-
-function qv_lang_use(string $tag, array $overrides = []): void
-{
-    qv_lang_state(['tag' => $tag, 'overrides' => $overrides, 'negotiated' => false]);
-}
-
-function qv_lang(): string
-{
-    return qv_lang_state()['tag'];
 }
 
 // A language's own catalogue (no English fallback); [] for a tag without a file.
@@ -52,16 +41,15 @@ function qv_catalogue(string $tag): array
 }
 
 // The text of $key in the page's language: the owner's replacement, the catalogue's, else English's.
-function qv_text_raw(string $key): string|array
+function qv_text_raw(QvLang $lang, string $key): string|array
 {
-    $state = qv_lang_state();
-    return $state['overrides'][$key] ?? qv_catalogue($state['tag'])[$key] ?? qv_catalogue(QV_LANG_SOURCE)[$key] ?? $key;
+    return $lang->overrides[$key] ?? qv_catalogue($lang->tag)[$key] ?? qv_catalogue(QV_LANG_SOURCE)[$key] ?? $key;
 }
 
 // A text with its values put in; a plural text takes its "other" form here.
-function qv_t(string $key, string ...$values): string
+function qv_t(QvLang $lang, string $key, string ...$values): string
 {
-    $text = qv_text_raw($key);
+    $text = qv_text_raw($lang, $key);
     if (is_array($text)) {
         $text = $text['other'] ?? (string)reset($text);
     }
@@ -69,13 +57,13 @@ function qv_t(string $key, string ...$values): string
 }
 
 // A plural text for the count $n, which it shows as a number of the page's language.
-function qv_tn(string $key, int $n): string
+function qv_tn(QvLang $lang, string $key, int $n): string
 {
-    $text = qv_text_raw($key);
+    $text = qv_text_raw($lang, $key);
     if (is_array($text)) {
-        $text = $text[qv_plural_category(qv_lang(), $n)] ?? $text['other'] ?? (string)reset($text);
+        $text = $text[qv_plural_category($lang->tag, $n)] ?? $text['other'] ?? (string)reset($text);
     }
-    return qv_fill($text, [qv_number($n)]);
+    return qv_fill($text, [qv_number($n, $lang->tag)]);
 }
 
 // sprintf for catalogue texts: only %s and %N$s; a text with too few or too many of them still shows.
@@ -136,16 +124,16 @@ function qv_plural_category(string $tag, int|string $number): string
 }
 
 // A whole number with the language's grouping, minus sign and digits.
-function qv_number(int $n, ?string $tag = null): string
+function qv_number(int $n, string $tag): string
 {
-    $table = qv_cldr_table($tag ?? qv_lang());
+    $table = qv_cldr_table($tag);
     return qv_number_in($table, $n, $table['number']);
 }
 
 // A share of 0..100 as the language writes percentages ("25%", "25 %", "%25").
-function qv_percent(int $share, ?string $tag = null): string
+function qv_percent(int $share, string $tag): string
 {
-    $table = qv_cldr_table($tag ?? qv_lang());
+    $table = qv_cldr_table($tag);
     $pattern = $table['percent'];
     if (!preg_match('/^([^#0,.]*)([#0,.]+)([^#0,.]*)$/uD', $pattern, $m)) {
         return qv_number($share, $tag) . '%';
@@ -188,20 +176,18 @@ function qv_native_digits(array $table, string $text): string
 
 // A moment as the language writes a date with its time, in $zone (the site's). A catalogue may fix its own
 // pattern ("date_pattern", CLDR's letters); otherwise CLDR's medium date and short time.
-function qv_datetime(int $time, DateTimeZone $zone, ?string $tag = null): string
+function qv_datetime(int $time, DateTimeZone $zone, QvLang $lang): string
 {
-    $tag ??= qv_lang();
-    $table = qv_cldr_table($tag);
-    $pattern = qv_lang_state()['overrides']['date_pattern'] ?? qv_catalogue($tag)['date_pattern']
+    $table = qv_cldr_table($lang->tag);
+    $pattern = $lang->overrides['date_pattern'] ?? qv_catalogue($lang->tag)['date_pattern']
         ?? str_replace(['{1}', '{0}'], [$table['date'], $table['time']], $table['date_time']);
     return qv_date_format((new DateTimeImmutable('@' . $time))->setTimezone($zone), (string)$pattern, $table);
 }
 
 // The site's zone as the page's readers name it: CLDR's city for it in their language ("Berlin", "برلين", "柏林")
 // or UTC's name; without one, the offset at $time as the language writes it ("GMT+01:00", "UTC−05:00").
-function qv_zone_name(DateTimeZone $zone, int $time, ?string $tag = null): string
+function qv_zone_name(DateTimeZone $zone, int $time, string $tag): string
 {
-    $tag ??= qv_lang();
     static $tables = [];
     if (!isset(qv_cldr()[$tag])) {
         $tag = QV_LANG_SOURCE;
@@ -320,10 +306,10 @@ function qv_negotiate(string $header, array $shipped): ?string
     return null;
 }
 
-// Puts the page in its language: the poll's own when the owner set one; else, when the site follows the
+// The page's language: the poll's own when the owner set one; else, when the site follows the
 // visitor's browser, the best match of Accept-Language; else the site's; else English. $overrides: the owner's
 // texts, called with the chosen tag only when that language has some.
-function qv_lang_choose(?string $pollLang, string $siteLang, bool $negotiate, ?callable $overrides = null): string
+function qv_lang_choose(?string $pollLang, string $siteLang, bool $negotiate, ?callable $overrides = null): QvLang
 {
     $shipped = qv_cldr();
     $tag = null;
@@ -336,7 +322,5 @@ function qv_lang_choose(?string $pollLang, string $siteLang, bool $negotiate, ?c
         $tag = is_string($header) ? qv_negotiate($header, array_keys($shipped)) : null;
     }
     $tag ??= isset($shipped[$siteLang]) ? $siteLang : QV_LANG_SOURCE;
-    qv_lang_state(['tag' => $tag, 'overrides' => $overrides !== null ? $overrides($tag) : [],
-        'negotiated' => $negotiated]);
-    return $tag;
+    return new QvLang($tag, $overrides !== null ? $overrides($tag) : [], $negotiated);
 }

@@ -15,9 +15,9 @@ require_once QV_LIB_DIR . '/housekeeping.php';
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret), the
 // site's and the poll's language, its schedule (key 'schedule', as qv_schedule() gives it), the housekeeping's due
 // time (key 'housekeeping') and, without counts, its answers. $rates: qv_rate_columns() to read the
-// poll's pace along (key 'rates'). The page is then in the poll's language; key 'language' holds the poll's own
-// (null when it has none).
-function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates = null): ?array
+// poll's pace along (key 'rates'). $page is then in the poll's language (the site's without a poll); key
+// 'language' holds the poll's own (null when it has none).
+function qv_load_poll(QvDb $db, QvPage $page, int $pollId, bool $counts = true, ?array $rates = null): ?array
 {
     $columns = '';
     foreach (QV_THEME_FIELDS as [$column]) {
@@ -38,10 +38,10 @@ function qv_load_poll(QvDb $db, int $pollId, bool $counts = true, ?array $rates 
         . ($counts ? '' : ' LEFT JOIN quorvex_answers a ON a.poll_id = p.poll_id')
         . ' WHERE p.poll_id = ?' . ($counts ? '' : ' ORDER BY a.position'), array_merge($rates[1] ?? [], [$pollId]));
     if (!$rows) {
-        qv_lang_for_page($db, qv_lang_site_read($db));
+        $page->lang = qv_lang_for_page($db, qv_lang_site_read($db));
         return null;
     }
-    qv_lang_for_page($db, qv_lang_site($rows[0]['qv_site_lang']), $rows[0]['qv_poll_lang']);
+    $page->lang = qv_lang_for_page($db, qv_lang_site($rows[0]['qv_site_lang']), $rows[0]['qv_poll_lang']);
     $poll = [];
     $theme = [];
     foreach ($rows[0] as $key => $value) {
@@ -83,16 +83,18 @@ function qv_poll_add_counts(QvDb $db, array $poll): array
 }
 
 // What the entry script knows of the page it answers with, handed to the renderer: whether caches may keep it
-// (revalidating by tag), the polloptions.php origins that may frame it, and the connection that reads the site's
-// own framing policy (none before the database is open: polloptions.php alone decides).
+// (revalidating by tag), its language, the polloptions.php origins that may frame it, and the connection that
+// reads the site's own framing policy (none before the database is open: polloptions.php alone decides).
 final class QvPage
 {
+    public QvLang $lang;
     public array $frameOrigins = [];
     public ?QvDb $db = null;
     public ?string $frameDirective = null; // read once, by qv_framing_page_directive()
 
     public function __construct(public readonly bool $revalidate = false)
     {
+        $this->lang = new QvLang();
     }
 }
 
@@ -102,12 +104,12 @@ function qv_send_page(QvPage $page, int $status, string $title, string $css, str
 {
     // Pages that caches may keep (results) revalidate: same content, same tag, and a 304 without a body.
     // A page in the language the visitor's browser asked for is one of several under the same address.
-    if (qv_lang_state()['negotiated']) {
+    if ($page->lang->negotiated) {
         header('Vary: Accept-Language', false);
     }
     if ($page->revalidate && $status === 200) {
         // A 304 carries no policy: a page whose framing changed gets a new tag.
-        $tag = '"' . substr(hash('sha256', qv_lang() . "\0" . $title . "\0" . $css . "\0" . $body . "\0"
+        $tag = '"' . substr(hash('sha256', $page->lang->tag . "\0" . $title . "\0" . $css . "\0" . $body . "\0"
             . qv_framing_page_directive($page)), 0, 32) . '"';
         header('ETag: ' . $tag);
         $match = (string)($_SERVER['HTTP_IF_NONE_MATCH'] ?? '');
@@ -125,7 +127,8 @@ function qv_send_page(QvPage $page, int $status, string $title, string $css, str
     $frames = qv_framing_page_directive($page);
     header("Content-Security-Policy: default-src 'none'; style-src 'nonce-" . $nonce . "'; script-src 'nonce-" . $nonce
         . "'; img-src http: https:; form-action 'self'; base-uri 'none'" . ($frames === '' ? '' : '; ' . $frames));
-    echo "<!DOCTYPE html>\n<html lang=\"" . qv_html(qv_lang()) . '" dir="' . (qv_cldr()[qv_lang()]['dir'] ?? 'ltr')
+    $lang = $page->lang->tag;
+    echo "<!DOCTYPE html>\n<html lang=\"" . qv_html($lang) . '" dir="' . (qv_cldr()[$lang]['dir'] ?? 'ltr')
         . "\">\n<head>\n<meta charset=\"utf-8\">\n"
         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         . '<title>' . qv_html($title) . "</title>\n"
@@ -140,7 +143,8 @@ function qv_send_notice(QvPage $page, int $status, string $message): void
 {
     $css = 'body{margin:0;padding:12px;font:14px/1.4 Verdana,Arial,sans-serif;color:#333;background:#fff}'
         . 'p{margin:0}';
-    qv_send_page($page, $status, qv_t('page_title'), $css, '<p role="alert">' . qv_html($message) . "</p>\n");
+    qv_send_page($page, $status, qv_t($page->lang, 'page_title'), $css,
+        '<p role="alert">' . qv_html($message) . "</p>\n");
 }
 
 // Attributes of an element holding one of the owner's texts: its direction from its own first strong
@@ -253,12 +257,13 @@ function qv_poll_frame(array $poll, string $main): string
 function qv_render_form(QvPage $page, array $poll, string $error = '', int $status = 200, string $results = 'after',
                         string $formToken = ''): void
 {
+    $lang = $page->lang;
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
     $work = $poll['work'] ?? null;
     $html = '<form method="post" action="pollshow.php?poll_id=' . $id . '"'
         . ($work !== null ? ' data-qv-level="' . (int)$work['level'] . '" data-qv-again="'
-            . qv_html(qv_t('work_again')) . '"' : '') . '>' . "\n";
+            . qv_html(qv_t($lang, 'work_again')) . '"' : '') . '>' . "\n";
     if ($formToken !== '') {
         $html .= '<input type="hidden" name="' . QV_FORM_FIELD . '" value="' . qv_html($formToken) . '">' . "\n";
     }
@@ -269,16 +274,17 @@ function qv_render_form(QvPage $page, array $poll, string $error = '', int $stat
     }
     if ($error !== '') {
         // The page's script puts its own sentence in place of the one for visitors without JavaScript.
-        $html .= '<p class="qv-note" role="alert"' . ($error === qv_t('work_needed') ? ' data-qv-nojs' : '') . '>'
+        $html .= '<p class="qv-note" role="alert"' . ($error === qv_t($lang, 'work_needed') ? ' data-qv-nojs' : '')
+            . '>'
             . qv_html($error) . "</p>\n";
     }
     $type = (int)$poll['poll_type'];
     if (!$poll['answers']) {
-        $html .= '<p class="qv-note">' . qv_html(qv_t('no_answers')) . "</p>\n";
+        $html .= '<p class="qv-note">' . qv_html(qv_t($lang, 'no_answers')) . "</p>\n";
     } elseif ($type === 1) {
         $html .= '<label class="qv-sr" for="qv-answer"' . $own . '>' . qv_html($question) . "</label>\n"
             . '<select id="qv-answer" name="answer" required>' . "\n"
-            . '<option value="">' . qv_html(qv_t('choose_answer')) . "</option>\n";
+            . '<option value="">' . qv_html(qv_t($lang, 'choose_answer')) . "</option>\n";
         foreach ($poll['answers'] as $a) {
             $html .= '<option value="' . (int)$a['answer_id'] . '"' . $own . '>' . qv_html($a['text']) . "</option>\n";
         }
@@ -297,28 +303,30 @@ function qv_render_form(QvPage $page, array $poll, string $error = '', int $stat
     $html .= "</fieldset>\n";
     // A closed poll: the visitor's voting code, filled in from a personal link.
     if (!empty($poll['codes'])) {
-        $html .= '<p class="qv-code"><label for="qv-code">' . qv_html(qv_t('code_label')) . '</label>'
+        $html .= '<p class="qv-code"><label for="qv-code">' . qv_html(qv_t($lang, 'code_label')) . '</label>'
             . '<input type="text" id="qv-code" name="code" value="' . qv_html($poll['code'] ?? '') . '" required'
             . ' maxlength="40" autocomplete="off" autocapitalize="characters" spellcheck="false"></p>' . "\n";
     }
-    $html .= ($work !== null ? qv_work_html($work) : '') . '<div class="qv-actions">';
+    $html .= ($work !== null ? qv_work_html($lang, $work) : '') . '<div class="qv-actions">';
     if ($poll['answers']) {
-        $html .= '<button type="submit">' . qv_html(qv_button_text($poll['theme']['button_text'])) . '</button>';
+        $html .= '<button type="submit">' . qv_html(qv_button_text($lang, $poll['theme']['button_text'])) . '</button>';
     }
     if ($results === 'after') {
-        $html .= '<a class="qv-link" href="pollresults.php?poll_id=' . $id . '">' . qv_html(qv_t('view_results')) . '</a>';
+        $html .= '<a class="qv-link" href="pollresults.php?poll_id=' . $id . '">'
+            . qv_html(qv_t($lang, 'view_results')) . '</a>';
     }
     $html .= "</div>\n</form>\n";
     $css = qv_poll_css($poll);
     if ($results === 'always') {
-        $html .= '<h2 class="qv-note qv-current">' . qv_html(qv_t('current_results')) . "</h2>\n" . qv_results_html($poll, $css) . "</p>\n";
+        $html .= '<h2 class="qv-note qv-current">' . qv_html(qv_t($lang, 'current_results')) . "</h2>\n"
+            . qv_results_html($lang, $poll, $css) . "</p>\n";
     }
     qv_send_page($page, $status, $poll['title'], $css, qv_poll_frame($poll, $html),
         ($work['level'] ?? 0) > 0 ? 'pollwork.js' : '');
 }
 
 // The results as text: each answer with its count and share, a bar beside it for the eye only.
-function qv_results_html(array $poll, string &$css): string
+function qv_results_html(QvLang $lang, array $poll, string &$css): string
 {
     $votes = array_map(static fn(array $a) => (int)$a['votes'], $poll['answers']);
     $total = (int)$poll['poll_type'] === 2 ? (int)$poll['voters'] : array_sum($votes);
@@ -331,19 +339,22 @@ function qv_results_html(array $poll, string &$css): string
         $html .= '<li class="qv-result" data-answer-id="' . (int)$a['answer_id'] . '" data-votes="' . $count . '">'
             . '<div class="qv-line"><span class="qv-text"' . $own . '>' . qv_html($a['text'])
             . '</span><span class="qv-count">'
-            . qv_html(qv_t('votes_share', qv_tn('votes', $count), qv_percent($share))) . '</span></div>'
+            . qv_html(qv_t($lang, 'votes_share', qv_tn($lang, 'votes', $count), qv_percent($share, $lang->tag)))
+            . '</span></div>'
             . '<div class="qv-meter" role="presentation" aria-hidden="true"><span id="qv-m' . $i . '"></span></div>'
             . "</li>\n";
     }
     $html .= "</ul>\n";
     return $html . '<p class="qv-total qv-count" data-total="' . $total . '"><span>'
-        . qv_html(qv_t((int)$poll['poll_type'] === 2 ? 'total_voters' : 'total_votes', qv_number($total))) . '</span>';
+        . qv_html(qv_t($lang, (int)$poll['poll_type'] === 2 ? 'total_voters' : 'total_votes',
+            qv_number($total, $lang->tag))) . '</span>';
 }
 
 // Results page: the question, a note, and the results unless the owner keeps them to themselves.
 function qv_render_results(QvPage $page, array $poll, string $note = '', bool $offerVote = false,
                            bool $showCounts = true): void
 {
+    $lang = $page->lang;
     $id = (int)$poll['poll_id'];
     $question = $poll['question'] !== '' ? $poll['question'] : $poll['title'];
     $css = qv_poll_css($poll);
@@ -352,12 +363,13 @@ function qv_render_results(QvPage $page, array $poll, string $note = '', bool $o
         $html .= '<p class="qv-note" role="status">' . qv_html($note) . "</p>\n";
     }
     if ($showCounts) {
-        $html .= qv_results_html($poll, $css);
+        $html .= qv_results_html($lang, $poll, $css);
     } else {
-        $html .= '<p class="qv-total"><span>' . qv_html(qv_t('results_private')) . '</span>';
+        $html .= '<p class="qv-total"><span>' . qv_html(qv_t($lang, 'results_private')) . '</span>';
     }
     if ($offerVote) {
-        $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">' . qv_html(qv_t('back_to_poll')) . '</a>';
+        $html .= '<a class="qv-link" href="pollshow.php?poll_id=' . $id . '">'
+            . qv_html(qv_t($lang, 'back_to_poll')) . '</a>';
     }
     $html .= "</p>\n";
     qv_send_page($page, 200, $poll['title'], $css, qv_poll_frame($poll, $html));
@@ -373,20 +385,20 @@ function qv_render_notice(QvPage $page, array $poll, string $note): void
 }
 
 // "Voting opens on 2026-12-20 09:00 (Berlin).", in the page's language.
-function qv_opening_note(array $schedule): string
+function qv_opening_note(QvLang $lang, array $schedule): string
 {
-    return qv_t('opens_on', qv_datetime($schedule['opens_at'], qv_site_zone()),
-        qv_zone_name(qv_site_zone(), $schedule['opens_at']));
+    return qv_t($lang, 'opens_on', qv_datetime($schedule['opens_at'], qv_site_zone(), $lang),
+        qv_zone_name(qv_site_zone(), $schedule['opens_at'], $lang->tag));
 }
 
 // The vote button: the theme's caption, unless it is one of the ready themes' English captions on a page in
 // another language, or the owner replaced the button's text for the page's language.
-function qv_button_text(string $themeText): string
+function qv_button_text(QvLang $lang, string $themeText): string
 {
-    $override = qv_lang_state()['overrides']['vote_button'] ?? null;
+    $override = $lang->overrides['vote_button'] ?? null;
     if ($override !== null) {
         return $override;
     }
-    return qv_lang() !== QV_LANG_SOURCE && in_array($themeText, QV_STOCK_BUTTON_TEXTS, true) ? qv_t('vote_button')
-        : $themeText;
+    return $lang->tag !== QV_LANG_SOURCE && in_array($themeText, QV_STOCK_BUTTON_TEXTS, true)
+        ? qv_t($lang, 'vote_button') : $themeText;
 }

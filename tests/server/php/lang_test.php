@@ -68,11 +68,8 @@ Qvt::same("yyyy: 2026, 12 o'clock AM '", qv_date_format(new DateTimeImmutable('2
 Qvt::same('-1,000', qv_number(-1000, 'en'), 'a negative count');
 Qvt::same('0', qv_number(0, 'ar') === '٠' ? '0' : qv_number(0, 'ar'), 'zero in Arabic digits');
 // English pages write dates as they always have.
-qv_lang_use('en');
-Qvt::same('2026-12-20 10:05', qv_datetime(1797757500, $berlin), 'English keeps its own date pattern');
-qv_lang_use('de');
-Qvt::same('20.12.2026, 10:05', qv_datetime(1797757500, $berlin), 'German takes CLDR\'s pattern');
-qv_lang_use('en');
+Qvt::same('2026-12-20 10:05', qv_datetime(1797757500, $berlin, new QvLang('en')), 'English keeps its own date pattern');
+Qvt::same('20.12.2026, 10:05', qv_datetime(1797757500, $berlin, new QvLang('de')), 'German takes CLDR\'s pattern');
 
 // A moment as each page writes it, with the site's zone as its readers name it, in their script: CLDR's city, UTC's
 // name, and the offset where a zone has no city.
@@ -90,18 +87,16 @@ foreach ([
     'ja' => ['2026/12/20 10:05', 'ベルリン', '協定世界時', 'コルカタ', 'ニューヨーク', 'GMT-05:00'],
     'zh-Hans' => ['2026年12月20日 10:05', '柏林', '协调世界时', '加尔各答', '纽约', 'GMT-05:00'],
 ] as $tag => $expected) {
-    qv_lang_use($tag);
-    $got = [qv_datetime(1797757500, $berlin)];
+    $got = [qv_datetime(1797757500, $berlin, new QvLang($tag))];
     foreach (['Europe/Berlin', 'UTC', 'Asia/Kolkata', 'US/Eastern', 'Etc/GMT+5'] as $id) {
-        $got[] = qv_zone_name(new DateTimeZone($id), 1797757500);
+        $got[] = qv_zone_name(new DateTimeZone($id), 1797757500, $tag);
     }
     Qvt::same($expected, $got, "$tag: a moment and the site's zone as the page names them");
 }
-qv_lang_use('en');
 // A zone given as an offset, and one that CLDR does not know: the offset at that moment.
-Qvt::same('GMT+05:30', qv_zone_name(new DateTimeZone('+05:30'), 1797757500), 'a fixed offset');
-Qvt::same('GMT+02:00', qv_zone_name(new DateTimeZone('EET'), 1782856800), 'a zone without a city, in summer');
-Qvt::same('GMT', qv_zone_name(new DateTimeZone('Etc/GMT'), 1797757500), 'no offset');
+Qvt::same('GMT+05:30', qv_zone_name(new DateTimeZone('+05:30'), 1797757500, 'en'), 'a fixed offset');
+Qvt::same('GMT+02:00', qv_zone_name(new DateTimeZone('EET'), 1782856800, 'en'), 'a zone without a city, in summer');
+Qvt::same('GMT', qv_zone_name(new DateTimeZone('Etc/GMT'), 1797757500, 'en'), 'no offset');
 
 function qv_cldr_date_pattern_for(string $tag): string
 {
