@@ -12,7 +12,7 @@ qv_on_failure(static function (): void {
 });
 
 $db = QvDb::connect(qv_load_settings());
-$ready = $db->sqlite || $db->clusterNodeReady();
+$ready = $db->clusterNodeReady();
 http_response_code($ready ? 200 : 503);
 header('Content-Type: text/plain; charset=utf-8');
 header('Cache-Control: no-store');

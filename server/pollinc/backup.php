@@ -31,7 +31,7 @@ function qv_backup_send(QvDb $db, string $rawIds, string $counts, int $now): ?st
     $withCounts = $counts === 'Y';
     // Made before the read view, which writes nothing.
     $identity = qv_site_identity($db, true);
-    qv_read_view_begin($db);
+    $db->beginReadView();
     try {
         if ($ids !== null) {
             foreach (array_chunk($ids, QV_BACKUP_BATCH) as $chunk) {
@@ -71,7 +71,7 @@ function qv_backup_send(QvDb $db, string $rawIds, string $counts, int $now): ?st
         $out->write("]}\n");
         $out->flush();
     } finally {
-        qv_read_view_end($db);
+        $db->endReadView();
     }
     return null;
 }
@@ -99,21 +99,6 @@ final class QvStream
         echo $this->buffer;
         $this->buffer = '';
         flush();
-    }
-}
-
-// Every read until qv_read_view_end() sees the database as it was at the first one.
-function qv_read_view_begin(QvDb $db): void
-{
-    $db->pdo->exec($db->sqlite ? 'BEGIN' : 'START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY');
-}
-
-function qv_read_view_end(QvDb $db): void
-{
-    try {
-        $db->pdo->exec($db->sqlite ? 'COMMIT' : 'ROLLBACK');
-    } catch (PDOException $e) {
-        error_log('quorvex: ending the backup\'s read: ' . $e->getMessage());
     }
 }
 

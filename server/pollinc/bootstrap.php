@@ -17,9 +17,13 @@ const QV_LIB_DIR = __DIR__;
 // Reported by the status action, so the program can tell scripts older than itself.
 const QV_SCRIPTS_VERSION = '2.2';
 
+// The modules every script shares, each after those it builds on. Each also loads what it needs itself, so a
+// script or a test that loads one module finds it complete.
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/lang.php';
 require_once QV_LIB_DIR . '/lang-site.php';
+require_once QV_LIB_DIR . '/dialect.php';
+require_once QV_LIB_DIR . '/schema-parts.php';
 require_once QV_LIB_DIR . '/db.php';
 require_once QV_LIB_DIR . '/insight.php';
 require_once QV_LIB_DIR . '/network.php';

@@ -5,6 +5,7 @@ if (!defined('QV_ENTRY')) {
     exit;
 }
 
+require_once QV_LIB_DIR . '/dialect.php';
 require_once QV_LIB_DIR . '/schema-parts.php';
 
 // The database cannot take the request now and nothing was written: it was not reached, or it aborted the
@@ -20,8 +21,8 @@ final class QvTransactionLost extends RuntimeException
 
 final class QvDb
 {
-    // 2: vote counts kept in slots (quorvex_counts); the schema file adds the table to older sites.
-    private const SCHEMA_VERSION = '2';
+    use QvDialect;
+    use QvSchema;
 
     // A whole transaction is tried this many times when the database (or a cluster) aborts it.
     private const ATTEMPTS = 8;
@@ -114,89 +115,12 @@ final class QvDb
         return $dsn . ';dbname=' . $database . ';charset=utf8mb4';
     }
 
-    // Tables and ready themes on first use; a hand-run schema file is found as installed. Every statement
-    // of the schema file is idempotent, so an older site's schema is brought up to date by running it again.
-    // The parts that came later (QV_SCHEMA_PARTS) each follow with their own version and upgrade.
-    public function ensureSchema(): void
-    {
-        // One read for the versions of the base tables and of every later part.
-        $names = array_merge(['schema'], array_keys(QV_SCHEMA_PARTS));
-        try {
-            $versions = [];
-            foreach ($this->rows('SELECT name, value FROM quorvex_meta WHERE name IN ' . qv_in($names), $names) as $r) {
-                $versions[$r['name']] = $r['value'];
-            }
-        } catch (PDOException $e) {
-            $versions = [];
-        }
-        if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
-            $this->installSchema();
-        }
-        foreach (QV_SCHEMA_PARTS as $name => [$module, $version, $upgrade]) {
-            // The module is loaded here, so the upgrade does not depend on which modules the entry script chose.
-            require_once QV_LIB_DIR . '/' . $module;
-            if (($versions[$name] ?? null) !== constant($version)) {
-                $upgrade($this);
-            }
-        }
-    }
-
-    // Visitor pages skip the schema check on every request: their work runs as it is, and only when the
-    // database says a table or column is missing is the schema installed and the work run once more.
-    public function withSchema(callable $work): mixed
-    {
-        try {
-            return $work($this);
-        } catch (PDOException $e) {
-            if (!self::isMissingSchema($e)) {
-                throw $e;
-            }
-            $this->rollbackQuietly();
-        }
-        $this->ensureSchema();
-        return $work($this);
-    }
-
-    private static function isMissingSchema(PDOException $e): bool
-    {
-        $code = $e->errorInfo[1] ?? null;
-        // MySQL: no such table, no such column; SQLite reports both as a general error.
-        return in_array($code, [1146, 1054], true) || in_array($e->getCode(), ['42S02', '42S22'], true)
-            || preg_match('/no such (table|column)/', $e->getMessage()) === 1;
-    }
-
-    // Two nodes of a cluster may install at once: each statement is retried when the cluster aborts it.
-    private function installSchema(): void
-    {
-        $this->runSqlFile(QV_LIB_DIR . ($this->sqlite ? '/schema-sqlite.sql' : '/schema-mysql.sql'));
-    }
-
-    // Tables that came later in a file of their own ("schema-$part-sqlite.sql" / "-mysql.sql"), then their
-    // version row under $name, so that the check above skips them from now on.
-    public function installSchemaPart(string $part, string $name, string $version): void
-    {
-        $this->runSqlFile(QV_LIB_DIR . '/schema-' . $part . ($this->sqlite ? '-sqlite.sql' : '-mysql.sql'));
-        $this->retrying(function () use ($name, $version): void {
-            $this->run($this->insertIgnoreInto() . ' quorvex_meta (name, value) VALUES (?, ?)', [$name, $version]);
-            $this->run('UPDATE quorvex_meta SET value = ? WHERE name = ?', [$version, $name]);
-        });
-    }
-
-    public function runSqlFile(string $file): void
-    {
-        $sql = file_get_contents($file);
-        // Statements end with a semicolon at the end of a line; the file has no other.
-        foreach (preg_split('/;\s*$/m', $sql) as $statement) {
-            $statement = trim(preg_replace('/^--.*$/m', '', $statement));
-            if ($statement !== '') {
-                $this->retrying(fn() => $this->pdo->exec($statement));
-            }
-        }
-    }
-
     // Whether a front end may take requests: always without a cluster; on Galera only while the node is synced.
     public function clusterNodeReady(): bool
     {
+        if ($this->sqlite) {
+            return true;
+        }
         $status = [];
         foreach ($this->rows("SHOW STATUS WHERE Variable_name IN ('wsrep_ready', 'wsrep_local_state')") as $r) {
             $status[strtolower((string)$r['Variable_name'])] = (string)$r['Value'];
@@ -250,29 +174,6 @@ final class QvDb
             throw new QvTransactionLost('transaction aborted under the script');
         }
         return $st;
-    }
-
-    // "INSERT ... INTO" for rows whose key may be taken already: those rows are skipped.
-    public function insertIgnoreInto(): string
-    {
-        return $this->sqlite ? 'INSERT OR IGNORE INTO' : 'INSERT IGNORE INTO';
-    }
-
-    // The tail of an insert that adds each new row's $columns to the row already under $key instead.
-    public function addOnConflict(array $key, array $columns): string
-    {
-        $sets = array_map(fn(string $c) => $c . ' = ' . $c . ' + ' . ($this->sqlite ? 'excluded.' . $c : 'VALUES(' . $c . ')'),
-            $columns);
-        return ($this->sqlite ? 'ON CONFLICT (' . implode(', ', $key) . ') DO UPDATE SET ' : 'ON DUPLICATE KEY UPDATE ')
-            . implode(', ', $sets);
-    }
-
-    // Deletes at most $limit rows of $table that $where picks (SQLite has no DELETE ... LIMIT); the rows deleted.
-    public function deleteAtMost(string $table, string $where, array $values, int $limit): int
-    {
-        return $this->run($this->sqlite
-            ? "DELETE FROM $table WHERE rowid IN (SELECT rowid FROM $table WHERE $where LIMIT ?)"
-            : "DELETE FROM $table WHERE $where LIMIT ?", array_merge($values, [$limit]))->rowCount();
     }
 
     // "INSERT INTO t (columns) " . $head, then $rows rows of $columns values, then $tail (ON DUPLICATE ...).

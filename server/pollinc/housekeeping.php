@@ -81,7 +81,7 @@ function qv_housekeeping_claim(QvDb $db, ?string $seen, int $next): ?string
 {
     $value = $next . ' ' . (qv_housekeeping_parse($seen)[1] + 1);
     $changed = $db->retrying(static fn(): int => ($seen === null
-        ? $db->run(($db->sqlite ? 'INSERT OR IGNORE' : 'INSERT IGNORE') . ' INTO quorvex_meta (name, value)'
+        ? $db->run($db->insertIgnoreInto() . ' quorvex_meta (name, value)'
             . " VALUES ('" . QV_HOUSEKEEPING_NAME . "', ?)", [$value])
         : $db->run("UPDATE quorvex_meta SET value = ? WHERE name = '" . QV_HOUSEKEEPING_NAME . "' AND value = ?",
             [$value, $seen]))->rowCount());

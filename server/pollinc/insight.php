@@ -73,12 +73,12 @@ function qv_insight_ensure(QvDb $db): void
 // were cast before there was a daily count.
 function qv_insight_upgrade(QvDb $db): void
 {
-    $db->runSqlFile(QV_LIB_DIR . ($db->sqlite ? '/schema-insight-sqlite.sql' : '/schema-insight-mysql.sql'));
+    $db->runSqlFile($db->schemaFile('insight'));
     $db->transaction(static function (QvDb $db): void {
         if ($db->value("SELECT value FROM quorvex_meta WHERE name = 'insight'") === QV_INSIGHT_VERSION) {
             return;
         }
-        $bucket = $db->sqlite ? 'voted_at / 900' : 'voted_at DIV 900';
+        $bucket = $db->intDiv('voted_at', 900);
         $counts = [];
         foreach ($db->rows('SELECT poll_id, kind, ' . $bucket . ' AS q, COUNT(*) AS n FROM quorvex_voters'
             . ' GROUP BY poll_id, kind, ' . $bucket) as $r) {

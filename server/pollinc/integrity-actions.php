@@ -238,7 +238,7 @@ function qv_discard_where(QvDb $db, int $pollId, array $filters): array
         $values = array_merge($values, $blocks, $wide);
     }
     if ($filters['answers'] !== []) {
-        $list = $db->sqlite ? "(',' || answers || ',')" : "CONCAT(',', answers, ',')";
+        $list = $db->concat("','", 'answers', "','");
         $sql .= ' AND (' . implode(' OR ', array_fill(0, count($filters['answers']), $list . ' LIKE ?')) . ')';
         $values = array_merge($values,
             array_map(static fn(string $a): string => '%,' . $a . ',%', $filters['answers']));

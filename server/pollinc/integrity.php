@@ -56,13 +56,9 @@ const QV_INTEGRITY_COLUMNS = [
 
 function qv_integrity_upgrade(QvDb $db): void
 {
-    $db->runSqlFile(QV_LIB_DIR . '/schema-integrity-' . ($db->sqlite ? 'sqlite' : 'mysql') . '.sql');
+    $db->runSqlFile($db->schemaFile('integrity'));
     foreach (QV_INTEGRITY_COLUMNS as [$table, $column, $sqlite, $mysql]) {
-        $columns = $db->sqlite ? array_column($db->rows("PRAGMA table_info($table)"), 'name')
-            : array_column($db->rows("SHOW COLUMNS FROM $table"), 'Field');
-        if (!in_array($column, $columns, true)) {
-            $db->run("ALTER TABLE $table ADD COLUMN $column " . ($db->sqlite ? $sqlite : $mysql));
-        }
+        $db->addColumnIfMissing($table, $column, $sqlite, $mysql);
     }
     $db->installSchemaPart('integrity', 'integrity', QV_INTEGRITY_VERSION);
 }

@@ -187,8 +187,7 @@ function qv_poll_insert(QvDb $db, array $values): int
 function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers): string
 {
     return $db->transaction(static function (QvDb $db) use ($pollId, $poll, $replaceAnswers): string {
-        $found = $db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?' . ($db->sqlite ? '' : ' FOR UPDATE'),
-            [$pollId]);
+        $found = $db->value('SELECT poll_id FROM quorvex_polls WHERE poll_id = ?' . $db->forUpdate(), [$pollId]);
         if ($found === null) {
             return "DON'T EXIST RECORD";
         }

@@ -295,7 +295,7 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
     }
     // The kept ids first, so that the counter has passed them when the others get theirs.
     $kept = array_filter($placed, static fn(array $p) => $p[2]);
-    foreach (array_chunk($kept, qv_rows_per_insert($db, count($columns))) as $chunk) {
+    foreach (array_chunk($kept, $db->rowsPerInsert(count($columns))) as $chunk) {
         $values = [];
         foreach ($chunk as [, $poll]) {
             array_push($values, ...array_map(static fn(string $c) => $poll[$c], $columns));
@@ -378,14 +378,8 @@ function qv_restore_poll_rows(QvDb $db, array $polls): void
         'language' => 'INSERT INTO quorvex_poll_lang (poll_id, language)',
     ];
     foreach ($heads as $kind => $head) {
-        foreach (array_chunk($rows[$kind], qv_rows_per_insert($db, count($rows[$kind][0] ?? [1]))) as $chunk) {
+        foreach (array_chunk($rows[$kind], $db->rowsPerInsert(count($rows[$kind][0] ?? [1]))) as $chunk) {
             $db->insert($head, count($chunk), count($chunk[0]), array_merge(...$chunk));
         }
     }
-}
-
-// Rows of one multi-row insert: SQLite before 3.32 takes at most 999 values in a statement.
-function qv_rows_per_insert(QvDb $db, int $columns): int
-{
-    return $db->sqlite ? intdiv(999, $columns) : intdiv(4000, $columns);
 }

@@ -1,5 +1,6 @@
 <?php
-// The schema's later parts, each feature's tables: what the schema check and the trash know of the features.
+// The schema: its base tables and the later parts, each feature's tables, and how QvDb brings a site's schema up to
+// date. What the schema check and the trash know of the features.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -24,4 +25,91 @@ const QV_SCHEMA_PARTS = [
 function qv_poll_row_tables(): array
 {
     return array_merge(['quorvex_voters', 'quorvex_counts', 'quorvex_answers'], ...array_column(QV_SCHEMA_PARTS, 3));
+}
+
+// For QvDb: the schema check and the install of the base tables and the parts.
+trait QvSchema
+{
+    // 2: vote counts kept in slots (quorvex_counts); the schema file adds the table to older sites.
+    private const SCHEMA_VERSION = '2';
+
+    // Tables and ready themes on first use; a hand-run schema file is found as installed. Every statement
+    // of the schema file is idempotent, so an older site's schema is brought up to date by running it again.
+    // The parts that came later (QV_SCHEMA_PARTS) each follow with their own version and upgrade.
+    public function ensureSchema(): void
+    {
+        // One read for the versions of the base tables and of every later part.
+        $names = array_merge(['schema'], array_keys(QV_SCHEMA_PARTS));
+        try {
+            $versions = [];
+            foreach ($this->rows('SELECT name, value FROM quorvex_meta WHERE name IN ' . qv_in($names), $names) as $r) {
+                $versions[$r['name']] = $r['value'];
+            }
+        } catch (PDOException $e) {
+            $versions = [];
+        }
+        if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
+            $this->installSchema();
+        }
+        foreach (QV_SCHEMA_PARTS as $name => [$module, $version, $upgrade]) {
+            // The module is loaded here, so the upgrade does not depend on which modules the entry script chose.
+            require_once QV_LIB_DIR . '/' . $module;
+            if (($versions[$name] ?? null) !== constant($version)) {
+                $upgrade($this);
+            }
+        }
+    }
+
+    // Visitor pages skip the schema check on every request: their work runs as it is, and only when the
+    // database says a table or column is missing is the schema installed and the work run once more.
+    public function withSchema(callable $work): mixed
+    {
+        try {
+            return $work($this);
+        } catch (PDOException $e) {
+            if (!self::isMissingSchema($e)) {
+                throw $e;
+            }
+            $this->rollbackQuietly();
+        }
+        $this->ensureSchema();
+        return $work($this);
+    }
+
+    private static function isMissingSchema(PDOException $e): bool
+    {
+        $code = $e->errorInfo[1] ?? null;
+        // MySQL: no such table, no such column; SQLite reports both as a general error.
+        return in_array($code, [1146, 1054], true) || in_array($e->getCode(), ['42S02', '42S22'], true)
+            || preg_match('/no such (table|column)/', $e->getMessage()) === 1;
+    }
+
+    // Two nodes of a cluster may install at once: each statement is retried when the cluster aborts it.
+    private function installSchema(): void
+    {
+        $this->runSqlFile($this->schemaFile());
+    }
+
+    // Tables that came later in a file of their own ("schema-$part-sqlite.sql" / "-mysql.sql"), then their
+    // version row under $name, so that the check above skips them from now on.
+    public function installSchemaPart(string $part, string $name, string $version): void
+    {
+        $this->runSqlFile($this->schemaFile($part));
+        $this->retrying(function () use ($name, $version): void {
+            $this->run($this->insertIgnoreInto() . ' quorvex_meta (name, value) VALUES (?, ?)', [$name, $version]);
+            $this->run('UPDATE quorvex_meta SET value = ? WHERE name = ?', [$version, $name]);
+        });
+    }
+
+    public function runSqlFile(string $file): void
+    {
+        $sql = file_get_contents($file);
+        // Statements end with a semicolon at the end of a line; the file has no other.
+        foreach (preg_split('/;\s*$/m', $sql) as $statement) {
+            $statement = trim(preg_replace('/^--.*$/m', '', $statement));
+            if ($statement !== '') {
+                $this->retrying(fn() => $this->pdo->exec($statement));
+            }
+        }
+    }
 }

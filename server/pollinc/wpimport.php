@@ -40,7 +40,7 @@ function qv_wp_import_reply(QvDb $db, array $f, int $now): string
         throw new QvInvalidField('wp_prefix');
     }
     // SQLite has one file: WP-Polls' tables, where they are, are in it.
-    if ($database !== '' && ($db->sqlite || !preg_match(QV_WP_IDENTIFIER, $database))) {
+    if ($database !== '' && (!$db->namesDatabases() || !preg_match(QV_WP_IDENTIFIER, $database))) {
         throw new QvInvalidField('wp_database');
     }
     try {
@@ -66,28 +66,19 @@ function qv_wp_source(QvDb $db, string $database, string $prefix): array
     if (strlen($prefix) + strlen('pollsip') > 64) {
         throw new QvWpRefused('NOT FOUND');
     }
-    $key = $db->sqlite ? '' : ($database !== '' ? $database : (string)$db->value('SELECT DATABASE()'));
+    $key = $database !== '' ? $database : $db->currentDatabase();
     $tables = [];
     foreach (array_keys(QV_WP_TABLES) as $name) {
-        $tables[$name] = $db->sqlite ? '"' . $prefix . $name . '"'
-            : '`' . str_replace('`', '``', $key) . '`.`' . $prefix . $name . '`';
+        $tables[$name] = $db->quotedTable($key, $prefix . $name);
     }
     return ['db' => $key, 'prefix' => $prefix, 'tables' => $tables];
 }
 
-// The connection the source is read through. On MariaDB/MySQL a second one, unbuffered, so that a million vote
-// rows stream through while the first writes, and in one snapshot; SQLite reads and writes on its own connection.
+// The connection the source is read through, so that a million vote rows stream through while $db writes, and in
+// one snapshot.
 function qv_wp_reader(QvDb $db): QvDb
 {
-    if ($db->sqlite) {
-        return $db;
-    }
-    $reader = QvDb::connect(qv_load_settings());
-    $buffered = defined('Pdo\\Mysql::ATTR_USE_BUFFERED_QUERY') ? constant('Pdo\\Mysql::ATTR_USE_BUFFERED_QUERY')
-        : PDO::MYSQL_ATTR_USE_BUFFERED_QUERY;
-    $reader->pdo->setAttribute($buffered, false);
-    $reader->pdo->exec('START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY');
-    return $reader;
+    return $db->streamingReader(qv_load_settings());
 }
 
 function qv_wp_reader_end(QvDb $db, QvDb $reader): void
@@ -338,9 +329,8 @@ function qv_wp_cut(string $text, int $max): string
 // [day => ballots].
 function qv_wp_read_days(QvDb $reader, string $table, DateTimeZone $zone): array
 {
-    $ballot = $reader->sqlite ? "COUNT(DISTINCT pollip_ip || '|' || pollip_timestamp)"
-        : 'COUNT(DISTINCT pollip_ip, pollip_timestamp)';
-    $quarter = $reader->sqlite ? 'CAST(pollip_timestamp AS INTEGER) / 900' : 'pollip_timestamp DIV 900';
+    $ballot = $reader->countDistinctPairs('pollip_ip', 'pollip_timestamp');
+    $quarter = $reader->intDiv('pollip_timestamp', 900);
     $days = [];
     $dayOf = [];
     $st = $reader->run('SELECT pollip_qid, ' . $quarter . ' AS q, ' . $ballot . ' FROM ' . $table
@@ -395,7 +385,7 @@ function qv_wp_insert(QvDb $db, array $source, array $p, string $title, array $d
 // network however often it voted. Rows without an IP address give no voter row.
 function qv_wp_write_voters(QvDb $db, QvDb $reader, string $table, array $new, string $secret): void
 {
-    $perInsert = $db->sqlite ? 240 : 1000;
+    $perInsert = $db->rowsPerInsert(4);
     $head = $db->insertIgnoreInto() . ' quorvex_voters (poll_id, kind, voter, voted_at) VALUES ';
     $values = [];
     $rows = 0;
