@@ -17,14 +17,15 @@ const QV_LIB_DIR = __DIR__;
 // Reported by the status action, so the program can tell scripts older than itself.
 const QV_SCRIPTS_VERSION = '2.2';
 
-// The modules every script shares, each after those it builds on. Each also loads what it needs itself, so a
-// script or a test that loads one module finds it complete.
+// The modules every script shares, each after those it builds on; the feature modules an entry script adds build
+// on all of them, so no module depends on which others that script chose.
 require_once QV_LIB_DIR . '/text.php';
 require_once QV_LIB_DIR . '/lang.php';
 require_once QV_LIB_DIR . '/lang-site.php';
 require_once QV_LIB_DIR . '/dialect.php';
 require_once QV_LIB_DIR . '/schema-parts.php';
 require_once QV_LIB_DIR . '/db.php';
+require_once QV_LIB_DIR . '/request.php';
 require_once QV_LIB_DIR . '/insight.php';
 require_once QV_LIB_DIR . '/network.php';
 require_once QV_LIB_DIR . '/origin.php';

@@ -133,7 +133,7 @@ function qv_answers_input(string $raw, array $was): array
 // The texts of a poll as stored, in the keys of qv_poll_input; null when there is no such poll.
 function qv_poll_stored(QvDb $db, int $pollId): ?array
 {
-    $p = $db->row('SELECT ' . implode(', ', QV_POLL_COLUMNS) . ' FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
+    $p = $db->row('SELECT ' . implode(', ', qv_poll_columns()) . ' FROM quorvex_polls WHERE poll_id = ?', [$pollId]);
     if ($p !== null) {
         $p['answers'] = array_column($db->rows('SELECT text FROM quorvex_answers WHERE poll_id = ? ORDER BY position',
             [$pollId]), 'text');
@@ -141,13 +141,15 @@ function qv_poll_stored(QvDb $db, int $pollId): ?array
     return $p;
 }
 
-const QV_POLL_COLUMNS = ['title', 'width', 'unit', 'description', 'active', 'header_text', 'header_visible',
-    'header_url', 'header_img', 'footer_text', 'footer_visible', 'footer_url', 'footer_img', 'poll_type', 'question',
-    'theme_id'];
+// A poll's own columns: its fields and its theme.
+function qv_poll_columns(): array
+{
+    return [...array_keys(QV_POLL_FIELDS), 'theme_id'];
+}
 
 function qv_poll_values(array $poll): array
 {
-    return array_map(static fn(string $c) => $poll[$c], QV_POLL_COLUMNS);
+    return array_map(static fn(string $c) => $poll[$c], qv_poll_columns());
 }
 
 // "OK" or "EXIST RECORD".
@@ -162,7 +164,7 @@ function qv_poll_create(QvDb $db, array $poll): string
     }, true);
 }
 
-// Inside a serial transaction: a new poll row (the values of QV_POLL_COLUMNS) under an id never given before;
+// Inside a serial transaction: a new poll row (the values of qv_poll_columns()) under an id never given before;
 // the id. The database's counter gives it; should the counter ever have gone back (a server that forgets it
 // on a restart) to the id of a poll in the trash, whose rows still wait under it, or past the last id there
 // can be (an older restore kept one at the top), the row takes the next id above every poll there is
@@ -170,7 +172,7 @@ function qv_poll_create(QvDb $db, array $poll): string
 function qv_poll_insert(QvDb $db, array $values): int
 {
     $id = qv_counter_insert($db, static fn() => $db->insert('INSERT INTO quorvex_polls (' . implode(', ',
-        QV_POLL_COLUMNS) . ')', 1, count(QV_POLL_COLUMNS), $values));
+        qv_poll_columns()) . ')', 1, count(qv_poll_columns()), $values));
     if ($id !== null && $db->value('SELECT poll_id FROM quorvex_trash WHERE poll_id = ?', [$id]) === null) {
         return $id;
     }
@@ -178,8 +180,8 @@ function qv_poll_insert(QvDb $db, array $values): int
         $db->run('DELETE FROM quorvex_polls WHERE poll_id = ?' . $db->stillInTransaction(), [$id]);
     }
     $id = qv_poll_id_above_all($db);
-    $db->insert('INSERT INTO quorvex_polls (poll_id, ' . implode(', ', QV_POLL_COLUMNS) . ')', 1,
-        count(QV_POLL_COLUMNS) + 1, array_merge([$id], $values));
+    $db->insert('INSERT INTO quorvex_polls (poll_id, ' . implode(', ', qv_poll_columns()) . ')', 1,
+        count(qv_poll_columns()) + 1, array_merge([$id], $values));
     return $id;
 }
 
@@ -191,7 +193,7 @@ function qv_poll_update(QvDb $db, int $pollId, array $poll, bool $replaceAnswers
         if ($found === null) {
             return "DON'T EXIST RECORD";
         }
-        $set = implode(', ', array_map(static fn(string $c) => $c . ' = ?', QV_POLL_COLUMNS));
+        $set = implode(', ', array_map(static fn(string $c) => $c . ' = ?', qv_poll_columns()));
         $values = qv_poll_values($poll);
         $values[] = $pollId;
         $db->run('UPDATE quorvex_polls SET ' . $set . ' WHERE poll_id = ?' . $db->stillInTransaction(), $values);

@@ -275,7 +275,7 @@ function qv_restore_write(QvDb $db, array $doc, bool $replace, int $now): string
         }
     }
     $siteThemes = [];
-    $columns = array_merge(['poll_id'], QV_POLL_COLUMNS, ['voters']);
+    $columns = array_merge(['poll_id'], qv_poll_columns(), ['voters']);
     $placed = [];
     foreach ($doc['polls'] as $poll) {
         $themeId = $themeMap[$poll['theme_id']] ?? null;

@@ -10,6 +10,7 @@ if (!defined('QV_ENTRY')) {
 
 require_once QV_LIB_DIR . '/counts.php';
 require_once QV_LIB_DIR . '/codes.php';
+require_once QV_LIB_DIR . '/polls.php';
 
 const QV_TRASH_VERSION = '1';
 const QV_TRASH_DAYS = 30;
@@ -32,7 +33,7 @@ function qv_trash_days(QvDb $db): int
 // skipped. The number moved.
 function qv_trash_move(QvDb $db, ?array $ids, int $now): int
 {
-    $columns = 'poll_id, ' . implode(', ', QV_POLL_COLUMNS) . ', voters';
+    $columns = 'poll_id, ' . implode(', ', qv_poll_columns()) . ', voters';
     if ($ids === null) {
         $moved = $db->run('INSERT INTO quorvex_trash (deleted_at, ' . $columns . ') SELECT ?, ' . $columns
             . ' FROM quorvex_polls WHERE 1 = 1' . $db->stillInTransaction(), [$now])->rowCount();
@@ -64,7 +65,7 @@ function qv_trash_renumber(QvDb $db, array $ids): array
     }
     sort($old);
     // A row in quorvex_polls for the moment takes each new id from the counter, which then never gives it again.
-    $columns = implode(', ', QV_POLL_COLUMNS);
+    $columns = implode(', ', qv_poll_columns());
     $map = [];
     foreach ($old as $id) {
         $map[$id] = qv_counter_insert($db, static function () use ($db, $columns, $id): void {
@@ -237,7 +238,7 @@ function qv_trash_list_reply(QvDb $db, int $now): string
 function qv_trash_restore_reply(QvDb $db, string $raw): string
 {
     $ids = qv_id_list($raw, 'poll_id');
-    $columns = 'poll_id, ' . implode(', ', QV_POLL_COLUMNS) . ', voters';
+    $columns = 'poll_id, ' . implode(', ', qv_poll_columns()) . ', voters';
     return $db->transaction(static function (QvDb $db) use ($ids, $columns): string {
         foreach (array_chunk($ids, 500) as $chunk) {
             $found = (int)$db->value('SELECT COUNT(*) FROM quorvex_trash WHERE poll_id IN ' . qv_in($chunk), $chunk);
