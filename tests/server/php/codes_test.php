@@ -6,9 +6,7 @@ require __DIR__ . '/sites.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-require_once QV_LIB_DIR . '/codes.php';
+Qvt::loadScripts($env['WEBROOT']);
 
 // How a code may be typed: a table of the pure reading.
 foreach ([

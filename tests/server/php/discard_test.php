@@ -7,13 +7,7 @@ require __DIR__ . '/sites.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-define('QV_BASE_DIR', $env['WEBROOT']);
-require_once QV_LIB_DIR . '/db.php';
-require_once QV_LIB_DIR . '/text.php';
-require_once QV_LIB_DIR . '/integrity.php';
-require_once QV_LIB_DIR . '/integrity-actions.php';
+Qvt::loadScripts($env['WEBROOT'], 'integrity-actions.php');
 
 $options = "<?php\n\$time_zone = \"Europe/Berlin\";\n";
 

@@ -6,9 +6,7 @@ require __DIR__ . '/sites.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-require_once QV_LIB_DIR . '/origin.php';
+Qvt::loadScripts($env['WEBROOT']);
 
 foreach ([
     // [entry, normalised or null when refused]

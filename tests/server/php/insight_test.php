@@ -7,10 +7,7 @@ require __DIR__ . '/lib.php';
 $env = Qvt::env($argv[1] ?? '');
 
 // The pure parts: phase boundaries to the second, local text in the site's zone across clock changes.
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-require_once QV_LIB_DIR . '/text.php';
-require_once QV_LIB_DIR . '/insight.php';
+Qvt::loadScripts($env['WEBROOT']);
 $berlin = new DateTimeZone('Europe/Berlin');
 foreach ([
     // [opens, closes, now, phase]

@@ -9,11 +9,7 @@ require __DIR__ . '/sites.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-require_once QV_LIB_DIR . '/text.php';
-require_once QV_LIB_DIR . '/network.php';
-require_once QV_LIB_DIR . '/integrity.php';
+Qvt::loadScripts($env['WEBROOT']);
 
 // Levels by the block's forms: none at a human pace, the start beyond the limit, one more per doubling, capped;
 // the poll-wide surge and "always" ask the start of everyone; "off" never asks.
@@ -329,7 +325,6 @@ foreach (['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_dis
     Qvt::same(0, $rows($table, $id) + $rows($table, $id2), "$table: nothing left of deleted polls");
 }
 // Ballots per network and suspicious votes of polls closed longer than the voter rows are kept go with them.
-require_once QV_LIB_DIR . '/db.php';
 $db = QvDb::connect(['hostname' => 'localhost:' . $env['DB_SOCKET'], 'database' => $env['DB_NAME'],
     'username' => $env['DB_USER'], 'password' => $env['DB_PASSWORD']]);
 $now = time();

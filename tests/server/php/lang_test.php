@@ -5,10 +5,7 @@ require __DIR__ . '/lib.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-require_once QV_LIB_DIR . '/text.php';
-require_once QV_LIB_DIR . '/lang.php';
+Qvt::loadScripts($env['WEBROOT']);
 
 // Every sample of every category, integers and decimals ("0.0~1.5" steps by the last digit shown).
 $samples = json_decode(file_get_contents(__DIR__ . '/cldr-samples.json'), true, 8, JSON_THROW_ON_ERROR);

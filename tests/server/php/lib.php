@@ -67,6 +67,24 @@ final class Qvt
         exit(self::$failures === 0 ? 0 : 1);
     }
 
+    // The scripts in this process as an entry script of the site folder $webroot has them: bootstrap.php and the
+    // modules it loads, with that site's polloptions.php and key file, then $modules. A web request's handlers are
+    // taken back, so that a failure here is the test's, with its message.
+    public static function loadScripts(string $webroot, string ...$modules): void
+    {
+        define('QV_ENTRY', true);
+        require_once $webroot . '/pollinc/bootstrap.php';
+        restore_exception_handler();
+        restore_error_handler();
+        ini_set('display_errors', '1');
+        while (ob_get_level() > 0) {
+            ob_end_flush();
+        }
+        foreach ($modules as $module) {
+            require_once QV_LIB_DIR . '/' . $module;
+        }
+    }
+
     public static function boundary(): string
     {
         static $n = 0;

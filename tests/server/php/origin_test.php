@@ -7,9 +7,7 @@ require __DIR__ . '/lib.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-require_once QV_LIB_DIR . '/origin.php';
+Qvt::loadScripts($env['WEBROOT']);
 
 foreach ([
     ['http://127.0.0.1:8080', 'http://127.0.0.1:8080'], ['HTTPS://Example.COM:443/', 'https://example.com'],

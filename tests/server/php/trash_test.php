@@ -6,16 +6,7 @@ require __DIR__ . '/sites.php';
 
 $env = Qvt::env($argv[1] ?? '');
 
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-define('QV_BASE_DIR', $env['WEBROOT']);
-require_once QV_LIB_DIR . '/db.php';
-require_once QV_LIB_DIR . '/text.php';
-require_once QV_LIB_DIR . '/polls.php';
-require_once QV_LIB_DIR . '/trash.php';
-require_once QV_LIB_DIR . '/insight.php';
-require_once QV_LIB_DIR . '/integrity.php';
-require_once QV_LIB_DIR . '/voterkey.php';
+Qvt::loadScripts($env['WEBROOT']);
 
 $options = "<?php\n\$vote_protection = \"cookie\";\n\$time_zone = \"Europe/Berlin\";\n";
 

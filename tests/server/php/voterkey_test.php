@@ -196,11 +196,7 @@ if (function_exists('posix_geteuid') && posix_geteuid() === 0 && is_executable('
 }
 
 // Erasing voter rows: polls closed (or set inactive) longer than the retention lose them, counts stay.
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 3) . '/server/pollinc');
-define('QV_BASE_DIR', $env['WEBROOT']);
-require_once QV_LIB_DIR . '/db.php';
-require_once QV_LIB_DIR . '/network.php';
+Qvt::loadScripts($env['WEBROOT']);
 $db = QvDb::connect(['hostname' => 'localhost:' . $env['DB_SOCKET'], 'database' => $env['DB_NAME'],
     'username' => $env['DB_USER'], 'password' => $env['DB_PASSWORD']]);
 $now = time();
