@@ -100,8 +100,8 @@ if ($method === 'POST') {
         $formAgain(null, 422);
         exit;
     }
-    if ($outcome === 'code') {
-        $formAgain(qv_code_note(), 403);
+    if (str_starts_with($outcome, 'code:')) {
+        $formAgain(qv_code_note(substr($outcome, strlen('code:'))), 403);
         exit;
     }
     if ($outcome === 'work') {

@@ -65,24 +65,22 @@ function qv_code_required(QvDb $db, int $pollId): bool
 }
 
 // Inside the vote's transaction: marks the posted code used, when it is one of the poll's codes that is neither
-// used nor revoked. Two votes with one code: the row lock lets one through, the other finds it used. Why a code
-// was refused is kept for the page (qv_code_refusal).
-function qv_code_take(QvDb $db, int $pollId, string $posted): bool
+// used nor revoked. Two votes with one code: the row lock lets one through, the other finds it used. Null when
+// taken, else why it was refused: "missing", "unknown" (also revoked) or "used".
+function qv_code_take(QvDb $db, int $pollId, string $posted): ?string
 {
     $normal = qv_code_normal($posted);
     if ($normal === null) {
-        qv_code_refusal(trim($posted) === '' ? 'missing' : 'unknown');
-        return false;
+        return trim($posted) === '' ? 'missing' : 'unknown';
     }
     // The vote's transaction must not write the key: QvVoterKeyNotReady has the vote make it first.
     $hash = qv_code_hash(qv_voter_secret($db, null, false), $normal);
     if ($db->run('UPDATE quorvex_codes SET used = 1 WHERE poll_id = ? AND code_hash = ? AND used = 0 AND revoked = 0'
         . $db->stillInTransaction(), [$pollId, $hash])->rowCount() === 1) {
-        return true;
+        return null;
     }
     $row = $db->row('SELECT used, revoked FROM quorvex_codes WHERE poll_id = ? AND code_hash = ?', [$pollId, $hash]);
-    qv_code_refusal($row !== null && (int)$row['used'] === 1 && (int)$row['revoked'] === 0 ? 'used' : 'unknown');
-    return false;
+    return $row !== null && (int)$row['used'] === 1 && (int)$row['revoked'] === 0 ? 'used' : 'unknown';
 }
 
 // Inside the caller's transaction: new answers drop the old votes with their voters, so every code may vote
@@ -92,16 +90,6 @@ function qv_codes_answers_replaced(QvDb $db, int $pollId): void
     $db->run('UPDATE quorvex_codes SET used = 0 WHERE poll_id = ? AND used = 1' . $db->stillInTransaction(), [$pollId]);
 }
 
-// Why the last code of this request was refused: "missing", "unknown" (also revoked) or "used"; null before.
-function qv_code_refusal(?string $set = null): ?string
-{
-    static $why = null;
-    if ($set !== null) {
-        $why = $set;
-    }
-    return $why;
-}
-
 // The code a vote form posted, as sent.
 function qv_code_posted(): string
 {
@@ -109,10 +97,10 @@ function qv_code_posted(): string
     return is_string($code) ? $code : '';
 }
 
-// The catalogue key of the sentence for a refused code.
-function qv_code_note(): string
+// The catalogue key of the sentence for a code refused for $why (qv_code_take).
+function qv_code_note(string $why): string
 {
-    return ['missing' => 'code_missing', 'used' => 'code_used'][qv_code_refusal() ?? 'missing'] ?? 'code_unknown';
+    return ['missing' => 'code_missing', 'used' => 'code_used'][$why] ?? 'code_unknown';
 }
 
 function qv_codes_poll_exists(QvDb $db, int $pollId): bool

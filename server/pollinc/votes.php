@@ -102,10 +102,10 @@ function qv_posted_answer_ids(mixed $posted): ?array
 
 // Records a vote from the form's posted answer: "accepted"; "already" (this visitor voted before);
 // "closed" (poll not active); "early" or "ended" (before the poll's opening, from its closing);
-// "invalid" (the choice does not fit the poll); "missing" (no such poll);
-// "rejected" (answers replaced meanwhile); "work" (the work the vote needed is missing or reused). One
-// transaction reads the poll and checks the choice, then writes the voter rows, the counts and the ballot of
-// the visitor's network; the voters' unique key decides races.
+// "invalid" (the choice does not fit the poll); "missing" (no such poll); "code:WHY" (the poll's code refused,
+// WHY as qv_code_take gives it); "rejected" (answers replaced meanwhile); "work" (the work the vote needed is
+// missing or reused). One transaction reads the poll and checks the choice, then writes the voter rows, the
+// counts and the ballot of the visitor's network; the voters' unique key decides races.
 function qv_cast_vote(QvDb $db, int $pollId, mixed $posted, array $options): string
 {
     $ids = qv_posted_answer_ids($posted);
@@ -158,9 +158,10 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     if (((int)$poll['poll_type'] !== 2 && !is_string($posted)) || (int)$poll['found'] !== count($ids)) {
         return 'invalid';
     }
-    // A closed poll: its code is taken in this transaction, or nothing is written ("code").
-    if (qv_code_required($db, $pollId) && !qv_code_take($db, $pollId, qv_code_posted())) {
-        return 'code';
+    // A closed poll: its code is taken in this transaction, or nothing is written ("code:WHY").
+    $refused = qv_code_required($db, $pollId) ? qv_code_take($db, $pollId, qv_code_posted()) : null;
+    if ($refused !== null) {
+        return 'code:' . $refused;
     }
     $keys = $options['vote_protection'] === 'none' ? [] : qv_voter_keys($db, $options,
         qv_voter_secret($db, ['salt' => $poll['salt'], 'check' => $poll['key_check']], false));
