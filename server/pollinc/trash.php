@@ -188,10 +188,6 @@ function qv_trash_expired_ids(QvDb $db, int $cut, int $batch): array
         . ' ORDER BY deleted_at, poll_id LIMIT ' . $batch, [$cut]), 'poll_id'));
 }
 
-// The tables that grow with a poll's votes and age.
-const QV_POLL_LARGE_TABLES = ['quorvex_voters', 'quorvex_rates', 'quorvex_suspects', 'quorvex_answer_hours',
-    'quorvex_daily'];
-
 // The expiry for visitors' requests: the large tables of the oldest expired polls lose at most $rows rows each
 // (outside a transaction: those polls are past their period and gone from the owner's trash list), and once
 // nothing of them is left there the polls go as qv_trash_expire() erases them. Whether work is left.
@@ -202,7 +198,7 @@ function qv_trash_expire_bounded(QvDb $db, int $now, int $polls, int $rows): boo
         return false;
     }
     $left = false;
-    foreach (QV_POLL_LARGE_TABLES as $table) {
+    foreach (qv_poll_large_tables() as $table) {
         $erased = $db->deleteAtMost($table, 'poll_id IN ' . qv_in($ids), $ids, $rows);
         $left = $left || $erased >= $rows;
     }
