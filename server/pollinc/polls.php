@@ -12,50 +12,6 @@ require_once QV_LIB_DIR . '/request.php';
 const QV_ANSWER_SEPARATOR = "\u{A5}";
 const QV_MAX_ANSWERS = 100;
 
-// Text of at most $max characters, as UTF-8. $stored: the text it replaces on a save.
-function qv_text_field(array $f, string $name, int $max, bool $required = false, ?string $stored = null): string
-{
-    $text = qv_wire_text(qv_field($f, $name), $max);
-    if ($text === null || ($required && $text === '')) {
-        throw new QvInvalidField($name);
-    }
-    return qv_kept($text, $stored);
-}
-
-// A value that is exactly what this client was sent for the stored text keeps the stored text: a client that
-// could not read a text never overwrites it.
-function qv_kept(string $text, ?string $stored): string
-{
-    return $stored !== null && $text === qv_wire_sent($stored) ? $stored : $text;
-}
-
-function qv_int_field(array $f, string $name, int $min, int $max): int
-{
-    $raw = qv_field($f, $name);
-    if (!preg_match('/^[0-9]{1,5}$/D', $raw) || (int)$raw < $min || (int)$raw > $max) {
-        throw new QvInvalidField($name);
-    }
-    return (int)$raw;
-}
-
-function qv_flag_field(array $f, string $name): string
-{
-    $raw = qv_field($f, $name);
-    if ($raw !== 'Y' && $raw !== 'N') {
-        throw new QvInvalidField($name);
-    }
-    return $raw;
-}
-
-function qv_url_field(array $f, string $name, ?string $stored): string
-{
-    $url = qv_text_field($f, $name, 2048, false, $stored);
-    if ($url !== '' && !qv_is_web_url($url)) {
-        throw new QvInvalidField($name);
-    }
-    return $url;
-}
-
 // Column => [wire key, where a backup holds it, kind], for the program's saves and the restore alike. Kinds:
 // title:N (a text that must not be empty), text:N, int:MIN:MAX, flag ("Y" or "N"), url (empty or a web address).
 // The order is the order of the checks: the first field found wrong is the one the reply names.

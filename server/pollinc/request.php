@@ -1,5 +1,5 @@
 <?php
-// The action request as signed: its exact body and its fields in order.
+// The action request as signed: its exact body, its fields in order, and the checks that read a field.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -124,6 +124,50 @@ function qv_field(array $f, string $name): string
         throw new QvInvalidField($name);
     }
     return $f[$name];
+}
+
+// Text of at most $max characters, as UTF-8. $stored: the text it replaces on a save.
+function qv_text_field(array $f, string $name, int $max, bool $required = false, ?string $stored = null): string
+{
+    $text = qv_wire_text(qv_field($f, $name), $max);
+    if ($text === null || ($required && $text === '')) {
+        throw new QvInvalidField($name);
+    }
+    return qv_kept($text, $stored);
+}
+
+// A value that is exactly what this client was sent for the stored text keeps the stored text: a client that
+// could not read a text never overwrites it.
+function qv_kept(string $text, ?string $stored): string
+{
+    return $stored !== null && $text === qv_wire_sent($stored) ? $stored : $text;
+}
+
+function qv_int_field(array $f, string $name, int $min, int $max): int
+{
+    $raw = qv_field($f, $name);
+    if (!preg_match('/^[0-9]{1,5}$/D', $raw) || (int)$raw < $min || (int)$raw > $max) {
+        throw new QvInvalidField($name);
+    }
+    return (int)$raw;
+}
+
+function qv_flag_field(array $f, string $name): string
+{
+    $raw = qv_field($f, $name);
+    if ($raw !== 'Y' && $raw !== 'N') {
+        throw new QvInvalidField($name);
+    }
+    return $raw;
+}
+
+function qv_url_field(array $f, string $name, ?string $stored): string
+{
+    $url = qv_text_field($f, $name, 2048, false, $stored);
+    if ($url !== '' && !qv_is_web_url($url)) {
+        throw new QvInvalidField($name);
+    }
+    return $url;
 }
 
 // Ids joined by commas as the program sends them, each once; throws QvInvalidField($field).
