@@ -4,21 +4,13 @@
 // the same transaction without them. On the fixture's MariaDB (through its socket) and on an SQLite file.
 // Usage: php bench/server/code-bench.php STATE_DIR/server.env [VOTES, 2000]    (not part of the test run)
 // Start the database with: scripts/poll-server.sh start --state-dir STATE_DIR --fresh
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 2) . '/server/pollinc');
-define('QV_BASE_DIR', sys_get_temp_dir());
-require QV_LIB_DIR . '/text.php';
-require QV_LIB_DIR . '/db.php';
-require QV_LIB_DIR . '/insight.php';
-require QV_LIB_DIR . '/integrity.php';
-require QV_LIB_DIR . '/lang-site.php';
-require QV_LIB_DIR . '/network.php';
-
-// The scripts' options as a site without polloptions.php has them.
-function qv_load_options(): array
-{
-    return ['time_zone' => ''];
-}
+$env = bench_env($argv[1] ?? '');
+// The fixture's copy of the scripts, loaded as its entry scripts load them; a failure is the bench's own.
+const QV_ENTRY = true;
+require $env['WEBROOT'] . '/pollinc/bootstrap.php';
+restore_exception_handler();
+ini_set('display_errors', '1');
+ob_end_flush();
 
 // A closed poll's id far above any real one; its rows go at the end.
 const BENCH_POLL = 4000000000;
@@ -78,7 +70,7 @@ function bench_codes(QvDb $db, string $label, int $n): void
         $count($db, -1 - $i); // a value of its own, so that each commit writes
         // qv_code_required() asks once per request and remembers: asked here for each vote as a request does.
         $db->value('SELECT 1 FROM quorvex_codes WHERE poll_id = ? LIMIT 1', [BENCH_POLL]);
-        $taken += qv_code_required($db, BENCH_POLL) && qv_code_take($db, BENCH_POLL, $codes[$i]) ? 1 : 0;
+        $taken += qv_code_required($db, BENCH_POLL) && qv_code_take($db, BENCH_POLL, $codes[$i]) === null ? 1 : 0;
     });
     // What every vote of an open poll pays: the one question whether it has codes.
     [$openPlain, $open] = bench_pair($db, $n, $count, static function (QvDb $db, int $i) use ($count): void {
@@ -93,7 +85,6 @@ function bench_codes(QvDb $db, string $label, int $n): void
         $label, $coded - $plain, $coded, $plain, $taken, $n);
 }
 
-$env = bench_env($argv[1] ?? '');
 $n = (int)($argv[2] ?? 2000);
 bench_codes(QvDb::connect(['hostname' => 'localhost:' . $env['DB_SOCKET'], 'database' => $env['DB_NAME'],
     'username' => $env['DB_USER'], 'password' => $env['DB_PASSWORD']]), 'MariaDB', $n);

@@ -3,24 +3,14 @@
 // nothing due): the median of RUNS (20) runs in milliseconds, and the statements each sends. The due time is reset
 // before each run, so each one claims.
 // Usage: php bench/server/housekeeping-time.php WEBROOT [RUNS]      (not part of the test run)
+// The folder's scripts, loaded as its entry scripts load them; a failure is the bench's own.
 const QV_ENTRY = true;
-define('QV_LIB_DIR', dirname(__DIR__, 2) . '/server/pollinc');
-define('QV_BASE_DIR', $argv[1]);
-require QV_LIB_DIR . '/db.php';
-require QV_LIB_DIR . '/text.php';
-require QV_LIB_DIR . '/insight.php';
-require QV_LIB_DIR . '/network.php';
-require QV_LIB_DIR . '/housekeeping.php';
-
-function qv_load_options(): array
-{
-    return ['voter_retention_days' => 90];
-}
-
-$hostname = $database = $username = $password = '';
-include QV_BASE_DIR . '/pollsettings.php';
-$db = QvDb::connect(['hostname' => $hostname, 'database' => $database, 'username' => $username,
-    'password' => $password]);
+require $argv[1] . '/pollinc/bootstrap.php';
+require_once QV_LIB_DIR . '/housekeeping.php';
+restore_exception_handler();
+ini_set('display_errors', '1');
+ob_end_flush();
+$db = QvDb::connect(qv_load_settings());
 $statements = static fn(): int => (int)$db->pdo->query("SHOW SESSION STATUS LIKE 'Questions'")->fetch(PDO::FETCH_NUM)[1];
 $ms = [];
 $sent = 0;
