@@ -65,7 +65,8 @@ Qvt::same("yyyy: 2026, 12 o'clock AM '", qv_date_format(new DateTimeImmutable('2
 Qvt::same('-1,000', qv_number(-1000, 'en'), 'a negative count');
 Qvt::same('0', qv_number(0, 'ar') === '٠' ? '0' : qv_number(0, 'ar'), 'zero in Arabic digits');
 // English pages write dates as they always have.
-Qvt::same('2026-12-20 10:05', qv_datetime(1797757500, $berlin, new QvLang('en')), 'English keeps its own date pattern');
+Qvt::same('2026-12-20 10:05', qv_datetime(1797757500, $berlin, new QvLang('en')),
+    'English keeps its own date pattern');
 Qvt::same('20.12.2026, 10:05', qv_datetime(1797757500, $berlin, new QvLang('de')), 'German takes CLDR\'s pattern');
 
 // A moment as each page writes it, with the site's zone as its readers name it, in their script: CLDR's city, UTC's
