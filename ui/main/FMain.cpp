@@ -90,7 +90,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     fitButtonRows();
 }
 
-// The bars place their buttons by hand for the English captions. A longer caption (another
+// The top bar places its buttons by hand for the English captions. A longer caption (another
 // language) widens its button and moves the ones after it; the window grows by as much as the
 // fuller bar needs, so that nothing reaches the image buttons or the edge.
 void TfrmMain::fitButtonRows()
@@ -111,11 +111,11 @@ void TfrmMain::fitButtonRows()
         return row.last()->geometry().right() - designRight;
     };
     Ui::TfrmMain& ui = *m_ui;
-    const QList<QWidget*> listBar{ui.btnSelectAll,  ui.bsSkinButton2, ui.bsSkinButton5, ui.bsSkinButton6,
-                                  ui.bsSkinButton3, ui.bsSkinButton4, ui.btnRefresh,    m_pollResultsButton};
+    // The list bar's layout gives each button its caption's width but does not hold the window
+    // wider, so its need counts here as the top bar's does.
     const int grow =
         std::max(fitRow({ui.btnLoad, ui.btnPreview, ui.btnResults, ui.bsSkinButton7, ui.btnMakeMoney, ui.btnAbout}),
-                 fitRow(listBar));
+                 ui.pan->layout()->sizeHint().width() - kDesignWidth);
     if (grow > 0) {
         setMinimumWidth(kDesignWidth + grow);
         resize(std::max(width(), kDesignWidth + grow), height());

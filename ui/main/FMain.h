@@ -17,8 +17,6 @@
 class BusyGuard;
 class HttpClient;
 class QTimer;
-class QToolButton;
-class QComboBox;
 class QMenu;
 class QMovie;
 class SiteStore;
@@ -221,8 +219,7 @@ private:
     TConnectionSettings m_settings;
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
-    QTimer* Timer1 = nullptr;                   // the start-up tasks, a moment after the window shows
-    QToolButton* m_pollResultsButton = nullptr; // "Results" at the end of the list bar, with its menu
+    QTimer* Timer1 = nullptr; // the start-up tasks, a moment after the window shows
     std::unique_ptr<TPollService> m_pollService;
     QString m_settingsNotice;     // why the settings could not be read in full; told once at start-up
     QStringList m_startupNotices; // told once the start-up steps have run
@@ -246,10 +243,6 @@ private:
     FileChooser m_chooseFile;
     FileChooser m_chooseOpenFile;
     std::unique_ptr<SiteStore> m_sites;
-    QWidget* m_panSites = nullptr;
-    QComboBox* m_cbxSite = nullptr;
-    QWidget* m_lblSite = nullptr;
-    QWidget* m_btnTrash = nullptr;
     std::unique_ptr<TPollListSearch> m_pollSearch;
     // What this run learned of the current site's trash: 0 unknown, -1 none, else its period in days.
     int m_trashDays = 0;

@@ -14,7 +14,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -41,32 +40,18 @@ void TfrmMain::setupBackupCommands()
     m_chooseOpenFile = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getOpenFileName(parent, caption, suggested, filter);
     };
-    auto* backup = new QToolButton(m_panSites);
-    backup->setObjectName(QStringLiteral("btnBackup"));
-    backup->setText(tr("Back Up Site..."));
-    backup->setToolTip(tr("Saves every poll of this site, with its answers, themes, schedule and counts, in one "
-                          "file. The arrow holds the restore."));
-    backup->setPopupMode(QToolButton::MenuButtonPopup);
+    QToolButton* backup = m_ui->btnBackup;
     auto* menu = new QMenu(backup);
     QAction* backUp = menu->addAction(tr("Back Up Site..."));
     backUp->setObjectName(QStringLiteral("actBackUpSite"));
     QAction* restore = menu->addAction(tr("Restore Backup..."));
     restore->setObjectName(QStringLiteral("actRestoreBackup"));
     backup->setMenu(menu);
-    auto* trash = new QPushButton(tr("Rece&ntly Deleted..."), m_panSites);
-    trash->setObjectName(QStringLiteral("btnTrash"));
-    trash->setToolTip(tr("Polls deleted in the last days, which the site keeps until they are restored or the "
-                         "period has passed"));
-    trash->setAutoDefault(false);
-    m_btnTrash = trash;
-    auto* layout = static_cast<QHBoxLayout*>(m_panSites->layout());
-    layout->addWidget(backup);
-    layout->addWidget(trash);
 
     connect(backup, &QToolButton::clicked, this, &TfrmMain::backUpSiteClick);
     connect(backUp, &QAction::triggered, this, &TfrmMain::backUpSiteClick);
     connect(restore, &QAction::triggered, this, &TfrmMain::restoreBackupClick);
-    connect(trash, &QPushButton::clicked, this, &TfrmMain::recentlyDeletedClick);
+    connect(m_ui->btnTrash, &QPushButton::clicked, this, &TfrmMain::recentlyDeletedClick);
 }
 
 bool TfrmMain::trashAvailable(TInsightStatus status, const QString& failure)
@@ -193,6 +178,6 @@ void TfrmMain::tellTrashAfterDelete()
 {
     // Only a site known to keep what it deletes is said to; nothing more is asked after a delete.
     if (m_trashDays > 0 && !m_pollService->trashKnownMissing())
-        ::ShowMessageHint(m_btnTrash,
+        ::ShowMessageHint(m_ui->btnTrash,
                           tr("The deleted polls stay in Recently Deleted for %n day(s).", nullptr, m_trashDays));
 }

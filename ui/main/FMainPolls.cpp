@@ -12,9 +12,7 @@
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QShortcut>
@@ -71,14 +69,7 @@ QString TfrmMain::resultsPageUrl(const QString& pollId) const
 
 void TfrmMain::setupPollSearch()
 {
-    auto* field = new QLineEdit(m_panSites);
-    field->setObjectName(QStringLiteral("edtSearch"));
-    field->setPlaceholderText(tr("Search polls"));
-    field->setAccessibleName(tr("Search polls"));
-    field->setToolTip(tr("Shows the polls whose title or description holds these words (Ctrl+F)."));
-    field->setMinimumWidth(200);
-    auto* layout = static_cast<QHBoxLayout*>(m_panSites->layout());
-    layout->insertWidget(layout->indexOf(m_cbxSite) + 1, field);
+    QLineEdit* field = m_ui->edtSearch;
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, field, [field] {
         field->setFocus(Qt::ShortcutFocusReason);

@@ -26,14 +26,8 @@ void TfrmMain::setupResultsCommands()
     m_chooseFile = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
     };
-    // The list bar has room right of "Refresh"; the arrow holds the export of every poll.
-    auto* results = m_pollResultsButton = new QToolButton(m_ui->pan);
-    results->setObjectName(QStringLiteral("btnPollResults"));
-    results->setText(tr("Results"));
-    results->setToolTip(tr("Votes, shares and votes per day of the selected poll (Ctrl+R)"));
-    results->setAccessibleName(tr("Results of the selected poll"));
-    results->setPopupMode(QToolButton::MenuButtonPopup);
-    results->setGeometry(726, 6, 106, 20);
+    // The arrow holds the export of every poll and the site's other views.
+    QToolButton* results = m_ui->btnPollResults;
     auto* menu = new QMenu(results);
     QAction* exportAll = menu->addAction(tr("Export All Results..."));
     exportAll->setObjectName(QStringLiteral("actExportAllResults"));

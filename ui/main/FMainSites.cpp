@@ -11,8 +11,6 @@
 #include "ui_FMain.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QShortcut>
@@ -40,30 +38,8 @@ void TfrmMain::setupSiteCommands()
 {
     m_sites = std::make_unique<SiteStore>(m_dataFolder);
 
-    // A bar of its own above the list: the site the list shows, and what keeps its polls safe.
-    auto* bar = new QFrame(m_ui->stsMain);
-    bar->setObjectName(QStringLiteral("panSites"));
-    bar->setFixedHeight(32);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(8, 4, 8, 4);
-    auto* label = new QLabel(tr("S&ite:"), bar);
-    label->setObjectName(QStringLiteral("lblSite"));
-    m_cbxSite = new QComboBox(bar);
-    m_cbxSite->setObjectName(QStringLiteral("cbxSite"));
-    m_cbxSite->setMinimumWidth(240);
-    m_cbxSite->setToolTip(tr("The site whose polls are listed. Ctrl+1 to Ctrl+9 choose a site by its place in "
-                             "this list, Ctrl+PgDown and Ctrl+PgUp the next and the previous one."));
-    m_cbxSite->setAccessibleName(tr("Site"));
-    label->setBuddy(m_cbxSite);
-    m_lblSite = label;
-    layout->addWidget(label);
-    layout->addWidget(m_cbxSite);
-    layout->addStretch(1);
-    m_panSites = bar;
-    auto* page = static_cast<QVBoxLayout*>(m_ui->stsMain->layout());
-    page->insertWidget(page->indexOf(m_ui->lvwItems), bar);
-
-    connect(m_cbxSite, &QComboBox::activated, this, [this](int index) { switchSite(m_cbxSite->itemText(index)); });
+    connect(m_ui->cbxSite, &QComboBox::activated, this,
+            [this](int index) { switchSite(m_ui->cbxSite->itemText(index)); });
     for (int n = 1; n <= 9; ++n) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), m_ui->stsMain);
         connect(shortcut, &QShortcut::activated, this, [this, n] {
@@ -82,13 +58,13 @@ void TfrmMain::setupSiteCommands()
 void TfrmMain::fillSiteSelector()
 {
     const QStringList names = m_sites->names();
-    const QSignalBlocker block(m_cbxSite);
-    m_cbxSite->clear();
-    m_cbxSite->addItems(names);
-    m_cbxSite->setCurrentIndex(names.indexOf(m_sites->current()));
+    const QSignalBlocker block(m_ui->cbxSite);
+    m_ui->cbxSite->clear();
+    m_ui->cbxSite->addItems(names);
+    m_ui->cbxSite->setCurrentIndex(names.indexOf(m_sites->current()));
     // A copy that knows one site shows no choice.
-    m_cbxSite->setVisible(names.size() > 1);
-    m_lblSite->setVisible(names.size() > 1);
+    m_ui->cbxSite->setVisible(names.size() > 1);
+    m_ui->lblSite->setVisible(names.size() > 1);
 }
 
 QString TfrmMain::currentSiteName() const
