@@ -5,7 +5,7 @@
 #include "files/DataFolder.h"
 #include "files/FolderLock.h"
 #include "files/SettingsFile.h"
-#include "files/SiteStore.h"
+#include "files/SiteSession.h"
 #include "service/HttpClient.h"
 #include "service/WpImport.h"
 
@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -230,22 +231,22 @@ int siteSettings(const Arguments& a, const QString& siteName, TConnectionSetting
         settings.dbusername = a.values.value(QStringLiteral("--db-user"));
         settings.dbpassword = *password;
     } else {
-        const SiteStore store(dataFolder(a));
-        QString error;
-        const SiteStore::SettingsRead read = store.readSettings(siteName, settings, kSitesLockWaitMs, &error);
-        const QString name = siteName.isEmpty() ? store.current() : siteName;
-        if (read == SiteStore::SettingsRead::Busy)
-            return SiteFailure(console, error, kExitFile);
-        if (read == SiteStore::SettingsRead::NoSite)
+        const SiteSession session(dataFolder(a));
+        SiteSession::KeptSite site = session.keptSite(siteName, kSitesLockWaitMs);
+        if (site.read == SiteStore::SettingsRead::Busy)
+            return SiteFailure(console, site.error, kExitFile);
+        if (site.read == SiteStore::SettingsRead::NoSite)
             return SiteFailure(console,
                                QStringLiteral("there is no site named \"%1\"; the program keeps: %2")
-                                   .arg(name, store.names().join(QStringLiteral(", "))),
+                                   .arg(site.name, session.sites().names().join(QStringLiteral(", "))),
                                kExitNoSite);
+        settings = std::move(site.settings);
         if (a.values.contains(QStringLiteral("--password-file")) ||
             (settings.dbpassword.isEmpty() && !password->isEmpty()))
             settings.dbpassword = *password;
-        else if (read != SiteStore::SettingsRead::Ok)
-            return SiteFailure(console, QStringLiteral("the settings of \"%1\": %2").arg(name, error), kExitNoSite);
+        else if (site.read != SiteStore::SettingsRead::Ok)
+            return SiteFailure(console, QStringLiteral("the settings of \"%1\": %2").arg(site.name, site.error),
+                               kExitNoSite);
     }
     if (settings.webserver.isEmpty())
         return SiteFailure(console,

@@ -2,7 +2,7 @@
 
 #include "files/DataFolder.h"
 #include "files/SettingsFile.h"
-#include "files/SiteStore.h"
+#include "files/SiteSession.h"
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
@@ -28,18 +28,25 @@ namespace {
 
 constexpr int kDesignWidth = 840;
 
+QString folderWithSeparator(QString folder)
+{
+    if (!folder.endsWith(u'/'))
+        folder.append(u'/');
+    return folder;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::TfrmMain>())
-    , m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
+    , m_programFolder(
+          folderWithSeparator(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder))
+    , m_dataFolder(DataFolderFor(m_programFolder))
+    , m_folderKind(ProgramFolderKindFor(m_programFolder))
+    , m_session(std::make_unique<SiteSession>(m_dataFolder))
+    , m_settings(m_session->settings())
 {
-    if (!m_programFolder.endsWith(u'/'))
-        m_programFolder.append(u'/');
-    m_folderKind = ProgramFolderKindFor(m_programFolder);
-    m_dataFolder = DataFolderFor(m_programFolder);
-
     m_ui->setupUi(this);
     m_http = new HttpClient(this);
     m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
@@ -174,7 +181,9 @@ void TfrmMain::FormCreate()
         Timer1->start();
     // A missing settings file leaves the values empty; the connection test then fails quietly and
     // the user can fix it in Settings. One that cannot be read in full is told once at start-up.
-    m_settingsNotice = loadCurrentSite();
+    QString error;
+    const bool whole = m_session->load(&error);
+    m_settingsNotice = siteReadNotice(whole, error);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

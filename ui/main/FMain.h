@@ -3,6 +3,7 @@
 #include "files/ConnectionSettings.h"
 #include "files/DataFolder.h"
 #include "files/EditionConfig.h"
+#include "files/SiteSession.h"
 #include "service/PollInsight.h"
 #include "service/PollRecords.h"
 
@@ -19,7 +20,6 @@ class HttpClient;
 class QTimer;
 class QMenu;
 class QMovie;
-class SiteStore;
 class QTreeWidgetItem;
 class TLiveUpdate;
 class TNewsService;
@@ -73,7 +73,7 @@ public:
     bool ListPolls();
 
     // The sites this copy keeps; the current one is the one the list shows.
-    [[nodiscard]] SiteStore& sites() { return *m_sites; }
+    [[nodiscard]] SiteStore& sites() { return m_session->sites(); }
     // Makes name the current site and lists its polls; false (after saying why) when it could
     // not be switched to. Listing failures are told as "Refresh" tells them.
     bool switchSite(const QString& name);
@@ -172,14 +172,13 @@ private:
     void setupSiteCommands();
     void fillSiteSelector();
     void stepSite(int delta);
-    // Reads the current site's stored values into the connection settings.
-    // The current site's settings into m_settings; what to tell the user when its file could not be read in full.
-    QString loadCurrentSite();
+    // What to tell the user when the current site's files could not be read in full (empty when they were).
+    [[nodiscard]] QString siteReadNotice(bool whole, const QString& error) const;
     // Stores the values in effect, then makes name the current site and reads its values; the
     // list is left as it is. False after telling why.
     bool changeSite(const QString& name);
     // While another copy holds the sites: waits without freezing the window until it can switch, or the user stops.
-    bool waitForSites(const QString& name, QString& error);
+    SiteSession::Switch waitForSites(const QString& name);
     // Empties what belonged to the site before and lists the current site's polls.
     void showNewSite();
     void addTransferMenus(QMenu& context);
@@ -216,7 +215,8 @@ private:
     QString m_programFolder;
     QString m_dataFolder;
     ProgramFolderKind m_folderKind = ProgramFolderKind::Portable;
-    TConnectionSettings m_settings;
+    std::unique_ptr<SiteSession> m_session;
+    TConnectionSettings& m_settings; // the session's, which the services keep a reference to
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
     QTimer* Timer1 = nullptr; // the start-up tasks, a moment after the window shows
@@ -242,7 +242,6 @@ private:
     QString m_insightMissingFor; // site whose scripts answered "INVALID action" to a newer action
     FileChooser m_chooseFile;
     FileChooser m_chooseOpenFile;
-    std::unique_ptr<SiteStore> m_sites;
     std::unique_ptr<TPollListSearch> m_pollSearch;
     // What this run learned of the current site's trash: 0 unknown, -1 none, else its period in days.
     int m_trashDays = 0;

@@ -281,7 +281,7 @@ void TfrmMain::bsSkinButton7Click()
     bool switched = false;
     {
         TfrmSettings dialog(m_settings, m_dataFolder, m_http, this);
-        dialog.setSites(*m_sites, [this, &switched](const QString& name) {
+        dialog.setSites(m_session->sites(), [this, &switched](const QString& name) {
             const bool changed = changeSite(name);
             switched = switched || changed;
             return changed;
@@ -290,7 +290,7 @@ void TfrmMain::bsSkinButton7Click()
     }
     // Whatever the dialog's outcome, the values in effect are stored.
     QString error;
-    if (!SaveConnectionSettings(m_dataFolder, m_settings, &error)) {
+    if (!m_session->store(&error)) {
         MsgMain::warning(this, error);
         return;
     }

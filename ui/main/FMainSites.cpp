@@ -1,7 +1,6 @@
 // Several sites in one program: the site selector above the poll list, switching by keyboard,
 // and copying or moving polls to another site (a backup of them here, restored there).
-#include "files/SettingsFile.h"
-#include "files/SiteStore.h"
+#include "files/SiteSession.h"
 #include "service/PollService.h"
 #include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
@@ -36,14 +35,12 @@ QString idChanges(const TIdMap& polls)
 
 void TfrmMain::setupSiteCommands()
 {
-    m_sites = std::make_unique<SiteStore>(m_dataFolder);
-
     connect(m_ui->cbxSite, &QComboBox::activated, this,
             [this](int index) { switchSite(m_ui->cbxSite->itemText(index)); });
     for (int n = 1; n <= 9; ++n) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), m_ui->stsMain);
         connect(shortcut, &QShortcut::activated, this, [this, n] {
-            const QStringList names = m_sites->names();
+            const QStringList names = m_session->sites().names();
             if (n <= names.size())
                 switchSite(names.at(n - 1));
         });
@@ -57,11 +54,11 @@ void TfrmMain::setupSiteCommands()
 
 void TfrmMain::fillSiteSelector()
 {
-    const QStringList names = m_sites->names();
+    const QStringList names = m_session->sites().names();
     const QSignalBlocker block(m_ui->cbxSite);
     m_ui->cbxSite->clear();
     m_ui->cbxSite->addItems(names);
-    m_ui->cbxSite->setCurrentIndex(names.indexOf(m_sites->current()));
+    m_ui->cbxSite->setCurrentIndex(names.indexOf(m_session->sites().current()));
     // A copy that knows one site shows no choice.
     m_ui->cbxSite->setVisible(names.size() > 1);
     m_ui->lblSite->setVisible(names.size() > 1);
@@ -69,27 +66,22 @@ void TfrmMain::fillSiteSelector()
 
 QString TfrmMain::currentSiteName() const
 {
-    if (m_sites->names().size() > 1)
-        return m_sites->current();
+    if (m_session->sites().names().size() > 1)
+        return m_session->sites().current();
     return m_settings.webserver.isEmpty() ? tr("this site") : m_settings.webserver;
 }
 
 void TfrmMain::stepSite(int delta)
 {
-    const QStringList names = m_sites->names();
+    const QStringList names = m_session->sites().names();
     if (names.size() < 2)
         return;
-    const int at = std::max(0, int(names.indexOf(m_sites->current())));
+    const int at = std::max(0, int(names.indexOf(m_session->sites().current())));
     switchSite(names.at((at + delta + names.size()) % names.size()));
 }
 
-QString TfrmMain::loadCurrentSite()
+QString TfrmMain::siteReadNotice(bool whole, const QString& error) const
 {
-    m_settings = TConnectionSettings{};
-    QString error;
-    const bool whole = LoadConnectionSettings(m_dataFolder, m_settings, &error);
-    m_settings.actionsScript = QStringLiteral("pollactions.php");
-    m_settings.showScript = QStringLiteral("pollshow.php");
     if (whole)
         return {};
     return m_settings.keptProtectedPassword.isEmpty()
@@ -101,7 +93,7 @@ QString TfrmMain::loadCurrentSite()
 
 bool TfrmMain::switchSite(const QString& name)
 {
-    if (name == m_sites->current()) {
+    if (name == m_session->sites().current()) {
         fillSiteSelector();
         return true;
     }
@@ -113,24 +105,22 @@ bool TfrmMain::switchSite(const QString& name)
 
 bool TfrmMain::changeSite(const QString& name)
 {
-    // The values in effect belong to the site being left; its file must hold them before it moves.
-    QString error;
-    bool busy = false;
-    const bool switched = SaveConnectionSettings(m_dataFolder, m_settings, &error) &&
-                          (m_sites->switchTo(name, &error, 0, &busy) || (busy && waitForSites(name, error)));
-    if (!switched) {
-        if (!error.isEmpty())
-            MsgMain::warning(this, error);
+    SiteSession::Switch result = m_session->switchTo(name);
+    if (result.status == SiteSession::SwitchStatus::Busy)
+        result = waitForSites(name);
+    if (result.status != SiteSession::SwitchStatus::Switched) {
+        if (!result.error.isEmpty())
+            MsgMain::warning(this, result.error);
         fillSiteSelector();
         return false;
     }
-    if (const QString notice = loadCurrentSite(); !notice.isEmpty())
+    if (const QString notice = siteReadNotice(result.whole, result.readError); !notice.isEmpty())
         MsgMain::warning(this, notice);
     fillSiteSelector();
     return true;
 }
 
-bool TfrmMain::waitForSites(const QString& name, QString& error)
+SiteSession::Switch TfrmMain::waitForSites(const QString& name)
 {
     // Another copy holds the sites for a moment: try again now and then, the window painting and the user
     // free to give up, instead of freezing it while the lock is awaited.
@@ -144,21 +134,21 @@ bool TfrmMain::waitForSites(const QString& name, QString& error)
     waiting.setMinimumDuration(0);
     waiting.setAutoClose(false);
     waiting.setAutoReset(false);
-    bool switched = false;
+    SiteSession::Switch result;
+    result.status = SiteSession::SwitchStatus::Busy;
     QTimer retry;
     retry.setInterval(250);
     connect(&retry, &QTimer::timeout, &waiting, [&] {
-        bool busy = false;
-        switched = m_sites->switchTo(name, &error, 0, &busy);
-        if (switched || !busy)
+        result = m_session->retrySwitch(name);
+        if (result.status != SiteSession::SwitchStatus::Busy)
             waiting.accept();
     });
     connect(&waiting, &QProgressDialog::canceled, &waiting, &QDialog::reject);
     retry.start();
     waiting.exec();
-    if (!switched && waiting.wasCanceled())
-        error.clear(); // the user chose to stay: nothing to tell
-    return switched;
+    if (result.status != SiteSession::SwitchStatus::Switched && waiting.wasCanceled())
+        result.error.clear(); // the user chose to stay: nothing to tell
+    return result;
 }
 
 void TfrmMain::showNewSite()
@@ -173,7 +163,7 @@ void TfrmMain::showNewSite()
 
 void TfrmMain::addTransferMenus(QMenu& context)
 {
-    const QStringList names = m_sites->names();
+    const QStringList names = m_session->sites().names();
     if (names.size() < 2)
         return;
     context.addSeparator();
@@ -182,7 +172,7 @@ void TfrmMain::addTransferMenus(QMenu& context)
     QMenu* move = context.addMenu(tr("Move to Site"));
     move->setObjectName(QStringLiteral("mnuMoveToSite"));
     for (const QString& name : names) {
-        if (name == m_sites->current())
+        if (name == m_session->sites().current())
             continue;
         // After the menu has closed: the transfer opens windows of its own.
         connect(copy->addAction(name), &QAction::triggered, this, [this, name] {
@@ -211,12 +201,12 @@ void TfrmMain::transferPolls(const QString& site, bool move)
     const QStringList ids = pollsToTransfer();
     if (ids.isEmpty())
         return;
-    TConnectionSettings target;
-    QString error;
-    if (m_sites->readSettings(site, target, 0, &error) != SiteStore::SettingsRead::Ok) {
-        MsgMain::warning(this, tr("The settings of %1 could not be read: %2").arg(site, error));
+    const SiteSession::KeptSite kept = m_session->keptSite(site, 0);
+    if (kept.read != SiteStore::SettingsRead::Ok) {
+        MsgMain::warning(this, tr("The settings of %1 could not be read: %2").arg(site, kept.error));
         return;
     }
+    const TConnectionSettings& target = kept.settings;
     if (target.webserver.isEmpty()) {
         MsgMain::warning(this, tr("%1 has no Site URL yet. Choose it above the list and enter its values in "
                                   "Settings first.")
