@@ -7,6 +7,7 @@
 
 // Groups of newer actions that a site's scripts may lack.
 enum class TSiteFeature : std::size_t {
+    Insight,      // 21 to 25: results, schedules and their phases
     Integrity,    // 26 to 29
     DiscardViews, // 41 to 43 (scripts may have 26 to 29 without them)
     Languages,    // 36 to 39

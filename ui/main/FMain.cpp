@@ -8,6 +8,7 @@
 #include "service/HttpClient.h"
 #include "service/PollService.h"
 #include "ui/main/PollListSearch.h"
+#include "ui/main/ResultsCommands.h"
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"

@@ -6,6 +6,7 @@
 #include "files/SiteSession.h"
 #include "service/PollInsight.h"
 #include "service/PollRecords.h"
+#include "ui/main/FileChoosers.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,7 @@ class TLiveUpdate;
 class TNewsService;
 class TPollListSearch;
 class TPollService;
+class TResultsCommands;
 
 namespace Ui {
 class TfrmMain;
@@ -79,11 +81,10 @@ public:
     bool switchSite(const QString& name);
 
     // Seam for tests: picks the file an export goes to (empty: cancelled).
-    using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
-                                              const QString& filter)>;
-    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    using FileChooser = TFileChooser;
+    void setFileChooser(FileChooser chooser) { m_choose.save = std::move(chooser); }
     // Seam for tests: picks the file a restore reads (empty: cancelled).
-    void setOpenFileChooser(FileChooser chooser) { m_chooseOpenFile = std::move(chooser); }
+    void setOpenFileChooser(FileChooser chooser) { m_choose.open = std::move(chooser); }
 
     // The maker's update folder (the build setting unless a test points it elsewhere); set it
     // before the start-up tasks run.
@@ -151,11 +152,8 @@ private:
     // it closed after a successful save.
     bool openPollEditor(const TPollRecord* record);
 
-    // Results, export of all results and schedule phases (FMainResults.cpp).
+    // The Results button's menu and the list's context menu (FMainResults.cpp).
     void setupResultsCommands();
-    void btnPollResultsClick();
-    void exportAllResultsClick();
-    void applyPollPhases();
     // The site's visitor languages and texts (FMainLanguages.cpp).
     void visitorLanguagesClick();
     // Closed polls: the selected poll's voting codes (FMainCodes.cpp).
@@ -165,8 +163,6 @@ private:
     // Which sites may show the polls in a frame (FMainFraming.cpp).
     void framingClick();
     [[nodiscard]] QString embedFramingNote();
-    // Says why when the newer actions are missing or failed; true when status is Ok.
-    bool insightAvailable(TInsightStatus status);
 
     // Several sites: the selector, switching, copy and move (FMainSites.cpp).
     void setupSiteCommands();
@@ -239,9 +235,8 @@ private:
     bool m_startupRunning = false;
     bool m_closePending = false;
     bool m_closed = false;
-    QString m_insightMissingFor; // site whose scripts answered "INVALID action" to a newer action
-    FileChooser m_chooseFile;
-    FileChooser m_chooseOpenFile;
+    TFileChoosers m_choose;
+    std::unique_ptr<TResultsCommands> m_results;
     std::unique_ptr<TPollListSearch> m_pollSearch;
     // What this run learned of the current site's trash: 0 unknown, -1 none, else its period in days.
     int m_trashDays = 0;

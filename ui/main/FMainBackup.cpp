@@ -37,7 +37,7 @@ QString fileNamePart(QString name)
 
 void TfrmMain::setupBackupCommands()
 {
-    m_chooseOpenFile = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+    m_choose.open = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getOpenFileName(parent, caption, suggested, filter);
     };
     QToolButton* backup = m_ui->btnBackup;
@@ -84,7 +84,7 @@ void TfrmMain::backUpSiteClick()
     const TBackupSummary& summary = job.summary();
     const QString suggested =
         tr("%1 backup %2.json").arg(fileNamePart(currentSiteName()), QDate::currentDate().toString(Qt::ISODate));
-    const QString file = m_chooseFile(this, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
+    const QString file = m_choose.save(this, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
     if (!job.saveAs(file, &why)) {
@@ -98,7 +98,7 @@ void TfrmMain::backUpSiteClick()
 void TfrmMain::restoreBackupClick()
 {
     const QString file =
-        m_chooseOpenFile(this, tr("Restore Backup"), QString(), tr("Backup files (*.json);;All files (*)"));
+        m_choose.open(this, tr("Restore Backup"), QString(), tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
     const TBackupFile read = ReadBackupFile(file);

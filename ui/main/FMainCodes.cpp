@@ -13,7 +13,7 @@ void TfrmMain::votingCodesClick()
         return;
     }
     TfrmVotingCodes dialog(*m_pollService, m_settings.webserver, selectedPollId(), selected.first()->text(0), this);
-    dialog.setFileChooser(m_chooseFile);
+    dialog.setFileChooser(m_choose.save);
     // Older scripts, or a poll gone meanwhile: the dialog says so itself.
     (void)dialog.load();
     dialog.exec();

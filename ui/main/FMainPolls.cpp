@@ -9,6 +9,7 @@
 #include "ui/main/FMain.h"
 #include "ui/main/PollListRoles.h"
 #include "ui/main/PollListSearch.h"
+#include "ui/main/ResultsCommands.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
@@ -23,8 +24,7 @@ namespace {
 
 QString TfrmMain::selectedPollId() const
 {
-    const QList<QTreeWidgetItem*> selected = m_ui->lvwItems->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->data(0, kPollIdRole).toString();
+    return SelectedPollId(*m_ui->lvwItems);
 }
 
 QList<TPollRow> TfrmMain::pollRows() const
@@ -125,7 +125,7 @@ bool TfrmMain::ListPolls()
     tellMovedSite();
     // After the list's own outcome is told: the phases are a request of their own.
     if (loaded)
-        applyPollPhases();
+        m_results->applyPhases();
     return loaded;
 }
 

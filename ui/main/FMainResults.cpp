@@ -1,15 +1,8 @@
-// Results in the program: the Results window of the selected poll, "Export all results", and the
-// schedule phase ("Scheduled", "Closed") in the poll list's status column. All of it rides on the
-// newer actions; against older scripts the program keeps to what it had and says why.
-#include "service/HttpClient.h"
-#include "service/PollService.h"
-#include "service/ResultsCsv.h"
-#include "ui/dialogs/FResults.h"
+// The Results button's menu, its shortcuts and the poll list's context menu; what they do is
+// TResultsCommands' and the other commands' own.
 #include "ui/main/FMain.h"
-#include "ui/main/PollListRoles.h"
-#include "ui/widgets/MsgMain.h"
+#include "ui/main/ResultsCommands.h"
 #include "ui_FMain.h"
-#include "util/AtomicWrite.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -17,15 +10,13 @@
 #include <QShortcut>
 #include <QToolButton>
 
-namespace {
-
-} // namespace
-
 void TfrmMain::setupResultsCommands()
 {
-    m_chooseFile = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+    m_choose.save = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
     };
+    m_results =
+        std::make_unique<TResultsCommands>(*m_pollService, *m_http, m_settings, *m_ui->lvwItems, *this, m_choose);
     // The arrow holds the export of every poll and the site's other views.
     QToolButton* results = m_ui->btnPollResults;
     auto* menu = new QMenu(results);
@@ -44,13 +35,13 @@ void TfrmMain::setupResultsCommands()
     results->setMenu(menu);
     connect(languages, &QAction::triggered, this, &TfrmMain::visitorLanguagesClick);
     connect(wpImport, &QAction::triggered, this, &TfrmMain::importWpPollsClick);
-    connect(results, &QToolButton::clicked, this, &TfrmMain::btnPollResultsClick);
-    connect(exportAll, &QAction::triggered, this, &TfrmMain::exportAllResultsClick);
+    connect(results, &QToolButton::clicked, this, [this] { m_results->showResults(); });
+    connect(exportAll, &QAction::triggered, this, [this] { m_results->exportAll(); });
 
     auto* showShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), m_ui->stsMain);
-    connect(showShortcut, &QShortcut::activated, this, &TfrmMain::btnPollResultsClick);
+    connect(showShortcut, &QShortcut::activated, this, [this] { m_results->showResults(); });
     auto* exportShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), m_ui->stsMain);
-    connect(exportShortcut, &QShortcut::activated, this, &TfrmMain::exportAllResultsClick);
+    connect(exportShortcut, &QShortcut::activated, this, [this] { m_results->exportAll(); });
 
     m_ui->lvwItems->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui->lvwItems, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -66,90 +57,10 @@ void TfrmMain::setupResultsCommands()
                 &TfrmMain::recentlyDeletedClick);
         QAction* chosen = context.exec(m_ui->lvwItems->viewport()->mapToGlobal(at));
         if (chosen == show)
-            btnPollResultsClick();
+            m_results->showResults();
         else if (chosen == all)
-            exportAllResultsClick();
+            m_results->exportAll();
         else if (chosen == codes)
             votingCodesClick();
     });
-}
-
-bool TfrmMain::insightAvailable(TInsightStatus status)
-{
-    if (status == TInsightStatus::NotSupported) {
-        m_insightMissingFor = m_settings.webserver;
-        MsgMain::information(this, m_pollService->lastError() +
-                                       tr(" Until then \"View Results\" shows the results page of the site."));
-        return false;
-    }
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_pollService->lastError());
-        return false;
-    }
-    m_insightMissingFor.clear();
-    return true;
-}
-
-void TfrmMain::btnPollResultsClick()
-{
-    if (m_ui->lvwItems->selectedItems().isEmpty()) {
-        MsgMain::warning(this, tr("You need to select first a poll."));
-        return;
-    }
-    TPollResults results;
-    if (!insightAvailable(m_pollService->GetResults(selectedPollId(), results)))
-        return;
-    TfrmResults window(*m_pollService, *m_http, results, this);
-    window.setFileChooser(m_chooseFile);
-    // Integrity rides on newer actions than the results: a site may have one and not the other.
-    TPollIntegrity integrity;
-    const TInsightStatus integrityStatus = m_pollService->GetIntegrity(results.pollId, integrity);
-    window.showIntegrity(integrityStatus, integrity, m_pollService->lastError());
-    window.exec();
-}
-
-void TfrmMain::exportAllResultsClick()
-{
-    QList<TResultRow> rows;
-    if (!insightAvailable(m_pollService->GetAllResults(rows)))
-        return;
-    const QString file =
-        m_chooseFile(this, tr("Export All Results"), tr("all results.csv"), tr("CSV files (*.csv);;All files (*)"));
-    if (file.isEmpty())
-        return;
-    QString why;
-    if (!WriteOwnerOnlyWhole(file, ResultsCsv::AllResults(rows), &why))
-        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, why));
-}
-
-void TfrmMain::applyPollPhases()
-{
-    // Only scripts that know schedules can have one; older ones are not asked again this run.
-    if (m_insightMissingFor == m_settings.webserver && !m_insightMissingFor.isNull())
-        return;
-    QTreeWidget* list = m_ui->lvwItems;
-    bool anyActive = false;
-    for (int i = 0; i < list->topLevelItemCount() && !anyActive; ++i)
-        anyActive = list->topLevelItem(i)->data(0, kPollActiveRole).toBool();
-    if (!anyActive)
-        return;
-    QList<QPair<QString, QString>> phases;
-    const TInsightStatus status = m_pollService->ListPhases(phases);
-    if (status == TInsightStatus::NotSupported)
-        m_insightMissingFor = m_settings.webserver;
-    if (status != TInsightStatus::Ok)
-        return;
-    QHash<QString, QString> byId;
-    for (const auto& [id, phase] : phases)
-        byId.insert(id, phase);
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = list->topLevelItem(i);
-        const QString phase = byId.value(item->data(0, kPollIdRole).toString());
-        if (!item->data(0, kPollActiveRole).toBool())
-            continue;
-        if (phase == u"scheduled")
-            item->setText(2, tr("Scheduled"));
-        else if (phase == u"closed")
-            item->setText(2, tr("Closed"));
-    }
 }
