@@ -7,6 +7,7 @@
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "ui/main/BackupCommands.h"
 #include "ui/main/PollListSearch.h"
 #include "ui/main/ResultsCommands.h"
 #include "ui/widgets/BusyGuard.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
 #include <QShortcut>
@@ -131,6 +133,16 @@ void TfrmMain::fitButtonRows()
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setupBackupCommands()
+{
+    m_choose.open = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, caption, suggested, filter);
+    };
+    m_backup = std::make_unique<TBackupCommands>(
+        *m_pollService, *this, *m_ui->btnBackup, *m_ui->btnTrash, m_choose, [this] { return currentSiteName(); },
+        [this] { ListPolls(); });
+}
 
 void TfrmMain::connectCommands()
 {

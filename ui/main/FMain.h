@@ -17,6 +17,7 @@
 #include <memory>
 
 class BusyGuard;
+class TBackupCommands;
 class HttpClient;
 class QTimer;
 class QMenu;
@@ -182,15 +183,8 @@ private:
     [[nodiscard]] QStringList pollsToTransfer();
     void transferPolls(const QString& site, bool move);
 
-    // Backups and the trash (FMainBackup.cpp).
+    // Backups and the trash, behind the site bar's buttons (BackupCommands.h).
     void setupBackupCommands();
-    void backUpSiteClick();
-    void restoreBackupClick();
-    void recentlyDeletedClick();
-    // After a delete: a second sentence, in the balloon, when the site keeps what it deletes.
-    void tellTrashAfterDelete();
-    // Says what newer scripts add when status is NotSupported, else why it failed; true when Ok.
-    bool trashAvailable(TInsightStatus status, const QString& failure);
     // The name by which the user knows the current site.
     [[nodiscard]] QString currentSiteName() const;
 
@@ -237,7 +231,6 @@ private:
     bool m_closed = false;
     TFileChoosers m_choose;
     std::unique_ptr<TResultsCommands> m_results;
+    std::unique_ptr<TBackupCommands> m_backup;
     std::unique_ptr<TPollListSearch> m_pollSearch;
-    // What this run learned of the current site's trash: 0 unknown, -1 none, else its period in days.
-    int m_trashDays = 0;
 };

@@ -6,6 +6,7 @@
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
 #include "ui/dialogs/FSettings.h"
+#include "ui/main/BackupCommands.h"
 #include "ui/main/FMain.h"
 #include "ui/main/PollListRoles.h"
 #include "ui/main/PollListSearch.h"
@@ -217,7 +218,7 @@ void TfrmMain::bsSkinButton3Click()
         return;
     if (m_pollService->DeletePolls(ids)) {
         ListPolls();
-        tellTrashAfterDelete();
+        m_backup->tellAfterDelete();
     } else
         MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));
@@ -232,7 +233,7 @@ void TfrmMain::bsSkinButton4Click()
         return;
     if (m_pollService->DeletePolls(QStringLiteral("all"))) {
         ListPolls();
-        tellTrashAfterDelete();
+        m_backup->tellAfterDelete();
     } else
         MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));

@@ -1,5 +1,6 @@
 // The Results button's menu, its shortcuts and the poll list's context menu; what they do is
 // TResultsCommands' and the other commands' own.
+#include "ui/main/BackupCommands.h"
 #include "ui/main/FMain.h"
 #include "ui/main/ResultsCommands.h"
 #include "ui_FMain.h"
@@ -54,7 +55,7 @@ void TfrmMain::setupResultsCommands()
         addTransferMenus(context);
         context.addSeparator();
         connect(context.addAction(tr("Recently Deleted...")), &QAction::triggered, this,
-                &TfrmMain::recentlyDeletedClick);
+                [this] { m_backup->recentlyDeleted(); });
         QAction* chosen = context.exec(m_ui->lvwItems->viewport()->mapToGlobal(at));
         if (chosen == show)
             m_results->showResults();

@@ -4,6 +4,7 @@
 #include "service/PollService.h"
 #include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
+#include "ui/main/BackupCommands.h"
 #include "ui/main/FMain.h"
 #include "ui/main/PollListRoles.h"
 #include "ui/widgets/MsgMain.h"
@@ -157,7 +158,7 @@ void TfrmMain::showNewSite()
     m_ui->lvwItems->clear();
     m_themeLines.clear();
     m_themeIds.clear();
-    m_trashDays = 0;
+    m_backup->forgetSite();
     btnRefreshClick();
 }
 
@@ -238,7 +239,7 @@ void TfrmMain::transferPolls(const QString& site, bool move)
                                    .arg(site));
         return;
     case Step::Read:
-        trashAvailable(outcome.status, tr("The polls could not be read from %1.").arg(currentSiteName()));
+        m_backup->available(outcome.status, tr("The polls could not be read from %1.").arg(currentSiteName()));
         return;
     case Step::Unreadable:
         MsgMain::warning(this, tr("The polls could not be read from %1: %2").arg(currentSiteName(), outcome.error));

@@ -1,28 +1,23 @@
-// Backups of the current site, their restore, and "Recently Deleted": what keeps a site's polls
-// from being lost. All of it rides on newer actions; older scripts keep working as they are.
-#include "files/SiteStore.h"
-#include "service/HttpClient.h"
+#include "ui/main/BackupCommands.h"
+
 #include "service/PollService.h"
 #include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
 #include "ui/dialogs/FTrash.h"
-#include "ui/main/FMain.h"
 #include "ui/widgets/MessageHint.h"
 #include "ui/widgets/MsgMain.h"
-#include "ui_FMain.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
 
-namespace {
+#include <utility>
 
-constexpr qint64 kChunkBytes = 2 * 1024 * 1024;
+namespace {
 
 // A file name from a site's name: what file systems refuse becomes a blank.
 QString fileNamePart(QString name)
@@ -35,102 +30,108 @@ QString fileNamePart(QString name)
 
 } // namespace
 
-void TfrmMain::setupBackupCommands()
+TBackupCommands::TBackupCommands(TPollService& service, QWidget& window, QToolButton& backup, QPushButton& trash,
+                                 const TFileChoosers& choose, std::function<QString()> siteName,
+                                 std::function<void()> relist)
+    : m_service(service)
+    , m_window(window)
+    , m_trash(trash)
+    , m_choose(choose)
+    , m_siteName(std::move(siteName))
+    , m_relist(std::move(relist))
 {
-    m_choose.open = [](QWidget* parent, const QString& caption, const QString& suggested, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, caption, suggested, filter);
-    };
-    QToolButton* backup = m_ui->btnBackup;
-    auto* menu = new QMenu(backup);
+    auto* menu = new QMenu(&backup);
     QAction* backUp = menu->addAction(tr("Back Up Site..."));
     backUp->setObjectName(QStringLiteral("actBackUpSite"));
     QAction* restore = menu->addAction(tr("Restore Backup..."));
     restore->setObjectName(QStringLiteral("actRestoreBackup"));
-    backup->setMenu(menu);
+    backup.setMenu(menu);
 
-    connect(backup, &QToolButton::clicked, this, &TfrmMain::backUpSiteClick);
-    connect(backUp, &QAction::triggered, this, &TfrmMain::backUpSiteClick);
-    connect(restore, &QAction::triggered, this, &TfrmMain::restoreBackupClick);
-    connect(m_ui->btnTrash, &QPushButton::clicked, this, &TfrmMain::recentlyDeletedClick);
+    QObject::connect(&backup, &QToolButton::clicked, &window, [this] { backUpSite(); });
+    QObject::connect(backUp, &QAction::triggered, &window, [this] { backUpSite(); });
+    QObject::connect(restore, &QAction::triggered, &window, [this] { restoreBackup(); });
+    QObject::connect(&trash, &QPushButton::clicked, &window, [this] { recentlyDeleted(); });
 }
 
-bool TfrmMain::trashAvailable(TInsightStatus status, const QString& failure)
+bool TBackupCommands::available(TInsightStatus status, const QString& failure)
 {
     if (status == TInsightStatus::NotSupported) {
         m_trashDays = -1;
-        MsgMain::information(this, tr("The poll scripts on your site are older than this program. Upload the newer "
-                                      "scripts to back up and restore the site, copy and move polls between sites "
-                                      "and get deleted polls back."));
+        MsgMain::information(&m_window,
+                             tr("The poll scripts on your site are older than this program. Upload the newer "
+                                "scripts to back up and restore the site, copy and move polls between sites "
+                                "and get deleted polls back."));
         return false;
     }
     if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_pollService->failureText(failure));
+        MsgMain::warning(&m_window, m_service.failureText(failure));
         return false;
     }
     return true;
 }
 
-void TfrmMain::backUpSiteClick()
+void TBackupCommands::backUpSite()
 {
     // Fetched before the file is chosen, into a part in the temporary folder.
     TBackupJob job(QDir::tempPath());
     QString why;
     if (!job.open(&why)) {
-        MsgMain::warning(this, tr("The backup could not be stored on this computer: %1").arg(why));
+        MsgMain::warning(&m_window, tr("The backup could not be stored on this computer: %1").arg(why));
         return;
     }
-    if (!trashAvailable(job.fetch(*m_pollService, {}, true), tr("The site could not be backed up.")))
+    if (!available(job.fetch(m_service, {}, true), tr("The site could not be backed up.")))
         return;
     const TBackupSummary& summary = job.summary();
     const QString suggested =
-        tr("%1 backup %2.json").arg(fileNamePart(currentSiteName()), QDate::currentDate().toString(Qt::ISODate));
-    const QString file = m_choose.save(this, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
+        tr("%1 backup %2.json").arg(fileNamePart(m_siteName()), QDate::currentDate().toString(Qt::ISODate));
+    const QString file =
+        m_choose.save(&m_window, tr("Back Up Site"), suggested, tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
     if (!job.saveAs(file, &why)) {
-        MsgMain::warning(this, tr("The file \"%1\" could not be saved: %2").arg(file, why));
+        MsgMain::warning(&m_window, tr("The file \"%1\" could not be saved: %2").arg(file, why));
         return;
     }
-    MsgMain::information(this, tr("The backup of %n poll(s) was saved as %1.", nullptr, int(summary.polls))
-                                   .arg(QDir::toNativeSeparators(file)));
+    MsgMain::information(&m_window, tr("The backup of %n poll(s) was saved as %1.", nullptr, int(summary.polls))
+                                        .arg(QDir::toNativeSeparators(file)));
 }
 
-void TfrmMain::restoreBackupClick()
+void TBackupCommands::restoreBackup()
 {
     const QString file =
-        m_choose.open(this, tr("Restore Backup"), QString(), tr("Backup files (*.json);;All files (*)"));
+        m_choose.open(&m_window, tr("Restore Backup"), QString(), tr("Backup files (*.json);;All files (*)"));
     if (file.isEmpty())
         return;
     const TBackupFile read = ReadBackupFile(file);
     if (!read.readable) {
-        MsgMain::warning(this, tr("The file \"%1\" could not be read: %2").arg(file, read.error));
+        MsgMain::warning(&m_window, tr("The file \"%1\" could not be read: %2").arg(file, read.error));
         return;
     }
     if (!read.backup) {
-        MsgMain::warning(this,
+        MsgMain::warning(&m_window,
                          tr("The file \"%1\" is not a backup this program can restore: %2").arg(file, read.error));
         return;
     }
     const BackupDocument& backup = *read.backup;
     const TBackupSummary summary = backup.summary();
-    TfrmRestore ask(TfrmRestore::Purpose::Restore, TfrmRestore::describe(summary, currentSiteName()), summary.hasCounts,
-                    this);
+    TfrmRestore ask(TfrmRestore::Purpose::Restore, TfrmRestore::describe(summary, m_siteName()), summary.hasCounts,
+                    &m_window);
     if (ask.exec() != QDialog::Accepted)
         return;
     const bool replace = ask.replace();
-    if (replace && !MsgMain::confirm(this, tr("Replace every poll on %1 by the polls of the backup? The polls on "
-                                              "the site now go to Recently Deleted, where they can be restored.")
-                                               .arg(currentSiteName())))
+    if (replace && !MsgMain::confirm(&m_window, tr("Replace every poll on %1 by the polls of the backup? The polls on "
+                                                   "the site now go to Recently Deleted, where they can be restored.")
+                                                    .arg(m_siteName())))
         return;
 
-    QProgressDialog progress(tr("Restoring the backup..."), tr("Stop"), 0, 1, this);
+    QProgressDialog progress(tr("Restoring the backup..."), tr("Stop"), 0, 1, &m_window);
     progress.setObjectName(QStringLiteral("prgRestore"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const TRestoreOutcome restored =
-        RestoreSite(*m_pollService, backup, replace, ask.counts(), [&progress](int done, int total) {
+        RestoreSite(m_service, backup, replace, ask.counts(), [&progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
             progress.setLabelText(tr("Restoring the backup: piece %1 of %2 is in.").arg(done).arg(total));
@@ -140,11 +141,11 @@ void TfrmMain::restoreBackupClick()
     const TInsightStatus status = restored.status;
     const TIdMap& polls = restored.polls;
     if (status == TInsightStatus::NotSupported) {
-        trashAvailable(status, QString());
+        available(status, QString());
         return;
     }
     // Whatever came in before a failure is on the site now: show it.
-    ListPolls();
+    m_relist();
     QString told = tr("%n poll(s) came in", nullptr, int(polls.size())) + QStringLiteral(", ") +
                    tr("%n theme(s) found or added.", nullptr, int(restored.themes.size()));
     QStringList moved;
@@ -153,31 +154,31 @@ void TfrmMain::restoreBackupClick()
     if (!moved.isEmpty())
         told += u' ' + tr("Poll ids that changed (update the pages that show them): %1.").arg(moved.join(u", "));
     if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_pollService->failureText(tr("The backup could not be restored in full.") +
+        MsgMain::warning(&m_window, m_service.failureText(tr("The backup could not be restored in full.") +
                                                           QStringLiteral("\n\n") + told));
         return;
     }
     if (polls.size() < summary.polls)
         told += u' ' + tr("The restore was stopped before the rest.");
-    MsgMain::information(this, tr("The backup was restored.") + u' ' + told);
+    MsgMain::information(&m_window, tr("The backup was restored.") + u' ' + told);
 }
 
-void TfrmMain::recentlyDeletedClick()
+void TBackupCommands::recentlyDeleted()
 {
-    TfrmTrash trash(*m_pollService, this);
-    if (!trashAvailable(trash.load(), tr("The list of recently deleted polls could not be loaded.")))
+    TfrmTrash trash(m_service, &m_window);
+    if (!available(trash.load(), tr("The list of recently deleted polls could not be loaded.")))
         return;
     m_trashDays = trash.trash().days;
     trash.exec();
     m_trashDays = trash.trash().days;
     if (trash.restoredAny())
-        ListPolls();
+        m_relist();
 }
 
-void TfrmMain::tellTrashAfterDelete()
+void TBackupCommands::tellAfterDelete()
 {
     // Only a site known to keep what it deletes is said to; nothing more is asked after a delete.
-    if (m_trashDays > 0 && !m_pollService->trashKnownMissing())
-        ::ShowMessageHint(m_ui->btnTrash,
+    if (m_trashDays > 0 && !m_service.trashKnownMissing())
+        ::ShowMessageHint(&m_trash,
                           tr("The deleted polls stay in Recently Deleted for %n day(s).", nullptr, m_trashDays));
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "service/PollInsight.h"
+#include "ui/main/FileChoosers.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+class QToolButton;
+class QWidget;
+class TPollService;
+
+// Backups of the current site, their restore, and "Recently Deleted": what keeps a site's polls from
+// being lost, behind the site bar's two buttons. All of it rides on newer actions; older scripts keep
+// working as they are.
+class TBackupCommands
+{
+    // Its texts are the main window's, as the translations have them.
+    Q_DECLARE_TR_FUNCTIONS(TfrmMain)
+
+public:
+    // siteName gives the name by which the user knows the current site; relist lists its polls anew.
+    TBackupCommands(TPollService& service, QWidget& window, QToolButton& backup, QPushButton& trash,
+                    const TFileChoosers& choose, std::function<QString()> siteName, std::function<void()> relist);
+
+    void backUpSite();
+    void restoreBackup();
+    void recentlyDeleted();
+    // After a delete: a second sentence, in the balloon, when the site keeps what it deletes.
+    void tellAfterDelete();
+    // Says what newer scripts add when status is NotSupported, else why it failed; true when Ok.
+    bool available(TInsightStatus status, const QString& failure);
+    // Another site is shown: what was learnt of the trash belonged to the one before.
+    void forgetSite() { m_trashDays = 0; }
+
+private:
+    TPollService& m_service;
+    QWidget& m_window;
+    QPushButton& m_trash;
+    const TFileChoosers& m_choose;
+    std::function<QString()> m_siteName;
+    std::function<void()> m_relist;
+    // What this run learned of the current site's trash: 0 unknown, -1 none, else its period in days.
+    int m_trashDays = 0;
+};
