@@ -10,6 +10,7 @@
 #include "ui/main/BackupCommands.h"
 #include "ui/main/PollListSearch.h"
 #include "ui/main/ResultsCommands.h"
+#include "ui/main/SiteBar.h"
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"
@@ -194,9 +195,7 @@ void TfrmMain::FormCreate()
         Timer1->start();
     // A missing settings file leaves the values empty; the connection test then fails quietly and
     // the user can fix it in Settings. One that cannot be read in full is told once at start-up.
-    QString error;
-    const bool whole = m_session->load(&error);
-    m_settingsNotice = siteReadNotice(whole, error);
+    m_settingsNotice = m_siteBar->loadCurrent();
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -3,8 +3,6 @@
 #include "files/ConnectionSettings.h"
 #include "files/DataFolder.h"
 #include "files/EditionConfig.h"
-#include "files/SiteSession.h"
-#include "service/PollInsight.h"
 #include "service/PollRecords.h"
 #include "ui/main/FileChoosers.h"
 
@@ -17,17 +15,20 @@
 #include <memory>
 
 class BusyGuard;
-class TBackupCommands;
 class HttpClient;
 class QTimer;
 class QMenu;
 class QMovie;
 class QTreeWidgetItem;
+class SiteSession;
+class SiteStore;
+class TBackupCommands;
 class TLiveUpdate;
 class TNewsService;
 class TPollListSearch;
 class TPollService;
 class TResultsCommands;
+class TSiteBar;
 
 namespace Ui {
 class TfrmMain;
@@ -76,7 +77,7 @@ public:
     bool ListPolls();
 
     // The sites this copy keeps; the current one is the one the list shows.
-    [[nodiscard]] SiteStore& sites() { return m_session->sites(); }
+    [[nodiscard]] SiteStore& sites();
     // Makes name the current site and lists its polls; false (after saying why) when it could
     // not be switched to. Listing failures are told as "Refresh" tells them.
     bool switchSite(const QString& name);
@@ -165,17 +166,8 @@ private:
     void framingClick();
     [[nodiscard]] QString embedFramingNote();
 
-    // Several sites: the selector, switching, copy and move (FMainSites.cpp).
+    // Several sites: the site bar (SiteBar.h), copy and move (FMainSites.cpp).
     void setupSiteCommands();
-    void fillSiteSelector();
-    void stepSite(int delta);
-    // What to tell the user when the current site's files could not be read in full (empty when they were).
-    [[nodiscard]] QString siteReadNotice(bool whole, const QString& error) const;
-    // Stores the values in effect, then makes name the current site and reads its values; the
-    // list is left as it is. False after telling why.
-    bool changeSite(const QString& name);
-    // While another copy holds the sites: waits without freezing the window until it can switch, or the user stops.
-    SiteSession::Switch waitForSites(const QString& name);
     // Empties what belonged to the site before and lists the current site's polls.
     void showNewSite();
     void addTransferMenus(QMenu& context);
@@ -185,7 +177,6 @@ private:
 
     // Backups and the trash, behind the site bar's buttons (BackupCommands.h).
     void setupBackupCommands();
-    // The name by which the user knows the current site.
     [[nodiscard]] QString currentSiteName() const;
 
     // Edition branding (FMainBranding.cpp).
@@ -232,5 +223,6 @@ private:
     TFileChoosers m_choose;
     std::unique_ptr<TResultsCommands> m_results;
     std::unique_ptr<TBackupCommands> m_backup;
+    std::unique_ptr<TSiteBar> m_siteBar;
     std::unique_ptr<TPollListSearch> m_pollSearch;
 };

@@ -11,6 +11,7 @@
 #include "ui/main/PollListRoles.h"
 #include "ui/main/PollListSearch.h"
 #include "ui/main/ResultsCommands.h"
+#include "ui/main/SiteBar.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
@@ -283,7 +284,7 @@ void TfrmMain::bsSkinButton7Click()
     {
         TfrmSettings dialog(m_settings, m_dataFolder, m_http, this);
         dialog.setSites(m_session->sites(), [this, &switched](const QString& name) {
-            const bool changed = changeSite(name);
+            const bool changed = m_siteBar->change(name);
             switched = switched || changed;
             return changed;
         });
@@ -295,7 +296,7 @@ void TfrmMain::bsSkinButton7Click()
         MsgMain::warning(this, error);
         return;
     }
-    fillSiteSelector();
+    m_siteBar->fill();
     // Settings may have changed the site the list belongs to.
     if (switched)
         showNewSite();

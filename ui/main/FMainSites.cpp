@@ -1,5 +1,5 @@
-// Several sites in one program: the site selector above the poll list, switching by keyboard,
-// and copying or moving polls to another site (a backup of them here, restored there).
+// Several sites in one program: the site bar (SiteBar.h) above the poll list, and copying or moving
+// polls to another site (a backup of them here, restored there).
 #include "files/SiteSession.h"
 #include "service/PollService.h"
 #include "service/SiteJobs.h"
@@ -7,16 +7,11 @@
 #include "ui/main/BackupCommands.h"
 #include "ui/main/FMain.h"
 #include "ui/main/PollListRoles.h"
+#include "ui/main/SiteBar.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FMain.h"
 
-#include <QComboBox>
 #include <QMenu>
-#include <QProgressDialog>
-#include <QShortcut>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -36,120 +31,23 @@ QString idChanges(const TIdMap& polls)
 
 void TfrmMain::setupSiteCommands()
 {
-    connect(m_ui->cbxSite, &QComboBox::activated, this,
-            [this](int index) { switchSite(m_ui->cbxSite->itemText(index)); });
-    for (int n = 1; n <= 9; ++n) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), m_ui->stsMain);
-        connect(shortcut, &QShortcut::activated, this, [this, n] {
-            const QStringList names = m_session->sites().names();
-            if (n <= names.size())
-                switchSite(names.at(n - 1));
-        });
-    }
-    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), m_ui->stsMain);
-    connect(next, &QShortcut::activated, this, [this] { stepSite(1); });
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), m_ui->stsMain);
-    connect(previous, &QShortcut::activated, this, [this] { stepSite(-1); });
-    fillSiteSelector();
+    m_siteBar = std::make_unique<TSiteBar>(*m_session, *m_ui->cbxSite, *m_ui->lblSite, *this, *m_ui->stsMain,
+                                           [this] { showNewSite(); });
 }
 
-void TfrmMain::fillSiteSelector()
+SiteStore& TfrmMain::sites()
 {
-    const QStringList names = m_session->sites().names();
-    const QSignalBlocker block(m_ui->cbxSite);
-    m_ui->cbxSite->clear();
-    m_ui->cbxSite->addItems(names);
-    m_ui->cbxSite->setCurrentIndex(names.indexOf(m_session->sites().current()));
-    // A copy that knows one site shows no choice.
-    m_ui->cbxSite->setVisible(names.size() > 1);
-    m_ui->lblSite->setVisible(names.size() > 1);
-}
-
-QString TfrmMain::currentSiteName() const
-{
-    if (m_session->sites().names().size() > 1)
-        return m_session->sites().current();
-    return m_settings.webserver.isEmpty() ? tr("this site") : m_settings.webserver;
-}
-
-void TfrmMain::stepSite(int delta)
-{
-    const QStringList names = m_session->sites().names();
-    if (names.size() < 2)
-        return;
-    const int at = std::max(0, int(names.indexOf(m_session->sites().current())));
-    switchSite(names.at((at + delta + names.size()) % names.size()));
-}
-
-QString TfrmMain::siteReadNotice(bool whole, const QString& error) const
-{
-    if (whole)
-        return {};
-    return m_settings.keptProtectedPassword.isEmpty()
-               ? error
-               : tr("%1\n\nThe stored password is kept unchanged. Type it again in Settings to use it on this "
-                    "computer.")
-                     .arg(error);
+    return m_session->sites();
 }
 
 bool TfrmMain::switchSite(const QString& name)
 {
-    if (name == m_session->sites().current()) {
-        fillSiteSelector();
-        return true;
-    }
-    if (!changeSite(name))
-        return false;
-    showNewSite();
-    return true;
+    return m_siteBar->switchTo(name);
 }
 
-bool TfrmMain::changeSite(const QString& name)
+QString TfrmMain::currentSiteName() const
 {
-    SiteSession::Switch result = m_session->switchTo(name);
-    if (result.status == SiteSession::SwitchStatus::Busy)
-        result = waitForSites(name);
-    if (result.status != SiteSession::SwitchStatus::Switched) {
-        if (!result.error.isEmpty())
-            MsgMain::warning(this, result.error);
-        fillSiteSelector();
-        return false;
-    }
-    if (const QString notice = siteReadNotice(result.whole, result.readError); !notice.isEmpty())
-        MsgMain::warning(this, notice);
-    fillSiteSelector();
-    return true;
-}
-
-SiteSession::Switch TfrmMain::waitForSites(const QString& name)
-{
-    // Another copy holds the sites for a moment: try again now and then, the window painting and the user
-    // free to give up, instead of freezing it while the lock is awaited.
-    QProgressDialog waiting(tr("Another copy of the program is changing the list of sites. %1 is chosen as soon as it "
-                               "has finished.")
-                                .arg(name),
-                            tr("Stop Waiting"), 0, 0, this);
-    waiting.setObjectName(QStringLiteral("prgSitesBusy"));
-    waiting.setWindowTitle(tr("Waiting for the Sites"));
-    waiting.setWindowModality(Qt::WindowModal);
-    waiting.setMinimumDuration(0);
-    waiting.setAutoClose(false);
-    waiting.setAutoReset(false);
-    SiteSession::Switch result;
-    result.status = SiteSession::SwitchStatus::Busy;
-    QTimer retry;
-    retry.setInterval(250);
-    connect(&retry, &QTimer::timeout, &waiting, [&] {
-        result = m_session->retrySwitch(name);
-        if (result.status != SiteSession::SwitchStatus::Busy)
-            waiting.accept();
-    });
-    connect(&waiting, &QProgressDialog::canceled, &waiting, &QDialog::reject);
-    retry.start();
-    waiting.exec();
-    if (result.status != SiteSession::SwitchStatus::Switched && waiting.wasCanceled())
-        result.error.clear(); // the user chose to stay: nothing to tell
-    return result;
+    return m_siteBar->currentName();
 }
 
 void TfrmMain::showNewSite()
