@@ -1,7 +1,6 @@
 #include "ui/main/FMain.h"
 
 #include "files/DataFolder.h"
-#include "files/SettingsFile.h"
 #include "files/SiteSession.h"
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"

@@ -177,6 +177,7 @@ private:
 
     // Backups and the trash, behind the site bar's buttons (BackupCommands.h).
     void setupBackupCommands();
+    // The name by which the user knows the current site.
     [[nodiscard]] QString currentSiteName() const;
 
     // Edition branding (FMainBranding.cpp).

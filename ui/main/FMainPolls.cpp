@@ -1,6 +1,5 @@
 // The poll commands of the main window: list, tick, add, edit, delete, output, preview, settings.
-#include "files/SettingsFile.h"
-#include "files/SiteStore.h"
+#include "files/SiteSession.h"
 #include "service/PollService.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FPoll.h"
