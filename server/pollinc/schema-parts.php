@@ -9,30 +9,46 @@ if (!defined('QV_ENTRY')) {
 // The parts of the schema that came after the base tables, in the order they install, by the name of their
 // version in quorvex_meta:
 // - module, version (the constant of it) and upgrade;
-// - tables: those that hold rows of a poll by its id; large: of those the ones that grow with its votes and age.
+// - tables: those that hold rows of a poll by its id; large: of those the ones that grow with its votes and age;
+// - backup: slot => what the part adds to a poll's record, read for a batch of polls as
+//   hook(db, where, counts, zone), which gives fn(poll id): [field => value];
+// - check: slot => hook(record, counts, zone), the part's fields of a record checked: [key => value] for the
+//   poll to restore, or QvBadBackup;
+// - write: hook(poll to restore), the part's rows of it: [insert head => rows].
+// The slots are places in a poll's record, "before answers" and "after voters", each walked in the order here.
+// The restore checks a poll's language before its schedule, as it always has: that check's slot is "after theme".
 // A feature with tables of its own adds its row here; nothing else needs to know it.
 const QV_SCHEMA_PARTS = [
     // Schedules and votes per day.
     'insight' => [
         'module' => 'insight.php', 'version' => 'QV_INSIGHT_VERSION', 'upgrade' => 'qv_insight_upgrade',
         'tables' => ['quorvex_daily', 'quorvex_schedules'], 'large' => ['quorvex_daily'],
+        'backup' => ['before answers' => 'qv_insight_backup_schedule', 'after voters' => 'qv_insight_backup_days'],
+        'check' => ['before answers' => 'qv_insight_check_schedule', 'after voters' => 'qv_insight_check_days'],
+        'write' => 'qv_insight_restore_rows',
     ],
     'integrity' => [
         'module' => 'integrity.php', 'version' => 'QV_INTEGRITY_VERSION', 'upgrade' => 'qv_integrity_upgrade',
         'tables' => ['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards',
             'quorvex_answer_hours'],
         'large' => ['quorvex_rates', 'quorvex_suspects', 'quorvex_answer_hours'],
+        'backup' => ['before answers' => 'qv_integrity_backup_mode'],
+        'check' => ['before answers' => 'qv_integrity_check_mode'],
+        'write' => 'qv_integrity_restore_rows',
     ],
     'languages' => [
         'module' => 'lang-site.php', 'version' => 'QV_LANG_VERSION', 'upgrade' => 'qv_lang_upgrade',
         'tables' => ['quorvex_poll_lang'], 'large' => [],
+        'backup' => ['before answers' => 'qv_lang_backup_poll'],
+        'check' => ['after theme' => 'qv_lang_check_poll'],
+        'write' => 'qv_lang_restore_rows',
     ],
     // The trash's own table holds a poll only while it is there; it is named where polls move in and out.
     'trash' => [
         'module' => 'trash.php', 'version' => 'QV_TRASH_VERSION', 'upgrade' => 'qv_trash_upgrade',
         'tables' => [], 'large' => [],
     ],
-    // Voting codes of closed polls.
+    // Voting codes of closed polls: a backup holds none.
     'codes' => [
         'module' => 'codes.php', 'version' => 'QV_CODES_VERSION', 'upgrade' => 'qv_codes_upgrade',
         'tables' => ['quorvex_codes'], 'large' => [],
@@ -50,6 +66,25 @@ function qv_poll_row_tables(): array
 function qv_poll_large_tables(): array
 {
     return array_merge(['quorvex_voters'], ...array_column(QV_SCHEMA_PARTS, 'large'));
+}
+
+// The parts' hooks of one kind ("backup", "check", "write") and, but for "write", one slot, in registry order,
+// with their modules loaded. Kept once found: a restore asks for every poll.
+function qv_part_hooks(string $kind, ?string $slot = null): array
+{
+    static $found = [];
+    $key = $kind . ':' . $slot;
+    if (!isset($found[$key])) {
+        $found[$key] = [];
+        foreach (QV_SCHEMA_PARTS as $part) {
+            $hook = $slot === null ? $part[$kind] ?? null : $part[$kind][$slot] ?? null;
+            if ($hook !== null) {
+                require_once QV_LIB_DIR . '/' . $part['module'];
+                $found[$key][] = $hook;
+            }
+        }
+    }
+    return $found[$key];
 }
 
 // For QvDb: the schema check and the install of the base tables and the parts.
