@@ -1,6 +1,6 @@
 <?php
 // The schema: its base tables and the later parts, each feature's tables, and how QvDb brings a site's schema up to
-// date. What the schema check and the trash know of the features.
+// date. What the schema check, the trash, the backup and the restore know of the features.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
@@ -10,13 +10,14 @@ if (!defined('QV_ENTRY')) {
 // version in quorvex_meta:
 // - module, version (the constant of it) and upgrade;
 // - tables: those that hold rows of a poll by its id; large: of those the ones that grow with its votes and age;
-// - backup: slot => what the part adds to a poll's record, read for a batch of polls as
-//   hook(db, where, counts, zone), which gives fn(poll id): [field => value];
-// - check: slot => hook(record, counts, zone), the part's fields of a record checked: [key => value] for the
-//   poll to restore, or QvBadBackup;
-// - write: hook(poll to restore), the part's rows of it: [insert head => rows].
-// The slots are places in a poll's record, "before answers" and "after voters", each walked in the order here.
-// The restore checks a poll's language before its schedule, as it always has: that check's slot is "after theme".
+// - backup: slot => hook(db, where, counts, zone), which reads a batch of polls and gives fn(poll id): the
+//   part's fields of that poll's record, [field => value];
+// - check: slot => hook(record, counts, zone): those fields of a record checked, [key => value] for the poll to
+//   restore, or a QvBadBackup;
+// - write: hook(poll to restore): the part's rows of it, [insert head => rows].
+// A slot is a place in a poll's record ("before answers", "after voters"); the parts in one slot are walked in
+// the order here, which is the order of the document's bytes. The restore checks a poll's language before its
+// schedule, as it always has, so that the first fault named stays the same: that check's slot is "after theme".
 // A feature with tables of its own adds its row here; nothing else needs to know it.
 const QV_SCHEMA_PARTS = [
     // Schedules and votes per day.
