@@ -236,18 +236,11 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
             $slots[(int)$r['answer_id']] = [(int)$r['votes'], (int)$r['voters']];
         }
     }
-    $schedules = qv_backup_rows($db, 'SELECT poll_id, opens_at, closes_at, results FROM quorvex_schedules', $where);
-    $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $where);
-    $languages = qv_backup_rows($db, 'SELECT poll_id, language FROM quorvex_poll_lang', $where);
-    $days = $withCounts ? qv_daily_counts_where($db, $where, $zone) : [];
+    $before = qv_backup_part_fields($db, 'before answers', $where, $withCounts, $zone);
+    $after = qv_backup_part_fields($db, 'after voters', $where, $withCounts, $zone);
     $polls = [];
-    // Many polls share their days and times: each is written out once.
-    $dayTexts = [];
-    $times = [];
     foreach ($rows as $p) {
         $id = (int)$p['poll_id'];
-        $s = $schedules[$id][0] ?? null;
-        $mode = $modes[$id][0]['mode'] ?? 'adaptive';
         $poll = [
             'id' => (string)$id,
             'title' => (string)$p['title'],
@@ -262,17 +255,11 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
                 'url' => (string)$p['footer_url'], 'image' => (string)$p['footer_img']],
             'type' => (int)$p['poll_type'],
             'theme_id' => (string)$p['theme_id'],
-            'schedule' => [
-                'opens' => isset($s['opens_at']) ? ($times[$s['opens_at']] ??= qv_local_text((int)$s['opens_at'], $zone))
-                    : '',
-                'closes' => isset($s['closes_at'])
-                    ? ($times[$s['closes_at']] ??= qv_local_text((int)$s['closes_at'], $zone)) : '',
-                'results' => in_array($s['results'] ?? '', QV_RESULTS_MODES, true) ? $s['results'] : 'after',
-            ],
-            'integrity' => in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive',
-            'language' => (string)($languages[$id][0]['language'] ?? ''),
-            'answers' => [],
         ];
+        foreach ($before as $fields) {
+            $poll += $fields($id);
+        }
+        $poll['answers'] = [];
         $voters = (int)$p['voters'];
         foreach ($answers[$id] ?? [] as $position => [, $answerId, $text, $base]) {
             $answer = ['position' => $position, 'text' => (string)$text];
@@ -285,12 +272,18 @@ function qv_backup_polls(QvDb $db, array $rows, array $where, bool $withCounts, 
         }
         if ($withCounts) {
             $poll['voters'] = $voters;
-            $poll['days'] = [];
-            foreach ($days[$id] ?? [] as $day => $n) {
-                $poll['days'][] = ['day' => $dayTexts[$day] ??= qv_day_text($day), 'ballots' => $n];
-            }
+        }
+        foreach ($after as $fields) {
+            $poll += $fields($id);
         }
         $polls[] = $poll;
     }
     return $polls;
+}
+
+// For one batch, the parts' functions giving a poll's fields in one slot of its record.
+function qv_backup_part_fields(QvDb $db, string $slot, array $where, bool $withCounts, DateTimeZone $zone): array
+{
+    return array_map(static fn(string $hook) => $hook($db, $where, $withCounts, $zone),
+        qv_part_hooks('backup', $slot));
 }

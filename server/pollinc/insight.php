@@ -242,3 +242,87 @@ function qv_all_results_reply(QvDb $db): string
     }
     return qv_to_wire($reply . 'OK');
 }
+
+// A backup's "schedule" of each poll of a batch, in the site's time; many polls share their times, each is
+// written out once.
+function qv_insight_backup_schedule(QvDb $db, array $where, bool $withCounts, DateTimeZone $zone): Closure
+{
+    $schedules = qv_backup_rows($db, 'SELECT poll_id, opens_at, closes_at, results FROM quorvex_schedules', $where);
+    $times = [];
+    return static function (int $id) use ($schedules, $zone, &$times): array {
+        $s = $schedules[$id][0] ?? null;
+        return ['schedule' => [
+            'opens' => isset($s['opens_at']) ? ($times[$s['opens_at']] ??= qv_local_text((int)$s['opens_at'], $zone))
+                : '',
+            'closes' => isset($s['closes_at'])
+                ? ($times[$s['closes_at']] ??= qv_local_text((int)$s['closes_at'], $zone)) : '',
+            'results' => in_array($s['results'] ?? '', QV_RESULTS_MODES, true) ? $s['results'] : 'after',
+        ]];
+    };
+}
+
+// A backup's ballots per day of each poll of a batch, with the counts only.
+function qv_insight_backup_days(QvDb $db, array $where, bool $withCounts, DateTimeZone $zone): Closure
+{
+    if (!$withCounts) {
+        return static fn(int $id): array => [];
+    }
+    $days = qv_daily_counts_where($db, $where, $zone);
+    $dayTexts = [];
+    return static function (int $id) use ($days, &$dayTexts): array {
+        $list = [];
+        foreach ($days[$id] ?? [] as $day => $n) {
+            $list[] = ['day' => $dayTexts[$day] ??= qv_day_text($day), 'ballots' => $n];
+        }
+        return ['days' => $list];
+    };
+}
+
+// A restored poll's schedule: [opens, closes (Unix seconds or null), results]; none is the default.
+function qv_insight_check_schedule(array $p, bool $counts, DateTimeZone $zone): array
+{
+    $s = $p['schedule'] ?? ['opens' => '', 'closes' => '', 'results' => 'after'];
+    $opens = is_array($s) && is_string($s['opens'] ?? null) ? qv_parse_local($s['opens'], $zone) : false;
+    $closes = is_array($s) && is_string($s['closes'] ?? null) ? qv_parse_local($s['closes'], $zone) : false;
+    if ($opens === false || $closes === false || ($opens !== null && $closes !== null && $closes <= $opens)
+        || !in_array($s['results'] ?? null, QV_RESULTS_MODES, true)) {
+        throw new QvBadBackup('a schedule is malformed');
+    }
+    return ['schedule' => [$opens, $closes, $s['results']]];
+}
+
+// A restored poll's ballots per day, YYYYMMDD => ballots, when the counts are kept.
+function qv_insight_check_days(array $p, bool $counts, DateTimeZone $zone): array
+{
+    $days = [];
+    if ($counts) {
+        if (!qv_is_list($p['days'] ?? [])) {
+            throw new QvBadBackup('days are no list');
+        }
+        foreach ($p['days'] ?? [] as $d) {
+            if (!is_array($d) || !is_string($d['day'] ?? null)
+                || !preg_match('/^(\d{4})-(\d\d)-(\d\d)$/D', $d['day'], $m)
+                || !checkdate((int)$m[2], (int)$m[3], (int)$m[1])) {
+                throw new QvBadBackup('not a day');
+            }
+            $key = (int)($m[1] . $m[2] . $m[3]);
+            $days[$key] = ($days[$key] ?? 0) + qv_backup_int($d['ballots'] ?? null, 0, 4294967295);
+        }
+    }
+    return ['days' => $days];
+}
+
+// A restored poll's rows: a schedule other than the default, and its days.
+function qv_insight_restore_rows(array $poll): array
+{
+    $rows = [];
+    [$opens, $closes, $results] = $poll['schedule'];
+    if ($opens !== null || $closes !== null || $results !== 'after') {
+        $rows['INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)'][] = [$poll['poll_id'], $opens,
+            $closes, $results];
+    }
+    foreach ($poll['days'] as $day => $n) {
+        $rows['INSERT INTO quorvex_daily (poll_id, day, slot, votes)'][] = [$poll['poll_id'], $day, 0, $n];
+    }
+    return $rows;
+}

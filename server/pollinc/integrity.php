@@ -441,3 +441,29 @@ function qv_purge_integrity(QvDb $db, int $days, int $now, int $batch = 5000): i
     }
     return $erased;
 }
+
+// A backup's integrity mode of each poll of a batch.
+function qv_integrity_backup_mode(QvDb $db, array $where, bool $withCounts, DateTimeZone $zone): Closure
+{
+    $modes = qv_backup_rows($db, 'SELECT poll_id, mode FROM quorvex_integrity', $where);
+    return static function (int $id) use ($modes): array {
+        $mode = $modes[$id][0]['mode'] ?? 'adaptive';
+        return ['integrity' => in_array($mode, QV_INTEGRITY_MODES, true) ? $mode : 'adaptive'];
+    };
+}
+
+function qv_integrity_check_mode(array $p, bool $counts, DateTimeZone $zone): array
+{
+    $mode = $p['integrity'] ?? 'adaptive';
+    if (!in_array($mode, QV_INTEGRITY_MODES, true)) {
+        throw new QvBadBackup('unknown integrity mode');
+    }
+    return ['integrity' => $mode];
+}
+
+// A restored poll's mode, where it is not the default.
+function qv_integrity_restore_rows(array $poll): array
+{
+    return $poll['integrity'] === 'adaptive' ? []
+        : ['INSERT INTO quorvex_integrity (poll_id, mode)' => [[$poll['poll_id'], $poll['integrity']]]];
+}

@@ -53,3 +53,26 @@ function qv_lang_site_write(QvDb $db, string $language, bool $negotiate): void
     $db->run("DELETE FROM quorvex_meta WHERE name = 'language'" . $db->stillInTransaction());
     $db->insert('INSERT INTO quorvex_meta (name, value)', 1, 2, ['language', $value]);
 }
+
+// A backup's language of each poll of a batch, "" for the site's.
+function qv_lang_backup_poll(QvDb $db, array $where, bool $withCounts, DateTimeZone $zone): Closure
+{
+    $languages = qv_backup_rows($db, 'SELECT poll_id, language FROM quorvex_poll_lang', $where);
+    return static fn(int $id): array => ['language' => (string)($languages[$id][0]['language'] ?? '')];
+}
+
+// A language these scripts do not ship is dropped: the poll follows the site's, as a poll without one does.
+function qv_lang_check_poll(array $p, bool $counts, DateTimeZone $zone): array
+{
+    $language = $p['language'] ?? '';
+    if (!is_string($language)) {
+        throw new QvBadBackup('a language is no text');
+    }
+    return ['language' => isset(qv_cldr()[$language]) ? $language : ''];
+}
+
+function qv_lang_restore_rows(array $poll): array
+{
+    return $poll['language'] === '' ? []
+        : ['INSERT INTO quorvex_poll_lang (poll_id, language)' => [[$poll['poll_id'], $poll['language']]]];
+}

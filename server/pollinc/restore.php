@@ -188,7 +188,7 @@ function qv_restore_theme(mixed $t): array
     return $theme;
 }
 
-// A poll's columns, answers, schedule, integrity mode and (with $counts) counts, checked as the program's are.
+// A poll's columns, answers, the parts' fields and (with $counts) counts, checked as the program's are.
 function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
 {
     if (!is_array($p) || !is_array($p['header'] ?? null) || !is_array($p['footer'] ?? null)
@@ -207,24 +207,8 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
         };
     }
     $poll['theme_id'] = qv_backup_id($p['theme_id'] ?? null);
-    // A language these scripts do not ship is dropped: the poll follows the site's, as a poll without one does.
-    $language = $p['language'] ?? '';
-    if (!is_string($language)) {
-        throw new QvBadBackup('a language is no text');
-    }
-    $poll['language'] = isset(qv_cldr()[$language]) ? $language : '';
-    $s = $p['schedule'] ?? ['opens' => '', 'closes' => '', 'results' => 'after'];
-    $opens = is_array($s) && is_string($s['opens'] ?? null) ? qv_parse_local($s['opens'], $zone) : false;
-    $closes = is_array($s) && is_string($s['closes'] ?? null) ? qv_parse_local($s['closes'], $zone) : false;
-    if ($opens === false || $closes === false || ($opens !== null && $closes !== null && $closes <= $opens)
-        || !in_array($s['results'] ?? null, QV_RESULTS_MODES, true)) {
-        throw new QvBadBackup('a schedule is malformed');
-    }
-    $poll['schedule'] = [$opens, $closes, $s['results']];
-    $poll['integrity'] = $p['integrity'] ?? 'adaptive';
-    if (!in_array($poll['integrity'], QV_INTEGRITY_MODES, true)) {
-        throw new QvBadBackup('unknown integrity mode');
-    }
+    $poll += qv_restore_part_fields('after theme', $p, $counts, $zone);
+    $poll += qv_restore_part_fields('before answers', $p, $counts, $zone);
     $poll['answers'] = [];
     foreach ($p['answers'] as $a) {
         if (!is_array($a)) {
@@ -234,22 +218,18 @@ function qv_restore_poll(mixed $p, bool $counts, DateTimeZone $zone): array
             $counts ? qv_backup_int($a['votes'] ?? 0, 0, 4294967295) : 0];
     }
     $poll['voters'] = $counts ? qv_backup_int($p['voters'] ?? 0, 0, 4294967295) : 0;
-    $poll['days'] = [];
-    if ($counts) {
-        if (!qv_is_list($p['days'] ?? [])) {
-            throw new QvBadBackup('days are no list');
-        }
-        foreach ($p['days'] ?? [] as $d) {
-            if (!is_array($d) || !is_string($d['day'] ?? null)
-                || !preg_match('/^(\d{4})-(\d\d)-(\d\d)$/D', $d['day'], $m)
-                || !checkdate((int)$m[2], (int)$m[3], (int)$m[1])) {
-                throw new QvBadBackup('not a day');
-            }
-            $key = (int)($m[1] . $m[2] . $m[3]);
-            $poll['days'][$key] = ($poll['days'][$key] ?? 0) + qv_backup_int($d['ballots'] ?? null, 0, 4294967295);
-        }
-    }
+    $poll += qv_restore_part_fields('after voters', $p, $counts, $zone);
     return $poll;
+}
+
+// The fields the parts check in one slot of a poll's record, merged in registry order.
+function qv_restore_part_fields(string $slot, array $p, bool $counts, DateTimeZone $zone): array
+{
+    $fields = [];
+    foreach (qv_part_hooks('check', $slot) as $hook) {
+        $fields += $hook($p, $counts, $zone);
+    }
+    return $fields;
 }
 
 // Inside the serial transaction: the "theme" and "poll" records of the reply, then "OK".
@@ -347,38 +327,26 @@ function qv_restore_themes(QvDb $db, array $themes): array
     return $map;
 }
 
-// Answers with their counts, schedules, integrity modes and days of the placed polls, in batches.
+// Answers with their counts and the parts' rows of the placed polls, in batches.
 function qv_restore_poll_rows(QvDb $db, array $polls): void
 {
-    $rows = ['answers' => [], 'schedules' => [], 'integrity' => [], 'daily' => [], 'language' => []];
+    $answers = 'INSERT INTO quorvex_answers (poll_id, position, text, votes)';
+    $rows = [$answers => []];
+    $writes = qv_part_hooks('write');
     foreach ($polls as $poll) {
-        $id = $poll['poll_id'];
         foreach ($poll['answers'] as $position => [$text, $votes]) {
-            $rows['answers'][] = [$id, $position, $text, $votes];
+            $rows[$answers][] = [$poll['poll_id'], $position, $text, $votes];
         }
-        [$opens, $closes, $results] = $poll['schedule'];
-        if ($opens !== null || $closes !== null || $results !== 'after') {
-            $rows['schedules'][] = [$id, $opens, $closes, $results];
-        }
-        if ($poll['integrity'] !== 'adaptive') {
-            $rows['integrity'][] = [$id, $poll['integrity']];
-        }
-        foreach ($poll['days'] as $day => $n) {
-            $rows['daily'][] = [$id, $day, 0, $n];
-        }
-        if ($poll['language'] !== '') {
-            $rows['language'][] = [$id, $poll['language']];
+        foreach ($writes as $write) {
+            foreach ($write($poll) as $head => $list) {
+                foreach ($list as $row) {
+                    $rows[$head][] = $row;
+                }
+            }
         }
     }
-    $heads = [
-        'answers' => 'INSERT INTO quorvex_answers (poll_id, position, text, votes)',
-        'schedules' => 'INSERT INTO quorvex_schedules (poll_id, opens_at, closes_at, results)',
-        'integrity' => 'INSERT INTO quorvex_integrity (poll_id, mode)',
-        'daily' => 'INSERT INTO quorvex_daily (poll_id, day, slot, votes)',
-        'language' => 'INSERT INTO quorvex_poll_lang (poll_id, language)',
-    ];
-    foreach ($heads as $kind => $head) {
-        foreach (array_chunk($rows[$kind], $db->rowsPerInsert(count($rows[$kind][0] ?? [1]))) as $chunk) {
+    foreach ($rows as $head => $list) {
+        foreach (array_chunk($list, $db->rowsPerInsert(count($list[0] ?? [1]))) as $chunk) {
             $db->insert($head, count($chunk), count($chunk[0]), array_merge(...$chunk));
         }
     }

@@ -1,39 +1,91 @@
 <?php
 // The schema: its base tables and the later parts, each feature's tables, and how QvDb brings a site's schema up to
-// date. What the schema check and the trash know of the features.
+// date. What the schema check, the trash, the backup and the restore know of the features.
 if (!defined('QV_ENTRY')) {
     http_response_code(404);
     exit;
 }
 
-// The parts of the schema that came after the base tables, in the order they install: the name of their
-// version in quorvex_meta => [their module, the constant of their version, their upgrade, their tables that hold
-// rows of a poll by its id, and of those the ones that grow with its votes and age]. A feature with tables of its
-// own adds its row here; nothing else needs to know it.
+// The parts of the schema that came after the base tables, in the order they install, by the name of their
+// version in quorvex_meta:
+// - module, version (the constant of it) and upgrade;
+// - tables: those that hold rows of a poll by its id; large: of those the ones that grow with its votes and age;
+// - backup: slot => hook(db, where, counts, zone), which reads a batch of polls and gives fn(poll id): the
+//   part's fields of that poll's record, [field => value];
+// - check: slot => hook(record, counts, zone): those fields of a record checked, [key => value] for the poll to
+//   restore, or a QvBadBackup;
+// - write: hook(poll to restore): the part's rows of it, [insert head => rows].
+// A slot is a place in a poll's record ("before answers", "after voters"); the parts in one slot are walked in
+// the order here, which is the order of the document's bytes. The restore checks a poll's language before its
+// schedule, as it always has, so that the first fault named stays the same: that check's slot is "after theme".
+// A feature with tables of its own adds its row here; nothing else needs to know it.
 const QV_SCHEMA_PARTS = [
     // Schedules and votes per day.
-    'insight' => ['insight.php', 'QV_INSIGHT_VERSION', 'qv_insight_upgrade', ['quorvex_daily', 'quorvex_schedules'],
-        ['quorvex_daily']],
-    'integrity' => ['integrity.php', 'QV_INTEGRITY_VERSION', 'qv_integrity_upgrade', ['quorvex_integrity',
-        'quorvex_rates', 'quorvex_suspects', 'quorvex_discards', 'quorvex_answer_hours'],
-        ['quorvex_rates', 'quorvex_suspects', 'quorvex_answer_hours']],
-    'languages' => ['lang-site.php', 'QV_LANG_VERSION', 'qv_lang_upgrade', ['quorvex_poll_lang'], []],
+    'insight' => [
+        'module' => 'insight.php', 'version' => 'QV_INSIGHT_VERSION', 'upgrade' => 'qv_insight_upgrade',
+        'tables' => ['quorvex_daily', 'quorvex_schedules'], 'large' => ['quorvex_daily'],
+        'backup' => ['before answers' => 'qv_insight_backup_schedule', 'after voters' => 'qv_insight_backup_days'],
+        'check' => ['before answers' => 'qv_insight_check_schedule', 'after voters' => 'qv_insight_check_days'],
+        'write' => 'qv_insight_restore_rows',
+    ],
+    'integrity' => [
+        'module' => 'integrity.php', 'version' => 'QV_INTEGRITY_VERSION', 'upgrade' => 'qv_integrity_upgrade',
+        'tables' => ['quorvex_integrity', 'quorvex_rates', 'quorvex_suspects', 'quorvex_discards',
+            'quorvex_answer_hours'],
+        'large' => ['quorvex_rates', 'quorvex_suspects', 'quorvex_answer_hours'],
+        'backup' => ['before answers' => 'qv_integrity_backup_mode'],
+        'check' => ['before answers' => 'qv_integrity_check_mode'],
+        'write' => 'qv_integrity_restore_rows',
+    ],
+    'languages' => [
+        'module' => 'lang-site.php', 'version' => 'QV_LANG_VERSION', 'upgrade' => 'qv_lang_upgrade',
+        'tables' => ['quorvex_poll_lang'], 'large' => [],
+        'backup' => ['before answers' => 'qv_lang_backup_poll'],
+        'check' => ['after theme' => 'qv_lang_check_poll'],
+        'write' => 'qv_lang_restore_rows',
+    ],
     // The trash's own table holds a poll only while it is there; it is named where polls move in and out.
-    'trash' => ['trash.php', 'QV_TRASH_VERSION', 'qv_trash_upgrade', [], []],
-    // Voting codes of closed polls.
-    'codes' => ['codes.php', 'QV_CODES_VERSION', 'qv_codes_upgrade', ['quorvex_codes'], []],
+    'trash' => [
+        'module' => 'trash.php', 'version' => 'QV_TRASH_VERSION', 'upgrade' => 'qv_trash_upgrade',
+        'tables' => [], 'large' => [],
+    ],
+    // Voting codes of closed polls: a backup holds none.
+    'codes' => [
+        'module' => 'codes.php', 'version' => 'QV_CODES_VERSION', 'upgrade' => 'qv_codes_upgrade',
+        'tables' => ['quorvex_codes'], 'large' => [],
+    ],
 ];
 
 // Every table that holds rows of a poll by its id, in the order they can go (counts before answers).
 function qv_poll_row_tables(): array
 {
-    return array_merge(['quorvex_voters', 'quorvex_counts', 'quorvex_answers'], ...array_column(QV_SCHEMA_PARTS, 3));
+    return array_merge(['quorvex_voters', 'quorvex_counts', 'quorvex_answers'],
+        ...array_column(QV_SCHEMA_PARTS, 'tables'));
 }
 
 // The tables that grow with a poll's votes and age, which the expiry trims a batch at a time.
 function qv_poll_large_tables(): array
 {
-    return array_merge(['quorvex_voters'], ...array_column(QV_SCHEMA_PARTS, 4));
+    return array_merge(['quorvex_voters'], ...array_column(QV_SCHEMA_PARTS, 'large'));
+}
+
+// The parts' hooks of one kind ("backup", "check", "write") and, but for "write", one slot, in registry order,
+// with their modules loaded. Kept once found: a restore asks for every poll.
+function qv_part_hooks(string $kind, ?string $slot = null): array
+{
+    static $found = [];
+    $key = $kind . ':' . $slot;
+    if (!isset($found[$key])) {
+        $found[$key] = [];
+        foreach (QV_SCHEMA_PARTS as $part) {
+            $hook = $slot === null ? $part[$kind] ?? null : $part[$kind][$slot] ?? null;
+            if ($hook !== null) {
+                require_once QV_LIB_DIR . '/' . $part['module'];
+                $found[$key][] = $hook;
+            }
+        }
+    }
+    return $found[$key];
 }
 
 // For QvDb: the schema check and the install of the base tables and the parts.
@@ -60,7 +112,7 @@ trait QvSchema
         if (($versions['schema'] ?? null) !== self::SCHEMA_VERSION) {
             $this->installSchema();
         }
-        foreach (QV_SCHEMA_PARTS as $name => [$module, $version, $upgrade]) {
+        foreach (QV_SCHEMA_PARTS as $name => ['module' => $module, 'version' => $version, 'upgrade' => $upgrade]) {
             // The module is loaded here, so the upgrade does not depend on which modules the entry script chose.
             require_once QV_LIB_DIR . '/' . $module;
             if (($versions[$name] ?? null) !== constant($version)) {

@@ -73,6 +73,11 @@ Qvt::same(['', '', 'pt-BR', ''], array_column($j['polls'], 'language'), 'a poll\
 $plain = json_decode(Qvs::backup($maria, '', 'N')[2], true);
 Qvt::same([false, false, false], [$plain['counts'], isset($plain['polls'][2]['voters']),
     isset($plain['polls'][2]['answers'][0]['votes'])], 'without counts none are written');
+// The fields of a poll in the document's order, the features' among the poll's own.
+$fields = ['id', 'title', 'question', 'description', 'width', 'unit', 'status', 'header', 'footer', 'type', 'theme_id',
+    'schedule', 'integrity', 'language', 'answers'];
+Qvt::same([[...$fields, 'voters', 'days'], $fields], [array_keys($j['polls'][0]), array_keys($plain['polls'][0])],
+    'a poll\'s fields in order, with counts and without');
 $one = json_decode(Qvs::backup($maria, $ids['sql'])[2], true);
 Qvt::same([[$ids['sql']], [$themeId]], [array_column($one['polls'], 'id'), array_column($one['themes'], 'id')],
     'a subset holds only the themes its polls use');
