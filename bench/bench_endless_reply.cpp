@@ -127,12 +127,12 @@ int backupBench(const QStringList& args)
     QElapsedTimer clock;
     clock.start();
     TBackupSummary summary;
-    const TInsightStatus status = service.BackupSite({}, true, part, summary);
+    const TFeatureStatus status = service.BackupSite({}, true, part, summary);
     const qint64 elapsedMs = clock.elapsed();
     const qint64 peak = peakResidentBytes();
 
     QTextStream out(stdout);
-    const bool ok = status == TInsightStatus::Ok;
+    const bool ok = status == TFeatureStatus::Ok;
     serving.closeWriteChannel();
     serving.waitForFinished(10000);
     out << "backup request, " << name << (which == 0 ? u" of %1 MB"_qs.arg(mb) : QString())

@@ -107,11 +107,11 @@ int main(int argc, char** argv)
         if (!PollInsight::ParseIntegrity(integrity, guard))
             return 1;
         TfrmResults window(service, http, results);
-        window.showIntegrity(TInsightStatus::Ok, guard);
+        window.showIntegrity(TFeatureStatus::Ok, guard);
         TPollSpread spread;
         if (!PollInsight::ParseSpread(spreadText, spread))
             return 1;
-        window.showSpread(TInsightStatus::Ok, spread);
+        window.showSpread(TFeatureStatus::Ok, spread);
         window.show();
         const QImage drawn = window.grab().toImage();
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);

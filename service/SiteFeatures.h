@@ -5,6 +5,15 @@
 #include <array>
 #include <cstddef>
 
+// How a request of a newer action (21 and up) went; scripts that predate it answer "INVALID action".
+enum class TFeatureStatus {
+    Ok,
+    NotSupported,
+    NotFound,
+    PollClosed, // the poll no longer takes votes
+    Failed,
+};
+
 // Groups of newer actions that a site's scripts may lack.
 enum class TSiteFeature : std::size_t {
     Integrity,    // 26 to 29

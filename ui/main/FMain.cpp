@@ -6,7 +6,7 @@
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/main/PollListSearch.h"
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MsgMain.h"
@@ -42,7 +42,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 
     m_ui->setupUi(this);
     m_http = new HttpClient(this);
-    m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
+    m_clients = std::make_unique<TSiteClients>(*m_http, m_settings);
     m_busyGuard = new BusyGuard(*m_http, this);
     m_busyGuard->setAbortingWindow(this);
     new WindowPlacement(this);
@@ -238,10 +238,10 @@ void TfrmMain::Timer1Timer()
         Q_EMIT startupTasksDone();
         return;
     }
-    if (m_pollService->TestConnection())
+    if (m_clients->polls.TestConnection())
         ListPolls();
     else // no box at start-up; the empty list says why when pointed at
-        m_ui->lvwItems->setToolTip(m_pollService->failureText(tr("The polls could not be loaded at start-up.")));
+        m_ui->lvwItems->setToolTip(m_clients->transport.failureText(tr("The polls could not be loaded at start-up.")));
     m_startupRunning = false;
     Q_EMIT startupTasksDone();
     if (m_closePending) {

@@ -26,7 +26,7 @@ class QTreeWidgetItem;
 class TLiveUpdate;
 class TNewsService;
 class TPollListSearch;
-class TPollService;
+struct TSiteClients;
 
 namespace Ui {
 class TfrmMain;
@@ -53,7 +53,6 @@ public:
     [[nodiscard]] TConnectionSettings& connectionSettings() { return m_settings; }
     [[nodiscard]] const TEditionConfig& edition() const { return m_edition; }
     [[nodiscard]] HttpClient& httpClient() { return *m_http; }
-    [[nodiscard]] TPollService& pollService() { return *m_pollService; }
     [[nodiscard]] QStringList& themeLines() { return m_themeLines; }
     [[nodiscard]] QStringList& themeIds() { return m_themeIds; }
     [[nodiscard]] QStringList& newsItems() { return m_newsItems; }
@@ -168,7 +167,7 @@ private:
     void framingClick();
     [[nodiscard]] QString embedFramingNote();
     // Says why when the newer actions are missing or failed; true when status is Ok.
-    bool insightAvailable(TInsightStatus status);
+    bool insightAvailable(TFeatureStatus status);
 
     // Several sites: the selector, switching, copy and move (FMainSites.cpp).
     void setupSiteCommands();
@@ -197,7 +196,7 @@ private:
     // After a delete: a second sentence, in the balloon, when the site keeps what it deletes.
     void tellTrashAfterDelete();
     // Says what newer scripts add when status is NotSupported, else why it failed; true when Ok.
-    bool trashAvailable(TInsightStatus status, const QString& failure);
+    bool trashAvailable(TFeatureStatus status, const QString& failure);
     // The name by which the user knows the current site.
     [[nodiscard]] QString currentSiteName() const;
 
@@ -223,7 +222,7 @@ private:
     HttpClient* m_http = nullptr;
     QTimer* Timer1 = nullptr;                   // the start-up tasks, a moment after the window shows
     QToolButton* m_pollResultsButton = nullptr; // "Results" at the end of the list bar, with its menu
-    std::unique_ptr<TPollService> m_pollService;
+    std::unique_ptr<TSiteClients> m_clients;
     QString m_settingsNotice;     // why the settings could not be read in full; told once at start-up
     QStringList m_startupNotices; // told once the start-up steps have run
     BusyGuard* m_busyGuard = nullptr;

@@ -2,7 +2,7 @@
 // from being lost. All of it rides on newer actions; older scripts keep working as they are.
 #include "files/SiteStore.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
 #include "ui/dialogs/FTrash.h"
@@ -69,17 +69,17 @@ void TfrmMain::setupBackupCommands()
     connect(trash, &QPushButton::clicked, this, &TfrmMain::recentlyDeletedClick);
 }
 
-bool TfrmMain::trashAvailable(TInsightStatus status, const QString& failure)
+bool TfrmMain::trashAvailable(TFeatureStatus status, const QString& failure)
 {
-    if (status == TInsightStatus::NotSupported) {
+    if (status == TFeatureStatus::NotSupported) {
         m_trashDays = -1;
         MsgMain::information(this, tr("The poll scripts on your site are older than this program. Upload the newer "
                                       "scripts to back up and restore the site, copy and move polls between sites "
                                       "and get deleted polls back."));
         return false;
     }
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_pollService->failureText(failure));
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(this, m_clients->transport.failureText(failure));
         return false;
     }
     return true;
@@ -94,7 +94,7 @@ void TfrmMain::backUpSiteClick()
         MsgMain::warning(this, tr("The backup could not be stored on this computer: %1").arg(why));
         return;
     }
-    if (!trashAvailable(job.fetch(*m_pollService, {}, true), tr("The site could not be backed up.")))
+    if (!trashAvailable(job.fetch(m_clients->backups, {}, true), tr("The site could not be backed up.")))
         return;
     const TBackupSummary& summary = job.summary();
     const QString suggested =
@@ -145,16 +145,16 @@ void TfrmMain::restoreBackupClick()
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const TRestoreOutcome restored =
-        RestoreSite(*m_pollService, backup, replace, ask.counts(), [&progress](int done, int total) {
+        RestoreSite(m_clients->backups, backup, replace, ask.counts(), [&progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
             progress.setLabelText(tr("Restoring the backup: piece %1 of %2 is in.").arg(done).arg(total));
             return !progress.wasCanceled();
         });
     progress.close();
-    const TInsightStatus status = restored.status;
+    const TFeatureStatus status = restored.status;
     const TIdMap& polls = restored.polls;
-    if (status == TInsightStatus::NotSupported) {
+    if (status == TFeatureStatus::NotSupported) {
         trashAvailable(status, QString());
         return;
     }
@@ -167,9 +167,9 @@ void TfrmMain::restoreBackupClick()
         moved.append(tr("%1 is now %2").arg(from, to));
     if (!moved.isEmpty())
         told += u' ' + tr("Poll ids that changed (update the pages that show them): %1.").arg(moved.join(u", "));
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_pollService->failureText(tr("The backup could not be restored in full.") +
-                                                          QStringLiteral("\n\n") + told));
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(this, m_clients->transport.failureText(tr("The backup could not be restored in full.") +
+                                                                QStringLiteral("\n\n") + told));
         return;
     }
     if (polls.size() < summary.polls)
@@ -179,7 +179,7 @@ void TfrmMain::restoreBackupClick()
 
 void TfrmMain::recentlyDeletedClick()
 {
-    TfrmTrash trash(*m_pollService, this);
+    TfrmTrash trash(m_clients->trash, this);
     if (!trashAvailable(trash.load(), tr("The list of recently deleted polls could not be loaded.")))
         return;
     m_trashDays = trash.trash().days;
@@ -192,7 +192,7 @@ void TfrmMain::recentlyDeletedClick()
 void TfrmMain::tellTrashAfterDelete()
 {
     // Only a site known to keep what it deletes is said to; nothing more is asked after a delete.
-    if (m_trashDays > 0 && !m_pollService->trashKnownMissing())
+    if (m_trashDays > 0 && !m_clients->trash.knownMissing())
         ::ShowMessageHint(m_btnTrash,
                           tr("The deleted polls stay in Recently Deleted for %n day(s).", nullptr, m_trashDays));
 }

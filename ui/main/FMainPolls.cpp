@@ -1,7 +1,7 @@
 // The poll commands of the main window: list, tick, add, edit, delete, output, preview, settings.
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
@@ -124,12 +124,13 @@ bool TfrmMain::ListPolls()
 {
     QList<TPollRow> rows = pollRows();
     const QList<TPollRow> before = rows;
-    const bool loaded = m_pollService->ListPolls(rows);
+    const bool loaded = m_clients->polls.ListPolls(rows);
     // A reply that breaks off keeps the rows read before the faulty line, as a failed one
     // without any list keeps the old rows.
     if (loaded || rows != before)
         fillPollList(rows);
-    m_ui->lvwItems->setToolTip(loaded ? QString() : m_pollService->failureText(tr("The polls could not be loaded.")));
+    m_ui->lvwItems->setToolTip(loaded ? QString()
+                                      : m_clients->transport.failureText(tr("The polls could not be loaded.")));
     Q_EMIT pollListLoaded(loaded);
     tellMovedSite();
     // After the list's own outcome is told: the phases are a request of their own.
@@ -140,7 +141,7 @@ bool TfrmMain::ListPolls()
 
 void TfrmMain::tellMovedSite()
 {
-    const QString site = m_pollService->takeMovedSiteUrl();
+    const QString site = m_clients->polls.takeMovedSiteUrl();
     if (!site.isEmpty())
         tellAfterStartup(tr("Your site answers from a new address. Put this address as the Site URL in "
                             "Settings, so that the program goes there directly:\n%1")
@@ -150,7 +151,8 @@ void TfrmMain::tellMovedSite()
 void TfrmMain::btnRefreshClick()
 {
     if (!ListPolls())
-        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble loading polls, please check your "
+        MsgMain::warning(this,
+                         m_clients->transport.failureText(tr("There is a trouble loading polls, please check your "
                                                              "settings and your internet connection.")));
 }
 
@@ -173,10 +175,10 @@ void TfrmMain::bsSkinButton2Click()
 
 void TfrmMain::bsSkinButton5Click()
 {
-    m_pollService->ListThemes(m_themeLines);
+    m_clients->polls.ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(this, m_pollService->failureText(tr("There are no themes to create a poll! Check your "
-                                                             "connection or install again your product!")));
+        MsgMain::warning(this, m_clients->transport.failureText(tr("There are no themes to create a poll! Check your "
+                                                                   "connection or install again your product!")));
         return;
     }
     if (openPollEditor(nullptr))
@@ -190,14 +192,15 @@ void TfrmMain::bsSkinButton6Click()
         return;
     }
     TPollRecord record;
-    if (!m_pollService->GetPoll(selectedPollId(), record)) {
+    if (!m_clients->polls.GetPoll(selectedPollId(), record)) {
         // Silence here left the user guessing; the reason is what they need.
-        MsgMain::warning(this, m_pollService->failureText(tr("The poll could not be loaded for editing.")));
+        MsgMain::warning(this, m_clients->transport.failureText(tr("The poll could not be loaded for editing.")));
         return;
     }
-    m_pollService->ListThemes(m_themeLines);
+    m_clients->polls.ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(this, m_pollService->failureText(tr("There are no themes! Check your connection or install "
+        MsgMain::warning(this,
+                         m_clients->transport.failureText(tr("There are no themes! Check your connection or install "
                                                              "again your product!")));
         return;
     }
@@ -207,7 +210,7 @@ void TfrmMain::bsSkinButton6Click()
 
 bool TfrmMain::openPollEditor(const TPollRecord* record)
 {
-    TfrmPoll editor(*m_pollService, m_themeLines, m_themeIds, this);
+    TfrmPoll editor(*m_clients, m_themeLines, m_themeIds, this);
     if (record) {
         editor.loadPoll(*record);
         // The poll's language shows as the site has it before anything is changed.
@@ -224,11 +227,12 @@ void TfrmMain::bsSkinButton3Click()
     if (!MsgMain::confirm(this, tr("Are you sure do you want to delete the selected polls?\n\rThis action will "
                                    "remove also the statistics related these polls.")))
         return;
-    if (m_pollService->DeletePolls(ids)) {
+    if (m_clients->polls.DeletePolls(ids)) {
         ListPolls();
         tellTrashAfterDelete();
     } else
-        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
+        MsgMain::warning(this,
+                         m_clients->transport.failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));
 }
 
@@ -239,11 +243,12 @@ void TfrmMain::bsSkinButton4Click()
     if (!MsgMain::confirm(this, tr("Are you sure do you want to delete all?.\n\r This action will remove also the "
                                    "statistics related these polls.")))
         return;
-    if (m_pollService->DeletePolls(QStringLiteral("all"))) {
+    if (m_clients->polls.DeletePolls(QStringLiteral("all"))) {
         ListPolls();
         tellTrashAfterDelete();
     } else
-        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
+        MsgMain::warning(this,
+                         m_clients->transport.failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));
 }
 

@@ -2,8 +2,8 @@
 // schedule phase ("Scheduled", "Closed") in the poll list's status column. All of it rides on the
 // newer actions; against older scripts the program keeps to what it had and says why.
 #include "service/HttpClient.h"
-#include "service/PollService.h"
 #include "service/ResultsCsv.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/main/FMain.h"
 #include "ui/main/PollListRoles.h"
@@ -80,16 +80,16 @@ void TfrmMain::setupResultsCommands()
     });
 }
 
-bool TfrmMain::insightAvailable(TInsightStatus status)
+bool TfrmMain::insightAvailable(TFeatureStatus status)
 {
-    if (status == TInsightStatus::NotSupported) {
+    if (status == TFeatureStatus::NotSupported) {
         m_insightMissingFor = m_settings.webserver;
-        MsgMain::information(this, m_pollService->lastError() +
+        MsgMain::information(this, m_clients->transport.lastError() +
                                        tr(" Until then \"View Results\" shows the results page of the site."));
         return false;
     }
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_pollService->lastError());
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(this, m_clients->transport.lastError());
         return false;
     }
     m_insightMissingFor.clear();
@@ -103,21 +103,21 @@ void TfrmMain::btnPollResultsClick()
         return;
     }
     TPollResults results;
-    if (!insightAvailable(m_pollService->GetResults(selectedPollId(), results)))
+    if (!insightAvailable(m_clients->insight.results(selectedPollId(), results)))
         return;
-    TfrmResults window(*m_pollService, *m_http, results, this);
+    TfrmResults window(*m_clients, *m_http, results, this);
     window.setFileChooser(m_chooseFile);
     // Integrity rides on newer actions than the results: a site may have one and not the other.
     TPollIntegrity integrity;
-    const TInsightStatus integrityStatus = m_pollService->GetIntegrity(results.pollId, integrity);
-    window.showIntegrity(integrityStatus, integrity, m_pollService->lastError());
+    const TFeatureStatus integrityStatus = m_clients->integrity.get(results.pollId, integrity);
+    window.showIntegrity(integrityStatus, integrity, m_clients->transport.lastError());
     window.exec();
 }
 
 void TfrmMain::exportAllResultsClick()
 {
     QList<TResultRow> rows;
-    if (!insightAvailable(m_pollService->GetAllResults(rows)))
+    if (!insightAvailable(m_clients->insight.allResults(rows)))
         return;
     const QString file =
         m_chooseFile(this, tr("Export All Results"), tr("all results.csv"), tr("CSV files (*.csv);;All files (*)"));
@@ -140,10 +140,10 @@ void TfrmMain::applyPollPhases()
     if (!anyActive)
         return;
     QList<QPair<QString, QString>> phases;
-    const TInsightStatus status = m_pollService->ListPhases(phases);
-    if (status == TInsightStatus::NotSupported)
+    const TFeatureStatus status = m_clients->insight.phases(phases);
+    if (status == TFeatureStatus::NotSupported)
         m_insightMissingFor = m_settings.webserver;
-    if (status != TInsightStatus::Ok)
+    if (status != TFeatureStatus::Ok)
         return;
     QHash<QString, QString> byId;
     for (const auto& [id, phase] : phases)
