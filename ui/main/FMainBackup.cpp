@@ -79,7 +79,7 @@ bool TfrmMain::trashAvailable(TFeatureStatus status, const QString& failure)
         return false;
     }
     if (status != TFeatureStatus::Ok) {
-        MsgMain::warning(this, m_clients->transport.failureText(failure));
+        MsgMain::warning(this, m_clients->polls.failureText(failure));
         return false;
     }
     return true;
@@ -168,8 +168,8 @@ void TfrmMain::restoreBackupClick()
     if (!moved.isEmpty())
         told += u' ' + tr("Poll ids that changed (update the pages that show them): %1.").arg(moved.join(u", "));
     if (status != TFeatureStatus::Ok) {
-        MsgMain::warning(this, m_clients->transport.failureText(tr("The backup could not be restored in full.") +
-                                                                QStringLiteral("\n\n") + told));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("The backup could not be restored in full.") +
+                                                            QStringLiteral("\n\n") + told));
         return;
     }
     if (polls.size() < summary.polls)

@@ -10,7 +10,7 @@ void TfrmMain::visitorLanguagesClick()
     const TFeatureStatus status = dialog.load();
     // Older scripts: the dialog itself says what newer ones add.
     if (status != TFeatureStatus::Ok && status != TFeatureStatus::NotSupported) {
-        MsgMain::warning(this, m_clients->transport.failureText(tr("The site's visitor languages could not be read.")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("The site's visitor languages could not be read.")));
         return;
     }
     dialog.exec();

@@ -129,8 +129,7 @@ bool TfrmMain::ListPolls()
     // without any list keeps the old rows.
     if (loaded || rows != before)
         fillPollList(rows);
-    m_ui->lvwItems->setToolTip(loaded ? QString()
-                                      : m_clients->transport.failureText(tr("The polls could not be loaded.")));
+    m_ui->lvwItems->setToolTip(loaded ? QString() : m_clients->polls.failureText(tr("The polls could not be loaded.")));
     Q_EMIT pollListLoaded(loaded);
     tellMovedSite();
     // After the list's own outcome is told: the phases are a request of their own.
@@ -151,9 +150,8 @@ void TfrmMain::tellMovedSite()
 void TfrmMain::btnRefreshClick()
 {
     if (!ListPolls())
-        MsgMain::warning(this,
-                         m_clients->transport.failureText(tr("There is a trouble loading polls, please check your "
-                                                             "settings and your internet connection.")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There is a trouble loading polls, please check your "
+                                                               "settings and your internet connection.")));
 }
 
 void TfrmMain::btnSelectAllClick()
@@ -177,8 +175,8 @@ void TfrmMain::bsSkinButton5Click()
 {
     m_clients->polls.ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(this, m_clients->transport.failureText(tr("There are no themes to create a poll! Check your "
-                                                                   "connection or install again your product!")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There are no themes to create a poll! Check your "
+                                                               "connection or install again your product!")));
         return;
     }
     if (openPollEditor(nullptr))
@@ -194,14 +192,13 @@ void TfrmMain::bsSkinButton6Click()
     TPollRecord record;
     if (!m_clients->polls.GetPoll(selectedPollId(), record)) {
         // Silence here left the user guessing; the reason is what they need.
-        MsgMain::warning(this, m_clients->transport.failureText(tr("The poll could not be loaded for editing.")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("The poll could not be loaded for editing.")));
         return;
     }
     m_clients->polls.ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(this,
-                         m_clients->transport.failureText(tr("There are no themes! Check your connection or install "
-                                                             "again your product!")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There are no themes! Check your connection or install "
+                                                               "again your product!")));
         return;
     }
     if (openPollEditor(&record))
@@ -231,9 +228,8 @@ void TfrmMain::bsSkinButton3Click()
         ListPolls();
         tellTrashAfterDelete();
     } else
-        MsgMain::warning(this,
-                         m_clients->transport.failureText(tr("There is a trouble deleting polls, please check your "
-                                                             "settings and your internet connection.")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There is a trouble deleting polls, please check your "
+                                                               "settings and your internet connection.")));
 }
 
 void TfrmMain::bsSkinButton4Click()
@@ -247,9 +243,8 @@ void TfrmMain::bsSkinButton4Click()
         ListPolls();
         tellTrashAfterDelete();
     } else
-        MsgMain::warning(this,
-                         m_clients->transport.failureText(tr("There is a trouble deleting polls, please check your "
-                                                             "settings and your internet connection.")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There is a trouble deleting polls, please check your "
+                                                               "settings and your internet connection.")));
 }
 
 void TfrmMain::btnLoadClick()

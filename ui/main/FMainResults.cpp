@@ -84,12 +84,12 @@ bool TfrmMain::insightAvailable(TFeatureStatus status)
 {
     if (status == TFeatureStatus::NotSupported) {
         m_insightMissingFor = m_settings.webserver;
-        MsgMain::information(this, m_clients->transport.lastError() +
+        MsgMain::information(this, m_clients->polls.lastError() +
                                        tr(" Until then \"View Results\" shows the results page of the site."));
         return false;
     }
     if (status != TFeatureStatus::Ok) {
-        MsgMain::warning(this, m_clients->transport.lastError());
+        MsgMain::warning(this, m_clients->polls.lastError());
         return false;
     }
     m_insightMissingFor.clear();
@@ -110,7 +110,7 @@ void TfrmMain::btnPollResultsClick()
     // Integrity rides on newer actions than the results: a site may have one and not the other.
     TPollIntegrity integrity;
     const TFeatureStatus integrityStatus = m_clients->integrity.get(results.pollId, integrity);
-    window.showIntegrity(integrityStatus, integrity, m_clients->transport.lastError());
+    window.showIntegrity(integrityStatus, integrity, m_clients->polls.lastError());
     window.exec();
 }
 

@@ -309,9 +309,9 @@ void TfrmMain::transferPolls(const QString& site, bool move)
         told +=
             QStringLiteral("\n\n") + tr("%n poll(s) did not arrive there and stay here.", nullptr, int(outcome.stayed));
     if (outcome.step == Step::Delete) {
-        MsgMain::warning(this, m_clients->transport.failureText(
-                                   told + QStringLiteral("\n\n") +
-                                   tr("The polls could not be deleted here; they are now on both sites.")));
+        MsgMain::warning(
+            this, m_clients->polls.failureText(told + QStringLiteral("\n\n") +
+                                               tr("The polls could not be deleted here; they are now on both sites.")));
         ListPolls();
         return;
     }
