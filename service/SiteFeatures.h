@@ -22,6 +22,7 @@ enum class TSiteFeature : std::size_t {
     Trash,        // the trash and backups, 30 to 35
     WpImport,     // 40
     Codes,        // 44 to 46
+    Framing,      // 47, 48
     Count
 };
 

@@ -18,13 +18,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(TFramingClient)
 };
 
-// The Site URL whose scripts answered "INVALID action" to 47 in this run.
-QString& missingFor()
-{
-    static QString site;
-    return site;
-}
-
 TWireField field(const char* name, const QString& value)
 {
     return {QByteArray(name), value.toUtf8()};
@@ -94,9 +87,8 @@ QString FrameAncestorsLine(const QStringList& origins)
 
 } // namespace SiteFraming
 
-TFramingClient::TFramingClient(TActionTransport& transport, const QString& siteUrl)
+TFramingClient::TFramingClient(TActionTransport& transport)
     : m_transport(transport)
-    , m_siteUrl(siteUrl)
 {
 }
 
@@ -104,13 +96,12 @@ TFeatureStatus TFramingClient::statusOf(const QString& reply, bool parsed)
 {
     m_lastError.clear();
     if (reply == u"INVALID action") {
-        missingFor() = m_siteUrl;
+        m_transport.noteLacks(TSiteFeature::Framing, true);
         m_lastError = Text::tr("Newer poll scripts keep the list of sites that may show your polls in a frame. "
                                "Upload the scripts that came with this program to choose them here.");
         return TFeatureStatus::NotSupported;
     }
-    if (missingFor() == m_siteUrl)
-        missingFor().clear();
+    m_transport.noteLacks(TSiteFeature::Framing, false);
     if (parsed)
         return TFeatureStatus::Ok;
     if (reply == u"INVALID origins")
@@ -128,7 +119,7 @@ TFeatureStatus TFramingClient::statusOf(const QString& reply, bool parsed)
 
 TFeatureStatus TFramingClient::Get(TSiteFraming& framing)
 {
-    if (missingFor() == m_siteUrl)
+    if (m_transport.lacks(TSiteFeature::Framing))
         return statusOf(QStringLiteral("INVALID action"), false);
     const QString reply = m_transport.post(kGetFraming, {}).text;
     return statusOf(reply, SiteFraming::ParseFraming(reply, framing));
@@ -148,7 +139,7 @@ TFeatureStatus TFramingClient::Set(const QString& policy, const QStringList& ori
             return TFeatureStatus::Failed;
         }
     }
-    if (missingFor() == m_siteUrl)
+    if (m_transport.lacks(TSiteFeature::Framing))
         return statusOf(QStringLiteral("INVALID action"), false);
     const QString reply =
         m_transport.post(kSetFraming, {field("framing", policy), field("origins", normal.join(u'\n'))}).text;

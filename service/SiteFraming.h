@@ -38,7 +38,7 @@ namespace SiteFraming {
 class TFramingClient
 {
 public:
-    TFramingClient(TActionTransport& transport, const QString& siteUrl);
+    explicit TFramingClient(TActionTransport& transport);
 
     [[nodiscard]] TFeatureStatus Get(TSiteFraming& framing);
     // The whole list replaces the stored one; each origin must pass NormalOrigin().
@@ -49,6 +49,5 @@ private:
     [[nodiscard]] TFeatureStatus statusOf(const QString& reply, bool parsed);
 
     TActionTransport& m_transport;
-    QString m_siteUrl;
     QString m_lastError;
 };

@@ -210,7 +210,7 @@ private Q_SLOTS:
             return std::make_unique<TfrmWpImport>(*m_clients, u"https://www.example.com/polls"_s);
         };
         m_windows[u"framing"_s] = [this] {
-            m_framing = std::make_unique<TFramingClient>(m_clients->transport, m_settings.webserver);
+            m_framing = std::make_unique<TFramingClient>(m_clients->transport);
             m_clients->polls.setTextEncoding(TTextEncoding::Windows1252); // no status request before the reply below
             m_server.enqueue(200, "\"framing\",\"self\",\"owner\"^\"origin\",\"https://a.example\"^OK");
             auto dialog = std::make_unique<TfrmFraming>(*m_framing);

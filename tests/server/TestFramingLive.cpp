@@ -26,7 +26,7 @@ private Q_SLOTS:
         settings.dbpassword = env.dbPassword;
         HttpClient http;
         TPollService service(http, settings);
-        TFramingClient client(service.transport(), settings.webserver);
+        TFramingClient client(service.transport());
         TSiteFraming before;
         QCOMPARE(client.Get(before), TFeatureStatus::Ok);
 
