@@ -19,16 +19,24 @@ class Text
 
 } // namespace
 
+TFeatureStatus TInsightClient::insightStatus(const QString& reply, bool parsed)
+{
+    const TFeatureStatus status = statusOf(reply, parsed);
+    if (status == TFeatureStatus::NotSupported || status == TFeatureStatus::Ok)
+        m_transport.noteLacks(TSiteFeature::Insight, status == TFeatureStatus::NotSupported);
+    return status;
+}
+
 TFeatureStatus TInsightClient::results(const QString& pollId, TPollResults& results)
 {
     const QString reply = m_transport.post(kResults, {TWireField::pollId(pollId)}).text;
-    return statusOf(reply, PollInsight::ParseResults(reply, results));
+    return insightStatus(reply, PollInsight::ParseResults(reply, results));
 }
 
 TFeatureStatus TInsightClient::schedule(const QString& pollId, TPollSchedule& schedule)
 {
     const QString reply = m_transport.post(kSchedule, {TWireField::pollId(pollId)}).text;
-    return statusOf(reply, PollInsight::ParseSchedule(reply, schedule));
+    return insightStatus(reply, PollInsight::ParseSchedule(reply, schedule));
 }
 
 TFeatureStatus TInsightClient::setSchedule(const QString& pollId, const TPollSchedule& schedule)
@@ -43,17 +51,17 @@ TFeatureStatus TInsightClient::setSchedule(const QString& pollId, const TPollSch
                                                    {QByteArrayLiteral("poll_closes"), schedule.closes.toLatin1()},
                                                    {QByteArrayLiteral("poll_results"), schedule.results.toLatin1()}})
                               .text;
-    return statusOf(reply, reply == u"OK");
+    return insightStatus(reply, reply == u"OK");
 }
 
 TFeatureStatus TInsightClient::phases(QList<QPair<QString, QString>>& phases)
 {
     const QString reply = m_transport.post(kPhases, {}).text;
-    return statusOf(reply, PollInsight::ParsePhases(reply, phases));
+    return insightStatus(reply, PollInsight::ParsePhases(reply, phases));
 }
 
 TFeatureStatus TInsightClient::allResults(QList<TResultRow>& rows)
 {
     const QString reply = m_transport.post(kAllResults, {}).text;
-    return statusOf(reply, PollInsight::ParseAllResults(reply, rows));
+    return insightStatus(reply, PollInsight::ParseAllResults(reply, rows));
 }

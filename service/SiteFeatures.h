@@ -23,6 +23,7 @@ enum class TSiteFeature : std::size_t {
     WpImport,     // 40
     Codes,        // 44 to 46
     Framing,      // 47, 48
+    Insight,      // 21 to 25
     Count
 };
 

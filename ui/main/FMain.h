@@ -241,7 +241,6 @@ private:
     bool m_startupRunning = false;
     bool m_closePending = false;
     bool m_closed = false;
-    QString m_insightMissingFor; // site whose scripts answered "INVALID action" to a newer action
     FileChooser m_chooseFile;
     FileChooser m_chooseOpenFile;
     std::unique_ptr<SiteStore> m_sites;

@@ -83,7 +83,6 @@ void TfrmMain::setupResultsCommands()
 bool TfrmMain::insightAvailable(TFeatureStatus status)
 {
     if (status == TFeatureStatus::NotSupported) {
-        m_insightMissingFor = m_settings.webserver;
         MsgMain::information(this, m_clients->polls.lastError() +
                                        tr(" Until then \"View Results\" shows the results page of the site."));
         return false;
@@ -92,7 +91,6 @@ bool TfrmMain::insightAvailable(TFeatureStatus status)
         MsgMain::warning(this, m_clients->polls.lastError());
         return false;
     }
-    m_insightMissingFor.clear();
     return true;
 }
 
@@ -131,7 +129,7 @@ void TfrmMain::exportAllResultsClick()
 void TfrmMain::applyPollPhases()
 {
     // Only scripts that know schedules can have one; older ones are not asked again this run.
-    if (m_insightMissingFor == m_settings.webserver && !m_insightMissingFor.isNull())
+    if (m_clients->insight.knownMissing())
         return;
     QTreeWidget* list = m_ui->lvwItems;
     bool anyActive = false;
@@ -140,10 +138,7 @@ void TfrmMain::applyPollPhases()
     if (!anyActive)
         return;
     QList<QPair<QString, QString>> phases;
-    const TFeatureStatus status = m_clients->insight.phases(phases);
-    if (status == TFeatureStatus::NotSupported)
-        m_insightMissingFor = m_settings.webserver;
-    if (status != TFeatureStatus::Ok)
+    if (m_clients->insight.phases(phases) != TFeatureStatus::Ok)
         return;
     QHash<QString, QString> byId;
     for (const auto& [id, phase] : phases)
