@@ -25,28 +25,6 @@ bool isRedirect(long status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// How libcurl said a transfer that ran to its end went.
-THttpEnd::Cause causeOf(CURLcode code)
-{
-    switch (code) {
-    case CURLE_OK:
-        return THttpEnd::Cause::Reply;
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return THttpEnd::Cause::HostNotFound;
-    case CURLE_COULDNT_CONNECT:
-        return THttpEnd::Cause::NoConnection;
-    case CURLE_OPERATION_TIMEDOUT:
-        return THttpEnd::Cause::CurlTimedOut;
-    case CURLE_PEER_FAILED_VERIFICATION:
-        return THttpEnd::Cause::Certificate;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CACERT_BADFILE:
-        return THttpEnd::Cause::SecureChannel;
-    default:
-        return THttpEnd::Cause::OtherCurl;
-    }
-}
-
 void initCurlOnce()
 {
     static const bool done = [] {
@@ -500,6 +478,6 @@ void HttpClient::transfer(Request& request)
                                   : request.tooLarge    ? THttpEnd::Cause::TooLarge
                                   : request.sinkStopped ? THttpEnd::Cause::SinkStopped
                                   : request.writeFailed ? THttpEnd::Cause::WriteFailed
-                                                        : causeOf(code);
+                                                        : HttpCauseOf(code);
     DescribeHttpEnd(endOf(request, cause, code, easy, m_readTimeoutMs), result);
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <curl/curl.h>
 #include <openssl/x509_vfy.h>
 
 namespace {
@@ -97,6 +98,27 @@ QString HttpHost(const QString& url)
 {
     const QString host = QUrl(url).host();
     return host.isEmpty() ? url : host;
+}
+
+THttpEnd::Cause HttpCauseOf(int curlCode)
+{
+    switch (static_cast<CURLcode>(curlCode)) {
+    case CURLE_OK:
+        return THttpEnd::Cause::Reply;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return THttpEnd::Cause::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+        return THttpEnd::Cause::NoConnection;
+    case CURLE_OPERATION_TIMEDOUT:
+        return THttpEnd::Cause::CurlTimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return THttpEnd::Cause::Certificate;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+        return THttpEnd::Cause::SecureChannel;
+    default:
+        return THttpEnd::Cause::OtherCurl;
+    }
 }
 
 void DescribeHttpEnd(const THttpEnd& end, HttpResult& result)

@@ -36,5 +36,7 @@ struct THttpEnd
 
 // The host of an address for a message, or the address when it has none.
 [[nodiscard]] QString HttpHost(const QString& url);
+// How libcurl's code for a transfer that ran to its end reads here.
+[[nodiscard]] THttpEnd::Cause HttpCauseOf(int curlCode);
 // Sets result's ok, error and failure from how the transfer ended; status is already there.
 void DescribeHttpEnd(const THttpEnd& end, HttpResult& result);
