@@ -35,7 +35,7 @@ struct SiteConsole
 
 // Where the program says what failed, as "quorvex-site: error: ..." on err, and the exit status for it.
 [[nodiscard]] int SiteFailure(SiteConsole& console, const QString& text, int status);
-// The exit status for a failure the service reports.
+// The exit status for a failure the clients report.
 [[nodiscard]] int ExitForCause(TFailureCause cause);
 
 // The exit status of check: the link of the connection test that failed.

@@ -27,7 +27,7 @@ public:
 
     // The first previews: every kept vote (for the choices of networks and answers), then the choices given
     // (by default the four suspicious reasons, nothing else limited). NotSupported when the scripts predate the
-    // preview; lastError() of the service says why otherwise.
+    // preview; lastError() of the client says why otherwise.
     [[nodiscard]] TFeatureStatus start(const TDiscardFilters& choices = {kSuspiciousReasons});
 
     // The choices as they stand.

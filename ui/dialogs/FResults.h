@@ -31,7 +31,7 @@ class TfrmResults : public QDialog
 public:
     static constexpr int kRefreshMs = 30000;
 
-    // Shows `results`, already fetched by the opener; refreshes from `service`.
+    // Shows `results`, already fetched by the opener; refreshes through `clients`.
     TfrmResults(TSiteClients& clients, HttpClient& http, const TPollResults& results, QWidget* parent = nullptr);
     ~TfrmResults() override;
 

@@ -24,7 +24,7 @@ public:
     explicit TfrmTrash(TTrashClient& client, QWidget* parent = nullptr);
     ~TfrmTrash() override;
 
-    // Reads the trash; anything but Ok leaves the dialog empty, with the reason in the service.
+    // Reads the trash; anything but Ok leaves the dialog empty, with the reason in the client.
     [[nodiscard]] TFeatureStatus load();
     [[nodiscard]] bool restoredAny() const { return m_restoredAny; }
     [[nodiscard]] const TTrashList& trash() const { return m_trash; }
