@@ -16,11 +16,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(TPollService)
 };
 
-TWireField field(const char* name, const QString& value)
-{
-    return {QByteArray(name), value.toUtf8()};
-}
-
 } // namespace
 
 TReply TLanguagesClient::post(int action, const QList<TWireField>& fields)
@@ -51,9 +46,9 @@ TFeatureStatus TLanguagesClient::get(const QString& language, const QString& pol
         return languagesStatus(QStringLiteral("INVALID action"), false);
     QList<TWireField> fields;
     if (!language.isEmpty())
-        fields.append(field("language", language));
+        fields.append(TWireField::utf8("language", language));
     if (!pollId.isEmpty())
-        fields.append(field("poll_id", pollId));
+        fields.append(TWireField::utf8("poll_id", pollId));
     const TReply reply = post(kLanguages, fields);
     if (!reply.textValid && m_transport.lastError().isEmpty())
         m_transport.setError(Text::tr("The server's reply is not valid UTF-8 text."));
@@ -74,8 +69,8 @@ TFeatureStatus TLanguagesClient::setSiteLanguage(const QString& tag, bool negoti
     if (knownMissing())
         return languagesStatus(QStringLiteral("INVALID action"), false);
     const QString reply =
-        post(kSetSiteLanguage,
-             {field("language", tag), field("negotiate", negotiate ? QStringLiteral("Y") : QStringLiteral("N"))})
+        post(kSetSiteLanguage, {TWireField::utf8("language", tag),
+                                TWireField::utf8("negotiate", negotiate ? QStringLiteral("Y") : QStringLiteral("N"))})
             .text;
     const TFeatureStatus status = languagesStatus(reply, reply == u"OK");
     if (reply == u"INVALID language")
@@ -99,7 +94,9 @@ TFeatureStatus TLanguagesClient::setVisitorText(const QString& language, const Q
     if (knownMissing())
         return languagesStatus(QStringLiteral("INVALID action"), false);
     const QString reply =
-        post(kSetVisitorText, {field("language", language), field("text_key", key), field("text_value", value)}).text;
+        post(kSetVisitorText, {TWireField::utf8("language", language), TWireField::utf8("text_key", key),
+                               TWireField::utf8("text_value", value)})
+            .text;
     const TFeatureStatus status = languagesStatus(reply, reply == u"OK");
     if (reply == u"INVALID language")
         m_transport.setError(Text::tr("The scripts on your site do not ship the language \"%1\".").arg(language));
@@ -117,7 +114,8 @@ TFeatureStatus TLanguagesClient::setPollLanguage(const QString& pollId, const QS
         return refuseTag(tag);
     if (knownMissing())
         return languagesStatus(QStringLiteral("INVALID action"), false);
-    const QString reply = post(kSetPollLanguage, {field("poll_id", pollId), field("poll_language", tag)}).text;
+    const QString reply =
+        post(kSetPollLanguage, {TWireField::utf8("poll_id", pollId), TWireField::utf8("poll_language", tag)}).text;
     const TFeatureStatus status = languagesStatus(reply, reply == u"OK");
     if (reply == u"INVALID poll_language")
         m_transport.setError(Text::tr("The scripts on your site do not ship the language \"%1\".").arg(tag));

@@ -18,11 +18,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(TFramingClient)
 };
 
-TWireField field(const char* name, const QString& value)
-{
-    return {QByteArray(name), value.toUtf8()};
-}
-
 } // namespace
 
 namespace SiteFraming {
@@ -142,6 +137,8 @@ TFeatureStatus TFramingClient::Set(const QString& policy, const QStringList& ori
     if (m_transport.lacks(TSiteFeature::Framing))
         return statusOf(QStringLiteral("INVALID action"), false);
     const QString reply =
-        m_transport.post(kSetFraming, {field("framing", policy), field("origins", normal.join(u'\n'))}).text;
+        m_transport
+            .post(kSetFraming, {TWireField::utf8("framing", policy), TWireField::utf8("origins", normal.join(u'\n'))})
+            .text;
     return statusOf(reply, reply == u"OK");
 }
