@@ -11,7 +11,7 @@
 
 #include "FakeHttpServer.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -117,8 +117,8 @@ int backupBench(const QStringList& args)
     TConnectionSettings settings;
     settings.webserver = u"http://127.0.0.1:"_qs + port;
     settings.dbpassword = u"bench"_qs;
-    TPollService service(http, settings);
-    service.setReadTimeoutMs(5000); // the crawl rule judges a read time-out's bytes
+    TSiteClients clients(http, settings);
+    clients.transport.setReadTimeoutMs(5000); // the crawl rule judges a read time-out's bytes
 
     QTemporaryFile part;
     if (!part.open())
@@ -127,19 +127,19 @@ int backupBench(const QStringList& args)
     QElapsedTimer clock;
     clock.start();
     TBackupSummary summary;
-    const TInsightStatus status = service.BackupSite({}, true, part, summary);
+    const TFeatureStatus status = clients.backups.backup({}, true, part, summary);
     const qint64 elapsedMs = clock.elapsed();
     const qint64 peak = peakResidentBytes();
 
     QTextStream out(stdout);
-    const bool ok = status == TInsightStatus::Ok;
+    const bool ok = status == TFeatureStatus::Ok;
     serving.closeWriteChannel();
     serving.waitForFinished(10000);
     out << "backup request, " << name << (which == 0 ? u" of %1 MB"_qs.arg(mb) : QString())
         << (reply.endless ? ", again and again" : "") << "\n";
     out << "ended after " << elapsedMs << " ms: "
         << (ok ? u"checked, %1 polls, %2 MB on disk"_qs.arg(summary.polls).arg(part.size() / (1 << 20))
-               : service.lastError())
+               : clients.transport.lastError())
         << "\n";
     out << "peak memory of the client " << peak / (1 << 20) << " MB (" << before / (1 << 20)
         << " MB before the request; the server runs apart)\n";

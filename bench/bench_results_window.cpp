@@ -3,7 +3,7 @@
 // the reply parsed, the window built and filled, shown, and painted once (grabbed, which draws every chart).
 // Usage: QT_QPA_PLATFORM=offscreen bench_results_window [RUNS [PNG]]   (PNG: saves the last window drawn)
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FResults.h"
 
 #include <QApplication>
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     HttpClient http;
     TConnectionSettings settings;
-    TPollService service(http, settings);
+    TSiteClients clients(http, settings);
     const QString reply = yearReply();
     const QString integrity = integrityReply();
     const QString spreadText = spreadReply();
@@ -106,12 +106,12 @@ int main(int argc, char** argv)
         TPollIntegrity guard;
         if (!PollInsight::ParseIntegrity(integrity, guard))
             return 1;
-        TfrmResults window(service, http, results);
-        window.showIntegrity(TInsightStatus::Ok, guard);
+        TfrmResults window(clients, http, results);
+        window.showIntegrity(TFeatureStatus::Ok, guard);
         TPollSpread spread;
         if (!PollInsight::ParseSpread(spreadText, spread))
             return 1;
-        window.showSpread(TInsightStatus::Ok, spread);
+        window.showSpread(TFeatureStatus::Ok, spread);
         window.show();
         const QImage drawn = window.grab().toImage();
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);

@@ -194,7 +194,7 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
     if (report.status.database != u"Y") {
         report.cause =
             report.status.database == u"LOGIN" ? TFailureCause::DatabaseLogin : TFailureCause::DatabaseUnreachable;
-        failAt(report, Database, TPollService::CauseText(report.cause));
+        failAt(report, Database, TActionTransport::CauseText(report.cause));
         return report;
     }
     if (report.status.voterKey == u"N")

@@ -51,7 +51,7 @@ bool FieldLimits::IsAcceptedFontName(const QString& name)
 
 QString FieldLimits::CheckPoll(const TPollRecord& record)
 {
-    const auto label = [](const char* key) { return TPollService::FieldLabel(QString::fromLatin1(key)); };
+    const auto label = [](const char* key) { return TActionTransport::FieldLabel(QString::fromLatin1(key)); };
     for (const TWireField& field : TPollService::PollFields(record)) {
         int limit = 0;
         if (field.name == "poll_title")
@@ -93,7 +93,9 @@ QString FieldLimits::CheckPoll(const TPollRecord& record)
 QString FieldLimits::CheckTheme(const TThemeRecord& theme)
 {
     using P = TThemeRecord::Position;
-    const auto label = [](P p) { return TPollService::FieldLabel(QString::fromLatin1(TThemeRecord::kFieldNames[p])); };
+    const auto label = [](P p) {
+        return TActionTransport::FieldLabel(QString::fromLatin1(TThemeRecord::kFieldNames[p]));
+    };
     for (const auto& [p, limit] : {std::pair{P::Desc, kThemeTitle}, std::pair{P::BtnText, kButtonText}}) {
         const qsizetype length = TWireText::characters(theme.at(p));
         if (length > limit)

@@ -1,8 +1,9 @@
 #include "service/HttpClient.h"
 
+#include "service/HttpOutcome.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <curl/curl.h>
-#include <openssl/x509_vfy.h>
 
 namespace {
 
@@ -288,45 +288,31 @@ bool HttpClient::isSameSite(const QString& from, const QString& to)
 
 namespace {
 
-QString hostOf(const QString& url)
+// What the words for a transfer that ended so need to know.
+THttpEnd endOf(const HttpClient::Request& request, THttpEnd::Cause cause, CURLcode code, CURL* easy, int readTimeoutMs)
 {
-    const QString host = QUrl(url).host();
-    return host.isEmpty() ? url : host;
-}
-
-QString sizeText(qint64 bytes)
-{
-    if (bytes < 1024)
-        return HttpClient::tr("%n byte(s)", nullptr, static_cast<int>(bytes));
-    const bool whole = bytes < (1 << 20) ? bytes % 1024 == 0 : bytes % (1 << 20) == 0;
-    return QLocale().formattedDataSize(bytes, whole ? 0 : 1, QLocale::DataSizeTraditionalFormat);
-}
-
-QString certificateProblem(long verifyResult, const char* curlError)
-{
-    switch (verifyResult) {
-    case X509_V_ERR_CERT_HAS_EXPIRED:
-        return HttpClient::tr("the certificate has expired");
-    case X509_V_ERR_CERT_NOT_YET_VALID:
-        return HttpClient::tr("the certificate is not valid yet (or this computer's clock is wrong)");
-    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
-        return HttpClient::tr("the certificate is self-signed");
-    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
-    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
-    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
-        return HttpClient::tr("the certificate was not issued by an authority this computer trusts");
-    case X509_V_ERR_CERT_REVOKED:
-        return HttpClient::tr("the certificate has been revoked");
-    case X509_V_ERR_HOSTNAME_MISMATCH:
-        return HttpClient::tr("the certificate belongs to another host name");
-    default:
-        break;
+    THttpEnd end;
+    end.cause = cause;
+    end.url = request.url;
+    end.limits = request.limits;
+    end.readTimeoutMs = readTimeoutMs;
+    end.redirect = isRedirect(request.result.status) && !request.redirectUrl.isEmpty();
+    const QString curlError = QString::fromUtf8(request.curlError);
+    end.detail = curlError.isEmpty() && cause != THttpEnd::Cause::Certificate
+                     ? QString::fromUtf8(curl_easy_strerror(code))
+                     : curlError;
+    if (request.file) {
+        end.fileName = request.file->fileName();
+        end.fileError = request.file->errorString();
     }
-    const QString detail = QString::fromUtf8(curlError);
-    if (detail.contains(u"subject name") || detail.contains(u"host name"))
-        return HttpClient::tr("the certificate belongs to another host name");
-    return detail.isEmpty() ? HttpClient::tr("it could not be verified") : detail;
+    if (cause == THttpEnd::Cause::NoConnection) {
+        long osError = 0;
+        curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+        end.refused = osError == ECONNREFUSED;
+    } else if (cause == THttpEnd::Cause::Certificate) {
+        curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &end.verifyResult);
+    }
+    return end;
 }
 
 } // namespace
@@ -359,7 +345,7 @@ HttpResult HttpClient::perform(Request& request)
         if (!isRedirect(result.status) || request.redirectUrl.isEmpty() || result.failure != HttpFailure::HttpStatus)
             break; // a reply, or a failure of its own (time-out, abort, deadline ...)
         if (hop == kMaxRedirects) {
-            result.error = tr("The server at %1 redirects in a loop.").arg(hostOf(request.url));
+            result.error = tr("The server at %1 redirects in a loop.").arg(HttpHost(request.url));
             result.failure = HttpFailure::HttpStatus;
             break;
         }
@@ -482,73 +468,16 @@ void HttpClient::transfer(Request& request)
     char* location = nullptr;
     if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
         request.redirectUrl = QString::fromUtf8(location);
-    const QString host = hostOf(request.url);
-    if (timedOut || pastDeadline || aborted || request.tooLarge || request.sinkStopped)
+    if (timedOut || pastDeadline || aborted || request.tooLarge || request.sinkStopped) {
         result.body = QByteArray(); // a cut-off body is no reply; give its memory back at once
-    if (timedOut) {
-        result.error = tr("No reply from the server for %1 seconds.").arg(m_readTimeoutMs / 1000.0);
-        result.failure = HttpFailure::TimedOut;
         m_handles->resetConnections();
-    } else if (pastDeadline) {
-        result.error = tr("The server %1 did not finish its reply within %2 seconds.")
-                           .arg(host)
-                           .arg(request.limits.deadlineMs / 1000.0);
-        result.failure = HttpFailure::TimedOut;
-        m_handles->resetConnections();
-    } else if (aborted) {
-        result.error = tr("The request to %1 was cancelled before its reply arrived.").arg(host);
-        result.failure = HttpFailure::Cancelled;
-        m_handles->resetConnections();
-    } else if (request.tooLarge) {
-        result.error = tr("The reply of the server %1 is larger than %2 and was stopped.")
-                           .arg(host, sizeText(request.limits.maxBytes));
-        result.failure = HttpFailure::TooLarge;
-        m_handles->resetConnections();
-    } else if (request.sinkStopped) {
-        result.error = tr("The reply of the server %1 was stopped as it arrived.").arg(host);
-        result.failure = HttpFailure::SinkStopped;
-        m_handles->resetConnections();
-    } else if (request.writeFailed) {
-        result.error = request.file
-                           ? tr("Cannot write %1: %2").arg(request.file->fileName(), request.file->errorString())
-                           : tr("Cannot store the reply.");
-        result.failure = HttpFailure::Other;
-    } else if (code == CURLE_COULDNT_RESOLVE_HOST) {
-        result.error = tr("The server name \"%1\" was not found.").arg(host);
-        result.failure = HttpFailure::HostNotFound;
-    } else if (code == CURLE_COULDNT_CONNECT) {
-        long osError = 0;
-        curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
-        const bool refused = osError == ECONNREFUSED;
-        result.error = refused ? tr("The server %1 refused the connection.").arg(host)
-                               : tr("The server %1 could not be reached.").arg(host);
-        result.failure = HttpFailure::Refused;
-    } else if (code == CURLE_OPERATION_TIMEDOUT) {
-        result.error = tr("The server %1 did not answer in time.").arg(host);
-        result.failure = HttpFailure::TimedOut;
-    } else if (code == CURLE_PEER_FAILED_VERIFICATION) {
-        long verifyResult = 0;
-        curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verifyResult);
-        result.error = tr("The security certificate of %1 was refused: %2.")
-                           .arg(host, certificateProblem(verifyResult, request.curlError));
-        result.failure = HttpFailure::Certificate;
-    } else if (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSL_CACERT_BADFILE) {
-        result.error =
-            tr("A secure connection to %1 could not be set up: %2")
-                .arg(host, QString::fromUtf8(request.curlError[0] ? request.curlError : curl_easy_strerror(code)));
-        result.failure = HttpFailure::SecureChannel;
-    } else if (code != CURLE_OK) {
-        result.error = QString::fromUtf8(request.curlError[0] ? request.curlError : curl_easy_strerror(code));
-        result.failure = HttpFailure::Other;
-    } else if (isRedirect(result.status) && !request.redirectUrl.isEmpty()) {
-        result.failure = HttpFailure::HttpStatus; // perform() decides
-    } else if (result.status == 404) {
-        result.error = tr("Nothing was found at %1 (HTTP status 404).").arg(request.url);
-        result.failure = HttpFailure::HttpStatus;
-    } else if (result.status < 200 || result.status > 299) {
-        result.error = tr("The server answered with HTTP status %1.").arg(result.status);
-        result.failure = HttpFailure::HttpStatus;
-    } else {
-        result.ok = true;
     }
+    const THttpEnd::Cause cause = timedOut              ? THttpEnd::Cause::ReadTimeOut
+                                  : pastDeadline        ? THttpEnd::Cause::PastDeadline
+                                  : aborted             ? THttpEnd::Cause::Aborted
+                                  : request.tooLarge    ? THttpEnd::Cause::TooLarge
+                                  : request.sinkStopped ? THttpEnd::Cause::SinkStopped
+                                  : request.writeFailed ? THttpEnd::Cause::WriteFailed
+                                                        : HttpCauseOf(code);
+    DescribeHttpEnd(endOf(request, cause, code, easy, m_readTimeoutMs), result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/SiteFeatures.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -9,15 +11,6 @@
 // day, schedules and who may see results. Times are the site's local time as text
 // ("YYYY-MM-DD HH:MM:SS"), in the time zone the server names: the program does no time-zone
 // arithmetic of its own.
-
-// How an insight request went; scripts that predate an action answer "INVALID action".
-enum class TInsightStatus {
-    Ok,
-    NotSupported,
-    NotFound,
-    PollClosed, // the poll no longer takes votes
-    Failed,
-};
 
 // Who sees a poll's results on the site: after voting, always, or never (the owner only).
 inline const QStringList kResultsModes = {QStringLiteral("after"), QStringLiteral("always"), QStringLiteral("never")};

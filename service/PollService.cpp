@@ -2,7 +2,6 @@
 
 #include "service/FieldLimits.h"
 #include "util/TextFields.h"
-#include "util/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -26,70 +25,55 @@ TWireField text(const char* name, const QString& value)
     return TWireField::ownerText(QByteArray(name), value);
 }
 
-// The first character of the text that Windows-1252 lacks, a four-byte one whole.
-QString firstUnsendable(const QString& text)
-{
-    const QString nfc = text.normalized(QString::NormalizationForm_C);
-    for (qsizetype i = 0; i < nfc.size(); ++i) {
-        const qsizetype n = nfc.at(i).isHighSurrogate() && i + 1 < nfc.size() ? 2 : 1;
-        if (!Windows1252::canEncode(QStringView(nfc).sliced(i, n)))
-            return nfc.sliced(i, n);
-        i += n - 1;
-    }
-    return {};
-}
-
-QString unsendableMessage(const QString& field, const QString& text)
-{
-    return Text::tr("The %1 contains the character \"%2\", which cannot be sent to the server. "
-                    "Use Western European characters only.")
-               .arg(field, firstUnsendable(text)) +
-           u' ' +
-           Text::tr("The poll scripts on this site are older than this program: newer scripts take every language.");
-}
-
-bool carries(TTextEncoding encoding, const QString& text)
-{
-    TWireText wire;
-    wire.setEncoding(encoding);
-    return wire.canCarry(text);
-}
-
 } // namespace
 
-QString TPollService::CheckFieldText(const QString& field, const QString& text, TTextEncoding encoding)
+TPollService::TPollService(TActionTransport& transport)
+    : m_transport(transport)
 {
-    return carries(encoding, text) ? QString() : unsendableMessage(field, text);
 }
 
 TPollService::TPollService(HttpClient& http, const TConnectionSettings& settings)
-    : m_http(http)
-    , m_settings(settings)
-    , m_clock([] { return QDateTime::currentMSecsSinceEpoch() * 1000; })
+    : m_ownTransport(std::make_unique<TActionTransport>(http, settings))
+    , m_transport(*m_ownTransport)
 {
 }
 
-QString TPollService::actionUrl() const
+TPollService::~TPollService() = default;
+
+QString TPollService::PostAction(int action, const QList<TWireField>& fields, bool preliminaryGet)
 {
-    return m_settings.webserver + u'/' + m_settings.actionsScript;
+    TPostOptions options = m_transport.options();
+    options.preliminaryGet = preliminaryGet;
+    return m_transport.post(action, fields, options).text;
+}
+
+bool TPollService::answeredOk(const QString& reply)
+{
+    if (reply == kOk)
+        return true;
+    if (m_transport.lastError().isEmpty())
+        m_transport.fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
+    return false;
 }
 
 bool TPollService::TestConnection()
 {
-    const QString reply = PostAction(1, {}, false);
-    if (reply == kOk)
-        return true;
-    if (m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
-    return false;
+    return answeredOk(PostAction(1, {}, false));
+}
+
+bool TPollService::ScriptsAnswerAt(const QString& siteUrl)
+{
+    // A probe, not a request of the user's: small and quick, and it keeps to the same site.
+    const HttpLimits limits{64 * 1024, 8000, false, true};
+    return m_transport.http().get(siteUrl + u'/' + m_transport.settings().actionsScript, limits).ok;
 }
 
 bool TPollService::ListPolls(QList<TPollRow>& rows)
 {
     const QString reply = PostAction(5, {}, false);
     const bool ok = ParsePollList(reply, rows);
-    if (!ok && m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, Text::tr("The server's poll list could not be read."));
+    if (!ok && m_transport.lastError().isEmpty())
+        m_transport.fail(TFailureCause::BadReply, Text::tr("The server's poll list could not be read."));
     return ok;
 }
 
@@ -97,8 +81,8 @@ bool TPollService::GetPoll(const QString& pollId, TPollRecord& record)
 {
     const QString reply = PostAction(9, {text("poll_id", pollId)}, false);
     const bool ok = ParsePoll(reply, record);
-    if (!ok && m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, Text::tr("The poll could not be read from the server."));
+    if (!ok && m_transport.lastError().isEmpty())
+        m_transport.fail(TFailureCause::BadReply, Text::tr("The poll could not be read from the server."));
     return ok;
 }
 
@@ -118,8 +102,10 @@ QString TPollService::CheckPollText(const TPollRecord& record, TTextEncoding enc
         {"poll_id", &record.poll_id},
     };
     for (const auto& [key, text] : texts) {
-        if (!carries(encoding, *text))
-            return unsendableMessage(FieldLabel(QString::fromLatin1(key)), *text);
+        if (QString refusal = TActionTransport::CheckFieldText(TActionTransport::FieldLabel(QString::fromLatin1(key)),
+                                                               *text, encoding);
+            !refusal.isEmpty())
+            return refusal;
     }
     for (qsizetype i = 0; i < record.pollanswers.size(); ++i) {
         const QString& answer = record.pollanswers.at(i);
@@ -128,8 +114,8 @@ QString TPollService::CheckPollText(const TPollRecord& record, TTextEncoding enc
             return Text::tr("The %1 contains the character \"%2\", which separates answers on the way to the server. "
                             "Remove it from the answer.")
                 .arg(label, QString(kAnswerSeparator));
-        if (!carries(encoding, answer))
-            return unsendableMessage(label, answer);
+        if (QString refusal = TActionTransport::CheckFieldText(label, answer, encoding); !refusal.isEmpty())
+            return refusal;
     }
     return FieldLimits::CheckPoll(record);
 }
@@ -164,17 +150,17 @@ TSaveResult TPollService::saveResult(const QString& reply, const char* conflictR
         return srOk;
     if (reply == QLatin1String(conflictReply))
         return srRecordConflict;
-    if (m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
+    if (m_transport.lastError().isEmpty())
+        m_transport.fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
     return srFailed;
 }
 
 bool TPollService::refusesText(const QList<TWireField>& fields, const std::function<QString()>& check)
 {
-    if (!resolveTextEncoding(fields))
+    if (!m_transport.resolveTextEncoding(fields))
         return true;
     if (const QString refusal = check(); !refusal.isEmpty()) {
-        fail(TFailureCause::Unsendable, refusal);
+        m_transport.fail(TFailureCause::Unsendable, refusal);
         return true;
     }
     return false;
@@ -199,19 +185,14 @@ TSaveResult TPollService::EditPoll(const TPollRecord& record, bool answersChange
 
 bool TPollService::DeletePolls(const QString& deletionList)
 {
-    const QString reply = PostAction(4, {text("polldeleteids", deletionList)}, false);
-    if (reply == kOk)
-        return true;
-    if (m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
-    return false;
+    return answeredOk(PostAction(4, {text("polldeleteids", deletionList)}, false));
 }
 
 bool TPollService::ListThemes(QStringList& themeLines)
 {
     const bool ok = ParseThemeList(PostAction(11, {}, false), themeLines);
-    if (!ok && m_lastError.isEmpty())
-        fail(TFailureCause::BadReply, Text::tr("The server's theme list could not be read."));
+    if (!ok && m_transport.lastError().isEmpty())
+        m_transport.fail(TFailureCause::BadReply, Text::tr("The server's theme list could not be read."));
     return ok;
 }
 
@@ -220,20 +201,22 @@ bool TPollService::ServerStatus(TServerStatus& status)
     const QString reply = PostAction(20, {}, false);
     if (ParseServerStatus(reply, status)) {
         if (status.takesUtf8)
-            setTextEncoding(TTextEncoding::Utf8);
+            m_transport.setTextEncoding(TTextEncoding::Utf8);
         return true;
     }
-    if (m_lastError.isEmpty())
-        fail(TFailureCause::BadReply,
-             Text::tr("The server's answer to the connection test could not be read: %1").arg(reply.left(80)));
+    if (m_transport.lastError().isEmpty())
+        m_transport.fail(
+            TFailureCause::BadReply,
+            Text::tr("The server's answer to the connection test could not be read: %1").arg(reply.left(80)));
     return false;
 }
 
 QString TPollService::CheckThemeText(const TThemeRecord& theme, TTextEncoding encoding)
 {
     for (std::size_t i = 0; i < theme.values.size(); ++i) {
-        if (!carries(encoding, theme.values[i]))
-            return unsendableMessage(FieldLabel(QString::fromLatin1(TThemeRecord::kFieldNames[i])), theme.values[i]);
+        const QString label = TActionTransport::FieldLabel(QString::fromLatin1(TThemeRecord::kFieldNames[i]));
+        if (QString refusal = TActionTransport::CheckFieldText(label, theme.values[i], encoding); !refusal.isEmpty())
+            return refusal;
     }
     return FieldLimits::CheckTheme(theme);
 }

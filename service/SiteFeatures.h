@@ -5,6 +5,15 @@
 #include <array>
 #include <cstddef>
 
+// How a request of a newer action (21 and up) went; scripts that predate it answer "INVALID action".
+enum class TFeatureStatus {
+    Ok,
+    NotSupported,
+    NotFound,
+    PollClosed, // the poll no longer takes votes
+    Failed,
+};
+
 // Groups of newer actions that a site's scripts may lack.
 enum class TSiteFeature : std::size_t {
     Insight,      // 21 to 25: results, schedules and their phases
@@ -14,6 +23,7 @@ enum class TSiteFeature : std::size_t {
     Trash,        // the trash and backups, 30 to 35
     WpImport,     // 40
     Codes,        // 44 to 46
+    Framing,      // 47, 48
     Count
 };
 

@@ -1,6 +1,6 @@
 #include "service/SiteFraming.h"
 
-#include "service/PollService.h"
+#include "service/ActionTransport.h"
 #include "service/WireCodec.h"
 
 #include <QCoreApplication>
@@ -17,18 +17,6 @@ class Text
 {
     Q_DECLARE_TR_FUNCTIONS(TFramingClient)
 };
-
-// The Site URL whose scripts answered "INVALID action" to 47 in this run.
-QString& missingFor()
-{
-    static QString site;
-    return site;
-}
-
-TWireField field(const char* name, const QString& value)
-{
-    return {QByteArray(name), value.toUtf8()};
-}
 
 } // namespace
 
@@ -94,63 +82,63 @@ QString FrameAncestorsLine(const QStringList& origins)
 
 } // namespace SiteFraming
 
-TFramingClient::TFramingClient(TPollService& service, const QString& siteUrl)
-    : m_service(service)
-    , m_siteUrl(siteUrl)
+TFramingClient::TFramingClient(TActionTransport& transport)
+    : m_transport(transport)
 {
 }
 
-TInsightStatus TFramingClient::statusOf(const QString& reply, bool parsed)
+TFeatureStatus TFramingClient::statusOf(const QString& reply, bool parsed)
 {
     m_lastError.clear();
     if (reply == u"INVALID action") {
-        missingFor() = m_siteUrl;
+        m_transport.noteLacks(TSiteFeature::Framing, true);
         m_lastError = Text::tr("Newer poll scripts keep the list of sites that may show your polls in a frame. "
                                "Upload the scripts that came with this program to choose them here.");
-        return TInsightStatus::NotSupported;
+        return TFeatureStatus::NotSupported;
     }
-    if (missingFor() == m_siteUrl)
-        missingFor().clear();
+    m_transport.noteLacks(TSiteFeature::Framing, false);
     if (parsed)
-        return TInsightStatus::Ok;
+        return TFeatureStatus::Ok;
     if (reply == u"INVALID origins")
         m_lastError = Text::tr("The scripts refused the list: each line must be a site address such as "
                                "https://www.example.com, and the whole list must stay under 2,000 characters.");
-    else if (reply == u"BAD" && !m_service.lastError().isEmpty())
-        m_lastError = m_service.lastError();
+    else if (reply == u"BAD" && !m_transport.lastError().isEmpty())
+        m_lastError = m_transport.lastError();
     else if (reply.startsWith(u"INVALID "))
         m_lastError = Text::tr("The server refused the value of \"%1\".").arg(reply.mid(8));
     else
-        m_lastError =
-            m_service.lastError().isEmpty() ? Text::tr("The server's reply could not be read.") : m_service.lastError();
-    return TInsightStatus::Failed;
+        m_lastError = m_transport.lastError().isEmpty() ? Text::tr("The server's reply could not be read.")
+                                                        : m_transport.lastError();
+    return TFeatureStatus::Failed;
 }
 
-TInsightStatus TFramingClient::Get(TSiteFraming& framing)
+TFeatureStatus TFramingClient::Get(TSiteFraming& framing)
 {
-    if (missingFor() == m_siteUrl)
+    if (m_transport.lacks(TSiteFeature::Framing))
         return statusOf(QStringLiteral("INVALID action"), false);
-    const QString reply = m_service.PostAction(kGetFraming, {}, false);
+    const QString reply = m_transport.post(kGetFraming, {}).text;
     return statusOf(reply, SiteFraming::ParseFraming(reply, framing));
 }
 
-TInsightStatus TFramingClient::Set(const QString& policy, const QStringList& origins)
+TFeatureStatus TFramingClient::Set(const QString& policy, const QStringList& origins)
 {
     if (policy != u"self" && policy != u"any") {
         m_lastError = Text::tr("\"%1\" is not a framing choice.").arg(policy);
-        return TInsightStatus::Failed;
+        return TFeatureStatus::Failed;
     }
     QStringList normal;
     for (const QString& origin : origins) {
         normal.append(SiteFraming::NormalOrigin(origin));
         if (normal.last().isEmpty()) {
             m_lastError = Text::tr("\"%1\" is not a site address such as https://www.example.com.").arg(origin);
-            return TInsightStatus::Failed;
+            return TFeatureStatus::Failed;
         }
     }
-    if (missingFor() == m_siteUrl)
+    if (m_transport.lacks(TSiteFeature::Framing))
         return statusOf(QStringLiteral("INVALID action"), false);
     const QString reply =
-        m_service.PostAction(kSetFraming, {field("framing", policy), field("origins", normal.join(u'\n'))}, false);
+        m_transport
+            .post(kSetFraming, {TWireField::utf8("framing", policy), TWireField::utf8("origins", normal.join(u'\n'))})
+            .text;
     return statusOf(reply, reply == u"OK");
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class TPollService;
+class TActionTransport;
 
 // Who may show the site's polls in a frame on their pages (actions 47 and 48). A site set up with
 // newer scripts allows only its own pages and the origins its owner lists ("self"); a site that ran
@@ -33,22 +33,21 @@ namespace SiteFraming {
 
 } // namespace SiteFraming
 
-// Reads and writes the framing of the site the service talks to. Once the site answered
+// Reads and writes the framing of the site the transport talks to. Once the site answered
 // "INVALID action", says NotSupported for the rest of the run without asking it again.
 class TFramingClient
 {
 public:
-    TFramingClient(TPollService& service, const QString& siteUrl);
+    explicit TFramingClient(TActionTransport& transport);
 
-    [[nodiscard]] TInsightStatus Get(TSiteFraming& framing);
+    [[nodiscard]] TFeatureStatus Get(TSiteFraming& framing);
     // The whole list replaces the stored one; each origin must pass NormalOrigin().
-    [[nodiscard]] TInsightStatus Set(const QString& policy, const QStringList& origins);
+    [[nodiscard]] TFeatureStatus Set(const QString& policy, const QStringList& origins);
     [[nodiscard]] QString lastError() const { return m_lastError; }
 
 private:
-    [[nodiscard]] TInsightStatus statusOf(const QString& reply, bool parsed);
+    [[nodiscard]] TFeatureStatus statusOf(const QString& reply, bool parsed);
 
-    TPollService& m_service;
-    QString m_siteUrl;
+    TActionTransport& m_transport;
     QString m_lastError;
 };

@@ -21,10 +21,10 @@ bool TBackupJob::open(QString* why)
     return false;
 }
 
-TInsightStatus TBackupJob::fetch(TPollService& service, const QStringList& pollIds, bool counts)
+TFeatureStatus TBackupJob::fetch(TBackupClient& backups, const QStringList& pollIds, bool counts)
 {
     m_summary = {};
-    return service.BackupSite(pollIds, counts, m_part, m_summary);
+    return backups.backup(pollIds, counts, m_part, m_summary);
 }
 
 QIODevice* TBackupJob::document(QString* why)
@@ -65,18 +65,18 @@ TIdMap TRestoreOutcome::changedIds() const
     return changed;
 }
 
-TRestoreOutcome RestoreSite(TPollService& service, const BackupDocument& backup, bool replace, bool counts,
+TRestoreOutcome RestoreSite(TBackupClient& backups, const BackupDocument& backup, bool replace, bool counts,
                             const std::function<bool(int, int)>& progress)
 {
     TRestoreOutcome outcome;
     outcome.counts = counts && backup.summary().hasCounts;
     outcome.status =
-        service.RestoreBackup(backup, replace ? TPollService::RestoreMode::Replace : TPollService::RestoreMode::Add,
-                              outcome.counts, outcome.polls, outcome.themes, progress);
+        backups.restore(backup, replace ? TBackupClient::RestoreMode::Replace : TBackupClient::RestoreMode::Add,
+                        outcome.counts, outcome.polls, outcome.themes, progress);
     return outcome;
 }
 
-TTransferOutcome TransferPolls(TPollService& here, TPollService& there, const QStringList& pollIds, bool counts,
+TTransferOutcome TransferPolls(TSiteClients& here, TSiteClients& there, const QStringList& pollIds, bool counts,
                                bool move)
 {
     using Step = TTransferOutcome::Step;
@@ -84,20 +84,20 @@ TTransferOutcome TransferPolls(TPollService& here, TPollService& there, const QS
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     TBackupSummary summary;
-    outcome.status = here.BackupSite(pollIds, counts, document, summary, kTransferMaxBytes);
-    if (outcome.status != TInsightStatus::Ok) {
+    outcome.status = here.backups.backup(pollIds, counts, document, summary, kTransferMaxBytes);
+    if (outcome.status != TFeatureStatus::Ok) {
         outcome.step = document.size() + (1 << 16) >= kTransferMaxBytes ? Step::TooLarge : Step::Read;
         return outcome;
     }
     const std::optional<BackupDocument> backup = BackupDocument::parse(document.data(), &outcome.error);
     if (!backup) {
         outcome.step = Step::Unreadable;
-        outcome.status = TInsightStatus::Failed;
+        outcome.status = TFeatureStatus::Failed;
         return outcome;
     }
     TIdMap themes;
-    outcome.status = there.RestoreBackup(*backup, TPollService::RestoreMode::Add, counts, outcome.polls, themes);
-    if (outcome.status != TInsightStatus::Ok) {
+    outcome.status = there.backups.restore(*backup, TBackupClient::RestoreMode::Add, counts, outcome.polls, themes);
+    if (outcome.status != TFeatureStatus::Ok) {
         outcome.step = Step::Write;
         return outcome;
     }
@@ -111,9 +111,9 @@ TTransferOutcome TransferPolls(TPollService& here, TPollService& there, const QS
             arrived.append(id);
     }
     outcome.stayed = pollIds.size() - arrived.size();
-    if (!arrived.isEmpty() && !here.DeletePolls(arrived.join(u','))) {
+    if (!arrived.isEmpty() && !here.polls.DeletePolls(arrived.join(u','))) {
         outcome.step = Step::Delete;
-        outcome.status = TInsightStatus::Failed;
+        outcome.status = TFeatureStatus::Failed;
     }
     return outcome;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "service/BackupDocument.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QString>
 #include <QTemporaryFile>
@@ -21,7 +21,7 @@ public:
     explicit TBackupJob(const QString& partFolder);
 
     [[nodiscard]] bool open(QString* why);
-    [[nodiscard]] TInsightStatus fetch(TPollService& service, const QStringList& pollIds, bool counts);
+    [[nodiscard]] TFeatureStatus fetch(TBackupClient& backups, const QStringList& pollIds, bool counts);
     [[nodiscard]] const TBackupSummary& summary() const { return m_summary; }
     // The whole backup as path, readable by its owner alone; or nothing, and an old file there stays.
     [[nodiscard]] bool saveAs(const QString& path, QString* why);
@@ -45,7 +45,7 @@ struct TBackupFile
 // What a restore brought in, also when it failed part way: those polls are on the site.
 struct TRestoreOutcome
 {
-    TInsightStatus status = TInsightStatus::Failed;
+    TFeatureStatus status = TFeatureStatus::Failed;
     bool counts = false; // whether counts went along (never when the backup has none)
     TIdMap polls;
     TIdMap themes;
@@ -53,21 +53,21 @@ struct TRestoreOutcome
     // The polls whose ids changed on the way in, (old id, new id): the pages that show them need the new one.
     [[nodiscard]] TIdMap changedIds() const;
 };
-[[nodiscard]] TRestoreOutcome RestoreSite(TPollService& service, const BackupDocument& backup, bool replace,
+[[nodiscard]] TRestoreOutcome RestoreSite(TBackupClient& backups, const BackupDocument& backup, bool replace,
                                           bool counts, const std::function<bool(int, int)>& progress = {});
 
 // Polls copied, or moved, from one site to another. They travel through memory, so a cap keeps it small
 // whatever the first site sends; a move deletes here only the polls the other site now holds.
 struct TTransferOutcome
 {
-    // Where it stopped: Done, or the step that failed (the service of that step says why).
+    // Where it stopped: Done, or the step that failed (the clients of that step say why).
     enum class Step { Read, TooLarge, Unreadable, Write, Delete, Done };
     Step step = Step::Read;
-    TInsightStatus status = TInsightStatus::Failed;
+    TFeatureStatus status = TFeatureStatus::Failed;
     QString error;        // why the polls read could not be taken as a backup (Unreadable)
     TIdMap polls;         // (id here, id there) of every poll that arrived, also before a failure
     qsizetype stayed = 0; // polls of a move that did not arrive there, and stay here
 };
 inline constexpr qint64 kTransferMaxBytes = qint64(16) << 20;
-[[nodiscard]] TTransferOutcome TransferPolls(TPollService& here, TPollService& there, const QStringList& pollIds,
+[[nodiscard]] TTransferOutcome TransferPolls(TSiteClients& here, TSiteClients& there, const QStringList& pollIds,
                                              bool counts, bool move);

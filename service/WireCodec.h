@@ -26,6 +26,11 @@ struct TWireField
     {
         return {std::move(name), {}, std::move(text), true};
     }
+    // Text that travels as UTF-8 whatever the site's encoding (the newer actions').
+    [[nodiscard]] static TWireField utf8(QByteArray name, const QString& value)
+    {
+        return {std::move(name), value.toUtf8()};
+    }
     // The "poll_id" field of the actions on one poll.
     [[nodiscard]] static TWireField pollId(const QString& id) { return {QByteArrayLiteral("poll_id"), id.toLatin1()}; }
 };

@@ -10,11 +10,6 @@ constexpr int kWpImport = 40;
 
 } // namespace
 
-bool TWireText::alwaysUtf8(int action)
-{
-    return action >= 34 && action <= kLastAskingAction;
-}
-
 bool TWireText::newerThanUtf8(int action)
 {
     return action > kLastAskingAction;

@@ -21,8 +21,6 @@ public:
     [[nodiscard]] TTextEncoding encoding() const { return m_encoding; }
     void setEncoding(TTextEncoding encoding) { m_encoding = encoding; }
 
-    // Backups and visitor languages (34 to 39) carry UTF-8 on every site that has them.
-    [[nodiscard]] static bool alwaysUtf8(int action);
     // Whether a request of this action asks for UTF-8: whenever the site may take it. The status
     // action carries no text and answers before the scripts read the action, so it never asks; the
     // import from WP-Polls (40) asks as 1 to 33 do.

@@ -3,7 +3,7 @@
 #include "FakeHttpServer.h"
 #include "files/ConnectionSettings.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -13,13 +13,13 @@
 #include <functional>
 #include <memory>
 
-// A poll service talking to a fake server that answers "OK" unless told otherwise.
+// The clients of a fake server that answers "OK" unless told otherwise.
 struct EditorBackend
 {
     FakeHttpServer server;
     HttpClient http;
     TConnectionSettings settings;
-    std::unique_ptr<TPollService> service;
+    std::unique_ptr<TSiteClients> clients;
 
     [[nodiscard]] bool start()
     {
@@ -28,9 +28,9 @@ struct EditorBackend
         server.setDefaultReply({200, "OK", {}, 0, false});
         settings.webserver = server.url() + QStringLiteral("/polls");
         settings.dbpassword = QStringLiteral("secret");
-        service = std::make_unique<TPollService>(http, settings);
+        clients = std::make_unique<TSiteClients>(http, settings);
         // The fake answers as scripts from before UTF-8 do.
-        service->setTextEncoding(TTextEncoding::Windows1252);
+        clients->polls.setTextEncoding(TTextEncoding::Windows1252);
         return true;
     }
 

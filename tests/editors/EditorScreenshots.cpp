@@ -2,7 +2,7 @@
 // Run under a display (scripts/screenshots-editors.sh uses Xvfb).
 #include "files/ConnectionSettings.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FTheme.h"
 
@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
     HttpClient http;
     TConnectionSettings settings;
     settings.webserver = u"http://127.0.0.1:9"_s; // nothing is sent
-    TPollService service(http, settings);
+    TSiteClients clients(http, settings);
+    TPollService& service = clients.polls;
 
     QStringList themeLines = {
         u"\"1,Classic,1,#000000,#FFFFD9,#800000,Vote,#FBE299,#000000,Arial,15,#FBE299,#000000,Arial,15,#000000,"
@@ -53,7 +54,7 @@ int main(int argc, char* argv[])
     };
     QStringList themeIds;
 
-    TfrmPoll poll(service, themeLines, themeIds);
+    TfrmPoll poll(clients, themeLines, themeIds);
     TPollRecord sample;
     sample.poll_id = u"1"_s;
     sample.poll_title = u"Lunch, \"today\" & tomorrow"_s;

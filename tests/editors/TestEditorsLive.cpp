@@ -46,14 +46,14 @@ class TestEditorsLive : public QObject
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     QStringList m_themeLines;
     QStringList m_themeIds;
 
     QString idOf(const QString& title)
     {
         QList<TPollRow> rows;
-        if (!m_service->ListPolls(rows))
+        if (!m_clients->polls.ListPolls(rows))
             return {};
         for (const TPollRow& row : rows) {
             if (row.title == title)
@@ -66,8 +66,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
-        m_service->ListThemes(m_themeLines);
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        m_clients->polls.ListThemes(m_themeLines);
         QVERIFY(!m_themeLines.isEmpty());
     }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
 
         // Add.
         {
-            TfrmPoll editor(*m_service, m_themeLines, m_themeIds);
+            TfrmPoll editor(*m_clients, m_themeLines, m_themeIds);
             onNextModal<TfrmPoll>([&](TfrmPoll* dialog) {
                 ui<QLineEdit>(dialog, "edtPollTitle")->setText(title);
                 ui<QLineEdit>(dialog, "edtQuestion")->setText(question);
@@ -101,7 +101,7 @@ private Q_SLOTS:
         const QString pollId = idOf(title);
         QVERIFY(!pollId.isEmpty());
         TPollRecord fetched;
-        QVERIFY(m_service->GetPoll(pollId, fetched));
+        QVERIFY(m_clients->polls.GetPoll(pollId, fetched));
         QCOMPARE(fetched.poll_title, title);
         QCOMPARE(fetched.poll_question, question);
         QCOMPARE(fetched.pollanswers, answers);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         // Edit it, saving a theme as new on the way.
         const QString themeTitle = unique(u"Bold, \"new\" & bright"_s);
         {
-            TfrmPoll editor(*m_service, m_themeLines, m_themeIds);
+            TfrmPoll editor(*m_clients, m_themeLines, m_themeIds);
             editor.loadPoll(fetched);
             onNextModal<TfrmPoll>([&](TfrmPoll* dialog) {
                 QCOMPARE(ui<QLineEdit>(dialog, "edtPollTitle")->text(), title);
@@ -136,7 +136,7 @@ private Q_SLOTS:
         }
         QVERIFY(!themeId.isEmpty());
         TPollRecord edited;
-        QVERIFY(m_service->GetPoll(pollId, edited));
+        QVERIFY(m_clients->polls.GetPoll(pollId, edited));
         QCOMPARE(edited.poll_question, question + u" (edited)"_s);
         QCOMPARE(edited.theme_id, themeId);
         QCOMPARE(edited.pollanswers, answers);
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY2(html.contains(u".qv-header{background:#123456;"_s, Qt::CaseInsensitive), qPrintable(html));
         QVERIFY(html.contains(u"font-size:21pt"_s));
 
-        QVERIFY(m_service->DeletePolls(pollId));
+        QVERIFY(m_clients->polls.DeletePolls(pollId));
     }
 };
 

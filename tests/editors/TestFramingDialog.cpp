@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 
 class TestFramingDialog : public QObject
 {
@@ -61,9 +61,9 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, reply);
-        TFramingClient client(*backend.service, backend.settings.webserver);
+        TFramingClient client(backend.clients->transport);
         TfrmFraming dialog(client);
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         QCOMPARE(child<QRadioButton>(&dialog, "rdbAnySite")->isChecked(), anyShown);
         QCOMPARE(child<QLabel>(&dialog, "lblNotice")->isVisibleTo(&dialog), notice);
         QCOMPARE(child<QPlainTextEdit>(&dialog, "memOrigins")->isEnabled(), !anyShown);
@@ -88,9 +88,9 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, "\"framing\",\"self\",\"new\"^OK");
-        TFramingClient client(*backend.service, backend.settings.webserver);
+        TFramingClient client(backend.clients->transport);
         TfrmFraming dialog(client);
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         auto* list = child<QPlainTextEdit>(&dialog, "memOrigins");
         list->setPlainText(u"https://ok.example\nblog.example.com/polls"_s);
         child<QPushButton>(&dialog, "btnOk")->click();
@@ -120,9 +120,9 @@ private Q_SLOTS:
         backend.server.enqueue(
             200,
             "\"framing\",\"any\",\"owner\"^\"file\",\"https://www.example.org\"^\"file\",\"https://b.example\"^OK");
-        TFramingClient client(*backend.service, backend.settings.webserver);
+        TFramingClient client(backend.clients->transport);
         TfrmFraming dialog(client);
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         auto* file = child<QLabel>(&dialog, "lblFileOrigins");
         QVERIFY(file->isVisibleTo(&dialog));
         QVERIFY2(file->text().contains(u"https://www.example.org, https://b.example"_s), qPrintable(file->text()));
@@ -135,9 +135,9 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, "INVALID action");
-        TFramingClient client(*backend.service, backend.settings.webserver);
+        TFramingClient client(backend.clients->transport);
         TfrmFraming dialog(client);
-        QCOMPARE(dialog.load(), TInsightStatus::NotSupported);
+        QCOMPARE(dialog.load(), TFeatureStatus::NotSupported);
         const QString notice = child<QLabel>(&dialog, "lblNotice")->text();
         QVERIFY2(notice.startsWith(u"Newer poll scripts keep the list of sites"_s), qPrintable(notice));
         QVERIFY2(notice.contains(u"$frame_ancestors = [\"https://www.example.com\"];"_s), qPrintable(notice));

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(backend.start());
         QStringList themeLines{themeLine(themeValues(u"7"_s, u"Sunset"_s))};
         QStringList themeIds;
-        TfrmPoll editor(*backend.service, themeLines, themeIds);
+        TfrmPoll editor(*backend.clients, themeLines, themeIds);
         editor.loadPoll(lunchPoll());
         backend.server.enqueue(200, reply);
         editor.loadLanguages();
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(backend.start());
         QStringList themeLines{themeLine(themeValues(u"7"_s, u"Sunset"_s))};
         QStringList themeIds;
-        TfrmPoll editor(*backend.service, themeLines, themeIds);
+        TfrmPoll editor(*backend.clients, themeLines, themeIds);
         editor.show();
         auto* box = child<QComboBox>(&editor, "cbxLanguage");
         QCOMPARE(box->count(), 1);
@@ -178,10 +178,10 @@ private Q_SLOTS:
         QVERIFY(backend.start());
         backend.server.setDefaultReply({200, "INVALID action", {}, 0, false});
         TSiteLanguages site;
-        QCOMPARE(backend.service->GetLanguages(QString(), QString(), site), TInsightStatus::NotSupported);
+        QCOMPARE(backend.clients->languages.get(QString(), QString(), site), TFeatureStatus::NotSupported);
         QStringList themeLines{themeLine(themeValues(u"7"_s, u"Sunset"_s))};
         QStringList themeIds;
-        TfrmPoll editor(*backend.service, themeLines, themeIds);
+        TfrmPoll editor(*backend.clients, themeLines, themeIds);
         auto* box = child<QComboBox>(&editor, "cbxLanguage");
         QVERIFY(!box->isEnabled());
         QVERIFY2(box->toolTip().startsWith(u"Newer poll scripts add visitor languages"_s), qPrintable(box->toolTip()));
@@ -194,8 +194,8 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, kGermanTexts);
-        TfrmLanguages dialog(*backend.service);
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        TfrmLanguages dialog(backend.clients->languages);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         QCOMPARE(fieldValue(backend.posts().value(0), "action"), QByteArray("36"));
 
         QCOMPARE(child<QComboBox>(&dialog, "cbxSiteLanguage")->currentText(), u"Deutsch (German)"_s);
@@ -226,8 +226,8 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, kGermanTexts);
-        TfrmLanguages dialog(*backend.service);
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        TfrmLanguages dialog(backend.clients->languages);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         auto* table = child<QTableWidget>(&dialog, "tblTexts");
         table->item(0, 2)->setText(u"Los!"_s);
         table->item(1, 2)->setText(QString()); // back to the catalogue
@@ -267,8 +267,8 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.setDefaultReply({200, "INVALID action", {}, 0, false});
-        TfrmLanguages dialog(*backend.service);
-        QCOMPARE(dialog.load(), TInsightStatus::NotSupported);
+        TfrmLanguages dialog(backend.clients->languages);
+        QCOMPARE(dialog.load(), TFeatureStatus::NotSupported);
         auto* notice = child<QLabel>(&dialog, "lblNotice");
         QVERIFY(notice->isVisibleTo(&dialog));
         QVERIFY2(notice->text().startsWith(u"Newer poll scripts add visitor languages"_s), qPrintable(notice->text()));

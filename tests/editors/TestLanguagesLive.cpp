@@ -28,7 +28,7 @@ class TestLanguagesLive : public QObject
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     TSiteLanguages m_before; // the site's settings as the suite found them, put back at the end
     QString m_pollId;
     bool m_supported = false;
@@ -41,10 +41,10 @@ class TestLanguagesLive : public QObject
         r.poll_status = true;
         r.theme_id = u"1"_s;
         r.pollanswers = {u"One"_s, u"Two"_s};
-        if (m_service->AddPoll(r) != srOk)
+        if (m_clients->polls.AddPoll(r) != srOk)
             return {};
         QList<TPollRow> rows;
-        if (!m_service->ListPolls(rows))
+        if (!m_clients->polls.ListPolls(rows))
             return {};
         for (const TPollRow& row : rows) {
             if (row.title == r.poll_title)
@@ -56,7 +56,7 @@ class TestLanguagesLive : public QObject
     QString pollLanguageOnServer(const QString& pollId)
     {
         TSiteLanguages site;
-        if (m_service->GetLanguages(QString(), pollId, site) != TInsightStatus::Ok)
+        if (m_clients->languages.get(QString(), pollId, site) != TFeatureStatus::Ok)
             return u"<unread>"_s;
         return site.pollLanguage;
     }
@@ -65,7 +65,7 @@ class TestLanguagesLive : public QObject
     TVisitorText textOnServer(const QString& language, const QString& key)
     {
         TSiteLanguages site;
-        if (m_service->GetLanguages(language, QString(), site) != TInsightStatus::Ok)
+        if (m_clients->languages.get(language, QString(), site) != TFeatureStatus::Ok)
             return {};
         for (const TVisitorText& text : std::as_const(site.texts)) {
             if (text.key == key)
@@ -78,21 +78,21 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
         m_pollId = addPoll();
         QVERIFY(!m_pollId.isEmpty());
-        const TInsightStatus status = m_service->GetLanguages(QString(), QString(), m_before);
-        m_supported = status != TInsightStatus::NotSupported;
+        const TFeatureStatus status = m_clients->languages.get(QString(), QString(), m_before);
+        m_supported = status != TFeatureStatus::NotSupported;
         if (!m_supported)
-            QVERIFY(m_service->lastError().startsWith(u"Newer poll scripts add visitor languages"_s));
+            QVERIFY(m_clients->polls.lastError().startsWith(u"Newer poll scripts add visitor languages"_s));
         else
-            QCOMPARE(status, TInsightStatus::Ok);
+            QCOMPARE(status, TFeatureStatus::Ok);
     }
 
     void cleanupTestCase()
     {
         if (m_supported)
-            (void)m_service->SetSiteLanguage(m_before.siteLanguage, m_before.negotiate);
+            (void)m_clients->languages.setSiteLanguage(m_before.siteLanguage, m_before.negotiate);
     }
 
     void init() { MsgMain::clearShown(); }
@@ -116,15 +116,15 @@ private Q_SLOTS:
     void siteLanguageRoundTrip()
     {
         SKIP_WITHOUT_LANGUAGES();
-        QCOMPARE(m_service->SetSiteLanguage(u"pl"_s, false), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setSiteLanguage(u"pl"_s, false), TFeatureStatus::Ok);
         TSiteLanguages site;
-        QCOMPARE(m_service->GetLanguages(QString(), QString(), site), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.get(QString(), QString(), site), TFeatureStatus::Ok);
         QCOMPARE(site.siteLanguage, u"pl"_s);
         QVERIFY(!site.negotiate);
         QCOMPARE(site.textsLanguage, u"pl"_s);
-        QCOMPARE(m_service->SetSiteLanguage(u"xx"_s, true), TInsightStatus::Failed);
-        QVERIFY2(m_service->lastError().contains(u"\"xx\""_s), qPrintable(m_service->lastError()));
-        QCOMPARE(m_service->SetSiteLanguage(m_before.siteLanguage, m_before.negotiate), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setSiteLanguage(u"xx"_s, true), TFeatureStatus::Failed);
+        QVERIFY2(m_clients->polls.lastError().contains(u"\"xx\""_s), qPrintable(m_clients->polls.lastError()));
+        QCOMPARE(m_clients->languages.setSiteLanguage(m_before.siteLanguage, m_before.negotiate), TFeatureStatus::Ok);
     }
 
     // An own text in one language leaves the others alone; clearing it brings the catalogue's text back.
@@ -136,50 +136,51 @@ private Q_SLOTS:
         QCOMPARE(polish.key, key);
         QVERIFY(!polish.translation.isEmpty());
         const QString own = u"Zażółć, \"gęślą\" & jaźń ^ 投票 😀"_s;
-        QCOMPARE(m_service->SetVisitorText(u"pl"_s, key, own), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setVisitorText(u"pl"_s, key, own), TFeatureStatus::Ok);
         QCOMPARE(textOnServer(u"pl"_s, key).override, own);
         QCOMPARE(textOnServer(u"pl"_s, key).shown(), own);
         QCOMPARE(textOnServer(u"de"_s, key).override, QString());
 
-        QCOMPARE(m_service->SetVisitorText(u"pl"_s, key, QString()), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setVisitorText(u"pl"_s, key, QString()), TFeatureStatus::Ok);
         QCOMPARE(textOnServer(u"pl"_s, key).override, QString());
         QCOMPARE(textOnServer(u"pl"_s, key).shown(), polish.translation);
 
-        QCOMPARE(m_service->SetVisitorText(u"pl"_s, u"no_such_text_here"_s, u"x"_s), TInsightStatus::Failed);
-        QVERIFY2(m_service->lastError().contains(u"no_such_text_here"_s), qPrintable(m_service->lastError()));
-        QCOMPARE(m_service->SetVisitorText(u"xx"_s, key, u"x"_s), TInsightStatus::Failed);
+        QCOMPARE(m_clients->languages.setVisitorText(u"pl"_s, u"no_such_text_here"_s, u"x"_s), TFeatureStatus::Failed);
+        QVERIFY2(m_clients->polls.lastError().contains(u"no_such_text_here"_s),
+                 qPrintable(m_clients->polls.lastError()));
+        QCOMPARE(m_clients->languages.setVisitorText(u"xx"_s, key, u"x"_s), TFeatureStatus::Failed);
         // 500 characters outside the BMP are 500 to the scripts too.
-        QCOMPARE(m_service->SetVisitorText(u"ja"_s, key, u"😀"_s.repeated(500)), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setVisitorText(u"ja"_s, key, u"😀"_s.repeated(500)), TFeatureStatus::Ok);
         QCOMPARE(textOnServer(u"ja"_s, key).override, u"😀"_s.repeated(500));
-        QCOMPARE(m_service->SetVisitorText(u"ja"_s, key, QString()), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setVisitorText(u"ja"_s, key, QString()), TFeatureStatus::Ok);
     }
 
     void pollLanguageRoundTrip()
     {
         SKIP_WITHOUT_LANGUAGES();
         QCOMPARE(pollLanguageOnServer(m_pollId), QString());
-        QCOMPARE(m_service->SetPollLanguage(m_pollId, u"ar"_s), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setPollLanguage(m_pollId, u"ar"_s), TFeatureStatus::Ok);
         QCOMPARE(pollLanguageOnServer(m_pollId), u"ar"_s);
-        QCOMPARE(m_service->SetPollLanguage(m_pollId, u"xx"_s), TInsightStatus::Failed);
+        QCOMPARE(m_clients->languages.setPollLanguage(m_pollId, u"xx"_s), TFeatureStatus::Failed);
         QCOMPARE(pollLanguageOnServer(m_pollId), u"ar"_s);
-        QCOMPARE(m_service->SetPollLanguage(m_pollId, QString()), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setPollLanguage(m_pollId, QString()), TFeatureStatus::Ok);
         QCOMPARE(pollLanguageOnServer(m_pollId), QString());
-        QCOMPARE(m_service->SetPollLanguage(u"4000000000"_s, u"de"_s), TInsightStatus::NotFound);
+        QCOMPARE(m_clients->languages.setPollLanguage(u"4000000000"_s, u"de"_s), TFeatureStatus::NotFound);
         TSiteLanguages site;
-        QCOMPARE(m_service->GetLanguages(QString(), u"4000000000"_s, site), TInsightStatus::NotFound);
+        QCOMPARE(m_clients->languages.get(QString(), u"4000000000"_s, site), TFeatureStatus::NotFound);
     }
 
     // The poll editor shows the poll's language and saves a new choice after the poll.
     void pollEditorSavesTheLanguage()
     {
         SKIP_WITHOUT_LANGUAGES();
-        QCOMPARE(m_service->SetPollLanguage(m_pollId, u"de"_s), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setPollLanguage(m_pollId, u"de"_s), TFeatureStatus::Ok);
         TPollRecord record;
-        QVERIFY(m_service->GetPoll(m_pollId, record));
+        QVERIFY(m_clients->polls.GetPoll(m_pollId, record));
         QStringList themeLines;
         QStringList themeIds;
-        m_service->ListThemes(themeLines);
-        TfrmPoll editor(*m_service, themeLines, themeIds);
+        m_clients->polls.ListThemes(themeLines);
+        TfrmPoll editor(*m_clients, themeLines, themeIds);
         editor.loadPoll(record);
         editor.loadLanguages();
         auto* box = child<QComboBox>(&editor, "cbxLanguage");
@@ -197,8 +198,8 @@ private Q_SLOTS:
     void dialogSavesToTheSite()
     {
         SKIP_WITHOUT_LANGUAGES();
-        TfrmLanguages dialog(*m_service);
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        TfrmLanguages dialog(m_clients->languages);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         auto* texts = child<QComboBox>(&dialog, "cbxTextLanguage");
         texts->setCurrentIndex(texts->findData(u"ar"_s));
         auto* table = child<QTableWidget>(&dialog, "tblTexts");
@@ -214,9 +215,9 @@ private Q_SLOTS:
 
         QCOMPARE(textOnServer(u"ar"_s, key).override, u"صوّت الآن"_s);
         TSiteLanguages now;
-        QCOMPARE(m_service->GetLanguages(QString(), QString(), now), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.get(QString(), QString(), now), TFeatureStatus::Ok);
         QCOMPARE(now.siteLanguage, u"fr"_s);
-        QCOMPARE(m_service->SetVisitorText(u"ar"_s, key, QString()), TInsightStatus::Ok);
+        QCOMPARE(m_clients->languages.setVisitorText(u"ar"_s, key, QString()), TFeatureStatus::Ok);
     }
 };
 

@@ -113,7 +113,7 @@ class TestPollEditor : public QObject
     }
     void openEditor()
     {
-        m_dialog = std::make_unique<TfrmPoll>(*m_backend->service, m_themeLines, m_themeIds);
+        m_dialog = std::make_unique<TfrmPoll>(*m_backend->clients, m_themeLines, m_themeIds);
         m_dialog->show();
     }
     QStringList listedAnswers()
@@ -231,7 +231,7 @@ private Q_SLOTS:
         m_dialog.reset();
         loadBuiltInSkin();
         auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-        m_dialog = std::make_unique<TfrmPoll>(*m_backend->service, m_themeLines, m_themeIds);
+        m_dialog = std::make_unique<TfrmPoll>(*m_backend->clients, m_themeLines, m_themeIds);
         if (edit)
             m_dialog->loadPoll(fetchedPoll()); // theme id 7: the third theme, same look as the first
         m_dialog->show();

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QVERIFY(backend.start());
         QStringList themeLines{themeLine(themeValues(u"7"_s, u"Sunset"_s))};
         QStringList themeIds;
-        TfrmPoll editor(*backend.service, themeLines, themeIds);
+        TfrmPoll editor(*backend.clients, themeLines, themeIds);
         TPollRecord record;
         record.poll_id = u"42"_s;
         record.poll_title = u"Lunch"_s;

@@ -81,7 +81,7 @@ private Q_SLOTS:
         m_themeLines = {themeLine(themeValues(u"1"_s, u"Classic"_s)), themeLine(oceanValues()),
                         themeLine(themeValues(u"7"_s, u"Sunset"_s))};
         MsgMain::clearShown();
-        m_poll = std::make_unique<TfrmPoll>(*m_backend->service, m_themeLines, m_themeIds);
+        m_poll = std::make_unique<TfrmPoll>(*m_backend->clients, m_themeLines, m_themeIds);
         m_poll->show();
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         v[15] = u"#000000"_s;
         v[18] = u"#777777"_s; // answers: 4.48:1
         m_themeLines[1] = themeLine(v);
-        TfrmTheme theme(*m_backend->service, *m_poll, m_poll.get());
+        TfrmTheme theme(m_backend->clients->polls, *m_poll, m_poll.get());
         QVERIFY(theme.loadTheme(1));
         auto* label = ui<QLabel>(&theme, "lblContrast");
         QCOMPARE(theme.contrastWarning(),
@@ -119,7 +119,7 @@ private Q_SLOTS:
 
     void startsWithTheDesignedValues()
     {
-        TfrmTheme theme(*m_backend->service, *m_poll, m_poll.get());
+        TfrmTheme theme(m_backend->clients->polls, *m_poll, m_poll.get());
         QCOMPARE(theme.windowTitle(), u"Edit Theme"_s);
         QVERIFY(!theme.loadTheme(-1));
         QVERIFY(theme.editedThemeId().isEmpty());
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QFETCH(QStringList, values);
         QFETCH(QStringList, expected);
         m_themeLines[1] = themeLine(values);
-        TfrmTheme theme(*m_backend->service, *m_poll, m_poll.get());
+        TfrmTheme theme(m_backend->clients->polls, *m_poll, m_poll.get());
         QVERIFY(theme.loadTheme(1));
         QCOMPARE(theme.editedThemeId(), u"2"_s);
         QCOMPARE(ui<QLineEdit>(&theme, "edtThemeTitle")->text(), expected[1]);
@@ -200,9 +200,9 @@ private Q_SLOTS:
             values[position] = value;
         m_themeLines[1] = themeLine(values);
 
-        TfrmTheme fresh(*m_backend->service, *m_poll, m_poll.get());
+        TfrmTheme fresh(m_backend->clients->polls, *m_poll, m_poll.get());
         const QStringList initial = valuesOf(fresh.collect());
-        TfrmTheme theme(*m_backend->service, *m_poll, m_poll.get());
+        TfrmTheme theme(m_backend->clients->polls, *m_poll, m_poll.get());
         QVERIFY(!theme.loadTheme(1));
         QVERIFY(theme.editedThemeId().isEmpty());
         const QStringList loaded = valuesOf(theme.collect());
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_backend->server.setDefaultReply({status, reply, {}, 0, false});
         const QStringList idsBefore = m_themeIds;
-        TfrmTheme theme(*m_backend->service, *m_poll, m_poll.get());
+        TfrmTheme theme(m_backend->clients->polls, *m_poll, m_poll.get());
         QVERIFY(theme.loadTheme(0));
         theme.show();
         ui<QLineEdit>(&theme, "edtThemeTitle")->setText(u"Mine"_s);
@@ -375,7 +375,7 @@ private Q_SLOTS:
 
     void textThatCannotTravelIsRefused()
     {
-        TfrmTheme theme(*m_backend->service, *m_poll, m_poll.get());
+        TfrmTheme theme(m_backend->clients->polls, *m_poll, m_poll.get());
         QVERIFY(theme.loadTheme(0));
         theme.show();
         ui<QLineEdit>(&theme, "edtButtonText")->setText(u"Голосовать"_s);

@@ -38,7 +38,7 @@ protected:
     {
         MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
 
     void setUp()

@@ -86,7 +86,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
     void setUp();
     void tearDown();

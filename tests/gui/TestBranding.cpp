@@ -69,7 +69,7 @@ void TestBranding::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
     // The fake servers answer as scripts from before UTF-8 do.
-    TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+    TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     SetOpenUrlHookForTests([this](const QString& address) {
         m_opened.append(address);
         return true;

@@ -4,7 +4,7 @@
 #include "LiveSite.h"
 #include "files/SettingsFile.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -54,7 +54,7 @@ private:
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     std::unique_ptr<TfrmMain> m_window;
 };
@@ -63,14 +63,14 @@ void TestEndToEnd::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
-    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
+    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
 }
 
 QList<TPollRow> TestEndToEnd::serverRows()
 {
     QList<TPollRow> rows;
-    if (!m_service->ListPolls(rows))
-        qWarning("list failed: %s", qPrintable(m_service->lastError()));
+    if (!m_clients->polls.ListPolls(rows))
+        qWarning("list failed: %s", qPrintable(m_clients->polls.lastError()));
     return rows;
 }
 
@@ -90,8 +90,8 @@ void TestEndToEnd::listRefreshPreviewDelete()
     const QString keep = QStringLiteral("End-to-end kept ") + tag;
     const QString doomed = QStringLiteral("End-to-end doomed ") + tag;
     const QString question = QStringLiteral("Is the preview showing poll ") + tag + u'?';
-    QCOMPARE(m_service->AddPoll(newPoll(keep, question)), srOk);
-    QCOMPARE(m_service->AddPoll(newPoll(doomed, QStringLiteral("Gone soon?"))), srOk);
+    QCOMPARE(m_clients->polls.AddPoll(newPoll(keep, question)), srOk);
+    QCOMPARE(m_clients->polls.AddPoll(newPoll(doomed, QStringLiteral("Gone soon?"))), srOk);
 
     // The program finds the server through its own settings file.
     const QString folder = m_dir.path() + u'/';

@@ -5,7 +5,7 @@
 #include "files/SiteStore.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FAnswer.h"
 #include "ui/dialogs/FDiscardPreview.h"
@@ -95,7 +95,7 @@ private:
     FakeHttpServer m_server;
     HttpClient m_http;
     TConnectionSettings m_settings;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     std::unique_ptr<TNewsService> m_news;
     TEditionConfig m_edition;
     QStringList m_themeLines{kTheme};
@@ -148,13 +148,13 @@ private Q_SLOTS:
         m_server.setDefaultReply({200, "OK", {}, 0, false});
         m_settings.webserver = m_server.url();
         m_settings.dbpassword = u"secret"_s;
-        m_service = std::make_unique<TPollService>(m_http, m_settings);
+        m_clients = std::make_unique<TSiteClients>(m_http, m_settings);
         m_news = std::make_unique<TNewsService>(m_http);
         m_newsItems = {u"\"3\",\"Hello\",\"2026-01-01\""_s};
         const QString folder = m_dir.path() + u'/';
 
         const auto poll = [this](bool edit) {
-            auto editor = std::make_unique<TfrmPoll>(*m_service, m_themeLines, m_themeIds);
+            auto editor = std::make_unique<TfrmPoll>(*m_clients, m_themeLines, m_themeIds);
             if (edit) {
                 TPollRecord record;
                 record.poll_id = u"4"_s;
@@ -171,8 +171,8 @@ private Q_SLOTS:
         m_windows[u"edit poll"_s] = [poll] { return poll(true); };
         m_windows[u"answer"_s] = [] { return std::make_unique<TfrmAnswer>(); };
         m_windows[u"theme"_s] = [this] {
-            m_pollEditor = std::make_unique<TfrmPoll>(*m_service, m_themeLines, m_themeIds);
-            auto theme = std::make_unique<TfrmTheme>(*m_service, *m_pollEditor);
+            m_pollEditor = std::make_unique<TfrmPoll>(*m_clients, m_themeLines, m_themeIds);
+            auto theme = std::make_unique<TfrmTheme>(m_clients->polls, *m_pollEditor);
             (void)theme->loadTheme(0);
             return theme;
         };
@@ -196,7 +196,7 @@ private Q_SLOTS:
             results.question = u"Where?"_s;
             results.phase = u"open"_s;
             results.answers = {{u"Here"_s, 3}, {u"There"_s, 1}};
-            return std::make_unique<TfrmResults>(*m_service, m_http, results);
+            return std::make_unique<TfrmResults>(*m_clients, m_http, results);
         };
         m_windows[u"schedule"_s] = [] { return std::make_unique<TfrmSchedule>(); };
         m_windows[u"settings with sites"_s] = [this, folder] {
@@ -205,13 +205,13 @@ private Q_SLOTS:
             settings->setSites(*m_sites, [](const QString&) { return false; });
             return settings;
         };
-        m_windows[u"recently deleted"_s] = [this] { return std::make_unique<TfrmTrash>(*m_service); };
+        m_windows[u"recently deleted"_s] = [this] { return std::make_unique<TfrmTrash>(m_clients->trash); };
         m_windows[u"import from WP-Polls"_s] = [this] {
-            return std::make_unique<TfrmWpImport>(*m_service, u"https://www.example.com/polls"_s);
+            return std::make_unique<TfrmWpImport>(*m_clients, u"https://www.example.com/polls"_s);
         };
         m_windows[u"framing"_s] = [this] {
-            m_framing = std::make_unique<TFramingClient>(*m_service, m_settings.webserver);
-            m_service->setTextEncoding(TTextEncoding::Windows1252); // no status request before the reply below
+            m_framing = std::make_unique<TFramingClient>(m_clients->transport);
+            m_clients->polls.setTextEncoding(TTextEncoding::Windows1252); // no status request before the reply below
             m_server.enqueue(200, "\"framing\",\"self\",\"owner\"^\"origin\",\"https://a.example\"^OK");
             auto dialog = std::make_unique<TfrmFraming>(*m_framing);
             (void)dialog->load();
@@ -219,7 +219,7 @@ private Q_SLOTS:
         };
         m_windows[u"discard votes"_s] = [this] {
             return std::make_unique<TfrmDiscardPreview>(
-                *m_service, u"4"_s, QStringList{u"2026-12-14 18:00:00"_s, u"2026-12-14 19:00:00"_s});
+                m_clients->integrity, u"4"_s, QStringList{u"2026-12-14 18:00:00"_s, u"2026-12-14 19:00:00"_s});
         };
         m_windows[u"restore"_s] = [] {
             return std::make_unique<TfrmRestore>(TfrmRestore::Purpose::Restore, u"A backup"_s, true);

@@ -6,7 +6,7 @@
 #include "files/SiteStore.h"
 #include "service/BackupDocument.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -45,7 +45,7 @@ private:
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     QString m_tag;
     std::unique_ptr<TfrmMain> m_window;
@@ -55,7 +55,7 @@ void TestSitesLive::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
-    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
+    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
     m_tag = QString::number(QRandomGenerator::global()->generate());
 }
 
@@ -64,9 +64,9 @@ void TestSitesLive::cleanupTestCase()
     m_window.reset();
     // What this run made leaves no trace, in the list or in the trash.
     const QStringList ids = tagged();
-    if (!ids.isEmpty() && m_service->DeletePolls(ids.join(u','))) {
+    if (!ids.isEmpty() && m_clients->polls.DeletePolls(ids.join(u','))) {
         qint64 purged = 0;
-        (void)m_service->PurgeTrash(ids.join(u','), purged);
+        (void)m_clients->trash.purge(ids.join(u','), purged);
     }
 }
 
@@ -74,7 +74,7 @@ QStringList TestSitesLive::idsOf(const QString& title)
 {
     QList<TPollRow> rows;
     QStringList ids;
-    if (m_service->ListPolls(rows)) {
+    if (m_clients->polls.ListPolls(rows)) {
         for (const TPollRow& row : rows) {
             if (row.title == title)
                 ids.append(row.pollId);
@@ -87,7 +87,7 @@ QStringList TestSitesLive::tagged()
 {
     QList<TPollRow> rows;
     QStringList ids;
-    if (m_service->ListPolls(rows)) {
+    if (m_clients->polls.ListPolls(rows)) {
         for (const TPollRow& row : rows) {
             if (row.title.endsWith(m_tag))
                 ids.append(row.pollId);
@@ -123,7 +123,7 @@ void TestSitesLive::backupTrashCopyAndRestore()
         r.poll_status = true;
         r.theme_id = u"1"_s;
         r.pollanswers = {u"Caf\u00e9"_s, u"Home"_s};
-        QCOMPARE(m_service->AddPoll(r), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(r), srOk);
     }
     const QString doomedId = idsOf(doomed).value(0);
     QVERIFY(!doomedId.isEmpty());

@@ -5,14 +5,14 @@
 // menu and of the list's own menu, then does the same in each window that opens, and checks each window (each page of
 // its tabs) as it appears; the test then names the windows it must have reached.
 #include "GuiTestUtil.h"
-#include "PollServerEnv.h"
 #include "Mnemonics.h"
+#include "PollServerEnv.h"
 #include "TextFit.h"
 #include "files/ProgramLanguage.h"
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -22,15 +22,15 @@
 #include <QFile>
 #include <QMap>
 #include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -328,7 +328,8 @@ void TestTextFit::initTestCase()
     m_settings.webserver = m_env.url;
     m_settings.dbpassword = m_env.dbPassword;
     HttpClient http;
-    TPollService service(http, m_settings);
+    TSiteClients clients(http, m_settings);
+    TPollService& service = clients.polls;
     TPollRecord poll;
     poll.poll_title = QStringLiteral("Text fit ") + QString::number(QDateTime::currentMSecsSinceEpoch());
     poll.poll_width = 200;
@@ -344,7 +345,7 @@ void TestTextFit::initTestCase()
     QFile backup(m_backupFile);
     QVERIFY(backup.open(QIODevice::WriteOnly));
     TBackupSummary summary;
-    QCOMPARE(service.BackupSite({}, true, backup, summary), TInsightStatus::Ok);
+    QCOMPARE(clients.backups.backup({}, true, backup, summary), TFeatureStatus::Ok);
     backup.close();
     QString error;
     const QString folder = m_dir.path() + u'/';

@@ -2,9 +2,9 @@
 // the choice in Settings beats the system's, and English stays the source.
 #include "files/ProgramLanguage.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
-#include "ui/dialogs/FTrash.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FSettings.h"
+#include "ui/dialogs/FTrash.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -189,8 +189,8 @@ void TestTranslations::daysTakeTheirPluralForm()
     QCOMPARE(InstallProgramLanguage(language), language == u"en" ? QString() : language);
     HttpClient http;
     TConnectionSettings settings;
-    TPollService service(http, settings);
-    TfrmTrash trash(service);
+    TSiteClients clients(http, settings);
+    TfrmTrash trash(clients.trash);
     auto* spin = trash.findChild<QSpinBox*>(u"spnDays"_s);
     QVERIFY(spin);
     spin->setValue(days);

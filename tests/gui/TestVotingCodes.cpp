@@ -4,7 +4,7 @@
 #include "FakeHttpServer.h"
 #include "LiveSite.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/CodeSheet.h"
 #include "ui/dialogs/FVotingCodes.h"
 #include "ui/widgets/MsgMain.h"
@@ -49,7 +49,7 @@ private:
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     QString m_title;
     QString m_pollId;
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY2(!QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty(), "zbarimg (zbar-tools) is needed");
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty(), "pdftoppm (poppler-utils) is needed");
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
         m_title = u"Board election #"_s + QString::number(QRandomGenerator::global()->generate());
         TPollRecord poll;
         poll.poll_title = m_title;
@@ -75,9 +75,9 @@ private Q_SLOTS:
         poll.poll_status = true;
         poll.theme_id = u"1"_s;
         poll.pollanswers = QStringList{u"Ada"_s, u"Grace"_s};
-        QCOMPARE(m_service->AddPoll(poll), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(poll), srOk);
         QList<TPollRow> rows;
-        QVERIFY(m_service->ListPolls(rows));
+        QVERIFY(m_clients->polls.ListPolls(rows));
         for (const TPollRow& row : rows) {
             if (row.title == m_title)
                 m_pollId = row.pollId;
@@ -87,19 +87,19 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_service && !m_pollId.isEmpty() && m_service->DeletePolls(m_pollId)) {
+        if (m_clients && !m_pollId.isEmpty() && m_clients->polls.DeletePolls(m_pollId)) {
             qint64 purged = 0;
-            (void)m_service->PurgeTrash(m_pollId, purged);
+            (void)m_clients->trash.purge(m_pollId, purged);
         }
     }
 
     // 14 codes: a sheet of two pages (12 and 2), every QR code the personal link of a code made.
     void makeExportAndPrint()
     {
-        TfrmVotingCodes dialog(*m_service, m_env.url, m_pollId, m_title);
+        TfrmVotingCodes dialog(m_clients->codes, m_env.url, m_pollId, m_title);
         QString chosen;
         dialog.setFileChooser([&chosen](QWidget*, const QString&, const QString&, const QString&) { return chosen; });
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         dialog.show();
         QVERIFY(child<QLabel>(dialog, "lblCounts")->text().contains(u"open"_s));
         QVERIFY(!child<QPushButton>(dialog, "btnPrint")->isEnabled());
@@ -177,8 +177,8 @@ private Q_SLOTS:
     // Typed as people type it; and codes nobody saved keep the dialog open until the owner says so.
     void revokeAndCloseGuard()
     {
-        TfrmVotingCodes dialog(*m_service, m_env.url, m_pollId, m_title);
-        QCOMPARE(dialog.load(), TInsightStatus::Ok);
+        TfrmVotingCodes dialog(m_clients->codes, m_env.url, m_pollId, m_title);
+        QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         dialog.show();
         const qint64 made = dialog.counts().made;
         QVERIFY(made > 0);
@@ -213,9 +213,9 @@ private Q_SLOTS:
         settings.webserver = server.url();
         settings.dbpassword = u"secret"_s;
         HttpClient http;
-        TPollService service(http, settings);
-        TfrmVotingCodes dialog(service, settings.webserver, u"7"_s, u"Old"_s);
-        QCOMPARE(dialog.load(), TInsightStatus::NotSupported);
+        TSiteClients clients(http, settings);
+        TfrmVotingCodes dialog(clients.codes, settings.webserver, u"7"_s, u"Old"_s);
+        QCOMPARE(dialog.load(), TFeatureStatus::NotSupported);
         QVERIFY2(child<QLabel>(dialog, "lblNote")->text().contains(u"Newer poll scripts add voting codes"_s),
                  qPrintable(child<QLabel>(dialog, "lblNote")->text()));
         QVERIFY(!child<QPushButton>(dialog, "btnMake")->isEnabled());

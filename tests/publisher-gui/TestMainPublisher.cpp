@@ -104,7 +104,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         MsgMain::setAutoAnswer(true, MsgMain::Answer::Ok);
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
 
     void init()

@@ -5,7 +5,7 @@
 #include "FormVoter.h"
 #include "LiveSite.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/widgets/MsgMain.h"
@@ -35,7 +35,7 @@ class TestIntegrityLive : public QObject
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     QString m_pollId;    // its vote came at once: suspicious
     QString m_calmId;    // its vote came after the form was read
     QStringList m_extra; // polls of single cases
@@ -56,10 +56,10 @@ class TestIntegrityLive : public QObject
         r.poll_status = true;
         r.theme_id = u"1"_s;
         r.pollanswers = {u"One"_s, u"Two"_s};
-        if (m_service->AddPoll(r) != srOk)
+        if (m_clients->polls.AddPoll(r) != srOk)
             return {};
         QList<TPollRow> rows;
-        if (!m_service->ListPolls(rows))
+        if (!m_clients->polls.ListPolls(rows))
             return {};
         for (const TPollRow& row : rows) {
             if (row.title == r.poll_title)
@@ -72,7 +72,7 @@ class TestIntegrityLive : public QObject
     QList<qint64> counts(const QString& pollId)
     {
         TPollResults results;
-        if (m_service->GetResults(pollId, results) != TInsightStatus::Ok || results.answers.size() != 2)
+        if (m_clients->insight.results(pollId, results) != TFeatureStatus::Ok || results.answers.size() != 2)
             return {};
         return {results.voters, results.answers.at(0).votes, results.answers.at(1).votes};
     }
@@ -81,7 +81,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
 
         m_pollId = addPoll(u"at once"_s);
         m_calmId = addPoll(u"calm"_s);
@@ -90,10 +90,10 @@ private Q_SLOTS:
         QVERIFY(vote(m_calmId, 0, 2100)); // past the 2 s a form must be read for
 
         TPollIntegrity integrity;
-        const TInsightStatus status = m_service->GetIntegrity(m_pollId, integrity);
-        m_supported = status != TInsightStatus::NotSupported;
+        const TFeatureStatus status = m_clients->integrity.get(m_pollId, integrity);
+        m_supported = status != TFeatureStatus::NotSupported;
         if (!m_supported)
-            QVERIFY(m_service->lastError().startsWith(u"Newer poll scripts add vote integrity"_s));
+            QVERIFY(m_clients->polls.lastError().startsWith(u"Newer poll scripts add vote integrity"_s));
     }
 
     // Each vote as the scripts count it, and nothing that could be an address.
@@ -101,7 +101,7 @@ private Q_SLOTS:
     {
         SKIP_WITHOUT_INTEGRITY();
         TPollIntegrity r;
-        QCOMPARE(m_service->GetIntegrity(m_pollId, r), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.get(m_pollId, r), TFeatureStatus::Ok);
         QCOMPARE(r.pollId, m_pollId);
         QCOMPARE(r.mode, u"adaptive"_s); // never set
         QCOMPARE(r.ballots, 1);
@@ -116,25 +116,25 @@ private Q_SLOTS:
         QVERIFY(!r.timeZone.isEmpty());
         QVERIFY(r.discards.isEmpty());
 
-        QCOMPARE(m_service->GetIntegrity(m_calmId, r), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.get(m_calmId, r), TFeatureStatus::Ok);
         QCOMPARE(r.ballots, 1);
         QCOMPARE(r.suspicious, 0);
         QCOMPARE(r.hours.size(), 1);
         QCOMPARE(r.hours.first().suspicious, 0);
         QCOMPARE(r.networks.first().suspicious, 0);
-        QCOMPARE(m_service->GetIntegrity(u"4000000000"_s, r), TInsightStatus::NotFound);
+        QCOMPARE(m_clients->integrity.get(u"4000000000"_s, r), TFeatureStatus::NotFound);
     }
 
     void modeRoundTrip()
     {
         SKIP_WITHOUT_INTEGRITY();
         for (const QString& mode : {u"always"_s, u"off"_s, u"adaptive"_s}) {
-            QCOMPARE(m_service->SetIntegrityMode(m_pollId, mode), TInsightStatus::Ok);
+            QCOMPARE(m_clients->integrity.setMode(m_pollId, mode), TFeatureStatus::Ok);
             TPollIntegrity r;
-            QCOMPARE(m_service->GetIntegrity(m_pollId, r), TInsightStatus::Ok);
+            QCOMPARE(m_clients->integrity.get(m_pollId, r), TFeatureStatus::Ok);
             QCOMPARE(r.mode, mode);
         }
-        QCOMPARE(m_service->SetIntegrityMode(u"4000000000"_s, u"off"_s), TInsightStatus::NotFound);
+        QCOMPARE(m_clients->integrity.setMode(u"4000000000"_s, u"off"_s), TFeatureStatus::NotFound);
     }
 
     // Nothing suspicious: nothing discarded and nothing recorded; an unknown discard cannot be undone.
@@ -143,16 +143,16 @@ private Q_SLOTS:
         SKIP_WITHOUT_INTEGRITY();
         QString id = u"untouched"_s;
         qint64 votes = -1;
-        QCOMPARE(m_service->DiscardSuspicious(m_calmId, id, votes), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.discardSuspicious(m_calmId, id, votes), TFeatureStatus::Ok);
         QVERIFY(id.isEmpty());
         QCOMPARE(votes, 0);
         QCOMPARE(counts(m_calmId), (QList<qint64>{1, 1, 0}));
         TPollIntegrity r;
-        QCOMPARE(m_service->GetIntegrity(m_calmId, r), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.get(m_calmId, r), TFeatureStatus::Ok);
         QVERIFY(r.discards.isEmpty());
         QCOMPARE(r.discarded, 0);
-        QCOMPARE(m_service->UndoDiscard(m_calmId, u"999999999"_s), TInsightStatus::NotFound);
-        QVERIFY(m_service->lastError().contains(u"already undone"_s));
+        QCOMPARE(m_clients->integrity.undoDiscard(m_calmId, u"999999999"_s), TFeatureStatus::NotFound);
+        QVERIFY(m_clients->polls.lastError().contains(u"already undone"_s));
     }
 
     // The suspicious vote leaves the counts and its voter with the discard, and comes back with the undo.
@@ -162,12 +162,12 @@ private Q_SLOTS:
         QCOMPARE(counts(m_pollId), (QList<qint64>{1, 0, 1}));
         QString id;
         qint64 votes = 0;
-        QCOMPARE(m_service->DiscardSuspicious(m_pollId, id, votes), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.discardSuspicious(m_pollId, id, votes), TFeatureStatus::Ok);
         QVERIFY(!id.isEmpty());
         QCOMPARE(votes, 1);
         QCOMPARE(counts(m_pollId), (QList<qint64>{0, 0, 0}));
         TPollIntegrity r;
-        QCOMPARE(m_service->GetIntegrity(m_pollId, r), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.get(m_pollId, r), TFeatureStatus::Ok);
         QCOMPARE(r.suspicious, 0);
         QCOMPARE(r.discarded, 1);
         QCOMPARE(r.ballots, 1); // ballots that arrived stay
@@ -178,19 +178,19 @@ private Q_SLOTS:
 
         // Nothing left to take out: no second discard.
         QString again = u"untouched"_s;
-        QCOMPARE(m_service->DiscardSuspicious(m_pollId, again, votes), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.discardSuspicious(m_pollId, again, votes), TFeatureStatus::Ok);
         QVERIFY(again.isEmpty());
         QCOMPARE(votes, 0);
 
-        QCOMPARE(m_service->UndoDiscard(m_pollId, id), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.undoDiscard(m_pollId, id), TFeatureStatus::Ok);
         QCOMPARE(counts(m_pollId), (QList<qint64>{1, 0, 1}));
-        QCOMPARE(m_service->GetIntegrity(m_pollId, r), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.get(m_pollId, r), TFeatureStatus::Ok);
         QCOMPARE(r.suspicious, 1); // suspicious again
         QCOMPARE(r.discarded, 0);
         QCOMPARE(r.discards.size(), 1);
         QVERIFY(!r.discards.first().active);
-        QCOMPARE(m_service->UndoDiscard(m_pollId, id), TInsightStatus::NotFound);
-        QCOMPARE(m_service->UndoDiscard(m_calmId, id), TInsightStatus::NotFound); // another poll's discard
+        QCOMPARE(m_clients->integrity.undoDiscard(m_pollId, id), TFeatureStatus::NotFound);
+        QCOMPARE(m_clients->integrity.undoDiscard(m_calmId, id), TFeatureStatus::NotFound); // another poll's discard
     }
 
     // The window reads integrity on every refresh; its discard and undo go to the scripts and the counts
@@ -199,8 +199,8 @@ private Q_SLOTS:
     {
         SKIP_WITHOUT_INTEGRITY();
         TPollResults results;
-        QCOMPARE(m_service->GetResults(m_pollId, results), TInsightStatus::Ok);
-        TfrmResults window(*m_service, *m_http, results);
+        QCOMPARE(m_clients->insight.results(m_pollId, results), TFeatureStatus::Ok);
+        TfrmResults window(*m_clients, *m_http, results);
         window.show();
         QSignalSpy refreshed(&window, &TfrmResults::refreshed);
         window.findChild<QPushButton*>(u"btnRefresh"_s)->click();
@@ -253,21 +253,21 @@ private Q_SLOTS:
         SKIP_WITHOUT_INTEGRITY();
         QString id;
         qint64 votes = 0;
-        QCOMPARE(m_service->DiscardSuspicious(m_pollId, id, votes), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.discardSuspicious(m_pollId, id, votes), TFeatureStatus::Ok);
         QCOMPARE(votes, 1);
         TPollRecord record;
-        QVERIFY(m_service->GetPoll(m_pollId, record));
+        QVERIFY(m_clients->polls.GetPoll(m_pollId, record));
         record.poll_status = false;
-        QCOMPARE(m_service->EditPoll(record, false), srOk);
+        QCOMPARE(m_clients->polls.EditPoll(record, false), srOk);
 
-        QCOMPARE(m_service->UndoDiscard(m_pollId, id), TInsightStatus::PollClosed);
-        QVERIFY(m_service->lastError().contains(u"no longer takes votes"_s));
+        QCOMPARE(m_clients->integrity.undoDiscard(m_pollId, id), TFeatureStatus::PollClosed);
+        QVERIFY(m_clients->polls.lastError().contains(u"no longer takes votes"_s));
         QCOMPARE(counts(m_pollId), (QList<qint64>{0, 0, 0}));
 
         TPollResults results;
-        QCOMPARE(m_service->GetResults(m_pollId, results), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.results(m_pollId, results), TFeatureStatus::Ok);
         QVERIFY(!results.active);
-        TfrmResults window(*m_service, *m_http, results);
+        TfrmResults window(*m_clients, *m_http, results);
         window.show();
         QSignalSpy refreshed(&window, &TfrmResults::refreshed);
         window.findChild<QPushButton*>(u"btnRefresh"_s)->click();
@@ -288,7 +288,7 @@ private Q_SLOTS:
         m_extra.append(id);
         QVERIFY(vote(id, 1)); // at once: "fast"
         TDiscardPreview p;
-        QCOMPARE(m_service->PreviewDiscard(id, {}, p), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.previewDiscard(id, {}, p), TFeatureStatus::Ok);
         QCOMPARE(p.votes, 1);
         QCOMPARE(p.blocks.size(), 1);
         QCOMPARE(p.answers.size(), 2);
@@ -297,38 +297,39 @@ private Q_SLOTS:
         for (const TCountOf& r : p.reasons)
             fast = r.key == u"fast" ? r.votes : fast;
         QCOMPARE(fast, 1);
-        QCOMPARE(m_service->PreviewDiscard(id, {{u"surge"_s}}, p), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.previewDiscard(id, {{u"surge"_s}}, p), TFeatureStatus::Ok);
         QCOMPARE(p.votes, 0); // a surge is taken only when named, and there is none
 
         const TDiscardFilters onlyFast{{u"fast"_s}, {}, {p.answers.at(1).id}};
         QString discardId;
         qint64 votes = 0;
         bool changed = false;
-        QCOMPARE(m_service->PreviewDiscard(id, onlyFast, p), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.previewDiscard(id, onlyFast, p), TFeatureStatus::Ok);
         QCOMPARE(p.votes, 1);
         TDiscardPreview wrong = p;
         wrong.votes = 2;
-        QCOMPARE(m_service->DiscardLimited(id, onlyFast, wrong, discardId, votes, changed), TInsightStatus::Failed);
+        QCOMPARE(m_clients->integrity.discardLimited(id, onlyFast, wrong, discardId, votes, changed),
+                 TFeatureStatus::Failed);
         QVERIFY(changed);
         QCOMPARE(counts(id), (QList<qint64>{1, 0, 1}));
-        QCOMPARE(m_service->DiscardLimited(id, onlyFast, p, discardId, votes, changed), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.discardLimited(id, onlyFast, p, discardId, votes, changed), TFeatureStatus::Ok);
         QVERIFY(!changed);
         QCOMPARE(votes, 1);
         QCOMPARE(counts(id), (QList<qint64>{0, 0, 0}));
         TPollIntegrity r;
-        QCOMPARE(m_service->GetIntegrity(id, r), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.get(id, r), TFeatureStatus::Ok);
         QCOMPARE(r.discards.size(), 1);
         QCOMPARE(r.discards.first().filters.reasons, QStringList{u"fast"_s});
         QCOMPARE(r.discards.first().filters.answers, onlyFast.answers);
         QVERIFY(r.discards.first().undoable);
-        QCOMPARE(m_service->UndoDiscard(id, discardId), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.undoDiscard(id, discardId), TFeatureStatus::Ok);
         QCOMPARE(counts(id), (QList<qint64>{1, 0, 1}));
 
         TPollSpread spread;
-        QCOMPARE(m_service->GetSpread(id, spread), TInsightStatus::Ok);
+        QCOMPARE(m_clients->integrity.spread(id, spread), TFeatureStatus::Ok);
         QCOMPARE(spread.answers.size(), 2);
         QCOMPARE(spread.blockCount, 1);
-        QCOMPARE(m_service->GetSpread(u"4000000000"_s, spread), TInsightStatus::NotFound);
+        QCOMPARE(m_clients->integrity.spread(u"4000000000"_s, spread), TFeatureStatus::NotFound);
     }
 
     // Scripts without integrity: the window says what newer scripts add and keeps everything else.
@@ -337,10 +338,10 @@ private Q_SLOTS:
         if (m_supported)
             QSKIP("These scripts have vote integrity.");
         TPollResults results;
-        QCOMPARE(m_service->GetResults(m_pollId, results), TInsightStatus::Ok);
-        TfrmResults window(*m_service, *m_http, results);
+        QCOMPARE(m_clients->insight.results(m_pollId, results), TFeatureStatus::Ok);
+        TfrmResults window(*m_clients, *m_http, results);
         TPollIntegrity none;
-        window.showIntegrity(m_service->GetIntegrity(m_pollId, none), none, m_service->lastError());
+        window.showIntegrity(m_clients->integrity.get(m_pollId, none), none, m_clients->polls.lastError());
         window.show();
         QVERIFY(window.findChild<QLabel*>(u"lblIntegrityNote"_s)->isVisible());
         QSignalSpy refreshed(&window, &TfrmResults::refreshed);
@@ -354,8 +355,8 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         for (const QString& id : QStringList{m_pollId, m_calmId} + m_extra) {
-            if (m_service && !id.isEmpty())
-                QVERIFY(m_service->DeletePolls(id));
+            if (m_clients && !id.isEmpty())
+                QVERIFY(m_clients->polls.DeletePolls(id));
         }
     }
 };

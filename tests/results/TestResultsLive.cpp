@@ -5,8 +5,8 @@
 #include "LiveSite.h"
 #include "PhpServer.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
 #include "service/ResultsCsv.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/dialogs/FSchedule.h"
@@ -79,14 +79,14 @@ class TestResultsLive : public QObject
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     QString m_title;
     QString m_pollId;
 
     QString idOf(const QString& title)
     {
         QList<TPollRow> rows;
-        if (!m_service->ListPolls(rows))
+        if (!m_clients->polls.ListPolls(rows))
             return {};
         for (const TPollRow& row : rows) {
             if (row.title == title)
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
 
         m_title = unique(u"Caf\u00e9, \"quoted\" poll"_s);
         TPollRecord r;
@@ -149,7 +149,7 @@ private Q_SLOTS:
         r.poll_status = true;
         r.theme_id = u"1"_s;
         r.pollanswers = {u"Cr\u00e8me, br\u00fbl\u00e9e"_s, u"Say \"cheese\""_s, u"Plain"_s};
-        QCOMPARE(m_service->AddPoll(r), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(r), srOk);
         m_pollId = idOf(m_title);
         QVERIFY(!m_pollId.isEmpty());
         QVERIFY(vote(m_pollId, 0));
@@ -158,7 +158,7 @@ private Q_SLOTS:
     void resultsAndTheirCsv()
     {
         TPollResults r;
-        QCOMPARE(m_service->GetResults(m_pollId, r), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.results(m_pollId, r), TFeatureStatus::Ok);
         QCOMPARE(r.title, m_title);
         QCOMPARE(r.voters, 1);
         QCOMPARE(r.answers.size(), 3);
@@ -177,7 +177,7 @@ private Q_SLOTS:
                      "\",\"Where,\r\n\"\"when\"\"?\",Voters,1,\r\n");
 
         QList<TResultRow> all;
-        QCOMPARE(m_service->GetAllResults(all), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.allResults(all), TFeatureStatus::Ok);
         QStringList mine;
         for (const TResultRow& row : all) {
             if (row.pollId == m_pollId)
@@ -196,13 +196,13 @@ private Q_SLOTS:
         r.poll_status = true;
         r.theme_id = u"1"_s;
         r.pollanswers = {u"春, 夏"_s, u"نعم"_s, u"🌮"_s};
-        QCOMPARE(m_service->AddPoll(r), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(r), srOk);
         const QString pollId = idOf(title);
         QVERIFY(!pollId.isEmpty());
         QVERIFY(vote(pollId, 1));
 
         TPollResults results;
-        QCOMPARE(m_service->GetResults(pollId, results), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.results(pollId, results), TFeatureStatus::Ok);
         QCOMPARE(results.title, title);
         QCOMPARE(results.question, r.poll_question);
         QCOMPARE(results.answers.size(), 3);
@@ -215,20 +215,20 @@ private Q_SLOTS:
         QVERIFY(csv.contains(",\xF0\x9F\x8C\xAE,0,0.0\r\n"));
 
         QList<TResultRow> all;
-        QCOMPARE(m_service->GetAllResults(all), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.allResults(all), TFeatureStatus::Ok);
         QStringList mine;
         for (const TResultRow& row : all) {
             if (row.pollId == pollId)
                 mine.append(row.title + u'|' + row.answer);
         }
         QCOMPARE(mine, (QStringList{title + u"|春, 夏"_s, title + u"|نعم"_s, title + u"|🌮"_s}));
-        QVERIFY(m_service->DeletePolls(pollId));
+        QVERIFY(m_clients->polls.DeletePolls(pollId));
     }
 
     void scheduleRoundTrip()
     {
         TPollSchedule s;
-        QCOMPARE(m_service->GetSchedule(m_pollId, s), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.schedule(m_pollId, s), TFeatureStatus::Ok);
         QVERIFY(s.opens.isEmpty());
         QCOMPARE(s.results, u"after"_s);
         QVERIFY(!s.timeZone.isEmpty());
@@ -239,21 +239,21 @@ private Q_SLOTS:
         later.opens = now.addDays(1).toString(u"yyyy-MM-dd HH:mm:ss"_s);
         later.closes = now.addDays(2).toString(u"yyyy-MM-dd HH:mm:ss"_s);
         later.results = u"never"_s;
-        QCOMPARE(m_service->SetSchedule(m_pollId, later), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.setSchedule(m_pollId, later), TFeatureStatus::Ok);
         TPollSchedule back;
-        QCOMPARE(m_service->GetSchedule(m_pollId, back), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.schedule(m_pollId, back), TFeatureStatus::Ok);
         QVERIFY(back.sameSettings(later));
         QList<QPair<QString, QString>> phases;
-        QCOMPARE(m_service->ListPhases(phases), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.phases(phases), TFeatureStatus::Ok);
         QVERIFY(phases.contains(qMakePair(m_pollId, u"scheduled"_s)));
 
         TPollSchedule reversed = later;
         std::swap(reversed.opens, reversed.closes);
-        QCOMPARE(m_service->SetSchedule(m_pollId, reversed), TInsightStatus::Failed);
-        QVERIFY2(m_service->lastError().contains(u"poll_closes"_s), qPrintable(m_service->lastError()));
-        QCOMPARE(m_service->SetSchedule(u"4000000000"_s, later), TInsightStatus::NotFound);
+        QCOMPARE(m_clients->insight.setSchedule(m_pollId, reversed), TFeatureStatus::Failed);
+        QVERIFY2(m_clients->polls.lastError().contains(u"poll_closes"_s), qPrintable(m_clients->polls.lastError()));
+        QCOMPARE(m_clients->insight.setSchedule(u"4000000000"_s, later), TFeatureStatus::NotFound);
         TPollResults none;
-        QCOMPARE(m_service->GetResults(u"4000000000"_s, none), TInsightStatus::NotFound);
+        QCOMPARE(m_clients->insight.results(u"4000000000"_s, none), TFeatureStatus::NotFound);
     }
 
     // Scheduled in the status column; the window shows the counts, refreshes on F5, saves CSV and PNG.
@@ -271,7 +271,7 @@ private Q_SLOTS:
         });
 
         TPollIntegrity probe;
-        const bool integrityMissing = m_service->GetIntegrity(m_pollId, probe) == TInsightStatus::NotSupported;
+        const bool integrityMissing = m_clients->integrity.get(m_pollId, probe) == TFeatureStatus::NotSupported;
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
             auto* results = qobject_cast<TfrmResults*>(QApplication::activeModalWidget());
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
             // Changed on the server meanwhile; F5 brings it in.
             TPollSchedule open;
-            QCOMPARE(m_service->SetSchedule(m_pollId, open), TInsightStatus::Ok);
+            QCOMPARE(m_clients->insight.setSchedule(m_pollId, open), TFeatureStatus::Ok);
             QSignalSpy refreshed(results, &TfrmResults::refreshed);
             QTest::keyClick(results, Qt::Key_F5);
             QVERIFY(refreshed.count() == 1 || refreshed.wait(10000));
@@ -322,7 +322,7 @@ private Q_SLOTS:
     {
         QStringList themeLines;
         QStringList themeIds;
-        m_service->ListThemes(themeLines);
+        m_clients->polls.ListThemes(themeLines);
         QVERIFY(!themeLines.isEmpty());
         const QString title = unique(u"Scheduled, in the editor"_s);
         const QDateTime opens(QDate(2031, 3, 30), QTime(2, 30), Qt::UTC);
@@ -338,7 +338,7 @@ private Q_SLOTS:
             });
         };
         {
-            TfrmPoll editor(*m_service, themeLines, themeIds);
+            TfrmPoll editor(*m_clients, themeLines, themeIds);
             editor.findChild<QLineEdit*>(u"edtPollTitle"_s)->setText(title);
             QString zone;
             onSchedule([&](QWidget* d) {
@@ -361,15 +361,15 @@ private Q_SLOTS:
         const QString id = idOf(title);
         QVERIFY(!id.isEmpty());
         TPollSchedule s;
-        QCOMPARE(m_service->GetSchedule(id, s), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.schedule(id, s), TFeatureStatus::Ok);
         QCOMPARE(s.opens, u"2031-03-30 02:30:00"_s);
         QVERIFY(s.closes.isEmpty());
         QCOMPARE(s.results, u"never"_s);
 
         TPollRecord record;
-        QVERIFY(m_service->GetPoll(id, record));
+        QVERIFY(m_clients->polls.GetPoll(id, record));
         {
-            TfrmPoll editor(*m_service, themeLines, themeIds);
+            TfrmPoll editor(*m_clients, themeLines, themeIds);
             editor.loadPoll(record);
             QString shownOpens;
             onSchedule([&](QWidget* d) {
@@ -382,10 +382,10 @@ private Q_SLOTS:
             editor.findChild<QPushButton*>(u"btnOk"_s)->click();
             QCOMPARE(editor.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(m_service->GetSchedule(id, s), TInsightStatus::Ok);
+        QCOMPARE(m_clients->insight.schedule(id, s), TFeatureStatus::Ok);
         QVERIFY(s.opens.isEmpty());
         QCOMPARE(s.results, u"always"_s);
-        QVERIFY(m_service->DeletePolls(id));
+        QVERIFY(m_clients->polls.DeletePolls(id));
     }
 
     // Older scripts answer "INVALID action": the client says so, the program offers what it had.
@@ -400,15 +400,16 @@ private Q_SLOTS:
 
         TConnectionSettings settings = m_settings;
         settings.webserver = older.url();
-        TPollService service(*m_http, settings);
+        TSiteClients clients(*m_http, settings);
+        TPollService& service = clients.polls;
         QVERIFY(service.TestConnection());
         TPollResults r;
-        QCOMPARE(service.GetResults(m_pollId, r), TInsightStatus::NotSupported);
+        QCOMPARE(clients.insight.results(m_pollId, r), TFeatureStatus::NotSupported);
         QVERIFY(service.lastError().contains(u"older"_s));
         QList<QPair<QString, QString>> phases;
-        QCOMPARE(service.ListPhases(phases), TInsightStatus::NotSupported);
+        QCOMPARE(clients.insight.phases(phases), TFeatureStatus::NotSupported);
         QList<TResultRow> rows;
-        QCOMPARE(service.GetAllResults(rows), TInsightStatus::NotSupported);
+        QCOMPARE(clients.insight.allResults(rows), TFeatureStatus::NotSupported);
 
         QTemporaryDir folder;
         std::unique_ptr<TfrmMain> window = startWindow(older.url(), folder.path());
@@ -425,8 +426,8 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (m_service && !m_pollId.isEmpty())
-            QVERIFY(m_service->DeletePolls(m_pollId));
+        if (m_clients && !m_pollId.isEmpty())
+            QVERIFY(m_clients->polls.DeletePolls(m_pollId));
     }
 };
 

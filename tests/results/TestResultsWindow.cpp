@@ -6,7 +6,7 @@
 #include "FakeHttpServer.h"
 #include "files/ProgramLanguage.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/widgets/MsgMain.h"
@@ -95,11 +95,11 @@ class TestResultsWindow : public QObject
     FakeHttpServer m_server;
     HttpClient m_http;
     TConnectionSettings m_settings;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
 
     std::unique_ptr<TfrmResults> open(const TPollResults& results)
     {
-        auto window = std::make_unique<TfrmResults>(*m_service, m_http, results);
+        auto window = std::make_unique<TfrmResults>(*m_clients, m_http, results);
         window->resize(760, 560);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -113,7 +113,7 @@ class TestResultsWindow : public QObject
     {
         m_server.enqueue(200, "INVALID action");
         TDiscardPreview preview;
-        QCOMPARE(m_service->PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
+        QCOMPARE(m_clients->integrity.previewDiscard(u"7"_s, {}, preview), TFeatureStatus::NotSupported);
         m_server.clearRequests();
     }
 
@@ -130,12 +130,12 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
         MsgMain::setAutoAnswer(true, MsgMain::Answer::Cancel);
         QVERIFY(m_server.start());
         m_settings.webserver = m_server.url();
         m_settings.dbpassword = u"secret"_s;
-        m_service = std::make_unique<TPollService>(m_http, m_settings);
+        m_clients = std::make_unique<TSiteClients>(m_http, m_settings);
     }
 
     void init()
@@ -143,7 +143,7 @@ private Q_SLOTS:
         m_server.clearRequests();
         MsgMain::clearShown();
         // What the service learned of the scripts stays with the test that taught it.
-        m_service = std::make_unique<TPollService>(m_http, m_settings);
+        m_clients = std::make_unique<TSiteClients>(m_http, m_settings);
     }
 
     void cleanup()
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void countsInTheLocalesGrouping()
     {
         std::unique_ptr<TfrmResults> window = open(bigPoll());
-        window->showIntegrity(TInsightStatus::Ok, canned());
+        window->showIntegrity(TFeatureStatus::Ok, canned());
         auto views = window->findChildren<QChartView*>();
         QCOMPARE(views.size(), 3);
         auto* tabs = window->findChild<QTabWidget*>(u"pgcResults"_s);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         auto* tabs = window->findChild<QTabWidget*>(u"pgcResults"_s);
         auto* hours = window->findChild<QWidget*>(u"stsHours"_s);
         QVERIFY(!tabs->isTabVisible(tabs->indexOf(hours))); // nothing known yet
-        window->showIntegrity(TInsightStatus::Ok, canned());
+        window->showIntegrity(TFeatureStatus::Ok, canned());
         QVERIFY(tabs->isTabVisible(tabs->indexOf(hours)));
         QVERIFY(!window->findChild<QLabel*>(u"lblIntegrityNote"_s)->isVisible());
         auto* networks = window->findChild<QTreeWidget*>(u"lvwNetworks"_s);
@@ -269,7 +269,7 @@ private Q_SLOTS:
     void olderScripts()
     {
         std::unique_ptr<TfrmResults> window = open(bigPoll());
-        window->showIntegrity(TInsightStatus::NotSupported, {});
+        window->showIntegrity(TFeatureStatus::NotSupported, {});
         auto* note = window->findChild<QLabel*>(u"lblIntegrityNote"_s);
         QVERIFY(note->isVisible());
         QVERIFY(note->text().startsWith(u"Newer poll scripts add vote integrity"_s));
@@ -292,7 +292,7 @@ private Q_SLOTS:
     void discardIsConfirmed()
     {
         std::unique_ptr<TfrmResults> window = open(bigPoll());
-        window->showIntegrity(TInsightStatus::Ok, canned(false));
+        window->showIntegrity(TFeatureStatus::Ok, canned(false));
         auto* discard = window->findChild<QPushButton*>(u"btnDiscard"_s);
         QVERIFY(discard->isEnabled());
 
@@ -366,7 +366,7 @@ private Q_SLOTS:
         TPollIntegrity integrity = canned();
         integrity.suspicious = votes;
         integrity.discards.first().votes = votes;
-        window->showIntegrity(TInsightStatus::Ok, integrity);
+        window->showIntegrity(TFeatureStatus::Ok, integrity);
         MsgMain::setNextAnswer(MsgMain::Answer::Cancel);
         window->findChild<QPushButton*>(u"btnDiscard"_s)->click();
         QVERIFY2(MsgMain::lastText().startsWith(discard), qPrintable(MsgMain::lastText()));
@@ -428,7 +428,7 @@ private Q_SLOTS:
         TPollResults results = bigPoll(phase);
         results.active = active;
         std::unique_ptr<TfrmResults> window = open(results);
-        window->showIntegrity(TInsightStatus::Ok, canned(activeDiscard));
+        window->showIntegrity(TFeatureStatus::Ok, canned(activeDiscard));
         auto* undo = window->findChild<QPushButton*>(u"btnUndoDiscard"_s);
         QCOMPARE(undo->isEnabled(), offered);
         if (!offered)
@@ -454,7 +454,7 @@ private Q_SLOTS:
         TPollIntegrity integrity = canned();
         integrity.discards.first().undoable = false;
         integrity.discards.first().filters = {{u"surge"_s}, {u"w000bb02"_s}, {u"31"_s}, u"2026-12-14 18:00:00"_s, {}};
-        window->showIntegrity(TInsightStatus::Ok, integrity);
+        window->showIntegrity(TFeatureStatus::Ok, integrity);
         TPollSpread spread;
         spread.blockCount = 1000;
         spread.wideCount = 3;
@@ -462,7 +462,7 @@ private Q_SLOTS:
         spread.wide = {{u"w000cc01"_s, 1000, 200, 5}, {u"w000bb02"_s, 250, 12, 0}};
         spread.answers = {{u"31"_s, u"North"_s}, {u"32"_s, u"South"_s}};
         spread.hours = {{u"2026-12-14 18:00:00"_s, u"32"_s, 40, 0}, {u"2026-12-14 19:00:00"_s, u"31"_s, 800, 12}};
-        window->showSpread(TInsightStatus::Ok, spread);
+        window->showSpread(TFeatureStatus::Ok, spread);
         auto* label = window->findChild<QLabel*>(u"lblSpread"_s);
         QCOMPARE(label->text(),
                  u"Networks with votes: 1,000  \u00b7  Wider networks: 3  \u00b7  Votes of a poll-wide surge "
@@ -486,7 +486,7 @@ private Q_SLOTS:
         QVERIFY(window->findChild<QPushButton*>(u"btnUndoDiscard"_s)->toolTip().contains(u"erased"_s));
         QVERIFY(Mnemonics::clashes(Mnemonics::shown(window.get())).isEmpty());
 
-        window->showSpread(TInsightStatus::NotSupported, {});
+        window->showSpread(TFeatureStatus::NotSupported, {});
         QVERIFY(label->text().startsWith(u"Newer poll scripts add the votes per wider network"_s));
         QVERIFY(!wide->isVisible());
         QVERIFY(!hours->isVisible());
@@ -498,7 +498,7 @@ private Q_SLOTS:
     void discardIsPreviewed()
     {
         std::unique_ptr<TfrmResults> window = open(bigPoll());
-        window->showIntegrity(TInsightStatus::Ok, canned(false));
+        window->showIntegrity(TFeatureStatus::Ok, canned(false));
         m_server.enqueue(200, "\"preview\",\"7\",\"224\",\"2026-12-14 18:00:00\",\"2026-12-14 19:00:00\",\"2\",\"1\"^"
                               "\"block\",\"3f9a01c2\",\"w000cc01\",\"220\"^\"block\",\"0b77e410\",\"\",\"4\"^"
                               "\"wide\",\"w000cc01\",\"220\"^\"answer\",\"31\",\"North\",\"200\"^"
@@ -579,11 +579,11 @@ private Q_SLOTS:
     void surgeReviewedFromItsHour()
     {
         std::unique_ptr<TfrmResults> window = open(bigPoll());
-        window->showIntegrity(TInsightStatus::Ok, canned());
+        window->showIntegrity(TFeatureStatus::Ok, canned());
         TPollSpread spread;
         spread.answers = {{u"31"_s, u"North"_s}, {u"32"_s, u"South"_s}};
         spread.hours = {{u"2026-12-14 19:00:00"_s, u"31"_s, 800, 12}};
-        window->showSpread(TInsightStatus::Ok, spread);
+        window->showSpread(TFeatureStatus::Ok, spread);
         window->findChild<QTabWidget*>(u"pgcResults"_s)->setCurrentWidget(window->findChild<QWidget*>(u"stsIntegrity"_s));
         auto* hours = window->findChild<QTreeWidget*>(u"lvwAnswerHours"_s);
         QTRY_VERIFY(hours->isVisible());

@@ -8,7 +8,7 @@
 #include "files/SettingsFile.h"
 #include "service/ConnectionCheck.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FSettings.h"
 #include "ui/widgets/MsgMain.h"
 
@@ -160,33 +160,34 @@ private Q_SLOTS:
         // A vote through the site's front end records the key its voters are hashed with; a poll page on the
         // other makes a key of its own.
         const TConnectionSettings good = settings(m_env.url, m_env.dbPassword);
-        TPollService goodSite(http, good);
+        TSiteClients goodSite(http, good);
         TPollRecord poll;
         poll.poll_title = u"keyless front end "_s + QString::number(QDateTime::currentMSecsSinceEpoch());
         poll.poll_status = true;
         poll.poll_question = u"Which?"_s;
         poll.theme_id = u"1"_s;
         poll.pollanswers = QStringList{u"Yes"_s, u"No"_s};
-        QCOMPARE(goodSite.AddPoll(poll), srOk);
+        QCOMPARE(goodSite.polls.AddPoll(poll), srOk);
         QList<TPollRow> rows;
-        QVERIFY(goodSite.ListPolls(rows));
+        QVERIFY(goodSite.polls.ListPolls(rows));
         const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const TPollRow& r) { return r.title == poll.poll_title; });
         QVERIFY(row != rows.cend());
         QVERIFY(FormVoter::vote(http, m_env.url, row->pollId, 0, FormVoter::Sender::OlderBrowser));
         QVERIFY(http.get(site.url() + u"/pollshow.php?poll_id="_s + row->pollId).ok);
 
         const TConnectionSettings s = settings(site.url(), m_env.dbPassword);
-        TPollService service(http, s);
+        TSiteClients clients(http, s);
+        TPollService& service = clients.polls;
         const TConnectionReport report = RunConnectionCheck(service, s);
         // Given the key, the front end's next report takes its note back, for the suites after this one.
         QFile::remove(site.folder() + u"/pollkey.php"_s);
         QVERIFY(QFile::copy(m_env.webRoot + u"/pollkey.php"_s, site.folder() + u"/pollkey.php"_s));
         TPollIntegrity integrity;
-        QCOMPARE(service.GetIntegrity(row->pollId, integrity), TInsightStatus::Ok);
-        QCOMPARE(goodSite.GetIntegrity(row->pollId, integrity), TInsightStatus::Ok);
+        QCOMPARE(clients.integrity.get(row->pollId, integrity), TFeatureStatus::Ok);
+        QCOMPARE(goodSite.integrity.get(row->pollId, integrity), TFeatureStatus::Ok);
         for (const TKeylessFrontEnd& k : integrity.keyless)
             QVERIFY(k.frontEnd != report.status.frontEnd);
-        QVERIFY(goodSite.DeletePolls(row->pollId));
+        QVERIFY(goodSite.polls.DeletePolls(row->pollId));
         QVERIFY2(report.ok, qPrintable(report.text()));
         QCOMPARE(report.status.voterKey, u"N"_s);
         QVERIFY(!report.status.frontEnd.isEmpty());

@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 
 class TestFramingLive : public QObject
 {
@@ -26,15 +26,15 @@ private Q_SLOTS:
         settings.dbpassword = env.dbPassword;
         HttpClient http;
         TPollService service(http, settings);
-        TFramingClient client(service, settings.webserver);
+        TFramingClient client(service.transport());
         TSiteFraming before;
-        QCOMPARE(client.Get(before), TInsightStatus::Ok);
+        QCOMPARE(client.Get(before), TFeatureStatus::Ok);
 
         QCOMPARE(client.Set(u"self"_s,
                             {u"https://Www.Example.com/"_s, u"https://*.example.org"_s, u"http://127.0.0.2:8080"_s}),
-                 TInsightStatus::Ok);
+                 TFeatureStatus::Ok);
         TSiteFraming after;
-        QCOMPARE(client.Get(after), TInsightStatus::Ok);
+        QCOMPARE(client.Get(after), TFeatureStatus::Ok);
         QCOMPARE(after.policy, u"self"_s);
         QCOMPARE(after.source, u"owner"_s);
         QCOMPARE(after.origins,
@@ -43,12 +43,12 @@ private Q_SLOTS:
         QStringList many;
         for (int i = 0; i < 60; ++i)
             many.append(u"https://site%1.example-of-a-long-name.com"_s.arg(i));
-        QCOMPARE(client.Set(u"self"_s, many), TInsightStatus::Failed);
+        QCOMPARE(client.Set(u"self"_s, many), TFeatureStatus::Failed);
         QVERIFY2(client.lastError().startsWith(u"The scripts refused the list"_s), qPrintable(client.lastError()));
-        QCOMPARE(client.Get(after), TInsightStatus::Ok);
+        QCOMPARE(client.Get(after), TFeatureStatus::Ok);
         QCOMPARE(after.origins.size(), 3);
 
-        QCOMPARE(client.Set(before.policy, before.origins), TInsightStatus::Ok);
+        QCOMPARE(client.Set(before.policy, before.origins), TFeatureStatus::Ok);
     }
 };
 

@@ -3,7 +3,7 @@
 #include "FormVoter.h"
 #include "LiveSite.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -58,12 +58,12 @@ private:
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
 
     QString idOf(const QString& title)
     {
         QList<TPollRow> rows;
-        if (!m_service->ListPolls(rows))
+        if (!m_clients->polls.ListPolls(rows))
             return {};
         for (const TPollRow& row : rows) {
             if (row.title == title)
@@ -90,17 +90,17 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error)); }
+    void initTestCase() { QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error)); }
 
     void connectionTest()
     {
-        QVERIFY(m_service->TestConnection());
+        QVERIFY(m_clients->polls.TestConnection());
         TConnectionSettings wrong = m_settings;
         wrong.dbpassword += u"x"_s;
         TPollService other(*m_http, wrong);
         QVERIFY(!other.TestConnection());
         QVERIFY(other.lastError().contains(u"password"_s));
-        QCOMPARE(m_service->PostAction(99, {}, false), u"INVALID action"_s);
+        QCOMPARE(m_clients->polls.PostAction(99, {}, false), u"INVALID action"_s);
     }
 
     void pollRoundTrip_data()
@@ -144,11 +144,11 @@ private Q_SLOTS:
         sent.poll_type = 2;
         sent.poll_headerurl = u"https://example.org/?a=1&b=2"_s;
         sent.poll_footerimg = u"http://example.org/f.png"_s;
-        QCOMPARE(m_service->AddPoll(sent), srOk);
-        QCOMPARE(m_service->AddPoll(sent), srRecordConflict);
+        QCOMPARE(m_clients->polls.AddPoll(sent), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(sent), srRecordConflict);
 
         QList<TPollRow> rows;
-        QVERIFY(m_service->ListPolls(rows));
+        QVERIFY(m_clients->polls.ListPolls(rows));
         const auto row =
             std::find_if(rows.cbegin(), rows.cend(), [&](const TPollRow& r) { return r.title == nfc(title); });
         QVERIFY(row != rows.cend());
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(row->active);
 
         TPollRecord got;
-        QVERIFY(m_service->GetPoll(row->pollId, got));
+        QVERIFY(m_clients->polls.GetPoll(row->pollId, got));
         QCOMPARE(got.poll_id, row->pollId);
         QCOMPARE(got.poll_title, nfc(title));
         QCOMPARE(got.poll_desc, nfc(description));
@@ -173,42 +173,42 @@ private Q_SLOTS:
 
         got.poll_status = false;
         got.poll_title += u" (edited)"_s;
-        QCOMPARE(m_service->EditPoll(got, false), srOk);
+        QCOMPARE(m_clients->polls.EditPoll(got, false), srOk);
         TPollRecord edited;
-        QVERIFY(m_service->GetPoll(row->pollId, edited));
+        QVERIFY(m_clients->polls.GetPoll(row->pollId, edited));
         QCOMPARE(edited.poll_title, got.poll_title);
         QVERIFY(!edited.poll_status);
-        QVERIFY(m_service->DeletePolls(row->pollId));
-        QVERIFY(!m_service->GetPoll(row->pollId, edited));
+        QVERIFY(m_clients->polls.DeletePolls(row->pollId));
+        QVERIFY(!m_clients->polls.GetPoll(row->pollId, edited));
     }
 
     void updateConflicts()
     {
         TPollRecord gone = newPoll(u"gone"_s);
         gone.poll_id = u"4000000000"_s;
-        QCOMPARE(m_service->EditPoll(gone, true), srRecordConflict);
+        QCOMPARE(m_clients->polls.EditPoll(gone, true), srRecordConflict);
         TPollRecord bad = newPoll(u"bad theme"_s);
         bad.theme_id = u"999999"_s;
-        QCOMPARE(m_service->AddPoll(bad), srFailed);
+        QCOMPARE(m_clients->polls.AddPoll(bad), srFailed);
         TThemeRecord theme = newTheme(u"missing"_s);
         theme.at(TThemeRecord::Id) = u"999999"_s;
-        QCOMPARE(m_service->EditTheme(theme), srRecordConflict);
+        QCOMPARE(m_clients->polls.EditTheme(theme), srRecordConflict);
     }
 
     void themes()
     {
         QStringList lines;
-        QVERIFY(m_service->ListThemes(lines));
+        QVERIFY(m_clients->polls.ListThemes(lines));
         QVERIFY(lines.size() >= 5);
         const QString first = ThemeTitleOfLine(lines.first());
-        QCOMPARE(m_service->AddTheme(newTheme(first)), srRecordConflict);
+        QCOMPARE(m_clients->polls.AddTheme(newTheme(first)), srRecordConflict);
 
         const QString title = unique(u"Bright, \"new\" ^ & more"_s);
         TThemeRecord theme = newTheme(title);
         theme.at(TThemeRecord::Id) = ThemeIdOfLine(lines.first());
-        QCOMPARE(m_service->AddTheme(theme), srOk);
+        QCOMPARE(m_clients->polls.AddTheme(theme), srOk);
         QStringList after;
-        QVERIFY(m_service->ListThemes(after));
+        QVERIFY(m_clients->polls.ListThemes(after));
         QCOMPARE(after.size(), lines.size() + 1);
         for (qsizetype i = 0; i < after.size(); ++i)
             QCOMPARE(ThemeIdOfLine(after.at(i)), QString::number(i + 1));
@@ -219,8 +219,8 @@ private Q_SLOTS:
 
         parsed.record.at(TThemeRecord::AnswFontSize) = u"14"_s;
         parsed.record.at(TThemeRecord::BtnText) = u"Vote, now!"_s;
-        QCOMPARE(m_service->EditTheme(parsed.record), srOk);
-        QVERIFY(m_service->ListThemes(after));
+        QCOMPARE(m_clients->polls.EditTheme(parsed.record), srOk);
+        QVERIFY(m_clients->polls.ListThemes(after));
         const TParsedThemeLine changed = ParseThemeLine(after.last());
         QCOMPARE(changed.record.values, parsed.record.values);
 
@@ -228,29 +228,29 @@ private Q_SLOTS:
         parsed.record.at(TThemeRecord::Desc) = unique(u"Тема 🗳"_s);
         parsed.record.at(TThemeRecord::BtnText) = u"Głosuj, صوّت"_s;
         parsed.record.at(TThemeRecord::QuestFont) = u"メイリオ"_s;
-        QCOMPARE(m_service->EditTheme(parsed.record), srOk);
-        QVERIFY(m_service->ListThemes(after));
+        QCOMPARE(m_clients->polls.EditTheme(parsed.record), srOk);
+        QVERIFY(m_clients->polls.ListThemes(after));
         QCOMPARE(ParseThemeLine(after.last()).record.values, parsed.record.values);
     }
 
     void answersChangedDropsVotes()
     {
         const QString title = unique(u"votes"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(title)), srOk);
         const QString id = idOf(title);
         QVERIFY(vote(id, 1));
         QCOMPARE(votes(id), (QList<int>{0, 1}));
 
         TPollRecord record;
-        QVERIFY(m_service->GetPoll(id, record));
+        QVERIFY(m_clients->polls.GetPoll(id, record));
         record.poll_question = u"Still which one?"_s;
-        QCOMPARE(m_service->EditPoll(record, false), srOk);
+        QCOMPARE(m_clients->polls.EditPoll(record, false), srOk);
         QCOMPARE(votes(id), (QList<int>{0, 1}));
 
         record.pollanswers = QStringList{u"Red"_s, u"Green"_s, u"Blue"_s};
-        QCOMPARE(m_service->EditPoll(record, true), srOk);
+        QCOMPARE(m_clients->polls.EditPoll(record, true), srOk);
         QCOMPARE(votes(id), (QList<int>{0, 0, 0}));
-        QVERIFY(m_service->GetPoll(id, record));
+        QVERIFY(m_clients->polls.GetPoll(id, record));
         QCOMPARE(record.pollanswers, (QStringList{u"Red"_s, u"Green"_s, u"Blue"_s}));
         QVERIFY2(vote(id, 2), "the voters of the old answers may vote again");
         QCOMPARE(votes(id), (QList<int>{0, 0, 1}));
@@ -260,28 +260,28 @@ private Q_SLOTS:
     {
         const QString a = unique(u"delete a"_s);
         const QString b = unique(u"delete b"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(a)), srOk);
-        QCOMPARE(m_service->AddPoll(newPoll(b)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(a)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(b)), srOk);
         const QString idA = idOf(a);
         const QString idB = idOf(b);
         QVERIFY(vote(idA, 0));
         QVERIFY(vote(idB, 1));
-        QVERIFY(m_service->DeletePolls(idA + u","_s + idB));
+        QVERIFY(m_clients->polls.DeletePolls(idA + u","_s + idB));
         QVERIFY(idOf(a).isEmpty() && idOf(b).isEmpty());
         QCOMPARE(m_http->get(m_env.url + u"/pollresults.php?poll_id="_s + idA).status, 404L);
         // The same titles start again with no votes.
-        QCOMPARE(m_service->AddPoll(newPoll(a)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(a)), srOk);
         QCOMPARE(votes(idOf(a)), (QList<int>{0, 0}));
     }
 
     void deleteAll()
     {
-        QCOMPARE(m_service->AddPoll(newPoll(u"one of many"_s)), srOk);
-        QVERIFY(m_service->DeletePolls(u"all"_s));
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(u"one of many"_s)), srOk);
+        QVERIFY(m_clients->polls.DeletePolls(u"all"_s));
         QList<TPollRow> rows{TPollRow{}};
-        QVERIFY(m_service->ListPolls(rows));
+        QVERIFY(m_clients->polls.ListPolls(rows));
         QVERIFY(rows.isEmpty());
-        QCOMPARE(m_service->PostAction(5, {}, false), u"OK"_s);
+        QCOMPARE(m_clients->polls.PostAction(5, {}, false), u"OK"_s);
     }
 };
 

@@ -8,7 +8,7 @@
 #include "files/SecretStore.h"
 #include "files/SettingsFile.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ private:
     PollServerEnv m_env;
     TConnectionSettings m_settings;
     std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     bool m_trash = false; // the scripts have the trash and backups
     bool m_codes = false; // the scripts have voting codes
@@ -117,7 +117,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_service), qPrintable(m_env.error));
+        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
         QVERIFY(m_dir.isValid());
 
         // A data folder as the program leaves it: the current site and one more under sites/.
@@ -142,9 +142,9 @@ private Q_SLOTS:
         QVERIFY(saved.open(QIODevice::ReadOnly) && !saved.readAll().contains(m_env.dbPassword.toUtf8()));
 
         int days = 0;
-        m_trash = m_service->TrashPeriod(days) == TInsightStatus::Ok;
+        m_trash = m_clients->trash.period(days) == TFeatureStatus::Ok;
         TCodeCounts counts;
-        m_codes = m_service->GetCodeCounts(u"999999999"_s, counts) != TInsightStatus::NotSupported;
+        m_codes = m_clients->codes.counts(u"999999999"_s, counts) != TFeatureStatus::NotSupported;
     }
 
     void exitStatuses_data()
@@ -373,7 +373,7 @@ private Q_SLOTS:
     void resultsAsCsv()
     {
         const QString title = unique(u"csv"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(title)), srOk);
         const QString id = idOf(title);
         QVERIFY(FormVoter::vote(*m_http, m_env.url, id, 2, FormVoter::Sender::OlderBrowser));
         const Run r = live({u"results"_s});
@@ -382,14 +382,14 @@ private Q_SLOTS:
         QVERIFY2(r.out.contains(QByteArray(id.toUtf8() + ',' + title.toUtf8() +
                                            ",\"Caf\xC3\xA9, \"\"quoted\"\" ^ & more?\",\xC3\x80 peine,1,")),
                  r.out.constData());
-        QVERIFY(m_service->DeletePolls(id));
+        QVERIFY(m_clients->polls.DeletePolls(id));
     }
 
     // The owner's texts in any script reach standard output as UTF-8, whatever the locale (cron runs in C).
     void listAndResultsInAnyScript()
     {
         const QString title = unique(u"Опрос 好き ما 🍕"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(title)), srOk);
         const QString id = idOf(title);
         QVERIFY(!id.isEmpty());
         qputenv("LC_ALL", "C");
@@ -400,7 +400,7 @@ private Q_SLOTS:
         QVERIFY2(list.out.contains(QByteArray('\t' + title.toUtf8() + '\n')), list.out.constData());
         QCOMPARE(results.status, 0);
         QVERIFY2(results.out.contains(QByteArray(id.toUtf8() + ',' + title.toUtf8() + ',')), results.out.constData());
-        QVERIFY(m_service->DeletePolls(id));
+        QVERIFY(m_clients->polls.DeletePolls(id));
     }
 
     // Backup, "Delete All", purge, restore: the same polls under the same ids, with their counts.
@@ -410,8 +410,8 @@ private Q_SLOTS:
             QSKIP("the scripts on this server predate backups");
         const QString a = unique(u"kept a"_s);
         const QString b = unique(u"kept b"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(a)), srOk);
-        QCOMPARE(m_service->AddPoll(newPoll(b)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(a)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(b)), srOk);
         QVERIFY(FormVoter::vote(*m_http, m_env.url, idOf(a), 1, FormVoter::Sender::OlderBrowser));
         const QStringList before = listed();
         const QByteArray results = live({u"results"_s}).out;
@@ -424,7 +424,7 @@ private Q_SLOTS:
         const QJsonObject full = jsonOf(m_dir.filePath(u"full.json"_s));
         QCOMPARE(full.value(u"polls"_s).toArray().size(), before.size());
 
-        QVERIFY(m_service->DeletePolls(u"all"_s));
+        QVERIFY(m_clients->polls.DeletePolls(u"all"_s));
         QVERIFY(listed().isEmpty());
         r = live({u"trash"_s, u"list"_s});
         QCOMPARE(r.status, 0);
@@ -445,7 +445,7 @@ private Q_SLOTS:
 
         // In place of what is there: the extra poll goes to the trash, and can come back from it.
         const QString extra = unique(u"extra"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(extra)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(extra)), srOk);
         const QString extraId = idOf(extra);
         r = live({u"restore"_s, u"full.json"_s, u"--replace"_s, u"--no-counts"_s});
         QVERIFY2(r.status == 0, r.err.constData());
@@ -462,7 +462,7 @@ private Q_SLOTS:
         if (!m_trash)
             QSKIP("the scripts on this server predate backups");
         const QString title = unique(u"piece"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(title)), srOk);
         QCOMPARE(live({u"backup"_s, u"one.json"_s}).status, 0);
         QJsonObject doc = jsonOf(m_dir.filePath(u"one.json"_s));
         QJsonObject templ;
@@ -495,7 +495,7 @@ private Q_SLOTS:
                 ids.append(line.section(u'\t', 0, 0));
         }
         QCOMPARE(ids.size(), kPolls);
-        QVERIFY(m_service->DeletePolls(ids.join(u',') + u',' + idOf(title)));
+        QVERIFY(m_clients->polls.DeletePolls(ids.join(u',') + u',' + idOf(title)));
         QCOMPARE(live({u"trash"_s, u"purge"_s, ids.join(u',')}).status, 0);
     }
 
@@ -504,9 +504,9 @@ private Q_SLOTS:
         if (!m_trash)
             QSKIP("the scripts on this server predate the trash");
         const QString title = unique(u"trashed"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(title)), srOk);
         const QString id = idOf(title);
-        QVERIFY(m_service->DeletePolls(id));
+        QVERIFY(m_clients->polls.DeletePolls(id));
         Run r = live({u"trash"_s, u"list"_s});
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.contains("keeps deleted polls for"));
@@ -516,7 +516,7 @@ private Q_SLOTS:
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, "restored poll " + id.toUtf8() + '\n');
         QCOMPARE(idOf(title), id);
-        QVERIFY(m_service->DeletePolls(id));
+        QVERIFY(m_clients->polls.DeletePolls(id));
         r = live({u"trash"_s, u"purge"_s, id});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QByteArray("purged 1 polls\n"));
@@ -535,7 +535,7 @@ private Q_SLOTS:
         if (!m_codes)
             QSKIP("the scripts on this server predate voting codes");
         const QString title = unique(u"closed"_s);
-        QCOMPARE(m_service->AddPoll(newPoll(title)), srOk);
+        QCOMPARE(m_clients->polls.AddPoll(newPoll(title)), srOk);
         const QString id = idOf(title);
         Run r = live({u"codes"_s, id, u"new"_s, u"5"_s});
         QCOMPARE(r.status, 0);
@@ -554,7 +554,7 @@ private Q_SLOTS:
         r = live({u"codes"_s, id, u"revoke"_s, u"ZZZZ-ZZZZ-ZZZZ"_s});
         QCOMPARE(r.status, 9);
         QVERIFY2(r.err.contains("no voting code ZZZZ-ZZZZ-ZZZZ"), r.err.constData());
-        QVERIFY(m_service->DeletePolls(id));
+        QVERIFY(m_clients->polls.DeletePolls(id));
     }
 };
 

@@ -3,7 +3,7 @@
 #include "FakeHttpServer.h"
 #include "service/HttpClient.h"
 #include "service/PollCodes.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QTest>
 
@@ -11,9 +11,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using Call = std::function<TInsightStatus(TPollService&)>;
+using Call = std::function<TFeatureStatus(TSiteClients&)>;
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Site
     FakeHttpServer server;
     HttpClient http;
     TConnectionSettings settings;
-    std::unique_ptr<TPollService> service;
+    std::unique_ptr<TSiteClients> clients;
 
     bool start()
     {
@@ -38,32 +38,32 @@ struct Site
             return false;
         settings.webserver = server.url();
         settings.dbpassword = u"secret"_s;
-        service = std::make_unique<TPollService>(http, settings);
+        clients = std::make_unique<TSiteClients>(http, settings);
         return true;
     }
 };
 
 Call make(int count)
 {
-    return [count](TPollService& s) {
+    return [count](TSiteClients& s) {
         QStringList codes;
-        return s.MakeCodes(u"7"_s, count, codes);
+        return s.codes.make(u"7"_s, count, codes);
     };
 }
 
 Call counts()
 {
-    return [](TPollService& s) {
+    return [](TSiteClients& s) {
         TCodeCounts c;
-        return s.GetCodeCounts(u"7"_s, c);
+        return s.codes.counts(u"7"_s, c);
     };
 }
 
 Call revoke(const QString& code)
 {
-    return [code](TPollService& s) {
+    return [code](TSiteClients& s) {
         TCodeCounts c;
-        return s.RevokeCode(u"7"_s, code, c);
+        return s.codes.revoke(u"7"_s, code, c);
     };
 }
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
 
     void parseMade_data()
@@ -177,35 +177,35 @@ private Q_SLOTS:
         QTest::addColumn<Call>("call");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("fields"); // empty: nothing sent
-        QTest::addColumn<TInsightStatus>("status");
+        QTest::addColumn<TFeatureStatus>("status");
         QTest::addColumn<QString>("message");
         const QByteArray two = "\"code\",\"7K3M-Q9TD-X2HB\"^\"code\",\"0000-ZZZZ-1111\"^OK";
         const QByteArray counted = "\"codes\",\"7\",\"2\",\"0\",\"1\"^OK";
-        QTest::newRow("make") << make(2) << two << QByteArray("action=44&poll_id=7&count=2&end") << TInsightStatus::Ok
+        QTest::newRow("make") << make(2) << two << QByteArray("action=44&poll_id=7&count=2&end") << TFeatureStatus::Ok
                               << QString();
         QTest::newRow("make, fewer than asked") << make(3) << two << QByteArray("action=44&poll_id=7&count=3&end")
-                                                << TInsightStatus::Failed << u"could not be read"_s;
-        QTest::newRow("make none") << make(0) << two << QByteArray() << TInsightStatus::Failed << u"Between 1 and"_s;
-        QTest::newRow("make too many") << make(10001) << two << QByteArray() << TInsightStatus::Failed
+                                                << TFeatureStatus::Failed << u"could not be read"_s;
+        QTest::newRow("make none") << make(0) << two << QByteArray() << TFeatureStatus::Failed << u"Between 1 and"_s;
+        QTest::newRow("make too many") << make(10001) << two << QByteArray() << TFeatureStatus::Failed
                                        << u"Between 1 and 10000"_s;
         QTest::newRow("make, older scripts")
             << make(2) << QByteArray("INVALID action") << QByteArray("action=44&poll_id=7&count=2&end")
-            << TInsightStatus::NotSupported << u"Newer poll scripts add voting codes"_s;
+            << TFeatureStatus::NotSupported << u"Newer poll scripts add voting codes"_s;
         QTest::newRow("make, poll gone") << make(2) << QByteArray("DON'T EXIST RECORD")
-                                         << QByteArray("action=44&poll_id=7&count=2&end") << TInsightStatus::NotFound
+                                         << QByteArray("action=44&poll_id=7&count=2&end") << TFeatureStatus::NotFound
                                          << u"no longer exists"_s;
-        QTest::newRow("counts") << counts() << counted << QByteArray("action=45&poll_id=7&end") << TInsightStatus::Ok
+        QTest::newRow("counts") << counts() << counted << QByteArray("action=45&poll_id=7&end") << TFeatureStatus::Ok
                                 << QString();
         QTest::newRow("counts, denied") << counts() << QByteArray("DENIED") << QByteArray("action=45&poll_id=7&end")
-                                        << TInsightStatus::Failed << u"does not match"_s;
+                                        << TFeatureStatus::Failed << u"does not match"_s;
         QTest::newRow("revoke, as typed")
             << revoke(u"7k3m q9td x2hb"_s) << counted << QByteArray("action=46&poll_id=7&code=7K3M-Q9TD-X2HB&end")
-            << TInsightStatus::Ok << QString();
+            << TFeatureStatus::Ok << QString();
         QTest::newRow("revoke, no such code") << revoke(u"7K3M-Q9TD-X2HB"_s) << QByteArray("DON'T EXIST RECORD")
                                               << QByteArray("action=46&poll_id=7&code=7K3M-Q9TD-X2HB&end")
-                                              << TInsightStatus::NotFound << u"no voting code 7K3M-Q9TD-X2HB"_s;
+                                              << TFeatureStatus::NotFound << u"no voting code 7K3M-Q9TD-X2HB"_s;
         QTest::newRow("revoke, not a code")
-            << revoke(u"hello"_s) << counted << QByteArray() << TInsightStatus::Failed << u"is not a voting code"_s;
+            << revoke(u"hello"_s) << counted << QByteArray() << TFeatureStatus::Failed << u"is not a voting code"_s;
     }
 
     void actions()
@@ -213,17 +213,17 @@ private Q_SLOTS:
         QFETCH(Call, call);
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, fields);
-        QFETCH(TInsightStatus, status);
+        QFETCH(TFeatureStatus, status);
         QFETCH(QString, message);
 
         Site site;
         QVERIFY(site.start());
         site.server.setDefaultReply({200, reply, {}, 0, false});
-        QCOMPARE(call(*site.service), status);
+        QCOMPARE(call(*site.clients), status);
         QCOMPARE(site.server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
             QCOMPARE(fieldsOf(site.server.requests().first()), fields);
-        QVERIFY2(site.service->lastError().contains(message), qPrintable(site.service->lastError()));
+        QVERIFY2(site.clients->polls.lastError().contains(message), qPrintable(site.clients->polls.lastError()));
     }
 
     // Once the site said it lacks codes, the run does not ask it again; another site is asked.
@@ -232,13 +232,13 @@ private Q_SLOTS:
         Site site;
         QVERIFY(site.start());
         site.server.setDefaultReply({200, "INVALID action", {}, 0, false});
-        QCOMPARE(make(2)(*site.service), TInsightStatus::NotSupported);
-        QVERIFY(site.service->codesKnownMissing());
-        QCOMPARE(counts()(*site.service), TInsightStatus::NotSupported);
-        QCOMPARE(revoke(u"7K3M-Q9TD-X2HB"_s)(*site.service), TInsightStatus::NotSupported);
+        QCOMPARE(make(2)(*site.clients), TFeatureStatus::NotSupported);
+        QVERIFY(site.clients->codes.knownMissing());
+        QCOMPARE(counts()(*site.clients), TFeatureStatus::NotSupported);
+        QCOMPARE(revoke(u"7K3M-Q9TD-X2HB"_s)(*site.clients), TFeatureStatus::NotSupported);
         QCOMPARE(site.server.requestCount(), 1);
         site.settings.webserver = site.server.url() + u"/other"_s;
-        QVERIFY(!site.service->codesKnownMissing());
+        QVERIFY(!site.clients->codes.knownMissing());
     }
 };
 

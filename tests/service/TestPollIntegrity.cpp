@@ -2,7 +2,7 @@
 // actions' fields and outcomes against a server whose replies the test sets byte for byte.
 #include "FakeHttpServer.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QTest>
 
@@ -10,9 +10,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using Call = std::function<TInsightStatus(TPollService&)>;
+using Call = std::function<TFeatureStatus(TSiteClients&)>;
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 
 namespace {
 
@@ -38,7 +38,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
     void parseIntegrity()
     {
@@ -261,45 +261,45 @@ private Q_SLOTS:
         QTest::addColumn<Call>("call");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("fields");
-        QTest::addColumn<TInsightStatus>("status");
+        QTest::addColumn<TFeatureStatus>("status");
         QTest::addColumn<QString>("message"); // part of lastError()
 
-        const Call get = [](TPollService& s) {
+        const Call get = [](TSiteClients& s) {
             TPollIntegrity r;
-            return s.GetIntegrity(u"7"_s, r);
+            return s.integrity.get(u"7"_s, r);
         };
-        const Call discard = [](TPollService& s) {
+        const Call discard = [](TSiteClients& s) {
             QString id;
             qint64 votes = 0;
-            return s.DiscardSuspicious(u"7"_s, id, votes);
+            return s.integrity.discardSuspicious(u"7"_s, id, votes);
         };
-        const Call setMode = [](TPollService& s) { return s.SetIntegrityMode(u"7"_s, u"always"_s); };
-        const Call undo = [](TPollService& s) { return s.UndoDiscard(u"7"_s, u"12"_s); };
+        const Call setMode = [](TSiteClients& s) { return s.integrity.setMode(u"7"_s, u"always"_s); };
+        const Call undo = [](TSiteClients& s) { return s.integrity.undoDiscard(u"7"_s, u"12"_s); };
         QTest::newRow("get") << get << kHead.toLatin1() + "OK" << QByteArray("action=26&poll_id=7&end")
-                             << TInsightStatus::Ok << QString();
+                             << TFeatureStatus::Ok << QString();
         QTest::newRow("get, garbled") << get << QByteArray("\"integrity\"^OK") << QByteArray("action=26&poll_id=7&end")
-                                      << TInsightStatus::Failed << u"could not be read"_s;
+                                      << TFeatureStatus::Failed << u"could not be read"_s;
         QTest::newRow("get, gone") << get << QByteArray("DON'T EXIST RECORD") << QByteArray("action=26&poll_id=7&end")
-                                   << TInsightStatus::NotFound << u"no longer exists"_s;
+                                   << TFeatureStatus::NotFound << u"no longer exists"_s;
         QTest::newRow("set mode") << setMode << QByteArray("OK")
-                                  << QByteArray("action=27&poll_id=7&poll_integrity=always&end") << TInsightStatus::Ok
+                                  << QByteArray("action=27&poll_id=7&poll_integrity=always&end") << TFeatureStatus::Ok
                                   << QString();
         QTest::newRow("set mode, refused") << setMode << QByteArray("INVALID poll_integrity")
                                            << QByteArray("action=27&poll_id=7&poll_integrity=always&end")
-                                           << TInsightStatus::Failed << u"vote integrity mode"_s;
+                                           << TFeatureStatus::Failed << u"vote integrity mode"_s;
         QTest::newRow("discard") << discard << QByteArray("\"3\",\"212\"^OK") << QByteArray("action=28&poll_id=7&end")
-                                 << TInsightStatus::Ok << QString();
+                                 << TFeatureStatus::Ok << QString();
         QTest::newRow("undo") << undo << QByteArray("OK") << QByteArray("action=29&poll_id=7&discard_id=12&end")
-                              << TInsightStatus::Ok << QString();
+                              << TFeatureStatus::Ok << QString();
         QTest::newRow("undo, poll closed")
             << undo << QByteArray("POLL CLOSED") << QByteArray("action=29&poll_id=7&discard_id=12&end")
-            << TInsightStatus::PollClosed << u"no longer takes votes"_s;
+            << TFeatureStatus::PollClosed << u"no longer takes votes"_s;
         QTest::newRow("undo, already undone")
             << undo << QByteArray("DON'T EXIST RECORD") << QByteArray("action=29&poll_id=7&discard_id=12&end")
-            << TInsightStatus::NotFound << u"already undone"_s;
+            << TFeatureStatus::NotFound << u"already undone"_s;
         QTest::newRow("undo, unsendable id")
-            << Call([](TPollService& s) { return s.UndoDiscard(u"7"_s, u"1\"2"_s); }) << QByteArray("OK")
-            << QByteArray() << TInsightStatus::Failed << u"could not be named"_s;
+            << Call([](TSiteClients& s) { return s.integrity.undoDiscard(u"7"_s, u"1\"2"_s); }) << QByteArray("OK")
+            << QByteArray() << TFeatureStatus::Failed << u"could not be named"_s;
         const TDiscardFilters surge{{u"surge"_s},
                                     {u"w000bb02"_s, u"0000aa01"_s},
                                     {u"31"_s},
@@ -307,52 +307,52 @@ private Q_SLOTS:
                                     u"2026-12-14 19:00:00"_s};
         const QByteArray surgeFields = "poll_id=7&reasons=surge&networks=w000bb02,0000aa01&answers=31&"
                                        "from=2026-12-14 18:00:00&to=2026-12-14 19:00:00";
-        const Call preview = [surge](TPollService& s) {
+        const Call preview = [surge](TSiteClients& s) {
             TDiscardPreview p;
-            return s.PreviewDiscard(u"7"_s, surge, p);
+            return s.integrity.previewDiscard(u"7"_s, surge, p);
         };
-        const Call limited = [surge](TPollService& s) {
+        const Call limited = [surge](TSiteClients& s) {
             QString id;
             qint64 votes = 0;
             bool changed = false;
             TDiscardPreview shown;
             shown.votes = 5;
             shown.lastId = u"901"_s;
-            const TInsightStatus status = s.DiscardLimited(u"7"_s, surge, shown, id, votes, changed);
-            return status == TInsightStatus::Ok && (id != u"3"_s || votes != 5) ? TInsightStatus::Failed : status;
+            const TFeatureStatus status = s.integrity.discardLimited(u"7"_s, surge, shown, id, votes, changed);
+            return status == TFeatureStatus::Ok && (id != u"3"_s || votes != 5) ? TFeatureStatus::Failed : status;
         };
         QTest::newRow("preview") << preview << QByteArray("\"preview\",\"7\",\"5\",\"\",\"\",\"1\",\"1\"^OK")
-                                 << QByteArray("action=41&" + surgeFields + "&end") << TInsightStatus::Ok << QString();
+                                 << QByteArray("action=41&" + surgeFields + "&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("preview, nothing limited")
-            << Call([](TPollService& s) {
+            << Call([](TSiteClients& s) {
                    TDiscardPreview p;
-                   return s.PreviewDiscard(u"7"_s, {}, p);
+                   return s.integrity.previewDiscard(u"7"_s, {}, p);
                })
             << QByteArray("\"preview\",\"7\",\"0\",\"\",\"\",\"0\",\"0\"^OK")
-            << QByteArray("action=41&poll_id=7&reasons=&networks=&answers=&from=&to=&end") << TInsightStatus::Ok
+            << QByteArray("action=41&poll_id=7&reasons=&networks=&answers=&from=&to=&end") << TFeatureStatus::Ok
             << QString();
-        QTest::newRow("preview, an address as network") << Call([](TPollService& s) {
+        QTest::newRow("preview, an address as network") << Call([](TSiteClients& s) {
             TDiscardPreview p;
-            return s.PreviewDiscard(u"7"_s, {{}, {u"10.0.0.1"_s}}, p);
-        }) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed
+            return s.integrity.previewDiscard(u"7"_s, {{}, {u"10.0.0.1"_s}}, p);
+        }) << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed
                                                         << u"could not be sent"_s;
         QTest::newRow("limited discard") << limited << QByteArray("\"3\",\"5\"^OK")
                                          << QByteArray("action=42&" + surgeFields + "&votes=5&upto=901&end")
-                                         << TInsightStatus::Ok << QString();
+                                         << TFeatureStatus::Ok << QString();
         QTest::newRow("limited discard, changed since the preview")
             << limited << QByteArray("CHANGED") << QByteArray("action=42&" + surgeFields + "&votes=5&upto=901&end")
-            << TInsightStatus::Failed << u"since the preview"_s;
-        QTest::newRow("spread") << Call([](TPollService& s) {
+            << TFeatureStatus::Failed << u"since the preview"_s;
+        QTest::newRow("spread") << Call([](TSiteClients& s) {
             TPollSpread p;
-            return s.GetSpread(u"7"_s, p);
+            return s.integrity.spread(u"7"_s, p);
         }) << QByteArray("\"spread\",\"7\",\"0\",\"0\",\"0\"^OK")
-                                << QByteArray("action=43&poll_id=7&end") << TInsightStatus::Ok << QString();
+                                << QByteArray("action=43&poll_id=7&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("undo, votes erased")
             << undo << QByteArray("VOTES GONE") << QByteArray("action=29&poll_id=7&discard_id=12&end")
-            << TInsightStatus::Failed << u"no longer kept"_s;
+            << TFeatureStatus::Failed << u"no longer kept"_s;
         QTest::newRow("set mode, unknown mode")
-            << Call([](TPollService& s) { return s.SetIntegrityMode(u"7"_s, u"sometimes"_s); }) << QByteArray("OK")
-            << QByteArray() << TInsightStatus::Failed << u"\"sometimes\""_s;
+            << Call([](TSiteClients& s) { return s.integrity.setMode(u"7"_s, u"sometimes"_s); }) << QByteArray("OK")
+            << QByteArray() << TFeatureStatus::Failed << u"\"sometimes\""_s;
     }
 
     void actions()
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QFETCH(Call, call);
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, fields);
-        QFETCH(TInsightStatus, status);
+        QFETCH(TFeatureStatus, status);
         QFETCH(QString, message);
 
         FakeHttpServer server;
@@ -370,12 +370,12 @@ private Q_SLOTS:
         TConnectionSettings settings;
         settings.webserver = server.url();
         settings.dbpassword = u"secret"_s;
-        TPollService service(http, settings);
-        QCOMPARE(call(service), status);
+        TSiteClients clients(http, settings);
+        QCOMPARE(call(clients), status);
         QCOMPARE(server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
             QCOMPARE(fieldsOf(server.requests().first()), fields);
-        QVERIFY2(service.lastError().contains(message), qPrintable(service.lastError()));
+        QVERIFY2(clients.transport.lastError().contains(message), qPrintable(clients.transport.lastError()));
     }
 
     // Older scripts: one plain sentence about what newer ones add, and the site is not asked again this run,
@@ -389,27 +389,28 @@ private Q_SLOTS:
         TConnectionSettings settings;
         settings.webserver = server.url();
         settings.dbpassword = u"secret"_s;
-        TPollService service(http, settings);
+        TSiteClients clients(http, settings);
+        TPollService& service = clients.polls;
         TPollIntegrity r;
-        QCOMPARE(service.GetIntegrity(u"7"_s, r), TInsightStatus::NotSupported);
+        QCOMPARE(clients.integrity.get(u"7"_s, r), TFeatureStatus::NotSupported);
         QVERIFY(service.lastError().startsWith(u"Newer poll scripts add vote integrity"_s));
-        QVERIFY(service.integrityKnownMissing());
+        QVERIFY(clients.integrity.knownMissing());
         QString id;
         qint64 votes = 0;
-        QCOMPARE(service.DiscardSuspicious(u"7"_s, id, votes), TInsightStatus::NotSupported);
-        QCOMPARE(service.SetIntegrityMode(u"7"_s, u"off"_s), TInsightStatus::NotSupported);
-        QCOMPARE(service.UndoDiscard(u"7"_s, u"1"_s), TInsightStatus::NotSupported);
+        QCOMPARE(clients.integrity.discardSuspicious(u"7"_s, id, votes), TFeatureStatus::NotSupported);
+        QCOMPARE(clients.integrity.setMode(u"7"_s, u"off"_s), TFeatureStatus::NotSupported);
+        QCOMPARE(clients.integrity.undoDiscard(u"7"_s, u"1"_s), TFeatureStatus::NotSupported);
         QVERIFY(service.lastError().startsWith(u"Newer poll scripts add vote integrity"_s));
         QCOMPARE(server.requestCount(), 1);
 
-        QVERIFY(service.discardViewKnownMissing());
+        QVERIFY(clients.integrity.discardViewKnownMissing());
         TDiscardPreview preview;
-        QCOMPARE(service.PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
+        QCOMPARE(clients.integrity.previewDiscard(u"7"_s, {}, preview), TFeatureStatus::NotSupported);
         QCOMPARE(server.requestCount(), 1);
 
         settings.webserver = server.url() + u"/other"_s;
-        QVERIFY(!service.integrityKnownMissing());
-        QCOMPARE(service.GetIntegrity(u"7"_s, r), TInsightStatus::NotSupported);
+        QVERIFY(!clients.integrity.knownMissing());
+        QCOMPARE(clients.integrity.get(u"7"_s, r), TFeatureStatus::NotSupported);
         QCOMPARE(server.requestCount(), 2);
     }
 
@@ -424,20 +425,21 @@ private Q_SLOTS:
         TConnectionSettings settings;
         settings.webserver = server.url();
         settings.dbpassword = u"secret"_s;
-        TPollService service(http, settings);
+        TSiteClients clients(http, settings);
+        TPollService& service = clients.polls;
         TDiscardPreview preview;
-        QCOMPARE(service.PreviewDiscard(u"7"_s, {}, preview), TInsightStatus::NotSupported);
+        QCOMPARE(clients.integrity.previewDiscard(u"7"_s, {}, preview), TFeatureStatus::NotSupported);
         QVERIFY2(service.lastError().startsWith(u"Newer poll scripts show what a discard takes"_s),
                  qPrintable(service.lastError()));
-        QVERIFY(service.discardViewKnownMissing());
-        QVERIFY(!service.integrityKnownMissing());
+        QVERIFY(clients.integrity.discardViewKnownMissing());
+        QVERIFY(!clients.integrity.knownMissing());
         TPollSpread spread;
-        QCOMPARE(service.GetSpread(u"7"_s, spread), TInsightStatus::NotSupported);
+        QCOMPARE(clients.integrity.spread(u"7"_s, spread), TFeatureStatus::NotSupported);
         QCOMPARE(server.requestCount(), 1);
         server.setDefaultReply({200, "\"9\",\"212\"^OK", {}, 0, false});
         QString id;
         qint64 votes = 0;
-        QCOMPARE(service.DiscardSuspicious(u"7"_s, id, votes), TInsightStatus::Ok);
+        QCOMPARE(clients.integrity.discardSuspicious(u"7"_s, id, votes), TFeatureStatus::Ok);
         QCOMPARE(votes, 212);
     }
 };

@@ -2,7 +2,7 @@
 // fields and outcomes against a server whose replies the test sets byte for byte.
 #include "FakeSite.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QTest>
 
@@ -10,9 +10,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using Call = std::function<TInsightStatus(TPollService&)>;
+using Call = std::function<TFeatureStatus(TSiteClients&)>;
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 
 namespace {
 
@@ -110,100 +110,104 @@ private Q_SLOTS:
         QTest::addColumn<Call>("call");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("fields"); // empty: nothing sent
-        QTest::addColumn<TInsightStatus>("status");
+        QTest::addColumn<TFeatureStatus>("status");
         QTest::addColumn<QString>("message"); // part of lastError()
 
-        const Call get = [](TPollService& s) {
+        const Call get = [](TSiteClients& s) {
             TSiteLanguages r;
-            return s.GetLanguages(QString(), QString(), r);
+            return s.languages.get(QString(), QString(), r);
         };
-        const Call getForPoll = [](TPollService& s) {
+        const Call getForPoll = [](TSiteClients& s) {
             TSiteLanguages r;
-            return s.GetLanguages(u"ja"_s, u"7"_s, r);
+            return s.languages.get(u"ja"_s, u"7"_s, r);
         };
         const QByteArray list = (kSite + kShipped + u"OK"_s).toUtf8();
-        QTest::newRow("get") << get << list << QByteArray("action=36&end") << TInsightStatus::Ok << QString();
+        QTest::newRow("get") << get << list << QByteArray("action=36&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("get for a poll") << getForPoll << (kSite + u"\"poll\",\"7\",\"\"^OK"_s).toUtf8()
-                                        << QByteArray("action=36&language=ja&poll_id=7&end") << TInsightStatus::Ok
+                                        << QByteArray("action=36&language=ja&poll_id=7&end") << TFeatureStatus::Ok
                                         << QString();
         QTest::newRow("get for a poll, poll unnamed")
-            << getForPoll << list << QByteArray("action=36&language=ja&poll_id=7&end") << TInsightStatus::Failed
+            << getForPoll << list << QByteArray("action=36&language=ja&poll_id=7&end") << TFeatureStatus::Failed
             << u"did not name the poll"_s;
         QTest::newRow("get for a poll, gone")
             << getForPoll << QByteArray("DON'T EXIST RECORD") << QByteArray("action=36&language=ja&poll_id=7&end")
-            << TInsightStatus::NotFound << u"no longer exists"_s;
+            << TFeatureStatus::NotFound << u"no longer exists"_s;
         QTest::newRow("get, language not shipped")
             << getForPoll << QByteArray("INVALID language") << QByteArray("action=36&language=ja&poll_id=7&end")
-            << TInsightStatus::Failed << u"do not ship the language \"ja\""_s;
+            << TFeatureStatus::Failed << u"do not ship the language \"ja\""_s;
         QTest::newRow("get, reply not UTF-8") << get << QByteArray("\"site\",\"de\",\"Y\"^\"language\",\"x\xff\"^OK")
-                                              << QByteArray("action=36&end") << TInsightStatus::Failed << QString();
+                                              << QByteArray("action=36&end") << TFeatureStatus::Failed << QString();
         // A list longer than the decoded head is still read whole, names beyond the ASCII range included.
         QString longList = kSite + kShipped;
         for (int i = 0; i < 200; ++i)
             longList += u"\"text\",\"key_%1\",\"Vote\",\"投票する\",\"\"^"_s.arg(i);
         QTest::newRow("get, long list") << get << (longList + u"OK"_s).toUtf8() << QByteArray("action=36&end")
-                                        << TInsightStatus::Ok << QString();
+                                        << TFeatureStatus::Ok << QString();
 
-        QTest::newRow("site language") << Call([](TPollService& s) { return s.SetSiteLanguage(u"pt-BR"_s, false); })
-                                       << QByteArray("OK") << QByteArray("action=37&language=pt-BR&negotiate=N&end")
-                                       << TInsightStatus::Ok << QString();
+        QTest::newRow("site language") << Call([](TSiteClients& s) {
+            return s.languages.setSiteLanguage(u"pt-BR"_s, false);
+        }) << QByteArray("OK") << QByteArray("action=37&language=pt-BR&negotiate=N&end")
+                                       << TFeatureStatus::Ok << QString();
         QTest::newRow("site language, not shipped")
-            << Call([](TPollService& s) { return s.SetSiteLanguage(u"tlh"_s, true); }) << QByteArray("INVALID language")
-            << QByteArray("action=37&language=tlh&negotiate=Y&end") << TInsightStatus::Failed
-            << u"do not ship the language \"tlh\""_s;
+            << Call([](TSiteClients& s) { return s.languages.setSiteLanguage(u"tlh"_s, true); })
+            << QByteArray("INVALID language") << QByteArray("action=37&language=tlh&negotiate=Y&end")
+            << TFeatureStatus::Failed << u"do not ship the language \"tlh\""_s;
         QTest::newRow("site language, not a tag")
-            << Call([](TPollService& s) { return s.SetSiteLanguage(u"de\r\nX: y"_s, true); }) << QByteArray("OK")
-            << QByteArray() << TInsightStatus::Failed << u"is not a language"_s;
+            << Call([](TSiteClients& s) { return s.languages.setSiteLanguage(u"de\r\nX: y"_s, true); })
+            << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed << u"is not a language"_s;
 
-        QTest::newRow("text in UTF-8") << Call([](TPollService& s) {
-            return s.SetVisitorText(u"pl"_s, u"vote_button"_s, u"Głosuj, „teraz”"_s);
+        QTest::newRow("text in UTF-8") << Call([](TSiteClients& s) {
+            return s.languages.setVisitorText(u"pl"_s, u"vote_button"_s, u"Głosuj, „teraz”"_s);
         }) << QByteArray("OK")
                                        << QByteArray(
                                               "action=38&language=pl&text_key=vote_button&text_value=G\xc5\x82osuj, "
                                               "\xe2\x80\x9eteraz\xe2\x80\x9d&end")
-                                       << TInsightStatus::Ok << QString();
+                                       << TFeatureStatus::Ok << QString();
         QTest::newRow("text back to the catalogue")
-            << Call([](TPollService& s) { return s.SetVisitorText(u"de"_s, u"thanks"_s, QString()); })
+            << Call([](TSiteClients& s) { return s.languages.setVisitorText(u"de"_s, u"thanks"_s, QString()); })
             << QByteArray("OK") << QByteArray("action=38&language=de&text_key=thanks&text_value=&end")
-            << TInsightStatus::Ok << QString();
+            << TFeatureStatus::Ok << QString();
         QTest::newRow("text of 500 characters outside the BMP goes")
-            << Call([](TPollService& s) {
-                   return s.SetVisitorText(u"de"_s, u"thanks"_s, QString(u"😀"_s).repeated(500));
+            << Call([](TSiteClients& s) {
+                   return s.languages.setVisitorText(u"de"_s, u"thanks"_s, QString(u"😀"_s).repeated(500));
                })
             << QByteArray("OK")
             << QByteArray("action=38&language=de&text_key=thanks&text_value=" +
                           QByteArray("\xf0\x9f\x98\x80").repeated(500) + "&end")
-            << TInsightStatus::Ok << QString();
-        QTest::newRow("text of 501 characters")
-            << Call([](TPollService& s) { return s.SetVisitorText(u"de"_s, u"thanks"_s, QString(501, u'x')); })
-            << QByteArray("OK") << QByteArray() << TInsightStatus::Failed << u"at most 500"_s;
-        QTest::newRow("text with a lone surrogate")
-            << Call([](TPollService& s) { return s.SetVisitorText(u"de"_s, u"thanks"_s, QString(QChar(0xDC00))); })
-            << QByteArray("OK") << QByteArray() << TInsightStatus::Failed << u"broken character"_s;
+            << TFeatureStatus::Ok << QString();
+        QTest::newRow("text of 501 characters") << Call([](TSiteClients& s) {
+            return s.languages.setVisitorText(u"de"_s, u"thanks"_s, QString(501, u'x'));
+        }) << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed
+                                                << u"at most 500"_s;
+        QTest::newRow("text with a lone surrogate") << Call([](TSiteClients& s) {
+            return s.languages.setVisitorText(u"de"_s, u"thanks"_s, QString(QChar(0xDC00)));
+        }) << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed
+                                                    << u"broken character"_s;
         QTest::newRow("text key unknown")
-            << Call([](TPollService& s) { return s.SetVisitorText(u"de"_s, u"nope"_s, u"x"_s); })
+            << Call([](TSiteClients& s) { return s.languages.setVisitorText(u"de"_s, u"nope"_s, u"x"_s); })
             << QByteArray("INVALID text_key") << QByteArray("action=38&language=de&text_key=nope&text_value=x&end")
-            << TInsightStatus::Failed << u"visitor text \"nope\""_s;
-        QTest::newRow("text refused") << Call([](TPollService& s) {
-            return s.SetVisitorText(u"de"_s, u"thanks"_s, u"x"_s);
+            << TFeatureStatus::Failed << u"visitor text \"nope\""_s;
+        QTest::newRow("text refused") << Call([](TSiteClients& s) {
+            return s.languages.setVisitorText(u"de"_s, u"thanks"_s, u"x"_s);
         }) << QByteArray("INVALID text_value")
                                       << QByteArray("action=38&language=de&text_key=thanks&text_value=x&end")
-                                      << TInsightStatus::Failed << u"at most 500"_s;
+                                      << TFeatureStatus::Failed << u"at most 500"_s;
 
-        QTest::newRow("poll language") << Call([](TPollService& s) { return s.SetPollLanguage(u"7"_s, u"ar"_s); })
-                                       << QByteArray("OK") << QByteArray("action=39&poll_id=7&poll_language=ar&end")
-                                       << TInsightStatus::Ok << QString();
+        QTest::newRow("poll language") << Call([](TSiteClients& s) {
+            return s.languages.setPollLanguage(u"7"_s, u"ar"_s);
+        }) << QByteArray("OK") << QByteArray("action=39&poll_id=7&poll_language=ar&end")
+                                       << TFeatureStatus::Ok << QString();
         QTest::newRow("poll back to the site's")
-            << Call([](TPollService& s) { return s.SetPollLanguage(u"7"_s, QString()); }) << QByteArray("OK")
-            << QByteArray("action=39&poll_id=7&poll_language=&end") << TInsightStatus::Ok << QString();
-        QTest::newRow("poll gone") << Call([](TPollService& s) { return s.SetPollLanguage(u"7"_s, u"de"_s); })
+            << Call([](TSiteClients& s) { return s.languages.setPollLanguage(u"7"_s, QString()); }) << QByteArray("OK")
+            << QByteArray("action=39&poll_id=7&poll_language=&end") << TFeatureStatus::Ok << QString();
+        QTest::newRow("poll gone") << Call([](TSiteClients& s) { return s.languages.setPollLanguage(u"7"_s, u"de"_s); })
                                    << QByteArray("DON'T EXIST RECORD")
-                                   << QByteArray("action=39&poll_id=7&poll_language=de&end") << TInsightStatus::NotFound
+                                   << QByteArray("action=39&poll_id=7&poll_language=de&end") << TFeatureStatus::NotFound
                                    << u"no longer exists"_s;
         QTest::newRow("poll language not shipped")
-            << Call([](TPollService& s) { return s.SetPollLanguage(u"7"_s, u"xx"_s); })
+            << Call([](TSiteClients& s) { return s.languages.setPollLanguage(u"7"_s, u"xx"_s); })
             << QByteArray("INVALID poll_language") << QByteArray("action=39&poll_id=7&poll_language=xx&end")
-            << TInsightStatus::Failed << u"do not ship the language \"xx\""_s;
+            << TFeatureStatus::Failed << u"do not ship the language \"xx\""_s;
     }
 
     void actions()
@@ -211,18 +215,18 @@ private Q_SLOTS:
         QFETCH(Call, call);
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, fields);
-        QFETCH(TInsightStatus, status);
+        QFETCH(TFeatureStatus, status);
         QFETCH(QString, message);
 
         FakeSite backend;
         QVERIFY(backend.start(reply));
-        QCOMPARE(call(*backend.service), status);
+        QCOMPARE(call(*backend.clients), status);
         QCOMPARE(backend.server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
             QCOMPARE(FieldsOf(backend.server.requests().first()), fields);
-        if (status != TInsightStatus::Ok)
-            QVERIFY(!backend.service->lastError().isEmpty());
-        QVERIFY2(backend.service->lastError().contains(message), qPrintable(backend.service->lastError()));
+        if (status != TFeatureStatus::Ok)
+            QVERIFY(!backend.clients->polls.lastError().isEmpty());
+        QVERIFY2(backend.clients->polls.lastError().contains(message), qPrintable(backend.clients->polls.lastError()));
     }
 
     // Older scripts: one plain sentence about what newer ones add, and the site is not asked again this run,
@@ -231,20 +235,20 @@ private Q_SLOTS:
     {
         FakeSite backend;
         QVERIFY(backend.start("INVALID action"));
-        TPollService& service = *backend.service;
+        TSiteClients& clients = *backend.clients;
         TSiteLanguages r;
-        QCOMPARE(service.GetLanguages(QString(), u"7"_s, r), TInsightStatus::NotSupported);
-        QVERIFY(service.lastError().startsWith(u"Newer poll scripts add visitor languages"_s));
-        QVERIFY(service.languagesKnownMissing());
-        QCOMPARE(service.SetSiteLanguage(u"de"_s, true), TInsightStatus::NotSupported);
-        QCOMPARE(service.SetVisitorText(u"de"_s, u"thanks"_s, u"Danke"_s), TInsightStatus::NotSupported);
-        QCOMPARE(service.SetPollLanguage(u"7"_s, u"de"_s), TInsightStatus::NotSupported);
-        QVERIFY(service.lastError().startsWith(u"Newer poll scripts add visitor languages"_s));
+        QCOMPARE(clients.languages.get(QString(), u"7"_s, r), TFeatureStatus::NotSupported);
+        QVERIFY(clients.transport.lastError().startsWith(u"Newer poll scripts add visitor languages"_s));
+        QVERIFY(clients.languages.knownMissing());
+        QCOMPARE(clients.languages.setSiteLanguage(u"de"_s, true), TFeatureStatus::NotSupported);
+        QCOMPARE(clients.languages.setVisitorText(u"de"_s, u"thanks"_s, u"Danke"_s), TFeatureStatus::NotSupported);
+        QCOMPARE(clients.languages.setPollLanguage(u"7"_s, u"de"_s), TFeatureStatus::NotSupported);
+        QVERIFY(clients.transport.lastError().startsWith(u"Newer poll scripts add visitor languages"_s));
         QCOMPARE(backend.server.requestCount(), 1);
 
         backend.settings.webserver = backend.server.url() + u"/other"_s;
-        QVERIFY(!service.languagesKnownMissing());
-        QCOMPARE(service.GetLanguages(QString(), QString(), r), TInsightStatus::NotSupported);
+        QVERIFY(!clients.languages.knownMissing());
+        QCOMPARE(clients.languages.get(QString(), QString(), r), TFeatureStatus::NotSupported);
         QCOMPARE(backend.server.requestCount(), 2);
     }
 };

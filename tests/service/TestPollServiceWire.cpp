@@ -84,7 +84,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
     void init()
     {

@@ -2,7 +2,7 @@
 // outcomes, and a restore cut into chunks, against a server whose replies the test sets byte for byte.
 #include "FakeSite.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -15,9 +15,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using Call = std::function<TInsightStatus(TPollService&)>;
+using Call = std::function<TFeatureStatus(TSiteClients&)>;
 Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 Q_DECLARE_METATYPE(TFailureCause)
 
 namespace {
@@ -52,7 +52,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The fake servers answer as scripts from before UTF-8 do.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
     void parseTrashList()
     {
@@ -126,84 +126,84 @@ private Q_SLOTS:
         QTest::addColumn<Call>("call");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("fields");
-        QTest::addColumn<TInsightStatus>("status");
+        QTest::addColumn<TFeatureStatus>("status");
         QTest::addColumn<QString>("message"); // part of lastError()
 
-        const Call list = [](TPollService& s) {
+        const Call list = [](TSiteClients& s) {
             TTrashList t;
-            return s.ListTrash(t);
+            return s.trash.list(t);
         };
-        const Call restore = [](TPollService& s) {
+        const Call restore = [](TSiteClients& s) {
             TIdMap map;
-            const TInsightStatus st = s.RestoreFromTrash({u"7"_s, u"9"_s}, map);
-            return st == TInsightStatus::Ok && map.size() != 2 ? TInsightStatus::Failed : st;
+            const TFeatureStatus st = s.trash.restore({u"7"_s, u"9"_s}, map);
+            return st == TFeatureStatus::Ok && map.size() != 2 ? TFeatureStatus::Failed : st;
         };
         const auto purge = [](const QString& which, qint64 expected) {
-            return Call([which, expected](TPollService& s) {
+            return Call([which, expected](TSiteClients& s) {
                 qint64 n = -1;
-                const TInsightStatus st = s.PurgeTrash(which, n);
-                return st == TInsightStatus::Ok && n != expected ? TInsightStatus::Failed : st;
+                const TFeatureStatus st = s.trash.purge(which, n);
+                return st == TFeatureStatus::Ok && n != expected ? TFeatureStatus::Failed : st;
             });
         };
         const auto period = [](int days, int expected) {
-            return Call([days, expected](TPollService& s) {
+            return Call([days, expected](TSiteClients& s) {
                 int d = days;
-                const TInsightStatus st = s.TrashPeriod(d);
-                return st == TInsightStatus::Ok && d != expected ? TInsightStatus::Failed : st;
+                const TFeatureStatus st = s.trash.period(d);
+                return st == TFeatureStatus::Ok && d != expected ? TFeatureStatus::Failed : st;
             });
         };
-        const Call backup = [](TPollService& s) {
+        const Call backup = [](TSiteClients& s) {
             QBuffer doc;
             doc.open(QIODevice::WriteOnly);
             TBackupSummary summary;
-            return s.BackupSite({u"7"_s}, false, doc, summary);
+            return s.backups.backup({u"7"_s}, false, doc, summary);
         };
 
-        QTest::newRow("list") << list << kHead.toLatin1() + "OK" << QByteArray("action=30&end") << TInsightStatus::Ok
+        QTest::newRow("list") << list << kHead.toLatin1() + "OK" << QByteArray("action=30&end") << TFeatureStatus::Ok
                               << QString();
         QTest::newRow("list, garbled") << list << QByteArray("\"trash\"^OK") << QByteArray("action=30&end")
-                                       << TInsightStatus::Failed << u"could not be read"_s;
+                                       << TFeatureStatus::Failed << u"could not be read"_s;
         QTest::newRow("list, denied") << list << QByteArray("DENIED") << QByteArray("action=30&end")
-                                      << TInsightStatus::Failed << u"does not match"_s;
+                                      << TFeatureStatus::Failed << u"does not match"_s;
         QTest::newRow("restore") << restore << QByteArray("\"poll\",\"7\",\"7\"^\"poll\",\"9\",\"9\"^OK")
-                                 << QByteArray("action=31&poll_id=7,9&end") << TInsightStatus::Ok << QString();
+                                 << QByteArray("action=31&poll_id=7,9&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("restore, gone") << restore << QByteArray("DON'T EXIST RECORD")
-                                       << QByteArray("action=31&poll_id=7,9&end") << TInsightStatus::NotFound
+                                       << QByteArray("action=31&poll_id=7,9&end") << TFeatureStatus::NotFound
                                        << u"no longer there"_s;
-        QTest::newRow("restore, nothing chosen") << Call([](TPollService& s) {
+        QTest::newRow("restore, nothing chosen") << Call([](TSiteClients& s) {
             TIdMap map;
-            return s.RestoreFromTrash({}, map);
-        }) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed
+            return s.trash.restore({}, map);
+        }) << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed
                                                  << u"No poll"_s;
         QTest::newRow("purge ids") << purge(u"3,4"_s, 2) << QByteArray("\"purged\",\"2\"^OK")
-                                   << QByteArray("action=32&poll_id=3,4&end") << TInsightStatus::Ok << QString();
+                                   << QByteArray("action=32&poll_id=3,4&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("purge all") << purge(u"all"_s, 0) << QByteArray("\"purged\",\"0\"^OK")
-                                   << QByteArray("action=32&poll_id=all&end") << TInsightStatus::Ok << QString();
+                                   << QByteArray("action=32&poll_id=all&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("purge expired") << purge(u"expired"_s, 5) << QByteArray("\"purged\",\"5\"^OK")
-                                       << QByteArray("action=32&poll_id=expired&end") << TInsightStatus::Ok
+                                       << QByteArray("action=32&poll_id=expired&end") << TFeatureStatus::Ok
                                        << QString();
         QTest::newRow("purge, odd words")
-            << purge(u"everything"_s, 0) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed << u"No poll"_s;
+            << purge(u"everything"_s, 0) << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed << u"No poll"_s;
         QTest::newRow("purge, ids with blanks")
-            << purge(u"3, 4"_s, 0) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed << u"No poll"_s;
+            << purge(u"3, 4"_s, 0) << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed << u"No poll"_s;
         QTest::newRow("period read") << period(0, 30) << QByteArray("\"days\",\"30\"^OK")
-                                     << QByteArray("action=33&days=&end") << TInsightStatus::Ok << QString();
+                                     << QByteArray("action=33&days=&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("period set") << period(90, 90) << QByteArray("\"days\",\"90\"^OK")
-                                    << QByteArray("action=33&days=90&end") << TInsightStatus::Ok << QString();
+                                    << QByteArray("action=33&days=90&end") << TFeatureStatus::Ok << QString();
         QTest::newRow("period refused") << period(90, 90) << QByteArray("INVALID days")
-                                        << QByteArray("action=33&days=90&end") << TInsightStatus::Failed
+                                        << QByteArray("action=33&days=90&end") << TFeatureStatus::Failed
                                         << u"refused the period"_s;
         QTest::newRow("period out of range")
-            << period(3651, 0) << QByteArray("OK") << QByteArray() << TInsightStatus::Failed << u"1 to 3650"_s;
+            << period(3651, 0) << QByteArray("OK") << QByteArray() << TFeatureStatus::Failed << u"1 to 3650"_s;
         QTest::newRow("backup, truncated")
             << backup << backupOf(2, 10).chopped(5) << QByteArray("action=34&poll_ids=7&counts=N&end")
-            << TInsightStatus::Failed << u"incomplete or damaged"_s;
+            << TFeatureStatus::Failed << u"incomplete or damaged"_s;
         QTest::newRow("backup, gone") << backup << QByteArray("DON'T EXIST RECORD")
-                                      << QByteArray("action=34&poll_ids=7&counts=N&end") << TInsightStatus::NotFound
+                                      << QByteArray("action=34&poll_ids=7&counts=N&end") << TFeatureStatus::NotFound
                                       << u"no longer there"_s;
         QTest::newRow("backup, server error")
             << backup << QByteArray("ERROR DATABASE UNREACHABLE") << QByteArray("action=34&poll_ids=7&counts=N&end")
-            << TInsightStatus::Failed << u"database"_s;
+            << TFeatureStatus::Failed << u"database"_s;
     }
 
     void actions()
@@ -211,17 +211,17 @@ private Q_SLOTS:
         QFETCH(Call, call);
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, fields);
-        QFETCH(TInsightStatus, status);
+        QFETCH(TFeatureStatus, status);
         QFETCH(QString, message);
 
         FakeSite site;
         QVERIFY(site.start());
         site.server.setDefaultReply({200, reply, {}, 0, false});
-        QCOMPARE(call(*site.service), status);
+        QCOMPARE(call(*site.clients), status);
         QCOMPARE(site.server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
             QCOMPARE(FieldsOf(site.server.requests().first()), fields);
-        QVERIFY2(site.service->lastError().contains(message), qPrintable(site.service->lastError()));
+        QVERIFY2(site.clients->polls.lastError().contains(message), qPrintable(site.clients->polls.lastError()));
     }
 
     void backupKeepsTheBytes()
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QBuffer got;
         got.open(QIODevice::WriteOnly);
         TBackupSummary summary;
-        QCOMPARE(site.service->BackupSite({}, true, got, summary), TInsightStatus::Ok);
+        QCOMPARE(site.clients->backups.backup({}, true, got, summary), TFeatureStatus::Ok);
         QCOMPARE(got.data(), doc);
         QCOMPARE(summary.polls, 1);
         QCOMPARE(summary.site, u"https://example.org/p/"_s);
@@ -246,7 +246,8 @@ private Q_SLOTS:
         site.server.setDefaultReply({200, backupOf(3, 10), {}, 0, false});
         QBuffer some;
         some.open(QIODevice::WriteOnly);
-        QCOMPARE(site.service->BackupSite({u"3"_s, u"10"_s, u"1"_s, u"3"_s}, false, some, summary), TInsightStatus::Ok);
+        QCOMPARE(site.clients->backups.backup({u"3"_s, u"10"_s, u"1"_s, u"3"_s}, false, some, summary),
+                 TFeatureStatus::Ok);
         QCOMPARE(FieldOf(site.server.requests().last(), "poll_ids"), QByteArray("1,3,10"));
         QCOMPARE(summary.polls, 3);
     }
@@ -261,7 +262,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("maxBytes");
         QTest::addColumn<TFailureCause>("cause");
         QTest::addColumn<QString>("words");
-        const qint64 usual = TPollService::kBackupMaxBytes;
+        const qint64 usual = TBackupClient::kBackupMaxBytes;
         QTest::newRow("endless poll list") << QByteArray("\"1\",\"Title\",\"Text\",\"Y\"^").repeated(2000) << true << 0
                                            << usual << TFailureCause::BadReply << u"not a backup"_s;
         QTest::newRow("endless documents")
@@ -288,15 +289,15 @@ private Q_SLOTS:
         reply.endless = endless;
         reply.dripMs = dripMs;
         site.server.setDefaultReply(reply);
-        site.service->setReadTimeoutMs(1000);
+        site.clients->polls.setReadTimeoutMs(1000);
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         TBackupSummary summary;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(site.service->BackupSite({}, true, out, summary, maxBytes), TInsightStatus::Failed);
-        QVERIFY2(site.service->lastError().contains(words), qPrintable(site.service->lastError()));
-        QCOMPARE(site.service->lastCause(), cause);
+        QCOMPARE(site.clients->backups.backup({}, true, out, summary, maxBytes), TFeatureStatus::Failed);
+        QVERIFY2(site.clients->polls.lastError().contains(words), qPrintable(site.clients->polls.lastError()));
+        QCOMPARE(site.clients->polls.lastCause(), cause);
         QVERIFY2(clock.elapsed() < 10000, "a limit did not end the request");
         QVERIFY2(out.size() <= qMax(maxBytes, qint64(8) << 20), qPrintable(QString::number(out.size())));
     }
@@ -308,15 +309,15 @@ private Q_SLOTS:
         QVERIFY(site.start());
         site.server.setDefaultReply({200, "INVALID action", {}, 0, false});
         TTrashList t;
-        QCOMPARE(site.service->ListTrash(t), TInsightStatus::NotSupported);
-        QVERIFY(site.service->lastError().startsWith(u"Newer poll scripts add a trash"_s));
-        QVERIFY(site.service->trashKnownMissing());
+        QCOMPARE(site.clients->trash.list(t), TFeatureStatus::NotSupported);
+        QVERIFY(site.clients->polls.lastError().startsWith(u"Newer poll scripts add a trash"_s));
+        QVERIFY(site.clients->trash.knownMissing());
         QBuffer doc;
         doc.open(QIODevice::WriteOnly);
         TBackupSummary summary;
-        QCOMPARE(site.service->BackupSite({}, true, doc, summary), TInsightStatus::NotSupported);
+        QCOMPARE(site.clients->backups.backup({}, true, doc, summary), TFeatureStatus::NotSupported);
         int days = 0;
-        QCOMPARE(site.service->TrashPeriod(days), TInsightStatus::NotSupported);
+        QCOMPARE(site.clients->trash.period(days), TFeatureStatus::NotSupported);
         QCOMPARE(site.server.requestCount(), 1);
     }
 
@@ -335,12 +336,12 @@ private Q_SLOTS:
         TIdMap polls;
         TIdMap themes;
         QList<int> seen;
-        QCOMPARE(site.service->RestoreBackup(*backup, TPollService::RestoreMode::Replace, true, polls, themes,
-                                             [&seen](int done, int total) {
-                                                 seen.append(done * 10 + total);
-                                                 return true;
-                                             }),
-                 TInsightStatus::Ok);
+        QCOMPARE(site.clients->backups.restore(*backup, TBackupClient::RestoreMode::Replace, true, polls, themes,
+                                               [&seen](int done, int total) {
+                                                   seen.append(done * 10 + total);
+                                                   return true;
+                                               }),
+                 TFeatureStatus::Ok);
         const QList<FakeHttpServer::Request> sent = site.server.requests();
         QVERIFY(sent.size() >= 3);
         for (qsizetype i = 0; i < sent.size(); ++i) {
@@ -369,8 +370,8 @@ private Q_SLOTS:
         site.server.enqueue(200, reply + "OK");
         TIdMap polls;
         TIdMap themes;
-        QCOMPARE(site.service->RestoreBackup(*backup, TPollService::RestoreMode::Add, true, polls, themes),
-                 TInsightStatus::Ok);
+        QCOMPARE(site.clients->backups.restore(*backup, TBackupClient::RestoreMode::Add, true, polls, themes),
+                 TFeatureStatus::Ok);
         QCOMPARE(polls.size(), 500);
         QCOMPARE(polls.last().second, u"1500"_s);
     }
@@ -398,11 +399,11 @@ private Q_SLOTS:
         site.server.setDefaultReply({200, "\"poll\",\"3\",\"3\"^OK", {}, 0, false});
         TIdMap polls;
         TIdMap themes;
-        QCOMPARE(site.service->RestoreBackup(*backup, TPollService::RestoreMode::Add, false, polls, themes),
-                 TInsightStatus::Failed);
+        QCOMPARE(site.clients->backups.restore(*backup, TBackupClient::RestoreMode::Add, false, polls, themes),
+                 TFeatureStatus::Failed);
         QCOMPARE(site.server.requestCount(), 2);
         QCOMPARE(polls, (TIdMap{{u"1"_s, u"1"_s}})); // what did come back is still told
-        const QString error = site.service->lastError();
+        const QString error = site.clients->polls.lastError();
         QVERIFY2(error.contains(u"Piece 2 of 3"_s) && error.contains(u"2 \"Poll 2\""_s) &&
                      error.contains(u"pieces before it were restored"_s) && error.contains(message),
                  qPrintable(error));
@@ -417,11 +418,11 @@ private Q_SLOTS:
         site.server.setDefaultReply({200, "OK", {}, 0, false});
         TIdMap polls;
         TIdMap themes;
-        QCOMPARE(site.service->RestoreBackup(*backup, TPollService::RestoreMode::Add, true, polls, themes,
-                                             [](int, int) { return false; }),
-                 TInsightStatus::Failed);
+        QCOMPARE(site.clients->backups.restore(*backup, TBackupClient::RestoreMode::Add, true, polls, themes,
+                                               [](int, int) { return false; }),
+                 TFeatureStatus::Failed);
         QCOMPARE(site.server.requestCount(), 1);
-        QCOMPARE(site.service->lastCause(), TFailureCause::Cancelled);
+        QCOMPARE(site.clients->polls.lastCause(), TFailureCause::Cancelled);
     }
 };
 

@@ -2,9 +2,10 @@
 #include "publisher/NewsService.h"
 #include "service/FieldLimits.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/WireCodec.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -101,6 +102,44 @@ private Q_SLOTS:
         }
         QVERIFY2(error.contains(words), qPrintable(error));
         QVERIFY2(clock.elapsed() < 5000, "a limit did not end the request");
+    }
+
+    // A call that needs more room (a backup, an import from WP-Polls) has it for itself alone: the request
+    // after it is held to the site's usual limits again.
+    void widerLimitsEndWithTheirCall_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("after a backup") << true;
+        QTest::newRow("after an import from WP-Polls") << false;
+    }
+    void widerLimitsEndWithTheirCall()
+    {
+        QFETCH(bool, backup);
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.enqueue(200, "OK");
+        server.setDefaultReply(hostileReply(true, 0));
+        HttpClient http;
+        TConnectionSettings settings;
+        settings.webserver = server.url();
+        settings.dbpassword = u"pw"_s;
+        TSiteClients clients(http, settings);
+        clients.transport.setTextEncoding(TTextEncoding::Windows1252);
+        clients.transport.setRequestLimits({qint64(1) << 20, 1500, false, false});
+        if (backup) {
+            QBuffer out;
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            TBackupSummary summary;
+            (void)clients.backups.backup({}, true, out, summary);
+        } else {
+            QList<TWpImportRow> rows;
+            (void)clients.wpImport.importPolls({}, u"wp_"_s, true, rows);
+        }
+        QCOMPARE(server.requestCount(), 1);
+        QList<TPollRow> rows;
+        QVERIFY(!clients.polls.ListPolls(rows));
+        QVERIFY2(clients.transport.lastError().contains(u"larger than 1 MB and was stopped"_s),
+                 qPrintable(clients.transport.lastError()));
     }
 
     // The user gives up on a request that was not marked abortable; it never reads as success.

@@ -7,14 +7,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 
 class TestSiteFraming : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252); }
+    void initTestCase() { TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252); }
 
     void normalOrigin_data()
     {
@@ -111,28 +111,28 @@ private Q_SLOTS:
     void set_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<TInsightStatus>("status");
+        QTest::addColumn<TFeatureStatus>("status");
         QTest::addColumn<QString>("error"); // the start of lastError()
-        QTest::newRow("saved") << QByteArray("OK") << TInsightStatus::Ok << QString();
-        QTest::newRow("list refused") << QByteArray("INVALID origins") << TInsightStatus::Failed
+        QTest::newRow("saved") << QByteArray("OK") << TFeatureStatus::Ok << QString();
+        QTest::newRow("list refused") << QByteArray("INVALID origins") << TFeatureStatus::Failed
                                       << u"The scripts refused the list"_s;
-        QTest::newRow("older scripts") << QByteArray("INVALID action") << TInsightStatus::NotSupported
+        QTest::newRow("older scripts") << QByteArray("INVALID action") << TFeatureStatus::NotSupported
                                        << u"Newer poll scripts keep the list"_s;
-        QTest::newRow("denied") << QByteArray("DENIED") << TInsightStatus::Failed << QString();
+        QTest::newRow("denied") << QByteArray("DENIED") << TFeatureStatus::Failed << QString();
     }
 
     void set()
     {
         QFETCH(QByteArray, reply);
-        QFETCH(TInsightStatus, status);
+        QFETCH(TFeatureStatus, status);
         QFETCH(QString, error);
         FakeSite site;
         QVERIFY(site.start());
         site.server.enqueue(200, reply);
-        TFramingClient client(*site.service, site.settings.webserver);
+        TFramingClient client(site.clients->transport);
         QCOMPARE(client.Set(u"self"_s, {u"https://Blog.Example.com/"_s, u"https://*.example.org"_s}), status);
         QVERIFY2(client.lastError().startsWith(error), qPrintable(client.lastError()));
-        if (status != TInsightStatus::Ok)
+        if (status != TFeatureStatus::Ok)
             QVERIFY(!client.lastError().isEmpty());
         QCOMPARE(site.server.requestCount(), 1);
         QCOMPARE(FieldOf(site.server.requests().at(0), "action", "<absent>"), QByteArray("48"));
@@ -146,18 +146,18 @@ private Q_SLOTS:
     {
         FakeSite site;
         QVERIFY(site.start());
-        TFramingClient client(*site.service, site.settings.webserver);
-        QCOMPARE(client.Set(u"self"_s, {u"https://ok.example"_s, u"example.com/page"_s}), TInsightStatus::Failed);
+        TFramingClient client(site.clients->transport);
+        QCOMPARE(client.Set(u"self"_s, {u"https://ok.example"_s, u"example.com/page"_s}), TFeatureStatus::Failed);
         QVERIFY2(client.lastError().contains(u"\"example.com/page\""_s), qPrintable(client.lastError()));
-        QCOMPARE(client.Set(u"none"_s, {}), TInsightStatus::Failed);
+        QCOMPARE(client.Set(u"none"_s, {}), TFeatureStatus::Failed);
         QCOMPARE(site.server.requestCount(), 0);
 
         site.server.enqueue(200, "INVALID action");
         TSiteFraming framing;
-        QCOMPARE(client.Get(framing), TInsightStatus::NotSupported);
-        TFramingClient again(*site.service, site.settings.webserver);
-        QCOMPARE(again.Get(framing), TInsightStatus::NotSupported);
-        QCOMPARE(again.Set(u"any"_s, {}), TInsightStatus::NotSupported);
+        QCOMPARE(client.Get(framing), TFeatureStatus::NotSupported);
+        TFramingClient again(site.clients->transport);
+        QCOMPARE(again.Get(framing), TFeatureStatus::NotSupported);
+        QCOMPARE(again.Set(u"any"_s, {}), TFeatureStatus::NotSupported);
         QCOMPARE(site.server.requestCount(), 1);
         QCOMPARE(FieldOf(site.server.requests().at(0), "action", "<absent>"), QByteArray("47"));
     }
@@ -167,9 +167,9 @@ private Q_SLOTS:
         FakeSite site;
         QVERIFY(site.start());
         site.server.enqueue(200, "\"framing\",\"sometimes\",\"new\"^OK");
-        TFramingClient client(*site.service, site.settings.webserver);
+        TFramingClient client(site.clients->transport);
         TSiteFraming framing;
-        QCOMPARE(client.Get(framing), TInsightStatus::Failed);
+        QCOMPARE(client.Get(framing), TFeatureStatus::Failed);
         QCOMPARE(client.lastError(), u"The server's reply could not be read."_s);
     }
 };

@@ -2,7 +2,7 @@
 // Windows-1252 (the older exchange, byte for byte) where they answer the asking form "INVALID action".
 #include "FakeSite.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QTest>
 
@@ -49,12 +49,12 @@ class TestWireText : public QObject
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<HttpClient> m_http;
     TConnectionSettings m_settings;
-    std::unique_ptr<TPollService> m_service;
+    std::unique_ptr<TSiteClients> m_clients;
 
 private Q_SLOTS:
     void init()
     {
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Unknown);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Unknown);
         m_server = std::make_unique<FakeHttpServer>();
         QVERIFY(m_server->start());
         m_server->setDefaultReply({200, "OK", {}, 0, false});
@@ -62,11 +62,11 @@ private Q_SLOTS:
         m_settings = TConnectionSettings{};
         m_settings.webserver = m_server->url();
         m_settings.dbpassword = u"secret"_s;
-        m_service = std::make_unique<TPollService>(*m_http, m_settings);
+        m_clients = std::make_unique<TSiteClients>(*m_http, m_settings);
     }
     void cleanup()
     {
-        m_service.reset();
+        m_clients.reset();
         m_http.reset();
         m_server.reset();
     }
@@ -103,10 +103,10 @@ private Q_SLOTS:
         for (const QByteArray& r : replies)
             m_server->enqueue(200, r);
         QList<TPollRow> rows;
-        const bool first = m_service->ListPolls(rows);
-        const bool second = m_service->ListPolls(rows);
+        const bool first = m_clients->polls.ListPolls(rows);
+        const bool second = m_clients->polls.ListPolls(rows);
         QCOMPARE(actions(*m_server), sent);
-        QCOMPARE(int(m_service->textEncoding()), encoding);
+        QCOMPARE(int(m_clients->polls.textEncoding()), encoding);
         QCOMPARE(first, second);
         if (!title.isEmpty()) {
             QVERIFY(second);
@@ -134,25 +134,25 @@ private Q_SLOTS:
         m_server->enqueue(200, probeReply);
         m_server->enqueue(200, "");
         m_server->enqueue(200, "OK");
-        QCOMPARE(int(m_service->AddPoll(poll(kPolish))), result);
+        QCOMPARE(int(m_clients->polls.AddPoll(poll(kPolish))), result);
         QCOMPARE(actions(*m_server), sent);
         if (result == srOk) {
             QCOMPARE(FieldOf(m_server->requests().last(), "poll_title", "<absent>"), kPolish.toUtf8());
         } else {
-            QCOMPARE(m_service->lastCause(), TFailureCause::Unsendable);
-            QVERIFY2(m_service->lastError().contains(u"\"ż\""_s), qPrintable(m_service->lastError()));
-            QVERIFY2(m_service->lastError().contains(u"newer scripts take every language"_s),
-                     qPrintable(m_service->lastError()));
+            QCOMPARE(m_clients->polls.lastCause(), TFailureCause::Unsendable);
+            QVERIFY2(m_clients->polls.lastError().contains(u"\"ż\""_s), qPrintable(m_clients->polls.lastError()));
+            QVERIFY2(m_clients->polls.lastError().contains(u"newer scripts take every language"_s),
+                     qPrintable(m_clients->polls.lastError()));
         }
     }
 
     // NFC, four-byte characters and the answers separator in UTF-8.
     void utf8FieldBytes()
     {
-        m_service->setTextEncoding(TTextEncoding::Utf8);
+        m_clients->polls.setTextEncoding(TTextEncoding::Utf8);
         TPollRecord r = poll(u"Cafe\u0301 ☕"_s);
         r.pollanswers = QStringList{u"😀"_s, u"שלום"_s};
-        QCOMPARE(m_service->EditPoll(r, true), srOk);
+        QCOMPARE(m_clients->polls.EditPoll(r, true), srOk);
         const auto post = m_server->requests().last();
         QCOMPARE(actionOf(post), QByteArray("3;charset=utf-8"));
         QCOMPARE(FieldOf(post, "poll_title", "<absent>"), QByteArray("Caf\xC3\xA9 \xE2\x98\x95"));
@@ -176,11 +176,11 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(int, result);
         QFETCH(QList<QByteArray>, sent);
-        m_service->setTextEncoding(TTextEncoding::Utf8);
+        m_clients->polls.setTextEncoding(TTextEncoding::Utf8);
         m_server->enqueue(200, "INVALID action");
-        QCOMPARE(int(m_service->EditPoll(poll(title), false)), result);
+        QCOMPARE(int(m_clients->polls.EditPoll(poll(title), false)), result);
         QCOMPARE(actions(*m_server), sent);
-        QCOMPARE(m_service->textEncoding(), TTextEncoding::Windows1252);
+        QCOMPARE(m_clients->polls.textEncoding(), TTextEncoding::Windows1252);
         if (result == srOk)
             QCOMPARE(FieldOf(m_server->requests().last(), "poll_title", "<absent>"), QByteArray("Caf\xE9"));
     }
@@ -203,22 +203,22 @@ private Q_SLOTS:
         QFETCH(int, encoding);
         m_server->enqueue(200, reply);
         TServerStatus status;
-        QVERIFY(m_service->ServerStatus(status));
+        QVERIFY(m_clients->polls.ServerStatus(status));
         QCOMPARE(status.takesUtf8, takesUtf8);
-        QCOMPARE(int(m_service->textEncoding()), encoding);
+        QCOMPARE(int(m_clients->polls.textEncoding()), encoding);
         QCOMPARE(actions(*m_server), QList<QByteArray>{"20"}); // the status action never asks
     }
 
     // Another site is asked again, whatever the last one spoke.
     void anotherSiteAsksAgain()
     {
-        m_service->setTextEncoding(TTextEncoding::Windows1252);
-        QCOMPARE(m_service->textEncoding(), TTextEncoding::Windows1252);
+        m_clients->polls.setTextEncoding(TTextEncoding::Windows1252);
+        QCOMPARE(m_clients->polls.textEncoding(), TTextEncoding::Windows1252);
         m_settings.webserver = m_server->url() + u"/other"_s;
-        QCOMPARE(m_service->textEncoding(), TTextEncoding::Unknown);
-        QVERIFY(m_service->TestConnection());
+        QCOMPARE(m_clients->polls.textEncoding(), TTextEncoding::Unknown);
+        QVERIFY(m_clients->polls.TestConnection());
         QCOMPARE(actions(*m_server), QList<QByteArray>{"1;charset=utf-8"});
-        QCOMPARE(m_service->textEncoding(), TTextEncoding::Utf8);
+        QCOMPARE(m_clients->polls.textEncoding(), TTextEncoding::Utf8);
     }
 
     // Limits count characters as the database does: an emoji is one.

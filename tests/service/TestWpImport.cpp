@@ -3,13 +3,13 @@
 // the test sets byte for byte.
 #include "FakeSite.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
-Q_DECLARE_METATYPE(TInsightStatus)
+Q_DECLARE_METATYPE(TFeatureStatus)
 Q_DECLARE_METATYPE(TFailureCause)
 
 namespace {
@@ -44,7 +44,7 @@ private Q_SLOTS:
     void init()
     {
         // The fake servers answer as scripts from before UTF-8 do, unless a case says otherwise.
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Windows1252);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Windows1252);
     }
 
     void parseReply()
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(site.start("BAD"));
         site.server.enqueue(200, kTwoPolls.toLatin1());
         QList<TWpImportRow> rows;
-        QCOMPARE(site.service->ImportWpPolls(database, prefix, dryRun, rows), TInsightStatus::Ok);
+        QCOMPARE(site.clients->wpImport.importPolls(database, prefix, dryRun, rows), TFeatureStatus::Ok);
         QCOMPARE(site.server.requestCount(), 1);
         QCOMPARE(FieldsOf(site.server.requests().first()), fields);
         QCOMPARE(rows.size(), 2);
@@ -135,50 +135,50 @@ private Q_SLOTS:
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<TInsightStatus>("status");
+        QTest::addColumn<TFeatureStatus>("status");
         QTest::addColumn<TFailureCause>("cause");
         QTest::addColumn<QString>("words");
-        QTest::newRow("older scripts") << QByteArray("INVALID action") << TInsightStatus::NotSupported
+        QTest::newRow("older scripts") << QByteArray("INVALID action") << TFeatureStatus::NotSupported
                                        << TFailureCause::ScriptsOutdated << u"Newer poll scripts add the import"_s;
-        QTest::newRow("prefix") << QByteArray("INVALID wp_prefix") << TInsightStatus::Failed
+        QTest::newRow("prefix") << QByteArray("INVALID wp_prefix") << TFeatureStatus::Failed
                                 << TFailureCause::FieldRefused << u"table prefix \"wp_\""_s;
-        QTest::newRow("database") << QByteArray("INVALID wp_database") << TInsightStatus::Failed
+        QTest::newRow("database") << QByteArray("INVALID wp_database") << TFeatureStatus::Failed
                                   << TFailureCause::FieldRefused << u"database name \"blog\""_s;
-        QTest::newRow("no tables") << QByteArray("NOT FOUND") << TInsightStatus::NotFound << TFailureCause::FieldRefused
+        QTest::newRow("no tables") << QByteArray("NOT FOUND") << TFeatureStatus::NotFound << TFailureCause::FieldRefused
                                    << u"the database \"blog\" has no tables wp_pollsq, wp_pollsa and wp_pollsip"_s;
-        QTest::newRow("other tables") << QByteArray("NOT WP-POLLS") << TInsightStatus::Failed
+        QTest::newRow("other tables") << QByteArray("NOT WP-POLLS") << TFeatureStatus::Failed
                                       << TFailureCause::FieldRefused << u"are not WP-Polls' tables"_s;
         QTest::newRow("no access")
-            << QByteArray("NO ACCESS \"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';\"") << TInsightStatus::Failed
+            << QByteArray("NO ACCESS \"GRANT SELECT ON `blog`.* TO 'polls'@'localhost';\"") << TFeatureStatus::Failed
             << TFailureCause::FieldRefused
             << u"run this, then import again:\nGRANT SELECT ON `blog`.* TO 'polls'@'localhost';"_s;
-        QTest::newRow("unreadable") << QByteArray("\"3\",\"new\"^OK") << TInsightStatus::Failed << TFailureCause::None
+        QTest::newRow("unreadable") << QByteArray("\"3\",\"new\"^OK") << TFeatureStatus::Failed << TFailureCause::None
                                     << u"could not be read"_s;
-        QTest::newRow("server error") << QByteArray("ERROR DATABASE UNREACHABLE") << TInsightStatus::Failed
+        QTest::newRow("server error") << QByteArray("ERROR DATABASE UNREACHABLE") << TFeatureStatus::Failed
                                       << TFailureCause::DatabaseUnreachable << QString();
     }
     void refusals()
     {
         QFETCH(QByteArray, reply);
-        QFETCH(TInsightStatus, status);
+        QFETCH(TFeatureStatus, status);
         QFETCH(TFailureCause, cause);
         QFETCH(QString, words);
         FakeSite site;
         QVERIFY(site.start("BAD"));
         site.server.enqueue(200, reply);
         QList<TWpImportRow> rows;
-        QCOMPARE(site.service->ImportWpPolls(u"blog"_s, u"wp_"_s, false, rows), status);
-        QCOMPARE(site.service->lastCause(), cause);
-        QVERIFY2(site.service->lastError().contains(words), qPrintable(site.service->lastError()));
+        QCOMPARE(site.clients->wpImport.importPolls(u"blog"_s, u"wp_"_s, false, rows), status);
+        QCOMPARE(site.clients->polls.lastCause(), cause);
+        QVERIFY2(site.clients->polls.lastError().contains(words), qPrintable(site.clients->polls.lastError()));
         QVERIFY(rows.isEmpty());
-        if (status == TInsightStatus::Failed && cause == TFailureCause::FieldRefused)
-            QVERIFY(site.service->lastError().endsWith(u"Nothing was imported."_s));
+        if (status == TFeatureStatus::Failed && cause == TFailureCause::FieldRefused)
+            QVERIFY(site.clients->polls.lastError().endsWith(u"Nothing was imported."_s));
         // Older scripts are not asked again this run; other refusals are.
-        QCOMPARE(site.service->wpImportKnownMissing(), status == TInsightStatus::NotSupported);
+        QCOMPARE(site.clients->wpImport.knownMissing(), status == TFeatureStatus::NotSupported);
         site.server.enqueue(200, "OK");
-        const TInsightStatus again = site.service->ImportWpPolls(u"blog"_s, u"wp_"_s, false, rows);
-        QCOMPARE(site.server.requestCount(), status == TInsightStatus::NotSupported ? 1 : 2);
-        QCOMPARE(again, status == TInsightStatus::NotSupported ? status : TInsightStatus::Ok);
+        const TFeatureStatus again = site.clients->wpImport.importPolls(u"blog"_s, u"wp_"_s, false, rows);
+        QCOMPARE(site.server.requestCount(), status == TFeatureStatus::NotSupported ? 1 : 2);
+        QCOMPARE(again, status == TFeatureStatus::NotSupported ? status : TFeatureStatus::Ok);
     }
 
     // Names the scripts would refuse are refused here, before anything is sent.
@@ -201,9 +201,9 @@ private Q_SLOTS:
         FakeSite site;
         QVERIFY(site.start("BAD"));
         QList<TWpImportRow> rows;
-        QCOMPARE(site.service->ImportWpPolls(database, prefix, true, rows), TInsightStatus::Failed);
+        QCOMPARE(site.clients->wpImport.importPolls(database, prefix, true, rows), TFeatureStatus::Failed);
         QCOMPARE(site.server.requestCount(), 0);
-        QVERIFY(site.service->lastError().contains(u"only letters, digits and \"_\""_s));
+        QVERIFY(site.clients->polls.lastError().contains(u"only letters, digits and \"_\""_s));
     }
 
     // A site not asked yet: what it says to the connection test decides whether 40 asks for UTF-8;
@@ -212,34 +212,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<QByteArray>>("replies");
         QTest::addColumn<QList<QByteArray>>("sent");
-        QTest::addColumn<TInsightStatus>("status");
+        QTest::addColumn<TFeatureStatus>("status");
         QTest::addColumn<int>("encoding");
         QTest::newRow("newer scripts") << QList<QByteArray>{"OK", kTwoPolls.toUtf8()}
-                                       << QList<QByteArray>{"1;charset=utf-8", "40;charset=utf-8"} << TInsightStatus::Ok
+                                       << QList<QByteArray>{"1;charset=utf-8", "40;charset=utf-8"} << TFeatureStatus::Ok
                                        << int(TTextEncoding::Utf8);
         QTest::newRow("UTF-8 scripts without the import")
             << QList<QByteArray>{"OK", "INVALID action"} << QList<QByteArray>{"1;charset=utf-8", "40;charset=utf-8"}
-            << TInsightStatus::NotSupported << int(TTextEncoding::Utf8);
+            << TFeatureStatus::NotSupported << int(TTextEncoding::Utf8);
         QTest::newRow("scripts before UTF-8")
             << QList<QByteArray>{"INVALID action", "INVALID action"} << QList<QByteArray>{"1;charset=utf-8", "40"}
-            << TInsightStatus::NotSupported << int(TTextEncoding::Windows1252);
+            << TFeatureStatus::NotSupported << int(TTextEncoding::Windows1252);
     }
     void asksForUtf8()
     {
         QFETCH(QList<QByteArray>, replies);
         QFETCH(QList<QByteArray>, sent);
-        QFETCH(TInsightStatus, status);
+        QFETCH(TFeatureStatus, status);
         QFETCH(int, encoding);
-        TPollService::setNewSiteTextEncoding(TTextEncoding::Unknown);
+        TActionTransport::setNewSiteTextEncoding(TTextEncoding::Unknown);
         FakeSite site;
         QVERIFY(site.start("BAD"));
         for (const QByteArray& r : replies)
             site.server.enqueue(200, r);
         QList<TWpImportRow> rows;
-        QCOMPARE(site.service->ImportWpPolls(QString(), u"wp_"_s, true, rows), status);
+        QCOMPARE(site.clients->wpImport.importPolls(QString(), u"wp_"_s, true, rows), status);
         QCOMPARE(actions(site.server), sent);
-        QCOMPARE(int(site.service->textEncoding()), encoding);
-        if (status == TInsightStatus::Ok)
+        QCOMPARE(int(site.clients->polls.textEncoding()), encoding);
+        if (status == TFeatureStatus::Ok)
             QCOMPARE(rows.last().title, u"Caf\u00e9 , later"_s);
     }
 };

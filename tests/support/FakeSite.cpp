@@ -8,7 +8,7 @@ bool FakeSite::start(const QByteArray& defaultReply)
         server.setDefaultReply({200, defaultReply, {}, 0, false});
     settings.webserver = server.url();
     settings.dbpassword = QStringLiteral("secret");
-    service = std::make_unique<TPollService>(http, settings);
+    clients = std::make_unique<TSiteClients>(http, settings);
     return true;
 }
 

@@ -3,20 +3,20 @@
 #include "FakeHttpServer.h"
 #include "files/ConnectionSettings.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 
-// A poll service talking to a fake site on loopback: where the client tests of each feature start.
+// The clients of a fake site on loopback: where the client tests of each feature start.
 struct FakeSite
 {
     FakeHttpServer server;
     HttpClient http;
     TConnectionSettings settings;
-    std::unique_ptr<TPollService> service;
+    std::unique_ptr<TSiteClients> clients;
 
     // defaultReply: what the server answers when no reply is queued (empty: the server's own default).
     [[nodiscard]] bool start(const QByteArray& defaultReply = {});

@@ -1,7 +1,7 @@
 #include "LiveSite.h"
 
 bool OpenLiveSite(PollServerEnv& env, TConnectionSettings& settings, std::unique_ptr<HttpClient>& http,
-                  std::unique_ptr<TPollService>& service)
+                  std::unique_ptr<TSiteClients>& clients)
 {
     env = PollServerEnv::load();
     if (!env.isValid())
@@ -9,6 +9,6 @@ bool OpenLiveSite(PollServerEnv& env, TConnectionSettings& settings, std::unique
     settings.webserver = env.url;
     settings.dbpassword = env.dbPassword;
     http = std::make_unique<HttpClient>();
-    service = std::make_unique<TPollService>(*http, settings);
+    clients = std::make_unique<TSiteClients>(*http, settings);
     return true;
 }

@@ -23,16 +23,16 @@ QString cell(QString value)
     return value;
 }
 
-int serviceFailure(SiteConsole& console, TPollService& service, TInsightStatus status, const QString& doing)
+int serviceFailure(SiteConsole& console, const TActionTransport& transport, TFeatureStatus status, const QString& doing)
 {
-    const QString text = doing + QStringLiteral(": ") + service.lastError();
+    const QString text = doing + QStringLiteral(": ") + transport.lastError();
     switch (status) {
-    case TInsightStatus::NotSupported:
+    case TFeatureStatus::NotSupported:
         return SiteFailure(console, text, kExitTooOld);
-    case TInsightStatus::NotFound:
+    case TFeatureStatus::NotFound:
         return SiteFailure(console, text, kExitNotFound);
     default:
-        return SiteFailure(console, text, ExitForCause(service.lastCause()));
+        return SiteFailure(console, text, ExitForCause(transport.lastCause()));
     }
 }
 
@@ -98,9 +98,9 @@ int ExitForCause(TFailureCause cause)
     return kExitServer;
 }
 
-int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteConsole& console)
+int RunCheck(TSiteClients& clients, const TConnectionSettings& settings, SiteConsole& console)
 {
-    const TConnectionReport report = RunConnectionCheck(service, settings);
+    const TConnectionReport report = RunConnectionCheck(clients.polls, settings);
     console.out << report.text() << "\n\n" << report.summary() << '\n';
     console.out.flush();
     if (report.ok)
@@ -143,12 +143,12 @@ int ExitForCheck(const TConnectionReport& report)
     return report.ok ? kExitOk : kExitServer;
 }
 
-int RunList(TPollService& service, SiteConsole& console)
+int RunList(TSiteClients& clients, SiteConsole& console)
 {
     QList<TPollRow> rows;
-    if (!service.ListPolls(rows))
-        return SiteFailure(console, QStringLiteral("the poll list: ") + service.lastError(),
-                           ExitForCause(service.lastCause()));
+    if (!clients.polls.ListPolls(rows))
+        return SiteFailure(console, QStringLiteral("the poll list: ") + clients.transport.lastError(),
+                           ExitForCause(clients.transport.lastCause()));
     for (const TPollRow& row : rows)
         console.out << cell(row.pollId) << '\t'
                     << cell(row.active ? QStringLiteral("Active") : QStringLiteral("No Active")) << '\t'
@@ -157,18 +157,18 @@ int RunList(TPollService& service, SiteConsole& console)
     return kExitOk;
 }
 
-int RunResults(TPollService& service, SiteConsole& console)
+int RunResults(TSiteClients& clients, SiteConsole& console)
 {
     QList<TResultRow> rows;
-    const TInsightStatus status = service.GetAllResults(rows);
-    if (status != TInsightStatus::Ok)
-        return serviceFailure(console, service, status, QStringLiteral("the results"));
+    const TFeatureStatus status = clients.insight.allResults(rows);
+    if (status != TFeatureStatus::Ok)
+        return serviceFailure(console, clients.transport, status, QStringLiteral("the results"));
     if (!writeStdout(ResultsCsv::AllResults(rows)))
         return SiteFailure(console, QStringLiteral("the results could not be written out"), kExitFile);
     return kExitOk;
 }
 
-int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console)
+int RunBackup(TSiteClients& clients, const QString& file, bool counts, SiteConsole& console)
 {
     // The part waits beside FILE, so that a folder that cannot take it fails before the site is asked.
     const bool toStdout = file == u"-";
@@ -176,9 +176,9 @@ int RunBackup(TPollService& service, const QString& file, bool counts, SiteConso
     QString why;
     if (!job.open(&why))
         return SiteFailure(console, QStringLiteral("%1 could not be written: %2").arg(file, why), kExitFile);
-    const TInsightStatus status = job.fetch(service, {}, counts);
-    if (status != TInsightStatus::Ok)
-        return serviceFailure(console, service, status, QStringLiteral("the backup"));
+    const TFeatureStatus status = job.fetch(clients.backups, {}, counts);
+    if (status != TFeatureStatus::Ok)
+        return serviceFailure(console, clients.transport, status, QStringLiteral("the backup"));
     const TBackupSummary& summary = job.summary();
     if (toStdout) {
         QIODevice* document = job.document(&why);
@@ -197,7 +197,7 @@ int RunBackup(TPollService& service, const QString& file, bool counts, SiteConso
     return kExitOk;
 }
 
-int RunRestore(TPollService& service, const QString& file, bool replace, bool counts, SiteConsole& console)
+int RunRestore(TSiteClients& clients, const QString& file, bool replace, bool counts, SiteConsole& console)
 {
     const TBackupFile read = ReadBackupFile(file);
     if (!read.readable)
@@ -205,15 +205,15 @@ int RunRestore(TPollService& service, const QString& file, bool replace, bool co
     if (!read.backup)
         return SiteFailure(console, QStringLiteral("%1: %2").arg(file, read.error), kExitFile);
     const TRestoreOutcome restored =
-        RestoreSite(service, *read.backup, replace, counts, [&console](int done, int total) {
+        RestoreSite(clients.backups, *read.backup, replace, counts, [&console](int done, int total) {
             if (total > 1) {
                 console.err << QStringLiteral("restored piece %1 of %2\n").arg(done).arg(total);
                 console.err.flush();
             }
             return true;
         });
-    if (restored.status != TInsightStatus::Ok)
-        return serviceFailure(console, service, restored.status, QStringLiteral("the restore"));
+    if (restored.status != TFeatureStatus::Ok)
+        return serviceFailure(console, clients.transport, restored.status, QStringLiteral("the restore"));
     console.out
         << QStringLiteral("Restored %1 polls and %2 themes").arg(restored.polls.size()).arg(restored.themes.size());
     console.out << (restored.counts ? " with their counts" : " without counts");
@@ -242,12 +242,12 @@ bool pollIds(const QStringList& arguments, QStringList& ids)
     return !ids.isEmpty();
 }
 
-int trashList(TPollService& service, SiteConsole& console)
+int trashList(TSiteClients& clients, SiteConsole& console)
 {
     TTrashList trash;
-    const TInsightStatus status = service.ListTrash(trash);
-    if (status != TInsightStatus::Ok)
-        return serviceFailure(console, service, status, QStringLiteral("the trash"));
+    const TFeatureStatus status = clients.trash.list(trash);
+    if (status != TFeatureStatus::Ok)
+        return serviceFailure(console, clients.transport, status, QStringLiteral("the trash"));
     console.err << QStringLiteral("The trash keeps deleted polls for %1 days (site time %2, %3).\n")
                        .arg(trash.days)
                        .arg(trash.siteNow, trash.timeZone);
@@ -260,12 +260,12 @@ int trashList(TPollService& service, SiteConsole& console)
 }
 
 // kExitNotFound, naming them, when any of the ids is no poll of the trash; nothing is purged then.
-int missingFromTrash(TPollService& service, const QStringList& ids, SiteConsole& console)
+int missingFromTrash(TSiteClients& clients, const QStringList& ids, SiteConsole& console)
 {
     TTrashList trash;
-    const TInsightStatus status = service.ListTrash(trash);
-    if (status != TInsightStatus::Ok)
-        return serviceFailure(console, service, status, QStringLiteral("the trash"));
+    const TFeatureStatus status = clients.trash.list(trash);
+    if (status != TFeatureStatus::Ok)
+        return serviceFailure(console, clients.transport, status, QStringLiteral("the trash"));
     QStringList missing;
     for (const QString& id : ids) {
         const bool kept = std::any_of(trash.polls.cbegin(), trash.polls.cend(),
@@ -282,21 +282,21 @@ int missingFromTrash(TPollService& service, const QStringList& ids, SiteConsole&
 
 } // namespace
 
-int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired, SiteConsole& console)
+int RunTrash(TSiteClients& clients, const QStringList& arguments, bool all, bool expired, SiteConsole& console)
 {
     const QString what = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     if (what == u"list" && rest.isEmpty() && !all && !expired)
-        return trashList(service, console);
+        return trashList(clients, console);
     if (what == u"restore" && !all && !expired) {
         QStringList ids;
         if (!pollIds(rest, ids))
             return SiteFailure(console, QStringLiteral("trash restore takes the ids of the polls to restore"),
                                kExitUsage);
         TIdMap restored;
-        const TInsightStatus status = service.RestoreFromTrash(ids, restored);
-        if (status != TInsightStatus::Ok)
-            return serviceFailure(console, service, status, QStringLiteral("the restore from the trash"));
+        const TFeatureStatus status = clients.trash.restore(ids, restored);
+        if (status != TFeatureStatus::Ok)
+            return serviceFailure(console, clients.transport, status, QStringLiteral("the restore from the trash"));
         for (const auto& [from, to] : restored)
             console.out << (from == to ? QStringLiteral("restored poll %1\n").arg(from)
                                        : QStringLiteral("restored poll %1 as poll %2\n").arg(from, to));
@@ -311,14 +311,14 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
         // The scripts skip ids that are not in the trash: asked first, so that a mistyped id is said, not passed over.
         ids.removeDuplicates();
         if (!ids.isEmpty()) {
-            if (const int status = missingFromTrash(service, ids, console); status != kExitOk)
+            if (const int status = missingFromTrash(clients, ids, console); status != kExitOk)
                 return status;
         }
         const QString which = all ? QStringLiteral("all") : expired ? QStringLiteral("expired") : ids.join(u',');
         qint64 purged = 0;
-        const TInsightStatus status = service.PurgeTrash(which, purged);
-        if (status != TInsightStatus::Ok)
-            return serviceFailure(console, service, status, QStringLiteral("the purge"));
+        const TFeatureStatus status = clients.trash.purge(which, purged);
+        if (status != TFeatureStatus::Ok)
+            return serviceFailure(console, clients.transport, status, QStringLiteral("the purge"));
         console.out << QStringLiteral("purged %1 polls\n").arg(purged);
         console.out.flush();
         if (!ids.isEmpty() && purged < ids.size())
@@ -336,9 +336,9 @@ int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool
                 return SiteFailure(console, QStringLiteral("trash days takes a number of days from 1 to 3650"),
                                    kExitUsage);
         }
-        const TInsightStatus status = service.TrashPeriod(days);
-        if (status != TInsightStatus::Ok)
-            return serviceFailure(console, service, status, QStringLiteral("the trash period"));
+        const TFeatureStatus status = clients.trash.period(days);
+        if (status != TFeatureStatus::Ok)
+            return serviceFailure(console, clients.transport, status, QStringLiteral("the trash period"));
         console.out << days << '\n';
         console.out.flush();
         return kExitOk;
@@ -365,13 +365,13 @@ QString stateWord(TWpImportRow::State state)
 
 } // namespace
 
-int RunImportWpPolls(TPollService& service, const QString& database, const QString& prefix, bool dryRun,
+int RunImportWpPolls(TSiteClients& clients, const QString& database, const QString& prefix, bool dryRun,
                      SiteConsole& console)
 {
     QList<TWpImportRow> rows;
-    const TInsightStatus status = service.ImportWpPolls(database, prefix, dryRun, rows);
-    if (status != TInsightStatus::Ok)
-        return serviceFailure(console, service, status, QStringLiteral("the import from WP-Polls"));
+    const TFeatureStatus status = clients.wpImport.importPolls(database, prefix, dryRun, rows);
+    if (status != TFeatureStatus::Ok)
+        return serviceFailure(console, clients.transport, status, QStringLiteral("the import from WP-Polls"));
     int counts[3] = {0, 0, 0};
     for (const TWpImportRow& row : rows) {
         ++counts[int(row.state)];
@@ -398,7 +398,7 @@ void printCodeCounts(const TCodeCounts& counts, SiteConsole& console)
 
 } // namespace
 
-int RunCodes(TPollService& service, const QStringList& arguments, SiteConsole& console)
+int RunCodes(TSiteClients& clients, const QStringList& arguments, SiteConsole& console)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
     const QString pollId = arguments.value(0);
@@ -416,9 +416,9 @@ int RunCodes(TPollService& service, const QStringList& arguments, SiteConsole& c
                                    .arg(PollCodes::kMaxPerRequest),
                                kExitUsage);
         QStringList codes;
-        const TInsightStatus status = service.MakeCodes(pollId, n, codes);
-        if (status != TInsightStatus::Ok)
-            return serviceFailure(console, service, status, QStringLiteral("the voting codes"));
+        const TFeatureStatus status = clients.codes.make(pollId, n, codes);
+        if (status != TFeatureStatus::Ok)
+            return serviceFailure(console, clients.transport, status, QStringLiteral("the voting codes"));
         for (const QString& code : codes)
             console.out << code << '\n';
         console.out.flush();
@@ -431,9 +431,9 @@ int RunCodes(TPollService& service, const QStringList& arguments, SiteConsole& c
     }
     if (what == u"list" && rest.isEmpty()) {
         TCodeCounts counts;
-        const TInsightStatus status = service.GetCodeCounts(pollId, counts);
-        if (status != TInsightStatus::Ok)
-            return serviceFailure(console, service, status, QStringLiteral("the voting codes"));
+        const TFeatureStatus status = clients.codes.counts(pollId, counts);
+        if (status != TFeatureStatus::Ok)
+            return serviceFailure(console, clients.transport, status, QStringLiteral("the voting codes"));
         printCodeCounts(counts, console);
         return kExitOk;
     }
@@ -445,9 +445,9 @@ int RunCodes(TPollService& service, const QStringList& arguments, SiteConsole& c
                                    .arg(cell(rest.first().left(64))),
                                kExitUsage);
         TCodeCounts counts;
-        const TInsightStatus status = service.RevokeCode(pollId, rest.first(), counts);
-        if (status != TInsightStatus::Ok)
-            return serviceFailure(console, service, status, QStringLiteral("the revoke"));
+        const TFeatureStatus status = clients.codes.revoke(pollId, rest.first(), counts);
+        if (status != TFeatureStatus::Ok)
+            return serviceFailure(console, clients.transport, status, QStringLiteral("the revoke"));
         printCodeCounts(counts, console);
         return kExitOk;
     }

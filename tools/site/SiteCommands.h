@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -35,24 +35,24 @@ struct SiteConsole
 
 // Where the program says what failed, as "quorvex-site: error: ..." on err, and the exit status for it.
 [[nodiscard]] int SiteFailure(SiteConsole& console, const QString& text, int status);
-// The exit status for a failure the service reports.
+// The exit status for a failure the clients report.
 [[nodiscard]] int ExitForCause(TFailureCause cause);
 
 // The exit status of check: the link of the connection test that failed.
 [[nodiscard]] int ExitForCheck(const struct TConnectionReport& report);
 
 // Each command runs against one site; arguments are what follows the command word.
-[[nodiscard]] int RunCheck(TPollService& service, const TConnectionSettings& settings, SiteConsole& console);
-[[nodiscard]] int RunList(TPollService& service, SiteConsole& console);
-[[nodiscard]] int RunResults(TPollService& service, SiteConsole& console);
-[[nodiscard]] int RunBackup(TPollService& service, const QString& file, bool counts, SiteConsole& console);
-[[nodiscard]] int RunRestore(TPollService& service, const QString& file, bool replace, bool counts,
+[[nodiscard]] int RunCheck(TSiteClients& clients, const TConnectionSettings& settings, SiteConsole& console);
+[[nodiscard]] int RunList(TSiteClients& clients, SiteConsole& console);
+[[nodiscard]] int RunResults(TSiteClients& clients, SiteConsole& console);
+[[nodiscard]] int RunBackup(TSiteClients& clients, const QString& file, bool counts, SiteConsole& console);
+[[nodiscard]] int RunRestore(TSiteClients& clients, const QString& file, bool replace, bool counts,
                              SiteConsole& console);
 // One line per WP-Polls poll: WP id, state, poll id, title, votes, note.
-[[nodiscard]] int RunImportWpPolls(TPollService& service, const QString& database, const QString& prefix, bool dryRun,
+[[nodiscard]] int RunImportWpPolls(TSiteClients& clients, const QString& database, const QString& prefix, bool dryRun,
                                    SiteConsole& console);
 // codes POLL_ID new N | list | revoke CODE: new prints the codes, one per line; list and revoke the
 // counts as "made N", "used N", "revoked N" lines.
-[[nodiscard]] int RunCodes(TPollService& service, const QStringList& arguments, SiteConsole& console);
-[[nodiscard]] int RunTrash(TPollService& service, const QStringList& arguments, bool all, bool expired,
+[[nodiscard]] int RunCodes(TSiteClients& clients, const QStringList& arguments, SiteConsole& console);
+[[nodiscard]] int RunTrash(TSiteClients& clients, const QStringList& arguments, bool all, bool expired,
                            SiteConsole& console);

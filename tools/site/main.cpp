@@ -303,24 +303,24 @@ int run(const Arguments& a, QString siteName, const QString& command, const QStr
     if (const int status = siteSettings(a, siteName, settings, console); status != kExitOk)
         return status;
     HttpClient http;
-    TPollService service(http, settings);
+    TSiteClients clients(http, settings);
     if (command == u"check")
-        return RunCheck(service, settings, console);
+        return RunCheck(clients, settings, console);
     if (command == u"list")
-        return RunList(service, console);
+        return RunList(clients, console);
     if (command == u"results")
-        return RunResults(service, console);
+        return RunResults(clients, console);
     if (command == u"backup")
-        return RunBackup(service, rest.first(), counts, console);
+        return RunBackup(clients, rest.first(), counts, console);
     if (command == u"restore")
-        return RunRestore(service, rest.first(), replace, counts, console);
+        return RunRestore(clients, rest.first(), replace, counts, console);
     if (coding)
-        return RunCodes(service, rest, console);
+        return RunCodes(clients, rest, console);
     if (importing)
-        return RunImportWpPolls(service, a.values.value(QStringLiteral("--database")),
+        return RunImportWpPolls(clients, a.values.value(QStringLiteral("--database")),
                                 a.values.value(QStringLiteral("--prefix"), QStringLiteral("wp_")),
                                 a.flags.contains(QStringLiteral("--dry-run")), console);
-    return RunTrash(service, rest, all, expired, console);
+    return RunTrash(clients, rest, all, expired, console);
 }
 
 } // namespace

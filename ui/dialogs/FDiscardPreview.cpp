@@ -1,6 +1,6 @@
 #include "ui/dialogs/FDiscardPreview.h"
 
-#include "service/PollService.h"
+#include "service/IntegrityClient.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FDiscardPreview.h"
 
@@ -64,11 +64,11 @@ void line(QTreeWidgetItem* parent, const QString& what, qint64 votes)
 
 } // namespace
 
-TfrmDiscardPreview::TfrmDiscardPreview(TPollService& service, const QString& pollId, const QStringList& hours,
+TfrmDiscardPreview::TfrmDiscardPreview(TIntegrityClient& client, const QString& pollId, const QStringList& hours,
                                        QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmDiscardPreview>())
-    , m_service(service)
+    , m_client(client)
     , m_pollId(pollId)
 {
     m_ui->setupUi(this);
@@ -117,11 +117,11 @@ QString TfrmDiscardPreview::ReasonText(const QString& reason)
     return reason;
 }
 
-TInsightStatus TfrmDiscardPreview::start(const TDiscardFilters& choices)
+TFeatureStatus TfrmDiscardPreview::start(const TDiscardFilters& choices)
 {
     TDiscardPreview all;
-    const TInsightStatus status = m_service.PreviewDiscard(m_pollId, {kKeptReasons}, all);
-    if (status != TInsightStatus::Ok)
+    const TFeatureStatus status = m_client.previewDiscard(m_pollId, {kKeptReasons}, all);
+    if (status != TFeatureStatus::Ok)
         return status;
     fillChoices(all);
     setChoices(choices);
@@ -188,7 +188,7 @@ TDiscardFilters TfrmDiscardPreview::filters() const
     return f;
 }
 
-TInsightStatus TfrmDiscardPreview::runPreview()
+TFeatureStatus TfrmDiscardPreview::runPreview()
 {
     const TDiscardFilters f = filters();
     if (f.reasons.isEmpty() || (!f.from.isEmpty() && !f.to.isEmpty() && f.to < f.from)) {
@@ -197,13 +197,13 @@ TInsightStatus TfrmDiscardPreview::runPreview()
         m_ui->lblPreview->setText(f.reasons.isEmpty() ? tr("Tick at least one reason.")
                                                       : tr("The last hour comes before the first."));
         m_ui->btnDiscard->setEnabled(false);
-        return TInsightStatus::Ok;
+        return TFeatureStatus::Ok;
     }
     TDiscardPreview fresh;
-    const TInsightStatus status = m_service.PreviewDiscard(m_pollId, f, fresh);
-    if (status != TInsightStatus::Ok) {
+    const TFeatureStatus status = m_client.previewDiscard(m_pollId, f, fresh);
+    if (status != TFeatureStatus::Ok) {
         m_previewShown = false;
-        m_ui->lblPreview->setText(tr("The preview could not be read: %1").arg(m_service.lastError()));
+        m_ui->lblPreview->setText(tr("The preview could not be read: %1").arg(m_client.lastError()));
         m_ui->btnDiscard->setEnabled(false);
         return status;
     }
@@ -281,16 +281,16 @@ void TfrmDiscardPreview::btnDiscardClick()
     if (!MsgMain::confirm(this, question + u' ' + tr("You can undo this while the poll takes votes.")))
         return;
     bool changed = false;
-    const TInsightStatus status =
-        m_service.DiscardLimited(m_pollId, m_previewFor, m_preview, m_discardId, m_discarded, changed);
+    const TFeatureStatus status =
+        m_client.discardLimited(m_pollId, m_previewFor, m_preview, m_discardId, m_discarded, changed);
     if (changed) {
-        const QString why = m_service.lastError();
+        const QString why = m_client.lastError();
         (void)runPreview();
         MsgMain::information(this, why);
         return;
     }
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, tr("The votes could not be discarded: %1").arg(m_service.lastError()));
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(this, tr("The votes could not be discarded: %1").arg(m_client.lastError()));
         return;
     }
     accept();

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class TPollService;
+class TIntegrityClient;
 
 namespace Ui {
 class TfrmDiscardPreview;
@@ -21,14 +21,14 @@ class TfrmDiscardPreview : public QDialog
     Q_OBJECT
 public:
     // hours: the poll's hours with votes ("YYYY-MM-DD HH:00:00", the site's clock) for the range.
-    TfrmDiscardPreview(TPollService& service, const QString& pollId, const QStringList& hours,
+    TfrmDiscardPreview(TIntegrityClient& client, const QString& pollId, const QStringList& hours,
                        QWidget* parent = nullptr);
     ~TfrmDiscardPreview() override;
 
     // The first previews: every kept vote (for the choices of networks and answers), then the choices given
     // (by default the four suspicious reasons, nothing else limited). NotSupported when the scripts predate the
-    // preview; lastError() of the service says why otherwise.
-    [[nodiscard]] TInsightStatus start(const TDiscardFilters& choices = {kSuspiciousReasons});
+    // preview; lastError() of the client says why otherwise.
+    [[nodiscard]] TFeatureStatus start(const TDiscardFilters& choices = {kSuspiciousReasons});
 
     // The choices as they stand.
     [[nodiscard]] TDiscardFilters filters() const;
@@ -43,14 +43,14 @@ public:
 private:
     void fillChoices(const TDiscardPreview& all);
     void setChoices(const TDiscardFilters& choices);
-    [[nodiscard]] TInsightStatus runPreview();
+    [[nodiscard]] TFeatureStatus runPreview();
     void showPreview();
     void choicesChanged();
     void btnPreviewClick();
     void btnDiscardClick();
 
     std::unique_ptr<Ui::TfrmDiscardPreview> m_ui;
-    TPollService& m_service;
+    TIntegrityClient& m_client;
     QString m_pollId;
     TDiscardPreview m_preview;
     TDiscardFilters m_previewFor; // the choices the preview shown was made for

@@ -51,14 +51,14 @@ QString TfrmFormCode::FrameHeightScript()
         "})(document.currentScript.previousElementSibling);</script>");
 }
 
-QString TfrmFormCode::FramingNote(TInsightStatus status, const TSiteFraming& framing, const QString& failure)
+QString TfrmFormCode::FramingNote(TFeatureStatus status, const TSiteFraming& framing, const QString& failure)
 {
     const QString where =
         tr("Choose them with \"Sites That May Show the Polls...\" in the menu of the Results button.");
-    if (status == TInsightStatus::NotSupported)
+    if (status == TFeatureStatus::NotSupported)
         return tr("Where polloptions.php beside the scripts lists the sites that may show the polls in a frame "
                   "($frame_ancestors), the page must be on a site in that list.");
-    if (status != TInsightStatus::Ok)
+    if (status != TFeatureStatus::Ok)
         return tr("Which sites may show the poll in a frame could not be read: %1").arg(failure);
     QStringList sites = framing.origins;
     for (const QString& origin : framing.fileOrigins) {

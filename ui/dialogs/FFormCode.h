@@ -28,7 +28,7 @@ public:
     // A line under the code on who may show the poll in a frame, and where that is chosen; none when empty.
     void showFramingNote(const QString& note);
     // That line for the site's framing as read (status), or for why it could not be read (failure).
-    [[nodiscard]] static QString FramingNote(TInsightStatus status, const TSiteFraming& framing,
+    [[nodiscard]] static QString FramingNote(TFeatureStatus status, const TSiteFraming& framing,
                                              const QString& failure);
 
 private:

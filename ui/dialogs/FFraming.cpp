@@ -50,11 +50,11 @@ QString TfrmFraming::Notice(const TSiteFraming& framing)
         "nothing changes until you press Ok.");
 }
 
-TInsightStatus TfrmFraming::load()
+TFeatureStatus TfrmFraming::load()
 {
     TSiteFraming framing;
-    const TInsightStatus status = m_client.Get(framing);
-    if (status == TInsightStatus::NotSupported) {
+    const TFeatureStatus status = m_client.Get(framing);
+    if (status == TFeatureStatus::NotSupported) {
         m_ui->lblNotice->setText(
             m_client.lastError() + u"\n\n" +
             tr("Until then the list is kept in polloptions.php beside the poll scripts. Add this line to it, or add "
@@ -66,7 +66,7 @@ TInsightStatus TfrmFraming::load()
         m_ui->lblNotice->setVisible(true);
         return status;
     }
-    if (status != TInsightStatus::Ok)
+    if (status != TFeatureStatus::Ok)
         return status;
     m_saved = framing;
     m_loaded = true;
@@ -116,7 +116,7 @@ bool TfrmFraming::save()
     // A site that kept any page from before records the choice even when it keeps what it had.
     if (!m_saved.keptFromBefore() && policy == m_saved.policy && origins == m_saved.origins)
         return true;
-    if (m_client.Set(policy, origins) != TInsightStatus::Ok) {
+    if (m_client.Set(policy, origins) != TFeatureStatus::Ok) {
         MsgMain::warning(this,
                          tr("The sites that may show the polls could not be saved: %1").arg(m_client.lastError()));
         return false;

@@ -23,7 +23,7 @@ public:
     // Reads the site's choice. NotSupported leaves the dialog saying what newer scripts add and
     // giving the polloptions.php line instead, its controls disabled; any other failure is for
     // the caller to tell.
-    [[nodiscard]] TInsightStatus load();
+    [[nodiscard]] TFeatureStatus load();
 
     // The typed lines as origins, blank lines left out; empty with bad holding the first line that
     // is no site address.

@@ -1,6 +1,6 @@
 #include "ui/dialogs/FLanguages.h"
 
-#include "service/PollService.h"
+#include "service/LanguagesClient.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FLanguages.h"
 
@@ -14,9 +14,9 @@ constexpr int kKeyRole = Qt::UserRole;
 
 } // namespace
 
-TfrmLanguages::TfrmLanguages(TPollService& service, QWidget* parent)
+TfrmLanguages::TfrmLanguages(TLanguagesClient& client, QWidget* parent)
     : QDialog(parent)
-    , m_service(service)
+    , m_client(client)
     , m_ui(std::make_unique<Ui::TfrmLanguages>())
 {
     m_ui->setupUi(this);
@@ -39,17 +39,17 @@ QString TfrmLanguages::LanguageLabel(const TVisitorLanguage& language)
     return QCoreApplication::translate("TfrmLanguages", "%1 (%2)").arg(language.nativeName, language.englishName);
 }
 
-TInsightStatus TfrmLanguages::load()
+TFeatureStatus TfrmLanguages::load()
 {
     TSiteLanguages site;
-    const TInsightStatus status = m_service.GetLanguages(QString(), QString(), site);
-    if (status == TInsightStatus::NotSupported) {
-        m_ui->lblNotice->setText(m_service.lastError());
+    const TFeatureStatus status = m_client.get(QString(), QString(), site);
+    if (status == TFeatureStatus::NotSupported) {
+        m_ui->lblNotice->setText(m_client.lastError());
         m_ui->lblNotice->setVisible(true);
         setControlsEnabled(false);
         return status;
     }
-    if (status != TInsightStatus::Ok)
+    if (status != TFeatureStatus::Ok)
         return status;
     m_site = site;
     m_savedSiteLanguage = site.siteLanguage;
@@ -137,10 +137,10 @@ void TfrmLanguages::cbxTextLanguageChange()
     if (language.isEmpty() || language == m_site.textsLanguage)
         return;
     TSiteLanguages site;
-    const TInsightStatus status = m_service.GetLanguages(language, QString(), site);
-    if (status != TInsightStatus::Ok) {
+    const TFeatureStatus status = m_client.get(language, QString(), site);
+    if (status != TFeatureStatus::Ok) {
         MsgMain::warning(this,
-                         tr("The visitor texts in this language could not be read: %1").arg(m_service.lastError()));
+                         tr("The visitor texts in this language could not be read: %1").arg(m_client.lastError()));
         m_filling = true;
         m_ui->cbxTextLanguage->setCurrentIndex(m_ui->cbxTextLanguage->findData(m_site.textsLanguage));
         m_filling = false;
@@ -158,8 +158,8 @@ bool TfrmLanguages::saveChanges()
     const QString siteLanguage = m_ui->cbxSiteLanguage->currentData().toString();
     const bool negotiate = m_ui->chkNegotiate->isChecked();
     if (!siteLanguage.isEmpty() && (siteLanguage != m_savedSiteLanguage || negotiate != m_savedNegotiate)) {
-        if (m_service.SetSiteLanguage(siteLanguage, negotiate) != TInsightStatus::Ok) {
-            MsgMain::warning(this, tr("The site's language could not be saved: %1").arg(m_service.lastError()));
+        if (m_client.setSiteLanguage(siteLanguage, negotiate) != TFeatureStatus::Ok) {
+            MsgMain::warning(this, tr("The site's language could not be saved: %1").arg(m_client.lastError()));
             return false;
         }
         m_savedSiteLanguage = siteLanguage;
@@ -172,9 +172,9 @@ bool TfrmLanguages::saveChanges()
             const QString value = text.value().trimmed().isEmpty() ? QString() : text.value();
             if (value == saved)
                 continue;
-            if (m_service.SetVisitorText(language.key(), text.key(), value) != TInsightStatus::Ok) {
+            if (m_client.setVisitorText(language.key(), text.key(), value) != TFeatureStatus::Ok) {
                 MsgMain::warning(
-                    this, tr("Your text for \"%1\" could not be saved: %2").arg(text.key(), m_service.lastError()));
+                    this, tr("Your text for \"%1\" could not be saved: %2").arg(text.key(), m_client.lastError()));
                 return false;
             }
             saved = value;

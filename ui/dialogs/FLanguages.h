@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class TPollService;
+class TLanguagesClient;
 
 namespace Ui {
 class TfrmLanguages;
@@ -21,12 +21,12 @@ class TfrmLanguages : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmLanguages(TPollService& service, QWidget* parent = nullptr);
+    TfrmLanguages(TLanguagesClient& client, QWidget* parent = nullptr);
     ~TfrmLanguages() override;
 
     // Reads the site's settings and the texts of its language. NotSupported leaves the dialog
     // showing why, its controls disabled; any other failure is for the caller to tell.
-    [[nodiscard]] TInsightStatus load();
+    [[nodiscard]] TFeatureStatus load();
 
     // Label of a language in the lists: its own name, with the English one when they differ.
     [[nodiscard]] static QString LanguageLabel(const TVisitorLanguage& language);
@@ -41,7 +41,7 @@ private:
     // Sends what differs from the server's values; false (with a message) at the first failure.
     [[nodiscard]] bool saveChanges();
 
-    TPollService& m_service;
+    TLanguagesClient& m_client;
     std::unique_ptr<Ui::TfrmLanguages> m_ui;
     TSiteLanguages m_site; // as the server last told, texts of the language shown
     QString m_savedSiteLanguage;

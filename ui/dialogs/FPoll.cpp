@@ -1,7 +1,7 @@
 #include "ui/dialogs/FPoll.h"
 
 #include "service/FieldLimits.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/WireCodec.h"
 #include "ui/dialogs/FAnswer.h"
 #include "ui/dialogs/FTheme.h"
@@ -11,9 +11,10 @@
 #include "ui_FPoll.h"
 #include "util/TextFields.h"
 
-TfrmPoll::TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& themeIds, QWidget* parent)
+TfrmPoll::TfrmPoll(TSiteClients& clients, QStringList& themeLines, QStringList& themeIds, QWidget* parent)
     : QDialog(parent)
-    , m_service(service)
+    , m_clients(clients)
+    , m_service(clients.polls)
     , m_themeLines(themeLines)
     , m_themeIds(themeIds)
     , m_ui(std::make_unique<Ui::TfrmPoll>())

@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class TPollService;
+struct TSiteClients;
 
 namespace Ui {
 class TfrmPoll;
@@ -27,7 +28,7 @@ class TfrmPoll : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmPoll(TPollService& service, QStringList& themeLines, QStringList& themeIds, QWidget* parent = nullptr);
+    TfrmPoll(TSiteClients& clients, QStringList& themeLines, QStringList& themeIds, QWidget* parent = nullptr);
     ~TfrmPoll() override;
 
     // Edit mode: takes the caption "Edit Poll", keeps the id and the fetched answers text, shows
@@ -98,6 +99,7 @@ private:
     void setFooterFill(const QColor& color);
     void setTextLook(QWidget* widget, const TThemeText& text);
 
+    TSiteClients& m_clients;
     TPollService& m_service;
     QStringList& m_themeLines;
     QStringList& m_themeIds;

@@ -1,7 +1,7 @@
 // The poll editor's language: which of the shipped languages the poll's visitor pages speak, or the
 // site's. Read when the editor opens an existing poll (a new one reads the list when the box is first
 // opened), and sent in its own action after the poll itself was saved.
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FPoll.h"
@@ -44,7 +44,7 @@ void TfrmPoll::setupLanguage()
     label->setBuddy(m_cbxLanguage);
     m_ui->layGeneral->addRow(label, m_cbxLanguage);
     // Known older scripts: disabled with the reason at once, without asking again.
-    if (m_service.languagesKnownMissing())
+    if (m_clients.languages.knownMissing())
         loadLanguages();
 }
 
@@ -55,14 +55,14 @@ void TfrmPoll::loadLanguages()
     m_languagesRead = true;
     TSiteLanguages site;
     const QString pollId = isEditMode() ? m_pollId : QString();
-    const TInsightStatus status = m_service.GetLanguages(QString(), pollId, site);
-    if (status == TInsightStatus::NotSupported) {
+    const TFeatureStatus status = m_clients.languages.get(QString(), pollId, site);
+    if (status == TFeatureStatus::NotSupported) {
         m_cbxLanguage->setEnabled(false);
         m_cbxLanguage->setToolTip(tr("Newer poll scripts add visitor languages. Upload the scripts that came with "
                                      "this program to set a poll's language."));
         return;
     }
-    if (status != TInsightStatus::Ok) {
+    if (status != TFeatureStatus::Ok) {
         // Without the poll's language, a save could change it unasked: the box stays out of use.
         m_cbxLanguage->setEnabled(false);
         m_cbxLanguage->setToolTip(tr("The poll's language could not be read: %1").arg(m_service.lastError()));
@@ -97,9 +97,9 @@ bool TfrmPoll::languageChanged() const
 
 bool TfrmPoll::saveLanguage(const QString& pollId, const QString& notFound)
 {
-    const TInsightStatus status =
-        pollId.isEmpty() ? TInsightStatus::Failed : m_service.SetPollLanguage(pollId, pollLanguage());
-    if (status != TInsightStatus::Ok) {
+    const TFeatureStatus status =
+        pollId.isEmpty() ? TFeatureStatus::Failed : m_clients.languages.setPollLanguage(pollId, pollLanguage());
+    if (status != TFeatureStatus::Ok) {
         MsgMain::warning(
             this, tr("The poll was saved, but its language could not be saved: %1")
                       .arg(pollId.isEmpty() || m_service.lastError().isEmpty() ? notFound : m_service.lastError()));

@@ -1,6 +1,6 @@
 // The poll editor's schedule, results visibility and vote integrity mode: a button on the General page
 // opens them, and they travel in their own actions after the poll itself was saved.
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FSchedule.h"
 #include "ui/widgets/MsgMain.h"
@@ -33,12 +33,12 @@ void TfrmPoll::btnScheduleClick()
     // site's time zone and clock.
     if (!m_schedule) {
         TPollSchedule fetched;
-        const TInsightStatus status = m_service.GetSchedule(isEditMode() ? m_pollId : QString(), fetched);
-        if (status == TInsightStatus::NotSupported) {
+        const TFeatureStatus status = m_clients.insight.schedule(isEditMode() ? m_pollId : QString(), fetched);
+        if (status == TFeatureStatus::NotSupported) {
             MsgMain::information(this, m_service.lastError());
             return;
         }
-        if (status != TInsightStatus::Ok) {
+        if (status != TFeatureStatus::Ok) {
             MsgMain::warning(this, m_service.lastError());
             return;
         }
@@ -63,15 +63,15 @@ void TfrmPoll::readIntegrity()
     // A new poll starts "adaptive", as the scripts start it; asking for it anyway tells whether they
     // know integrity at all (older ones answer "INVALID action").
     TPollIntegrity integrity;
-    const TInsightStatus status = m_service.GetIntegrity(isEditMode() ? m_pollId : QString(), integrity);
+    const TFeatureStatus status = m_clients.integrity.get(isEditMode() ? m_pollId : QString(), integrity);
     m_integrityUnavailable.clear();
-    if (status == TInsightStatus::NotSupported) {
+    if (status == TFeatureStatus::NotSupported) {
         m_integrityUnavailable = tr("Newer poll scripts add vote integrity. Upload the scripts that came with "
                                     "this program to set it.");
-    } else if (isEditMode() && status != TInsightStatus::Ok) {
+    } else if (isEditMode() && status != TFeatureStatus::Ok) {
         m_integrityUnavailable = tr("The vote integrity mode could not be read: %1").arg(m_service.lastError());
     }
-    const QString mode = isEditMode() && status == TInsightStatus::Ok ? integrity.mode : QStringLiteral("adaptive");
+    const QString mode = isEditMode() && status == TFeatureStatus::Ok ? integrity.mode : QStringLiteral("adaptive");
     m_savedIntegrity = mode;
     m_integrity = mode;
 }
@@ -102,9 +102,9 @@ bool TfrmPoll::saveSchedule(const QString& title)
     const QString pollId = savedPollId(title);
     const QString notFound = tr("the new poll was not found in the list.");
     if (scheduleChanged) {
-        const TInsightStatus status =
-            pollId.isEmpty() ? TInsightStatus::Failed : m_service.SetSchedule(pollId, *m_schedule);
-        if (status != TInsightStatus::Ok) {
+        const TFeatureStatus status =
+            pollId.isEmpty() ? TFeatureStatus::Failed : m_clients.insight.setSchedule(pollId, *m_schedule);
+        if (status != TFeatureStatus::Ok) {
             MsgMain::warning(this, tr("The poll was saved, but its schedule could not be saved: %1")
                                        .arg(m_service.lastError().isEmpty() ? notFound : m_service.lastError()));
             return false;
@@ -112,9 +112,9 @@ bool TfrmPoll::saveSchedule(const QString& title)
         m_savedSchedule = m_schedule;
     }
     if (integrityChanged) {
-        const TInsightStatus status =
-            pollId.isEmpty() ? TInsightStatus::Failed : m_service.SetIntegrityMode(pollId, *m_integrity);
-        if (status != TInsightStatus::Ok) {
+        const TFeatureStatus status =
+            pollId.isEmpty() ? TFeatureStatus::Failed : m_clients.integrity.setMode(pollId, *m_integrity);
+        if (status != TFeatureStatus::Ok) {
             MsgMain::warning(this, tr("The poll was saved, but its vote integrity mode could not be saved: %1")
                                        .arg(m_service.lastError().isEmpty() ? notFound : m_service.lastError()));
             return false;

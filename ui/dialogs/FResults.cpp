@@ -1,12 +1,12 @@
 #include "ui/dialogs/FResults.h"
 
 #include "service/HttpClient.h"
-#include "service/PollService.h"
 #include "service/ResultsCsv.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FResultsCharts.h"
 #include "ui/widgets/MsgMain.h"
-#include "util/AtomicWrite.h"
 #include "ui_FResults.h"
+#include "util/AtomicWrite.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -44,10 +44,10 @@ QString elided(const QString& text, int max)
 
 } // namespace
 
-TfrmResults::TfrmResults(TPollService& service, HttpClient& http, const TPollResults& results, QWidget* parent)
+TfrmResults::TfrmResults(TSiteClients& clients, HttpClient& http, const TPollResults& results, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmResults>())
-    , m_service(service)
+    , m_clients(clients)
     , m_http(http)
     , m_timer(new QTimer(this))
     , m_chooseFile([](QWidget* p, const QString& caption, const QString& suggested, const QString& filter) {
@@ -238,20 +238,20 @@ void TfrmResults::refresh()
     m_ui->prgBusy->show();
     m_ui->btnRefresh->setEnabled(false);
     TPollResults fresh;
-    const TInsightStatus status = m_service.GetResults(m_results.pollId, fresh);
+    const TFeatureStatus status = m_clients.insight.results(m_results.pollId, fresh);
     m_ui->prgBusy->hide();
     m_ui->btnRefresh->setEnabled(true);
-    if (status == TInsightStatus::Ok) {
+    if (status == TFeatureStatus::Ok) {
         m_ui->lblStatus->hide();
         showResults(fresh);
         refreshIntegrity();
     } else {
-        m_ui->lblStatus->setText(tr("The results could not be refreshed: %1").arg(m_service.lastError()));
+        m_ui->lblStatus->setText(tr("The results could not be refreshed: %1").arg(m_clients.transport.lastError()));
         m_ui->lblStatus->show();
-        if (status != TInsightStatus::Failed)
+        if (status != TFeatureStatus::Failed)
             m_timer->stop(); // the poll is gone or the scripts changed: asking again will not help
     }
-    Q_EMIT refreshed(status == TInsightStatus::Ok);
+    Q_EMIT refreshed(status == TFeatureStatus::Ok);
 }
 
 void TfrmResults::btnRefreshClick()

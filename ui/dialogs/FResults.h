@@ -14,7 +14,7 @@ class QChart;
 class QChartView;
 class QTimer;
 class QTreeWidgetItem;
-class TPollService;
+struct TSiteClients;
 
 namespace Ui {
 class TfrmResults;
@@ -31,8 +31,8 @@ class TfrmResults : public QDialog
 public:
     static constexpr int kRefreshMs = 30000;
 
-    // Shows `results`, already fetched by the opener; refreshes from `service`.
-    TfrmResults(TPollService& service, HttpClient& http, const TPollResults& results, QWidget* parent = nullptr);
+    // Shows `results`, already fetched by the opener; refreshes through `clients`.
+    TfrmResults(TSiteClients& clients, HttpClient& http, const TPollResults& results, QWidget* parent = nullptr);
     ~TfrmResults() override;
 
     [[nodiscard]] const TPollResults& results() const { return m_results; }
@@ -47,11 +47,11 @@ public:
 
     // Shows how the integrity request went; the window asks again on every refresh unless the
     // scripts lack it (NotSupported: one sentence says what newer scripts add).
-    void showIntegrity(TInsightStatus status, const TPollIntegrity& integrity, const QString& error = {});
+    void showIntegrity(TFeatureStatus status, const TPollIntegrity& integrity, const QString& error = {});
     [[nodiscard]] const TPollIntegrity& integrity() const { return m_integrity; }
     // The same for the spread over wider networks and per hour per answer (asked after integrity; older
     // scripts: one sentence instead).
-    void showSpread(TInsightStatus status, const TPollSpread& spread, const QString& error = {});
+    void showSpread(TFeatureStatus status, const TPollSpread& spread, const QString& error = {});
 
     // Caption of the window for a poll.
     [[nodiscard]] static QString Caption(const TPollResults& results);
@@ -97,17 +97,17 @@ private:
     [[nodiscard]] QString baseFileName() const;
 
     std::unique_ptr<Ui::TfrmResults> m_ui;
-    TPollService& m_service;
+    TSiteClients& m_clients;
     HttpClient& m_http;
     TPollResults m_results;
     QChartView* m_answersView = nullptr;
     QChartView* m_daysView = nullptr;
     QChartView* m_hoursView = nullptr;
     TPollIntegrity m_integrity;
-    TInsightStatus m_integrityStatus = TInsightStatus::Failed;
+    TFeatureStatus m_integrityStatus = TFeatureStatus::Failed;
     bool m_integrityShown = false;
     TPollSpread m_spread;
-    TInsightStatus m_spreadStatus = TInsightStatus::Failed;
+    TFeatureStatus m_spreadStatus = TFeatureStatus::Failed;
     QTimer* m_timer = nullptr;
     FileChooser m_chooseFile;
 };

@@ -3,7 +3,7 @@
 // it rides on actions that older scripts lack; against those the window shows what it always did and one sentence on
 // what newer scripts add.
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FDiscardPreview.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/dialogs/FResultsCharts.h"
@@ -118,16 +118,16 @@ QString TfrmResults::IntegritySummary(const TPollIntegrity& r)
     return summary;
 }
 
-void TfrmResults::showIntegrity(TInsightStatus status, const TPollIntegrity& integrity, const QString& error)
+void TfrmResults::showIntegrity(TFeatureStatus status, const TPollIntegrity& integrity, const QString& error)
 {
     m_integrityStatus = status;
-    const bool missing = status == TInsightStatus::NotSupported;
+    const bool missing = status == TFeatureStatus::NotSupported;
     m_ui->lblIntegrityNote->setVisible(missing);
     if (missing) {
         m_ui->lblIntegrityNote->setText(tr("Newer poll scripts add vote integrity: votes per hour, the busiest "
                                            "networks, and suspicious votes that you can discard."));
     }
-    if (status == TInsightStatus::Ok) {
+    if (status == TFeatureStatus::Ok) {
         m_integrity = integrity;
         m_integrityShown = true;
         fillHoursChart();
@@ -145,35 +145,35 @@ void TfrmResults::showIntegrity(TInsightStatus status, const TPollIntegrity& int
 
 void TfrmResults::refreshIntegrity()
 {
-    if (m_integrityStatus == TInsightStatus::NotSupported)
+    if (m_integrityStatus == TFeatureStatus::NotSupported)
         return;
     TPollIntegrity fresh;
-    const TInsightStatus status = m_service.GetIntegrity(m_results.pollId, fresh);
-    showIntegrity(status, fresh, m_service.lastError());
-    if (status == TInsightStatus::Ok)
+    const TFeatureStatus status = m_clients.integrity.get(m_results.pollId, fresh);
+    showIntegrity(status, fresh, m_clients.transport.lastError());
+    if (status == TFeatureStatus::Ok)
         refreshSpread();
 }
 
 void TfrmResults::refreshSpread()
 {
-    if (m_spreadStatus == TInsightStatus::NotSupported)
+    if (m_spreadStatus == TFeatureStatus::NotSupported)
         return;
     TPollSpread fresh;
-    const TInsightStatus status = m_service.GetSpread(m_results.pollId, fresh);
-    showSpread(status, fresh, m_service.lastError());
+    const TFeatureStatus status = m_clients.integrity.spread(m_results.pollId, fresh);
+    showSpread(status, fresh, m_clients.transport.lastError());
 }
 
-void TfrmResults::showSpread(TInsightStatus status, const TPollSpread& spread, const QString& error)
+void TfrmResults::showSpread(TFeatureStatus status, const TPollSpread& spread, const QString& error)
 {
     m_spreadStatus = status;
-    const bool ok = status == TInsightStatus::Ok;
+    const bool ok = status == TFeatureStatus::Ok;
     if (ok) {
         m_spread = spread;
         fillSpread();
         // The discards name their answers from the spread's list.
         if (m_integrityShown)
             fillIntegrity();
-    } else if (status == TInsightStatus::NotSupported) {
+    } else if (status == TFeatureStatus::NotSupported) {
         m_spread = {};
         m_ui->lblSpread->setText(tr("Newer poll scripts add the votes per wider network and per hour for each "
                                     "answer, and show what a discard takes before it is made."));
@@ -374,17 +374,18 @@ void TfrmResults::updateIntegrityButtons()
 
 bool TfrmResults::discardWithPreview(const TDiscardFilters& choices)
 {
-    if (m_service.discardViewKnownMissing())
+    if (m_clients.integrity.discardViewKnownMissing())
         return false;
     QStringList hours;
     for (const TIntegrityHour& h : m_integrity.hours)
         hours.append(h.hour);
-    TfrmDiscardPreview preview(m_service, m_results.pollId, hours, this);
-    const TInsightStatus status = preview.start(choices);
-    if (status == TInsightStatus::NotSupported)
+    TfrmDiscardPreview preview(m_clients.integrity, m_results.pollId, hours, this);
+    const TFeatureStatus status = preview.start(choices);
+    if (status == TFeatureStatus::NotSupported)
         return false;
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, tr("What a discard would take could not be read: %1").arg(m_service.lastError()));
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(this,
+                         tr("What a discard would take could not be read: %1").arg(m_clients.transport.lastError()));
         return true;
     }
     if (preview.exec() != QDialog::Accepted)
@@ -404,7 +405,7 @@ void TfrmResults::reviewSurge(QTreeWidgetItem* item, int column)
     if (column >= 1 && column <= m_spread.answers.size())
         surge.answers = {m_spread.answers.at(column - 1).first};
     if (!discardWithPreview(surge))
-        MsgMain::information(this, m_service.lastError());
+        MsgMain::information(this, m_clients.transport.lastError());
 }
 
 void TfrmResults::btnDiscardClick()
@@ -424,13 +425,14 @@ void TfrmResults::btnDiscardClick()
         return;
     QString discardId;
     qint64 votes = 0;
-    const TInsightStatus status = m_service.DiscardSuspicious(m_results.pollId, discardId, votes);
-    if (status == TInsightStatus::NotSupported) {
+    const TFeatureStatus status = m_clients.integrity.discardSuspicious(m_results.pollId, discardId, votes);
+    if (status == TFeatureStatus::NotSupported) {
         showIntegrity(status, {});
         return;
     }
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, tr("The suspicious votes could not be discarded: %1").arg(m_service.lastError()));
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(this,
+                         tr("The suspicious votes could not be discarded: %1").arg(m_clients.transport.lastError()));
         return;
     }
     if (discardId.isEmpty())
@@ -452,12 +454,12 @@ void TfrmResults::btnUndoDiscardClick()
                          .arg(item->text(0));
     if (!MsgMain::confirm(this, question))
         return;
-    const TInsightStatus status = m_service.UndoDiscard(m_results.pollId, id);
-    if (status == TInsightStatus::NotSupported) {
+    const TFeatureStatus status = m_clients.integrity.undoDiscard(m_results.pollId, id);
+    if (status == TFeatureStatus::NotSupported) {
         showIntegrity(status, {});
         return;
     }
-    if (status != TInsightStatus::Ok)
-        MsgMain::warning(this, tr("The discard could not be undone: %1").arg(m_service.lastError()));
+    if (status != TFeatureStatus::Ok)
+        MsgMain::warning(this, tr("The discard could not be undone: %1").arg(m_clients.transport.lastError()));
     refresh();
 }

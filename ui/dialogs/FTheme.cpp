@@ -173,7 +173,7 @@ QString TfrmTheme::unsendable(const TThemeRecord& theme) const
         {P::Id, tr("theme id")},
     };
     for (const auto& [position, label] : fields) {
-        if (QString refusal = TPollService::CheckFieldText(label, theme.at(position), m_service.textEncoding());
+        if (QString refusal = TActionTransport::CheckFieldText(label, theme.at(position), m_service.textEncoding());
             !refusal.isEmpty())
             return refusal;
     }

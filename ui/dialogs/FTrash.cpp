@@ -1,6 +1,6 @@
 #include "ui/dialogs/FTrash.h"
 
-#include "service/PollService.h"
+#include "service/TrashClient.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FTrash.h"
 
@@ -26,10 +26,10 @@ void showDaysUnit(QSpinBox* spin, int days)
 
 } // namespace
 
-TfrmTrash::TfrmTrash(TPollService& service, QWidget* parent)
+TfrmTrash::TfrmTrash(TTrashClient& client, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmTrash>())
-    , m_service(service)
+    , m_client(client)
 {
     m_ui->setupUi(this);
     showDaysUnit(m_ui->spnDays, m_ui->spnDays->value());
@@ -50,11 +50,11 @@ TfrmTrash::TfrmTrash(TPollService& service, QWidget* parent)
 
 TfrmTrash::~TfrmTrash() = default;
 
-TInsightStatus TfrmTrash::load()
+TFeatureStatus TfrmTrash::load()
 {
     TTrashList trash;
-    const TInsightStatus status = m_service.ListTrash(trash);
-    if (status == TInsightStatus::Ok) {
+    const TFeatureStatus status = m_client.list(trash);
+    if (status == TFeatureStatus::Ok) {
         m_trash = trash;
         fill();
     }
@@ -63,9 +63,9 @@ TInsightStatus TfrmTrash::load()
 
 bool TfrmTrash::reload()
 {
-    if (load() == TInsightStatus::Ok)
+    if (load() == TFeatureStatus::Ok)
         return true;
-    MsgMain::warning(this, m_service.failureText(tr("The list of recently deleted polls could not be loaded.")));
+    MsgMain::warning(this, m_client.failureText(tr("The list of recently deleted polls could not be loaded.")));
     return false;
 }
 
@@ -119,9 +119,9 @@ void TfrmTrash::btnRestoreClick()
     if (ids.isEmpty())
         return;
     TIdMap restored;
-    const TInsightStatus status = m_service.RestoreFromTrash(ids, restored);
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_service.failureText(tr("The selected polls could not be restored.")));
+    const TFeatureStatus status = m_client.restore(ids, restored);
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(this, m_client.failureText(tr("The selected polls could not be restored.")));
         reload();
         return;
     }
@@ -159,16 +159,16 @@ void TfrmTrash::purge(const QString& which, const QString& question)
     if (!MsgMain::confirm(this, question))
         return;
     qint64 purged = 0;
-    if (m_service.PurgeTrash(which, purged) != TInsightStatus::Ok)
-        MsgMain::warning(this, m_service.failureText(tr("The polls could not be deleted for good.")));
+    if (m_client.purge(which, purged) != TFeatureStatus::Ok)
+        MsgMain::warning(this, m_client.failureText(tr("The polls could not be deleted for good.")));
     reload();
 }
 
 void TfrmTrash::btnSetDaysClick()
 {
     int days = m_ui->spnDays->value();
-    if (m_service.TrashPeriod(days) != TInsightStatus::Ok) {
-        MsgMain::warning(this, m_service.failureText(tr("The period could not be set.")));
+    if (m_client.period(days) != TFeatureStatus::Ok) {
+        MsgMain::warning(this, m_client.failureText(tr("The period could not be set.")));
         m_ui->spnDays->setValue(m_trash.days);
         return;
     }

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class TPollService;
+class TTrashClient;
 
 namespace Ui {
 class TfrmTrash;
@@ -21,11 +21,11 @@ class TfrmTrash : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmTrash(TPollService& service, QWidget* parent = nullptr);
+    explicit TfrmTrash(TTrashClient& client, QWidget* parent = nullptr);
     ~TfrmTrash() override;
 
-    // Reads the trash; anything but Ok leaves the dialog empty, with the reason in the service.
-    [[nodiscard]] TInsightStatus load();
+    // Reads the trash; anything but Ok leaves the dialog empty, with the reason in the client.
+    [[nodiscard]] TFeatureStatus load();
     [[nodiscard]] bool restoredAny() const { return m_restoredAny; }
     [[nodiscard]] const TTrashList& trash() const { return m_trash; }
 
@@ -42,7 +42,7 @@ private:
     bool reload();
 
     std::unique_ptr<Ui::TfrmTrash> m_ui;
-    TPollService& m_service;
+    TTrashClient& m_client;
     TTrashList m_trash;
     bool m_restoredAny = false;
 };

@@ -1,6 +1,6 @@
 #include "ui/dialogs/FVotingCodes.h"
 
-#include "service/PollService.h"
+#include "service/CodesClient.h"
 #include "ui/dialogs/CodeSheet.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FVotingCodes.h"
@@ -8,11 +8,11 @@
 
 #include <QFileDialog>
 
-TfrmVotingCodes::TfrmVotingCodes(TPollService& service, const QString& siteUrl, const QString& pollId,
+TfrmVotingCodes::TfrmVotingCodes(TCodesClient& client, const QString& siteUrl, const QString& pollId,
                                  const QString& pollTitle, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmVotingCodes>())
-    , m_service(service)
+    , m_client(client)
     , m_siteUrl(siteUrl)
     , m_pollId(pollId)
     , m_pollTitle(pollTitle)
@@ -33,10 +33,10 @@ TfrmVotingCodes::TfrmVotingCodes(TPollService& service, const QString& siteUrl, 
 
 TfrmVotingCodes::~TfrmVotingCodes() = default;
 
-TInsightStatus TfrmVotingCodes::load()
+TFeatureStatus TfrmVotingCodes::load()
 {
-    const TInsightStatus status = m_service.GetCodeCounts(m_pollId, m_counts);
-    m_available = status == TInsightStatus::Ok;
+    const TFeatureStatus status = m_client.counts(m_pollId, m_counts);
+    m_available = status == TFeatureStatus::Ok;
     if (m_available)
         showCounts();
     else
@@ -59,13 +59,13 @@ void TfrmVotingCodes::showCounts()
                                  .arg(m_counts.revoked));
 }
 
-void TfrmVotingCodes::showFailure(TInsightStatus status)
+void TfrmVotingCodes::showFailure(TFeatureStatus status)
 {
-    if (status == TInsightStatus::NotSupported) {
+    if (status == TFeatureStatus::NotSupported) {
         m_available = false;
         m_ui->lblCounts->clear();
     }
-    m_ui->lblNote->setText(m_service.lastError());
+    m_ui->lblNote->setText(m_client.lastError());
 }
 
 void TfrmVotingCodes::updateButtons()
@@ -88,8 +88,8 @@ void TfrmVotingCodes::btnMakeClick()
                                     .arg(m_pollTitle)))
         return;
     QStringList codes;
-    const TInsightStatus status = m_service.MakeCodes(m_pollId, m_ui->spnCount->value(), codes);
-    if (status != TInsightStatus::Ok) {
+    const TFeatureStatus status = m_client.make(m_pollId, m_ui->spnCount->value(), codes);
+    if (status != TFeatureStatus::Ok) {
         showFailure(status);
         updateButtons();
         return;
@@ -99,7 +99,7 @@ void TfrmVotingCodes::btnMakeClick()
     m_saved = false;
     m_ui->lblNote->setText(tr("%n new code(s). Export or print them now: the site cannot show them again.", "",
                               static_cast<int>(codes.size())));
-    if (m_service.GetCodeCounts(m_pollId, m_counts) == TInsightStatus::Ok)
+    if (m_client.counts(m_pollId, m_counts) == TFeatureStatus::Ok)
         showCounts();
     updateButtons();
 }
@@ -148,8 +148,8 @@ void TfrmVotingCodes::btnRevokeClick()
     if (!MsgMain::confirm(this, tr("Revoke the code %1? It can no longer vote; a vote it cast stays.").arg(code)))
         return;
     TCodeCounts counts;
-    const TInsightStatus status = m_service.RevokeCode(m_pollId, code, counts);
-    if (status != TInsightStatus::Ok) {
+    const TFeatureStatus status = m_client.revoke(m_pollId, code, counts);
+    if (status != TFeatureStatus::Ok) {
         showFailure(status);
         updateButtons();
         return;

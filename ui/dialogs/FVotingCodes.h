@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class TPollService;
+class TCodesClient;
 
 namespace Ui {
 class TfrmVotingCodes;
@@ -26,12 +26,12 @@ public:
     using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
                                               const QString& filter)>;
 
-    TfrmVotingCodes(TPollService& service, const QString& siteUrl, const QString& pollId, const QString& pollTitle,
+    TfrmVotingCodes(TCodesClient& client, const QString& siteUrl, const QString& pollId, const QString& pollTitle,
                     QWidget* parent = nullptr);
     ~TfrmVotingCodes() override;
 
     // Reads the counts; anything but Ok shows why in the dialog, whose commands stay off.
-    TInsightStatus load();
+    TFeatureStatus load();
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     [[nodiscard]] QStringList madeCodes() const { return m_made; }
     [[nodiscard]] const TCodeCounts& counts() const { return m_counts; }
@@ -44,11 +44,11 @@ private:
     void btnPrintClick();
     void btnRevokeClick();
     void showCounts();
-    void showFailure(TInsightStatus status);
+    void showFailure(TFeatureStatus status);
     void updateButtons();
 
     std::unique_ptr<Ui::TfrmVotingCodes> m_ui;
-    TPollService& m_service;
+    TCodesClient& m_client;
     QString m_siteUrl;
     QString m_pollId;
     QString m_pollTitle;

@@ -1,6 +1,6 @@
 #include "ui/dialogs/FWpImport.h"
 
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/SiteFraming.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FWpImport.h"
@@ -20,10 +20,10 @@ int countOf(const QList<TWpImportRow>& rows, TWpImportRow::State state)
 
 } // namespace
 
-TfrmWpImport::TfrmWpImport(TPollService& service, const QString& siteUrl, QWidget* parent)
+TfrmWpImport::TfrmWpImport(TSiteClients& clients, const QString& siteUrl, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TfrmWpImport>())
-    , m_service(service)
+    , m_clients(clients)
     , m_siteUrl(siteUrl)
 {
     m_ui->setupUi(this);
@@ -85,22 +85,22 @@ bool TfrmWpImport::run(bool dryRun)
     const QString prefix = m_ui->edtPrefix->text().trimmed();
     setWaiting(true, dryRun ? tr("Reading WP-Polls' tables...") : tr("Importing the polls of WP-Polls..."));
     QList<TWpImportRow> rows;
-    const TInsightStatus status = m_service.ImportWpPolls(database, prefix, dryRun, rows);
+    const TFeatureStatus status = m_clients.wpImport.importPolls(database, prefix, dryRun, rows);
     setWaiting(false, QString());
-    if (status == TInsightStatus::Ok) {
+    if (status == TFeatureStatus::Ok) {
         m_rows = rows;
         return true;
     }
-    m_ui->lblStatus->setText(m_service.lastError());
-    if (status == TInsightStatus::NotSupported) {
+    m_ui->lblStatus->setText(m_clients.transport.lastError());
+    if (status == TFeatureStatus::NotSupported) {
         // Older scripts: a working site without the import; the dialog says what newer ones add.
         m_ui->btnPreview->setEnabled(false);
         m_ui->btnImport->setEnabled(false);
         m_ui->btnClose->setFocus();
         return false;
     }
-    MsgMain::warning(this, m_service.failureText(dryRun ? tr("WP-Polls' polls could not be read.")
-                                                        : tr("WP-Polls' polls were not imported.")));
+    MsgMain::warning(this, m_clients.transport.failureText(dryRun ? tr("WP-Polls' polls could not be read.")
+                                                                  : tr("WP-Polls' polls were not imported.")));
     return false;
 }
 
@@ -172,9 +172,9 @@ void TfrmWpImport::fill(bool dryRun)
 
 bool TfrmWpImport::offerListedFrameSite(const QString& origin)
 {
-    TFramingClient client(m_service, m_siteUrl);
+    TFramingClient client(m_clients.transport);
     TSiteFraming framing;
-    if (origin.isEmpty() || client.Get(framing) != TInsightStatus::Ok)
+    if (origin.isEmpty() || client.Get(framing) != TFeatureStatus::Ok)
         return false;
     const QString normal = SiteFraming::NormalOrigin(origin);
     QString text;
@@ -188,7 +188,7 @@ bool TfrmWpImport::offerListedFrameSite(const QString& origin)
     } else if (MsgMain::question(this, tr("WordPress posts show the polls in a frame, and only the sites in your list "
                                           "may show them. Add %1 to the sites that may show the polls?")
                                            .arg(normal))) {
-        if (client.Set(framing.policy, framing.origins + QStringList{normal}) != TInsightStatus::Ok) {
+        if (client.Set(framing.policy, framing.origins + QStringList{normal}) != TFeatureStatus::Ok) {
             MsgMain::warning(
                 this,
                 tr("%1 could not be added to the sites that may show the polls: %2").arg(normal, client.lastError()));

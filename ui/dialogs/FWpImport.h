@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class TPollService;
+struct TSiteClients;
 
 namespace Ui {
 class TfrmWpImport;
@@ -23,7 +23,7 @@ class TfrmWpImport : public QDialog
     Q_OBJECT
 public:
     // siteUrl: the Site URL, whose origin stands for the WordPress site until the owner gives another.
-    TfrmWpImport(TPollService& service, const QString& siteUrl, QWidget* parent = nullptr);
+    TfrmWpImport(TSiteClients& clients, const QString& siteUrl, QWidget* parent = nullptr);
     ~TfrmWpImport() override;
 
     [[nodiscard]] const QList<TWpImportRow>& rows() const { return m_rows; }
@@ -53,7 +53,7 @@ private:
     [[nodiscard]] bool offerListedFrameSite(const QString& origin);
 
     std::unique_ptr<Ui::TfrmWpImport> m_ui;
-    TPollService& m_service;
+    TSiteClients& m_clients;
     QString m_siteUrl;
     QList<TWpImportRow> m_rows;
     bool m_importedAny = false;

@@ -1,6 +1,6 @@
 #include "ui/main/BackupCommands.h"
 
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
 #include "ui/dialogs/FTrash.h"
@@ -30,10 +30,10 @@ QString fileNamePart(QString name)
 
 } // namespace
 
-TBackupCommands::TBackupCommands(TPollService& service, QWidget& window, QToolButton& backup, QPushButton& trash,
+TBackupCommands::TBackupCommands(TSiteClients& clients, QWidget& window, QToolButton& backup, QPushButton& trash,
                                  const TFileChoosers& choose, std::function<QString()> siteName,
                                  std::function<void()> relist)
-    : m_service(service)
+    : m_clients(clients)
     , m_window(window)
     , m_trash(trash)
     , m_choose(choose)
@@ -53,9 +53,9 @@ TBackupCommands::TBackupCommands(TPollService& service, QWidget& window, QToolBu
     QObject::connect(&trash, &QPushButton::clicked, &window, [this] { recentlyDeleted(); });
 }
 
-bool TBackupCommands::available(TInsightStatus status, const QString& failure)
+bool TBackupCommands::available(TFeatureStatus status, const QString& failure)
 {
-    if (status == TInsightStatus::NotSupported) {
+    if (status == TFeatureStatus::NotSupported) {
         m_trashDays = -1;
         MsgMain::information(&m_window,
                              tr("The poll scripts on your site are older than this program. Upload the newer "
@@ -63,8 +63,8 @@ bool TBackupCommands::available(TInsightStatus status, const QString& failure)
                                 "and get deleted polls back."));
         return false;
     }
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(&m_window, m_service.failureText(failure));
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(&m_window, m_clients.polls.failureText(failure));
         return false;
     }
     return true;
@@ -79,7 +79,7 @@ void TBackupCommands::backUpSite()
         MsgMain::warning(&m_window, tr("The backup could not be stored on this computer: %1").arg(why));
         return;
     }
-    if (!available(job.fetch(m_service, {}, true), tr("The site could not be backed up.")))
+    if (!available(job.fetch(m_clients.backups, {}, true), tr("The site could not be backed up.")))
         return;
     const TBackupSummary& summary = job.summary();
     const QString suggested =
@@ -131,16 +131,16 @@ void TBackupCommands::restoreBackup()
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const TRestoreOutcome restored =
-        RestoreSite(m_service, backup, replace, ask.counts(), [&progress](int done, int total) {
+        RestoreSite(m_clients.backups, backup, replace, ask.counts(), [&progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
             progress.setLabelText(tr("Restoring the backup: piece %1 of %2 is in.").arg(done).arg(total));
             return !progress.wasCanceled();
         });
     progress.close();
-    const TInsightStatus status = restored.status;
+    const TFeatureStatus status = restored.status;
     const TIdMap& polls = restored.polls;
-    if (status == TInsightStatus::NotSupported) {
+    if (status == TFeatureStatus::NotSupported) {
         available(status, QString());
         return;
     }
@@ -153,8 +153,8 @@ void TBackupCommands::restoreBackup()
         moved.append(tr("%1 is now %2").arg(from, to));
     if (!moved.isEmpty())
         told += u' ' + tr("Poll ids that changed (update the pages that show them): %1.").arg(moved.join(u", "));
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(&m_window, m_service.failureText(tr("The backup could not be restored in full.") +
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(&m_window, m_clients.polls.failureText(tr("The backup could not be restored in full.") +
                                                           QStringLiteral("\n\n") + told));
         return;
     }
@@ -165,7 +165,7 @@ void TBackupCommands::restoreBackup()
 
 void TBackupCommands::recentlyDeleted()
 {
-    TfrmTrash trash(m_service, &m_window);
+    TfrmTrash trash(m_clients.trash, &m_window);
     if (!available(trash.load(), tr("The list of recently deleted polls could not be loaded.")))
         return;
     m_trashDays = trash.trash().days;
@@ -178,7 +178,7 @@ void TBackupCommands::recentlyDeleted()
 void TBackupCommands::tellAfterDelete()
 {
     // Only a site known to keep what it deletes is said to; nothing more is asked after a delete.
-    if (m_trashDays > 0 && !m_service.trashKnownMissing())
+    if (m_trashDays > 0 && !m_clients.trash.knownMissing())
         ::ShowMessageHint(&m_trash,
                           tr("The deleted polls stay in Recently Deleted for %n day(s).", nullptr, m_trashDays));
 }

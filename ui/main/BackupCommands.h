@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/PollInsight.h"
+#include "service/SiteFeatures.h"
 #include "ui/main/FileChoosers.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 class QPushButton;
 class QToolButton;
 class QWidget;
-class TPollService;
+struct TSiteClients;
 
 // Backups of the current site, their restore, and "Recently Deleted": what keeps a site's polls from
 // being lost, behind the site bar's two buttons. All of it rides on newer actions; older scripts keep
@@ -23,7 +23,7 @@ class TBackupCommands
 
 public:
     // siteName gives the name by which the user knows the current site; relist lists its polls anew.
-    TBackupCommands(TPollService& service, QWidget& window, QToolButton& backup, QPushButton& trash,
+    TBackupCommands(TSiteClients& clients, QWidget& window, QToolButton& backup, QPushButton& trash,
                     const TFileChoosers& choose, std::function<QString()> siteName, std::function<void()> relist);
 
     void backUpSite();
@@ -32,12 +32,12 @@ public:
     // After a delete: a second sentence, in the balloon, when the site keeps what it deletes.
     void tellAfterDelete();
     // Says what newer scripts add when status is NotSupported, else why it failed; true when Ok.
-    bool available(TInsightStatus status, const QString& failure);
+    bool available(TFeatureStatus status, const QString& failure);
     // Another site is shown: what was learnt of the trash belonged to the one before.
     void forgetSite() { m_trashDays = 0; }
 
 private:
-    TPollService& m_service;
+    TSiteClients& m_clients;
     QWidget& m_window;
     QPushButton& m_trash;
     const TFileChoosers& m_choose;

@@ -5,7 +5,7 @@
 #include "publisher/LiveUpdate.h"
 #include "publisher/NewsService.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/main/BackupCommands.h"
 #include "ui/main/PollListSearch.h"
 #include "ui/main/ResultsCommands.h"
@@ -52,7 +52,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
 {
     m_ui->setupUi(this);
     m_http = new HttpClient(this);
-    m_pollService = std::make_unique<TPollService>(*m_http, m_settings);
+    m_clients = std::make_unique<TSiteClients>(*m_http, m_settings);
     m_busyGuard = new BusyGuard(*m_http, this);
     m_busyGuard->setAbortingWindow(this);
     new WindowPlacement(this);
@@ -140,7 +140,7 @@ void TfrmMain::setupBackupCommands()
         return QFileDialog::getOpenFileName(parent, caption, suggested, filter);
     };
     m_backup = std::make_unique<TBackupCommands>(
-        *m_pollService, *this, *m_ui->btnBackup, *m_ui->btnTrash, m_choose, [this] { return currentSiteName(); },
+        *m_clients, *this, *m_ui->btnBackup, *m_ui->btnTrash, m_choose, [this] { return currentSiteName(); },
         [this] { ListPolls(); });
 }
 
@@ -258,10 +258,10 @@ void TfrmMain::Timer1Timer()
         Q_EMIT startupTasksDone();
         return;
     }
-    if (m_pollService->TestConnection())
+    if (m_clients->polls.TestConnection())
         ListPolls();
     else // no box at start-up; the empty list says why when pointed at
-        m_ui->lvwItems->setToolTip(m_pollService->failureText(tr("The polls could not be loaded at start-up.")));
+        m_ui->lvwItems->setToolTip(m_clients->polls.failureText(tr("The polls could not be loaded at start-up.")));
     m_startupRunning = false;
     Q_EMIT startupTasksDone();
     if (m_closePending) {

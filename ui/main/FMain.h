@@ -26,7 +26,7 @@ class TBackupCommands;
 class TLiveUpdate;
 class TNewsService;
 class TPollListSearch;
-class TPollService;
+struct TSiteClients;
 class TResultsCommands;
 class TSiteBar;
 
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] TConnectionSettings& connectionSettings() { return m_settings; }
     [[nodiscard]] const TEditionConfig& edition() const { return m_edition; }
     [[nodiscard]] HttpClient& httpClient() { return *m_http; }
-    [[nodiscard]] TPollService& pollService() { return *m_pollService; }
+    [[nodiscard]] TSiteClients& clients() { return *m_clients; }
     [[nodiscard]] QStringList& themeLines() { return m_themeLines; }
     [[nodiscard]] QStringList& themeIds() { return m_themeIds; }
     [[nodiscard]] QStringList& newsItems() { return m_newsItems; }
@@ -202,7 +202,7 @@ private:
     TEditionConfig m_edition;
     HttpClient* m_http = nullptr;
     QTimer* Timer1 = nullptr; // the start-up tasks, a moment after the window shows
-    std::unique_ptr<TPollService> m_pollService;
+    std::unique_ptr<TSiteClients> m_clients;
     QString m_settingsNotice;     // why the settings could not be read in full; told once at start-up
     QStringList m_startupNotices; // told once the start-up steps have run
     BusyGuard* m_busyGuard = nullptr;

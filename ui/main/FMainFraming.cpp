@@ -1,6 +1,6 @@
 // Which sites may show the site's polls in a frame, from the Results button's menu: it belongs to the site,
 // and the embed code says where it is chosen.
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/SiteFraming.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FFraming.h"
@@ -9,11 +9,11 @@
 
 void TfrmMain::framingClick()
 {
-    TFramingClient client(*m_pollService, m_settings.webserver);
+    TFramingClient client(m_clients->transport);
     TfrmFraming dialog(client, this);
-    const TInsightStatus status = dialog.load();
+    const TFeatureStatus status = dialog.load();
     // Older scripts: the dialog itself says what newer ones add.
-    if (status != TInsightStatus::Ok && status != TInsightStatus::NotSupported) {
+    if (status != TFeatureStatus::Ok && status != TFeatureStatus::NotSupported) {
         MsgMain::warning(this, tr("The sites that may show the polls could not be read: %1").arg(client.lastError()));
         return;
     }
@@ -22,8 +22,8 @@ void TfrmMain::framingClick()
 
 QString TfrmMain::embedFramingNote()
 {
-    TFramingClient client(*m_pollService, m_settings.webserver);
+    TFramingClient client(m_clients->transport);
     TSiteFraming framing;
-    const TInsightStatus status = client.Get(framing);
+    const TFeatureStatus status = client.Get(framing);
     return TfrmFormCode::FramingNote(status, framing, client.lastError());
 }

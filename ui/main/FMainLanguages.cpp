@@ -1,16 +1,16 @@
 // The site's visitor languages, from the Results button's menu: they belong to the site, not to a poll.
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FLanguages.h"
 #include "ui/main/FMain.h"
 #include "ui/widgets/MsgMain.h"
 
 void TfrmMain::visitorLanguagesClick()
 {
-    TfrmLanguages dialog(*m_pollService, this);
-    const TInsightStatus status = dialog.load();
+    TfrmLanguages dialog(m_clients->languages, this);
+    const TFeatureStatus status = dialog.load();
     // Older scripts: the dialog itself says what newer ones add.
-    if (status != TInsightStatus::Ok && status != TInsightStatus::NotSupported) {
-        MsgMain::warning(this, m_pollService->failureText(tr("The site's visitor languages could not be read.")));
+    if (status != TFeatureStatus::Ok && status != TFeatureStatus::NotSupported) {
+        MsgMain::warning(this, m_clients->polls.failureText(tr("The site's visitor languages could not be read.")));
         return;
     }
     dialog.exec();

@@ -1,6 +1,6 @@
 // The poll commands of the main window: list, tick, add, edit, delete, output, preview, settings.
 #include "files/SiteSession.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/dialogs/FFormCode.h"
 #include "ui/dialogs/FPoll.h"
 #include "ui/dialogs/FPreview.h"
@@ -116,12 +116,12 @@ bool TfrmMain::ListPolls()
 {
     QList<TPollRow> rows = pollRows();
     const QList<TPollRow> before = rows;
-    const bool loaded = m_pollService->ListPolls(rows);
+    const bool loaded = m_clients->polls.ListPolls(rows);
     // A reply that breaks off keeps the rows read before the faulty line, as a failed one
     // without any list keeps the old rows.
     if (loaded || rows != before)
         fillPollList(rows);
-    m_ui->lvwItems->setToolTip(loaded ? QString() : m_pollService->failureText(tr("The polls could not be loaded.")));
+    m_ui->lvwItems->setToolTip(loaded ? QString() : m_clients->polls.failureText(tr("The polls could not be loaded.")));
     Q_EMIT pollListLoaded(loaded);
     tellMovedSite();
     // After the list's own outcome is told: the phases are a request of their own.
@@ -132,7 +132,7 @@ bool TfrmMain::ListPolls()
 
 void TfrmMain::tellMovedSite()
 {
-    const QString site = m_pollService->takeMovedSiteUrl();
+    const QString site = m_clients->polls.takeMovedSiteUrl();
     if (!site.isEmpty())
         tellAfterStartup(tr("Your site answers from a new address. Put this address as the Site URL in "
                             "Settings, so that the program goes there directly:\n%1")
@@ -142,7 +142,7 @@ void TfrmMain::tellMovedSite()
 void TfrmMain::btnRefreshClick()
 {
     if (!ListPolls())
-        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble loading polls, please check your "
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There is a trouble loading polls, please check your "
                                                              "settings and your internet connection.")));
 }
 
@@ -165,9 +165,9 @@ void TfrmMain::bsSkinButton2Click()
 
 void TfrmMain::bsSkinButton5Click()
 {
-    m_pollService->ListThemes(m_themeLines);
+    m_clients->polls.ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(this, m_pollService->failureText(tr("There are no themes to create a poll! Check your "
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There are no themes to create a poll! Check your "
                                                              "connection or install again your product!")));
         return;
     }
@@ -182,14 +182,14 @@ void TfrmMain::bsSkinButton6Click()
         return;
     }
     TPollRecord record;
-    if (!m_pollService->GetPoll(selectedPollId(), record)) {
+    if (!m_clients->polls.GetPoll(selectedPollId(), record)) {
         // Silence here left the user guessing; the reason is what they need.
-        MsgMain::warning(this, m_pollService->failureText(tr("The poll could not be loaded for editing.")));
+        MsgMain::warning(this, m_clients->polls.failureText(tr("The poll could not be loaded for editing.")));
         return;
     }
-    m_pollService->ListThemes(m_themeLines);
+    m_clients->polls.ListThemes(m_themeLines);
     if (m_themeLines.isEmpty()) {
-        MsgMain::warning(this, m_pollService->failureText(tr("There are no themes! Check your connection or install "
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There are no themes! Check your connection or install "
                                                              "again your product!")));
         return;
     }
@@ -199,7 +199,7 @@ void TfrmMain::bsSkinButton6Click()
 
 bool TfrmMain::openPollEditor(const TPollRecord* record)
 {
-    TfrmPoll editor(*m_pollService, m_themeLines, m_themeIds, this);
+    TfrmPoll editor(*m_clients, m_themeLines, m_themeIds, this);
     if (record) {
         editor.loadPoll(*record);
         // The poll's language shows as the site has it before anything is changed.
@@ -216,11 +216,11 @@ void TfrmMain::bsSkinButton3Click()
     if (!MsgMain::confirm(this, tr("Are you sure do you want to delete the selected polls?\n\rThis action will "
                                    "remove also the statistics related these polls.")))
         return;
-    if (m_pollService->DeletePolls(ids)) {
+    if (m_clients->polls.DeletePolls(ids)) {
         ListPolls();
         m_backup->tellAfterDelete();
     } else
-        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));
 }
 
@@ -231,11 +231,11 @@ void TfrmMain::bsSkinButton4Click()
     if (!MsgMain::confirm(this, tr("Are you sure do you want to delete all?.\n\r This action will remove also the "
                                    "statistics related these polls.")))
         return;
-    if (m_pollService->DeletePolls(QStringLiteral("all"))) {
+    if (m_clients->polls.DeletePolls(QStringLiteral("all"))) {
         ListPolls();
         m_backup->tellAfterDelete();
     } else
-        MsgMain::warning(this, m_pollService->failureText(tr("There is a trouble deleting polls, please check your "
+        MsgMain::warning(this, m_clients->polls.failureText(tr("There is a trouble deleting polls, please check your "
                                                              "settings and your internet connection.")));
 }
 

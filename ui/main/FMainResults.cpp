@@ -17,7 +17,7 @@ void TfrmMain::setupResultsCommands()
         return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
     };
     m_results =
-        std::make_unique<TResultsCommands>(*m_pollService, *m_http, m_settings, *m_ui->lvwItems, *this, m_choose);
+        std::make_unique<TResultsCommands>(*m_clients, *m_http, *m_ui->lvwItems, *this, m_choose);
     // The arrow holds the export of every poll and the site's other views.
     QToolButton* results = m_ui->btnPollResults;
     auto* menu = new QMenu(results);

@@ -1,7 +1,7 @@
 // Several sites in one program: the site bar (SiteBar.h) above the poll list, and copying or moving
 // polls to another site (a backup of them here, restored there).
 #include "files/SiteSession.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/SiteJobs.h"
 #include "ui/dialogs/FRestore.h"
 #include "ui/main/BackupCommands.h"
@@ -125,8 +125,8 @@ void TfrmMain::transferPolls(const QString& site, bool move)
         return;
     const bool counts = ask.counts();
 
-    TPollService there(*m_http, target);
-    const TTransferOutcome outcome = TransferPolls(*m_pollService, there, ids, counts, move);
+    TSiteClients there(*m_http, target);
+    const TTransferOutcome outcome = TransferPolls(*m_clients, there, ids, counts, move);
     const TIdMap& polls = outcome.polls;
     using Step = TTransferOutcome::Step;
     switch (outcome.step) {
@@ -143,7 +143,7 @@ void TfrmMain::transferPolls(const QString& site, bool move)
         MsgMain::warning(this, tr("The polls could not be read from %1: %2").arg(currentSiteName(), outcome.error));
         return;
     case Step::Write:
-        if (outcome.status == TInsightStatus::NotSupported) {
+        if (outcome.status == TFeatureStatus::NotSupported) {
             MsgMain::information(this, tr("The poll scripts on %1 are older than this program. Upload the newer "
                                           "scripts there to copy and move polls, back up and restore sites and get "
                                           "deleted polls back.")
@@ -151,7 +151,7 @@ void TfrmMain::transferPolls(const QString& site, bool move)
             return;
         }
         {
-            QString text = there.failureText(tr("The polls could not be copied to %1.").arg(site));
+            QString text = there.transport.failureText(tr("The polls could not be copied to %1.").arg(site));
             if (!polls.isEmpty())
                 text += QStringLiteral("\n\n") +
                         tr("%n poll(s) arrived there before the failure.", nullptr, int(polls.size()));
@@ -175,7 +175,7 @@ void TfrmMain::transferPolls(const QString& site, bool move)
             QStringLiteral("\n\n") + tr("%n poll(s) did not arrive there and stay here.", nullptr, int(outcome.stayed));
     if (outcome.step == Step::Delete) {
         MsgMain::warning(
-            this, m_pollService->failureText(told + QStringLiteral("\n\n") +
+            this, m_clients->polls.failureText(told + QStringLiteral("\n\n") +
                                              tr("The polls could not be deleted here; they are now on both sites.")));
         ListPolls();
         return;

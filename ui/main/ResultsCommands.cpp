@@ -1,7 +1,6 @@
 #include "ui/main/ResultsCommands.h"
 
-#include "files/ConnectionSettings.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/ResultsCsv.h"
 #include "ui/dialogs/FResults.h"
 #include "ui/main/PollListRoles.h"
@@ -11,11 +10,10 @@
 #include <QHash>
 #include <QTreeWidget>
 
-TResultsCommands::TResultsCommands(TPollService& service, HttpClient& http, const TConnectionSettings& settings,
-                                   QTreeWidget& list, QWidget& window, const TFileChoosers& choose)
-    : m_service(service)
+TResultsCommands::TResultsCommands(TSiteClients& clients, HttpClient& http, QTreeWidget& list, QWidget& window,
+                                   const TFileChoosers& choose)
+    : m_clients(clients)
     , m_http(http)
-    , m_settings(settings)
     , m_list(list)
     , m_window(window)
     , m_choose(choose)
@@ -27,19 +25,17 @@ QString TResultsCommands::selectedPollId() const
     return SelectedPollId(m_list);
 }
 
-bool TResultsCommands::available(TInsightStatus status)
+bool TResultsCommands::available(TFeatureStatus status)
 {
-    if (status == TInsightStatus::NotSupported) {
-        m_features.note(TSiteFeature::Insight, m_settings.webserver, true);
-        MsgMain::information(&m_window, m_service.lastError() +
+    if (status == TFeatureStatus::NotSupported) {
+        MsgMain::information(&m_window, m_clients.polls.lastError() +
                                             tr(" Until then \"View Results\" shows the results page of the site."));
         return false;
     }
-    if (status != TInsightStatus::Ok) {
-        MsgMain::warning(&m_window, m_service.lastError());
+    if (status != TFeatureStatus::Ok) {
+        MsgMain::warning(&m_window, m_clients.polls.lastError());
         return false;
     }
-    m_features.note(TSiteFeature::Insight, m_settings.webserver, false);
     return true;
 }
 
@@ -50,21 +46,21 @@ void TResultsCommands::showResults()
         return;
     }
     TPollResults results;
-    if (!available(m_service.GetResults(selectedPollId(), results)))
+    if (!available(m_clients.insight.results(selectedPollId(), results)))
         return;
-    TfrmResults window(m_service, m_http, results, &m_window);
+    TfrmResults window(m_clients, m_http, results, &m_window);
     window.setFileChooser(m_choose.save);
     // Integrity rides on newer actions than the results: a site may have one and not the other.
     TPollIntegrity integrity;
-    const TInsightStatus integrityStatus = m_service.GetIntegrity(results.pollId, integrity);
-    window.showIntegrity(integrityStatus, integrity, m_service.lastError());
+    const TFeatureStatus integrityStatus = m_clients.integrity.get(results.pollId, integrity);
+    window.showIntegrity(integrityStatus, integrity, m_clients.polls.lastError());
     window.exec();
 }
 
 void TResultsCommands::exportAll()
 {
     QList<TResultRow> rows;
-    if (!available(m_service.GetAllResults(rows)))
+    if (!available(m_clients.insight.allResults(rows)))
         return;
     const QString file = m_choose.save(&m_window, tr("Export All Results"), tr("all results.csv"),
                                        tr("CSV files (*.csv);;All files (*)"));
@@ -78,7 +74,7 @@ void TResultsCommands::exportAll()
 void TResultsCommands::applyPhases()
 {
     // Only scripts that know schedules can have one; older ones are not asked again this run.
-    if (m_features.missing(TSiteFeature::Insight, m_settings.webserver))
+    if (m_clients.insight.knownMissing())
         return;
     bool anyActive = false;
     for (int i = 0; i < m_list.topLevelItemCount() && !anyActive; ++i)
@@ -86,10 +82,7 @@ void TResultsCommands::applyPhases()
     if (!anyActive)
         return;
     QList<QPair<QString, QString>> phases;
-    const TInsightStatus status = m_service.ListPhases(phases);
-    if (status == TInsightStatus::NotSupported)
-        m_features.note(TSiteFeature::Insight, m_settings.webserver, true);
-    if (status != TInsightStatus::Ok)
+    if (m_clients.insight.phases(phases) != TFeatureStatus::Ok)
         return;
     QHash<QString, QString> byId;
     for (const auto& [id, phase] : phases)

@@ -9,8 +9,7 @@
 class HttpClient;
 class QTreeWidget;
 class QWidget;
-class TPollService;
-struct TConnectionSettings;
+struct TSiteClients;
 
 // The Results button of the main window: the selected poll's Results window, the export of every
 // poll's results, and the schedule phase ("Scheduled", "Closed") in the poll list's status column.
@@ -21,8 +20,8 @@ class TResultsCommands
     Q_DECLARE_TR_FUNCTIONS(TfrmMain)
 
 public:
-    TResultsCommands(TPollService& service, HttpClient& http, const TConnectionSettings& settings, QTreeWidget& list,
-                     QWidget& window, const TFileChoosers& choose);
+    TResultsCommands(TSiteClients& clients, HttpClient& http, QTreeWidget& list, QWidget& window,
+                     const TFileChoosers& choose);
 
     // The selected poll's results; says so when no poll is selected.
     void showResults();
@@ -32,14 +31,12 @@ public:
 
 private:
     // Says why when the newer actions are missing or failed; true when status is Ok.
-    bool available(TInsightStatus status);
+    bool available(TFeatureStatus status);
     [[nodiscard]] QString selectedPollId() const;
 
-    TPollService& m_service;
+    TSiteClients& m_clients;
     HttpClient& m_http;
-    const TConnectionSettings& m_settings;
     QTreeWidget& m_list;
     QWidget& m_window;
     const TFileChoosers& m_choose;
-    TSiteFeatures m_features;
 };

@@ -1,6 +1,6 @@
-// TPollService: why an operation failed, in words for the user, and the names of the wire fields.
-#include "service/HttpClient.h"
-#include "service/PollService.h"
+// Why an operation failed, in words for the user, and the names of the wire fields.
+#include "service/ActionTransport.h"
+#include "util/Windows1252.h"
 
 #include <QCoreApplication>
 
@@ -75,21 +75,52 @@ QString labelOf(const char* key)
     return QString::fromLatin1(key);
 }
 
+// The first character of the text that Windows-1252 lacks, a four-byte one whole.
+QString firstUnsendable(const QString& text)
+{
+    const QString nfc = text.normalized(QString::NormalizationForm_C);
+    for (qsizetype i = 0; i < nfc.size(); ++i) {
+        const qsizetype n = nfc.at(i).isHighSurrogate() && i + 1 < nfc.size() ? 2 : 1;
+        if (!Windows1252::canEncode(QStringView(nfc).sliced(i, n)))
+            return nfc.sliced(i, n);
+        i += n - 1;
+    }
+    return {};
+}
+
+bool carries(TTextEncoding encoding, const QString& text)
+{
+    TWireText wire;
+    wire.setEncoding(encoding);
+    return wire.canCarry(text);
+}
+
 } // namespace
 
-QString TPollService::fail(TFailureCause cause, const QString& text)
+QString TActionTransport::CheckFieldText(const QString& field, const QString& text, TTextEncoding encoding)
+{
+    if (carries(encoding, text))
+        return {};
+    return Text::tr("The %1 contains the character \"%2\", which cannot be sent to the server. "
+                    "Use Western European characters only.")
+               .arg(field, firstUnsendable(text)) +
+           u' ' +
+           Text::tr("The poll scripts on this site are older than this program: newer scripts take every language.");
+}
+
+QString TActionTransport::fail(TFailureCause cause, const QString& text)
 {
     m_lastCause = cause;
     m_lastError = text;
     return kBad;
 }
 
-QString TPollService::failureText(const QString& message) const
+QString TActionTransport::failureText(const QString& message) const
 {
     return m_lastError.isEmpty() ? message : message + QStringLiteral("\n\n") + m_lastError;
 }
 
-QString TPollService::takeMovedSiteUrl()
+QString TActionTransport::takeMovedSiteUrl()
 {
     if (m_movedSiteUrl.isEmpty() || m_movedSiteUrl == m_movedSiteUrlTold)
         return {};
@@ -97,18 +128,18 @@ QString TPollService::takeMovedSiteUrl()
     return m_movedSiteUrl;
 }
 
-QString TPollService::FieldLabel(const QString& wireName)
+QString TActionTransport::FieldLabel(const QString& wireName)
 {
     return labelOf(wireName.toLatin1().constData());
 }
 
-QString TPollService::siteUrlOf(const QString& scriptUrl) const
+QString TActionTransport::siteUrlOf(const QString& scriptUrl) const
 {
     const QString tail = u'/' + m_settings.actionsScript;
     return scriptUrl.endsWith(tail) ? scriptUrl.chopped(tail.size()) : scriptUrl;
 }
 
-void TPollService::explainHttpFailure(const HttpResult& reply)
+void TActionTransport::explainHttpFailure(const HttpResult& reply)
 {
     using F = HttpFailure;
     switch (reply.failure) {
@@ -174,7 +205,7 @@ void TPollService::explainHttpFailure(const HttpResult& reply)
     fail(TFailureCause::HttpError, reply.error);
 }
 
-QString TPollService::CauseText(TFailureCause cause)
+QString TActionTransport::CauseText(TFailureCause cause)
 {
     switch (cause) {
     case TFailureCause::SettingsMissing:
@@ -199,7 +230,7 @@ QString TPollService::CauseText(TFailureCause cause)
     }
 }
 
-void TPollService::explainReply(int action, const QString& reply, qint64 serverDate, qint64 signedAtMicros)
+void TActionTransport::explainReply(int action, const QString& reply, qint64 serverDate, qint64 signedAtMicros)
 {
     if (reply == u"DENIED") {
         const qint64 skew = serverDate > 0 ? signedAtMicros / 1000000 - serverDate : 0;
