@@ -130,7 +130,10 @@ TFeatureStatus TFramingClient::Set(const QString& policy, const QStringList& ori
     for (const QString& origin : origins) {
         normal.append(SiteFraming::NormalOrigin(origin));
         if (normal.last().isEmpty()) {
-            m_lastError = Text::tr("\"%1\" is not a site address such as https://www.example.com.").arg(origin);
+            // Named in full: lupdate loses the class of Text::tr here.
+            m_lastError = QCoreApplication::translate("TFramingClient",
+                                                      "\"%1\" is not a site address such as https://www.example.com.")
+                              .arg(origin);
             return TFeatureStatus::Failed;
         }
     }
