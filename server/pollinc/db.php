@@ -31,7 +31,6 @@ final class QvDb
     // wsrep_sync_wait.
     private const UNKNOWN_VARIABLE = 1193;
 
-    private const CLUSTER_COLUMN = ', @@wsrep_on AS qv_wsrep';
 
     private bool $causalReads = false;
     private int $syncWait = 0;
@@ -165,9 +164,10 @@ final class QvDb
                 return $this->run(substr($sql, strlen($prefix)), $params);
             }
             // The same for the cluster's column on a server built without Galera: no cluster.
-            if ($this->clustered === null && str_contains($sql, self::CLUSTER_COLUMN) && self::isUnknownVariable($e)) {
+            $column = self::clusterColumnSql();
+            if ($this->clustered === null && str_contains($sql, $column) && self::isUnknownVariable($e)) {
                 $this->clustered = false;
-                return $this->run(str_replace(self::CLUSTER_COLUMN, '', $sql), $params);
+                return $this->run(str_replace($column, '', $sql), $params);
             }
             throw $e;
         }
@@ -228,7 +228,14 @@ final class QvDb
     // asked along with it rather than on its own (noteCluster() takes the answer). '' when already known.
     public function clusterColumn(): string
     {
-        return $this->mariadb && $this->clustered === null ? self::CLUSTER_COLUMN : '';
+        return $this->mariadb && $this->clustered === null ? self::clusterColumnSql() : '';
+    }
+
+    // Under the seam of syncWaitVariable() the server lacks this variable too, as one built without Galera does.
+    private static function clusterColumnSql(): string
+    {
+        return ', @@' . (defined('QV_TEST_SYNC_WAIT_VARIABLE') ? (string)constant('QV_TEST_SYNC_WAIT_VARIABLE')
+            : 'wsrep_on') . ' AS qv_wsrep';
     }
 
     public function noteCluster(?array $row): void
