@@ -4,11 +4,13 @@
 // slots each), alternately. On the fixture's MariaDB (through its socket) and on an SQLite file.
 // Usage: php bench/server/pace-bench.php STATE_DIR/server.env [READS, 2000]    (not part of the test run)
 // Start the database with: scripts/poll-server.sh start --state-dir STATE_DIR --fresh
-define('QV_ENTRY', true);
-define('QV_LIB_DIR', dirname(__DIR__, 2) . '/server/pollinc');
-define('QV_BASE_DIR', sys_get_temp_dir());
-require QV_LIB_DIR . '/db.php';
-require QV_LIB_DIR . '/integrity.php';
+$env = parse_ini_file($argv[1] ?? '', false, INI_SCANNER_RAW);
+// The fixture's copy of the scripts, loaded as its entry scripts load them; a failure is the bench's own.
+const QV_ENTRY = true;
+require $env['WEBROOT'] . '/pollinc/bootstrap.php';
+restore_exception_handler();
+ini_set('display_errors', '1');
+ob_end_flush();
 
 // Poll ids far above any real one: a new poll and one with a week behind it.
 const PACE_NEW = 4000000000;
@@ -17,7 +19,7 @@ const PACE_WINDOWS = 7 * 288;
 
 function pace_seed(QvDb $db, int $win): void
 {
-    $db->runSqlFile(QV_LIB_DIR . '/schema-integrity-' . ($db->sqlite ? 'sqlite' : 'mysql') . '.sql');
+    $db->runSqlFile($db->schemaFile('integrity'));
     $db->run('DELETE FROM quorvex_rates WHERE poll_id IN (?, ?)', [PACE_NEW, PACE_OLD]);
     $rows = [];
     for ($w = 0; $w < PACE_WINDOWS; ++$w) {
@@ -53,7 +55,6 @@ function pace_bench(QvDb $db, string $label, int $n): void
         $times[PACE_OLD] / $n / 1000, $seen[PACE_NEW], $seen[PACE_OLD]);
 }
 
-$env = parse_ini_file($argv[1] ?? '', false, INI_SCANNER_RAW);
 $n = (int)($argv[2] ?? 2000);
 pace_bench(QvDb::connect(['hostname' => 'localhost:' . $env['DB_SOCKET'], 'database' => $env['DB_NAME'],
     'username' => $env['DB_USER'], 'password' => $env['DB_PASSWORD']]), 'MariaDB', $n);
