@@ -73,12 +73,10 @@ if ($method === 'POST') {
         if ($refusal !== null) {
             qv_vote_refused($db, $pollId, $refusal);
         }
-        // A closed poll's codes say who may vote, so people who share a network or a browser vote with theirs.
-        $voteOptions = $refusal === null && $db->withSchema(static fn(QvDb $db) => qv_code_required($db, $pollId))
-            ? ['vote_protection' => 'none'] + $options : $options;
-        // The vote's own transaction checks the poll and the choice (and the key): nothing else is read on the way.
+        // The vote's own transaction checks the poll, its codes and the choice (and the key): nothing else is read
+        // on the way.
         $outcome = $refusal !== null ? 'refused'
-            : $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $voteOptions));
+            : $db->withSchema(static fn(QvDb $db) => qv_cast_vote($db, $pollId, $_POST['answer'] ?? null, $options));
     } catch (QvVoterKeyMismatch $e) {
         qv_note_keyless($db, $e);
         $keyless();

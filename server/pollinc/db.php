@@ -31,6 +31,7 @@ final class QvDb
     // wsrep_sync_wait.
     private const UNKNOWN_VARIABLE = 1193;
 
+
     private bool $causalReads = false;
     private int $syncWait = 0;
     private bool $inTransaction = false;
@@ -38,7 +39,7 @@ final class QvDb
     // Whether this connection's server knows Galera's wsrep_sync_wait: null until a statement that uses it
     // has run, then the answer, so that a server without it is asked once per connection.
     private ?bool $galera = null;
-    // Whether this server is a node of a running cluster (wsrep_on): null until a large insert asks.
+    // Whether this server is a node of a running cluster (wsrep_on): null until a read or a large insert asks.
     private ?bool $clustered = null;
 
     private function __construct(public readonly PDO $pdo, public readonly bool $sqlite)
@@ -162,6 +163,12 @@ final class QvDb
                 $this->galera = false;
                 return $this->run(substr($sql, strlen($prefix)), $params);
             }
+            // The same for the cluster's column on a server built without Galera: no cluster.
+            $column = self::clusterColumnSql();
+            if ($this->clustered === null && str_contains($sql, $column) && self::isUnknownVariable($e)) {
+                $this->clustered = false;
+                return $this->run(str_replace($column, '', $sql), $params);
+            }
             throw $e;
         }
         if (str_starts_with($sql, 'SET STATEMENT ')) {
@@ -177,15 +184,16 @@ final class QvDb
     }
 
     // "INSERT INTO t (columns) " . $head, then $rows rows of $columns values, then $tail (ON DUPLICATE ...).
-    // Inside a transaction on MariaDB each row is written only while the transaction is still open
-    // (@@in_transaction), so that an insert can never commit on its own after the cluster aborted the rest
+    // Inside a transaction on a MariaDB cluster node each row is written only while the transaction is still
+    // open (@@in_transaction), so that an insert can never commit on its own after the cluster aborted the rest
     // in the instant before it; such an insert writes nothing and the transaction runs again.
-    // The guard costs more than the rows' own writing, so a large insert (a restore's) goes without it on a
-    // server that is no node of a cluster.
+    // The guard costs more than the rows' own writing, so a server known to be no node of a cluster goes without
+    // it (there an abort fails the statement that meets it); a large insert (a restore's) asks which it is.
     public function insert(string $head, int $rows, int $columns, array $values, string $tail = ''): PDOStatement
     {
         $row = implode(', ', array_fill(0, $columns, '?'));
-        $guarded = $this->inTransaction && $this->mariadb && ($rows < 50 || $this->clustered());
+        $guarded = $this->inTransaction && $this->mariadb && $this->clustered !== false
+            && ($rows < 50 || $this->clustered());
         $source = $guarded
             ? implode(' UNION ALL ', array_fill(0, $rows, 'SELECT ' . $row . ' FROM DUAL WHERE @@in_transaction = 1'))
             : 'VALUES ' . implode(', ', array_fill(0, $rows, '(' . $row . ')'));
@@ -210,10 +218,31 @@ final class QvDb
     }
 
     // A condition for the WHERE of an UPDATE or DELETE inside a transaction, for the same reason as insert():
-    // on MariaDB the statement changes nothing once the transaction is gone.
+    // on a MariaDB cluster node the statement changes nothing once the transaction is gone.
     public function stillInTransaction(): string
     {
-        return $this->inTransaction && $this->mariadb ? ' AND @@in_transaction = 1' : '';
+        return $this->inTransaction && $this->mariadb && $this->clustered !== false ? ' AND @@in_transaction = 1' : '';
+    }
+
+    // For the select list of a transaction's first read: whether this server is a node of a running cluster,
+    // asked along with it rather than on its own (noteCluster() takes the answer). '' when already known.
+    public function clusterColumn(): string
+    {
+        return $this->mariadb && $this->clustered === null ? self::clusterColumnSql() : '';
+    }
+
+    // Under the seam of syncWaitVariable() the server lacks this variable too, as one built without Galera does.
+    private static function clusterColumnSql(): string
+    {
+        return ', @@' . (defined('QV_TEST_SYNC_WAIT_VARIABLE') ? (string)constant('QV_TEST_SYNC_WAIT_VARIABLE')
+            : 'wsrep_on') . ' AS qv_wsrep';
+    }
+
+    public function noteCluster(?array $row): void
+    {
+        if ($row !== null && array_key_exists('qv_wsrep', $row)) {
+            $this->clustered = (int)$row['qv_wsrep'] === 1;
+        }
     }
 
     // Every read of this connection waits until the node has applied what the cluster committed before it.

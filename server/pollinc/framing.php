@@ -108,9 +108,30 @@ function qv_framing_page_directive(QvPage $page): string
     } catch (PDOException | QvUnavailable $e) {
         return qv_frame_ancestors_directive($file, $file !== []);
     }
-    // Under "any" only polloptions.php limits the framing, as it always did, and the owner's list then joins it.
-    return $page->frameDirective = qv_frame_ancestors_directive(array_merge($site['origins'], $file),
-        $site['policy'] === 'self' || $file !== []);
+    return $page->frameDirective = qv_framing_directive($site, $file);
+}
+
+// Under "any" only polloptions.php limits the framing, as it always did, and the owner's list then joins it.
+function qv_framing_directive(array $site, array $file): string
+{
+    return qv_frame_ancestors_directive(array_merge($site['origins'], $file), $site['policy'] === 'self' || $file !== []);
+}
+
+// The columns a poll page's read of its poll adds: the policy's row and how many origins the owner listed, so that
+// the page of a site without a list needs no statement of its own for the policy.
+function qv_framing_columns(): string
+{
+    return ", (SELECT value FROM quorvex_meta WHERE name = '" . QV_FRAMING_ROW . "') AS qv_framing"
+        . ", (SELECT COUNT(*) FROM quorvex_meta WHERE name LIKE '" . QV_FRAMING_PREFIX . "%') AS qv_framing_origins";
+}
+
+// The page's directive from those columns: the policy's row and the number of origins listed. With an owner's list
+// the list is read when the page goes out.
+function qv_framing_seen(QvPage $page, ?string $row, int $origins): void
+{
+    if ($origins === 0 && $page->frameDirective === null) {
+        $page->frameDirective = qv_framing_directive(qv_framing_policy($row) + ['origins' => []], $page->frameOrigins);
+    }
 }
 
 // Action 47: the policy, the owner's origins and those of polloptions.php (which only the file changes).

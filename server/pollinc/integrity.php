@@ -119,13 +119,26 @@ const QV_BLOCK_RATE_SLOTS = 32;
 // again). Ballots with work spread over the other slots.
 const QV_FREE_SLOT = 0;
 
+// The poll-wide rows' labels for an IN list: each label's rows of the recent windows are then one short range of
+// the key, where a range from "*0" to "*f" also reads every older window of "*1" to "*e" (a poll that has taken
+// votes for a week would read some 30,000 rows for every form and vote).
+function qv_poll_rate_labels(): string
+{
+    $labels = [];
+    for ($i = 0; $i < QV_POLL_RATE_SLOTS; ++$i) {
+        $labels[] = "'*" . dechex($i) . "'";
+    }
+    return implode(', ', $labels);
+}
+
 // Mode of the poll and its pace in the rate's reach: [mode, forms of the block, ballots of the poll].
 function qv_rate_read(QvDb $db, int $pollId, string $block, int $now): array
 {
     $r = $db->row('SELECT (SELECT mode FROM quorvex_integrity WHERE poll_id = ?) AS mode,'
         . " COALESCE(SUM(CASE WHEN block = ? THEN forms ELSE 0 END), 0) AS block,"
         . " COALESCE(SUM(CASE WHEN block <> ? THEN ballots ELSE 0 END), 0) AS poll"
-        . " FROM quorvex_rates WHERE poll_id = ? AND (block = ? OR block BETWEEN '*0' AND '*f') AND win >= ?",
+        // The block among the poll-wide labels: with an OR instead, SQLite would read all the poll's rows.
+        . ' FROM quorvex_rates WHERE poll_id = ? AND block IN (?, ' . qv_poll_rate_labels() . ') AND win >= ?',
         [$pollId, $block, $block, $pollId, $block, intdiv($now, QV_RATE_WINDOW) - 1]);
     $mode = in_array($r['mode'] ?? null, QV_INTEGRITY_MODES, true) ? $r['mode'] : 'adaptive';
     return [$mode, (int)$r['block'], (int)$r['poll']];
@@ -278,7 +291,7 @@ function qv_rate_columns(array $options, bool $forms = true): ?array
     }
     $win = intdiv(intdiv(qv_clock_ms(), 1000), QV_RATE_WINDOW) - 1;
     $poll = "(SELECT COALESCE(SUM(ballots), 0) FROM quorvex_rates r WHERE r.poll_id = p.poll_id"
-        . " AND r.block BETWEEN '*0' AND '*f' AND r.win >= ?) AS qv_rate_poll";
+        . ' AND r.block IN (' . qv_poll_rate_labels() . ') AND r.win >= ?) AS qv_rate_poll';
     $block = $forms ? ' (SELECT COALESCE(SUM(forms), 0) FROM quorvex_rates r WHERE r.poll_id = p.poll_id'
         . ' AND r.block = ? AND r.win >= ?) AS qv_rate_block,' : ' 0 AS qv_rate_block,';
     return [', (SELECT mode FROM quorvex_integrity i WHERE i.poll_id = p.poll_id) AS qv_rate_mode,' . $block . ' '

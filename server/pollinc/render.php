@@ -15,8 +15,8 @@ require_once QV_LIB_DIR . '/housekeeping.php';
 // its theme, what the voter key needs of the site's meta rows (key 'voter_meta', for qv_voter_secret), the
 // site's and the poll's language, its schedule (key 'schedule', as qv_schedule() gives it), the housekeeping's due
 // time (key 'housekeeping') and, without counts, its answers. $rates: qv_rate_columns() to read the
-// poll's pace along (key 'rates'). $page is then in the poll's language (the site's without a poll); key
-// 'language' holds the poll's own (null when it has none).
+// poll's pace along (key 'rates'). $page is then in the poll's language (the site's without a poll) and knows the
+// site's framing policy where it can (qv_framing_seen); key 'language' holds the poll's own (null when it has none).
 function qv_load_poll(QvDb $db, QvPage $page, int $pollId, bool $counts = true, ?array $rates = null): ?array
 {
     $columns = '';
@@ -30,7 +30,7 @@ function qv_load_poll(QvDb $db, QvPage $page, int $pollId, bool $counts = true, 
         . ", (SELECT value FROM quorvex_meta WHERE name = 'voter_key_check') AS qv_key_check"
         . ", (SELECT value FROM quorvex_meta WHERE name = 'language') AS qv_site_lang" . qv_housekeeping_column()
         . ', (SELECT language FROM quorvex_poll_lang l WHERE l.poll_id = p.poll_id) AS qv_poll_lang' . ($rates[0] ?? '')
-        . ', (SELECT 1 FROM quorvex_codes c WHERE c.poll_id = p.poll_id LIMIT 1) AS qv_codes'
+        . ', (SELECT 1 FROM quorvex_codes c WHERE c.poll_id = p.poll_id LIMIT 1) AS qv_codes' . qv_framing_columns()
         . ', s.opens_at AS qv_opens_at, s.closes_at AS qv_closes_at, s.results AS qv_results'
         . ($counts ? '' : ', a.answer_id AS qv_answer_id, a.text AS qv_answer_text')
         . ' FROM quorvex_polls p LEFT JOIN quorvex_themes t ON t.theme_id = p.theme_id'
@@ -42,6 +42,7 @@ function qv_load_poll(QvDb $db, QvPage $page, int $pollId, bool $counts = true, 
         return null;
     }
     $page->lang = qv_lang_for_page($db, qv_lang_site($rows[0]['qv_site_lang']), $rows[0]['qv_poll_lang']);
+    qv_framing_seen($page, $rows[0]['qv_framing'], (int)$rows[0]['qv_framing_origins']);
     $poll = [];
     $theme = [];
     foreach ($rows[0] as $key => $value) {

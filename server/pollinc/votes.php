@@ -136,12 +136,15 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
 {
     $in = implode(', ', array_fill(0, count($ids), '?'));
     $rates = qv_rate_columns($options, false) ?? ['', []];
+    // Whether the poll has codes and whether the server is a cluster's node come with it: no statement of their own.
     $poll = $db->row('SELECT p.active, p.poll_type, (SELECT value FROM quorvex_meta WHERE name = \'salt\') AS salt,'
         . ' (SELECT value FROM quorvex_meta WHERE name = \'voter_key_check\') AS key_check,'
         . ' (SELECT COUNT(*) FROM quorvex_answers a WHERE a.poll_id = p.poll_id AND a.answer_id IN (' . $in . '))'
         . ' AS found, s.opens_at, s.closes_at' . $rates[0]
+        . ', (SELECT 1 FROM quorvex_codes c WHERE c.poll_id = p.poll_id LIMIT 1) AS qv_codes' . $db->clusterColumn()
         . ' FROM quorvex_polls p LEFT JOIN quorvex_schedules s ON s.poll_id = p.poll_id WHERE p.poll_id = ?',
         array_merge($ids, $rates[1], [$pollId]));
+    $db->noteCluster($poll);
     if ($poll === null) {
         return 'missing';
     }
@@ -158,10 +161,14 @@ function qv_cast_vote_once(QvDb $db, int $pollId, mixed $posted, array $ids, arr
     if (((int)$poll['poll_type'] !== 2 && !is_string($posted)) || (int)$poll['found'] !== count($ids)) {
         return 'invalid';
     }
-    // A closed poll: its code is taken in this transaction, or nothing is written ("code:WHY").
-    $refused = qv_code_required($db, $pollId) ? qv_code_take($db, $pollId, qv_code_posted()) : null;
-    if ($refused !== null) {
-        return 'code:' . $refused;
+    // A closed poll: its code is taken in this transaction, or nothing is written ("code:WHY"). Its codes, not the
+    // network or the browser, say who voted, so people who share either vote with their own.
+    if ($poll['qv_codes'] !== null) {
+        $refused = qv_code_take($db, $pollId, qv_code_posted());
+        if ($refused !== null) {
+            return 'code:' . $refused;
+        }
+        $options = ['vote_protection' => 'none'] + $options;
     }
     $keys = $options['vote_protection'] === 'none' ? [] : qv_voter_keys($db, $options,
         qv_voter_secret($db, ['salt' => $poll['salt'], 'check' => $poll['key_check']], false));

@@ -76,6 +76,22 @@ Qvt::same('done', $db->transaction(static function () use (&$runs): string {
 }), 'a transaction run again');
 Qvt::same(2, $runs, 'two attempts');
 
+// A transaction's first read asks whether the server is a cluster's node: here it fails once, the read answers,
+// and the writes after it go without the condition only a cluster needs.
+$db = QvDb::connect($settings, true);
+$asked = '';
+$row = null;
+Qvt::same(1, $sent($db, static function () use ($db, &$asked, &$row): void {
+    $db->transaction(static function (QvDb $db) use (&$asked, &$row): void {
+        $asked = $db->clusterColumn();
+        $row = $db->row('SELECT COUNT(*) AS n' . $asked . ' FROM quorvex_themes');
+        $db->noteCluster($row);
+        Qvt::same('', $db->stillInTransaction(), 'no condition once the server is known to be no node');
+    });
+}) - 2, 'the read with the cluster\'s column: one statement reaches the server');
+Qvt::check($asked !== '' && (int)$row['n'] > 0, 'the read answers without the column');
+Qvt::same('', $db->clusterColumn(), 'the answer is kept for the connection');
+
 // The answer belongs to the connection: a new one asks again (a front end may reach another server).
 $db = QvDb::connect($settings, true);
 Qvt::check(str_starts_with($db->causal($read), 'SET STATEMENT '), 'a new connection asks again');
