@@ -7,6 +7,7 @@
 #include "service/IntegrityClient.h"
 #include "service/LanguagesClient.h"
 #include "service/PollService.h"
+#include "service/SiteFraming.h"
 #include "service/TrashClient.h"
 #include "service/WpImportClient.h"
 
@@ -32,4 +33,5 @@ struct TSiteClients
     TBackupClient backups{transport};
     TCodesClient codes{transport};
     TWpImportClient wpImport{transport};
+    TFramingClient framing{transport};
 };
