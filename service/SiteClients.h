@@ -8,6 +8,7 @@
 #include "service/LanguagesClient.h"
 #include "service/PollService.h"
 #include "service/SiteFraming.h"
+#include "service/SiteStatusClient.h"
 #include "service/TrashClient.h"
 #include "service/WpImportClient.h"
 
@@ -26,6 +27,7 @@ struct TSiteClients
 
     TActionTransport transport;
     TPollService polls{transport};
+    TSiteStatusClient status{transport};
     TInsightClient insight{transport};
     TIntegrityClient integrity{transport};
     TLanguagesClient languages{transport};
