@@ -1,6 +1,7 @@
 // Parsing large list replies, and the client's request rate against bare libcurl on loopback.
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "service/WireCodec.h"
 
 #include <QDateTime>
@@ -139,10 +140,10 @@ void BM_TestConnection1000(benchmark::State& state)
     TConnectionSettings settings;
     settings.webserver = server().url();
     settings.dbpassword = QStringLiteral("secret");
-    TPollService service(http, settings);
+    TSiteClients clients(http, settings);
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            if (!service.TestConnection()) {
+            if (!clients.status.TestConnection()) {
                 state.SkipWithError("request failed");
                 return;
             }

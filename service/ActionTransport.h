@@ -106,6 +106,8 @@ public:
     [[nodiscard]] TFailureCause lastCause() const { return m_lastCause; }
     // Notes a failure of the caller's own; returns "BAD", as a failed exchange does.
     QString fail(TFailureCause cause, const QString& text);
+    // True for the scripts' plain "OK"; otherwise false, with the reply as the error when no other was found.
+    [[nodiscard]] bool answeredOk(const QString& reply);
     // A failure found by the caller that needs no cause of its own.
     void setError(const QString& text) { m_lastError = text; }
     // A failure box's text: the message, then the reason when one is known.

@@ -115,6 +115,15 @@ QString TActionTransport::fail(TFailureCause cause, const QString& text)
     return kBad;
 }
 
+bool TActionTransport::answeredOk(const QString& reply)
+{
+    if (reply == u"OK")
+        return true;
+    if (m_lastError.isEmpty())
+        fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
+    return false;
+}
+
 QString TActionTransport::failureText(const QString& message) const
 {
     return m_lastError.isEmpty() ? message : message + QStringLiteral("\n\n") + m_lastError;

@@ -133,16 +133,17 @@ QString TConnectionReport::summary() const
 namespace {
 
 // Scripts from before the status action: what the actions every version has say about the chain.
-void checkWithOlderScripts(TConnectionReport& report, TPollService& service)
+void checkWithOlderScripts(TConnectionReport& report, TSiteClients& clients)
 {
     // Reaching "INVALID action" already took a good signature and an answering database.
     QList<TPollRow> rows;
     QStringList themes;
-    const bool works = service.TestConnection() && service.ListPolls(rows) && service.ListThemes(themes);
+    const bool works =
+        clients.status.TestConnection() && clients.polls.ListPolls(rows) && clients.polls.ListThemes(themes);
     if (!works) {
-        report.cause = service.lastCause();
+        report.cause = clients.status.lastCause();
         const Step step = stepOf(report.cause);
-        failAt(report, step == ScriptsFound ? Tables : step, service.lastError());
+        failAt(report, step == ScriptsFound ? Tables : step, clients.status.lastError());
         return;
     }
     report.cause = TFailureCause::None;
@@ -158,7 +159,7 @@ void checkWithOlderScripts(TConnectionReport& report, TPollService& service)
                  "this version to add the status check and the newer features.");
 }
 
-TConnectionReport runChecks(TPollService& service, const TConnectionSettings& settings)
+TConnectionReport runChecks(TSiteClients& clients, const TConnectionSettings& settings)
 {
     TConnectionReport report;
     report.steps = emptySteps();
@@ -174,12 +175,13 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
         return report;
     }
 
-    if (!service.ServerStatus(report.status)) {
-        report.cause = service.lastCause();
+    TSiteStatusClient& site = clients.status;
+    if (!site.ServerStatus(report.status)) {
+        report.cause = site.lastCause();
         if (report.cause == TFailureCause::ScriptsOutdated)
-            checkWithOlderScripts(report, service);
+            checkWithOlderScripts(report, clients);
         else
-            failAt(report, stepOf(report.cause), service.lastError());
+            failAt(report, stepOf(report.cause), site.lastError());
         return report;
     }
 
@@ -188,7 +190,7 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
     for (TCheckStep& step : report.steps)
         step.state = TCheckStep::Passed;
     report.steps[ScriptsVersion].detail = Text::tr("Version %1.").arg(report.status.version);
-    if (const QString moved = service.movedSiteUrl(); !moved.isEmpty())
+    if (const QString moved = site.movedSiteUrl(); !moved.isEmpty())
         report.steps[ScriptsFound].detail =
             Text::tr("Found through a permanent redirect: put %1 as the Site URL in Settings.").arg(moved);
     if (report.status.database != u"Y") {
@@ -213,7 +215,7 @@ TConnectionReport runChecks(TPollService& service, const TConnectionSettings& se
 
 // Over http:// every request, and the code made from the database password in it, can be read on
 // the way; say so, and find out whether the same site answers on https://.
-void noteHttp(TConnectionReport& report, TPollService& service, const TConnectionSettings& settings,
+void noteHttp(TConnectionReport& report, TSiteStatusClient& site, const TConnectionSettings& settings,
               const QString& httpsProbeUrl)
 {
     TCheckStep& step = report.steps[SecureConnection];
@@ -225,12 +227,12 @@ void noteHttp(TConnectionReport& report, TPollService& service, const TConnectio
     const bool reached = report.ok || (report.steps[Reachable].state == TCheckStep::Passed);
     if (!reached)
         return;
-    const QString moved = service.movedSiteUrl();
+    const QString moved = site.movedSiteUrl();
     if (moved.startsWith(u"https://", Qt::CaseInsensitive)) {
         report.httpsSiteUrl = moved;
     } else {
         const QString probe = httpsProbeUrl.isEmpty() ? HttpsSiteUrlFor(settings.webserver) : httpsProbeUrl;
-        if (service.ScriptsAnswerAt(probe))
+        if (site.ScriptsAnswerAt(probe))
             report.httpsSiteUrl = probe;
     }
     if (!report.httpsSiteUrl.isEmpty())
@@ -258,11 +260,11 @@ QString HttpsSiteUrlFor(const QString& siteUrl)
     return url.toString();
 }
 
-TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSettings& settings,
+TConnectionReport RunConnectionCheck(TSiteClients& clients, const TConnectionSettings& settings,
                                      const QString& httpsProbeUrl)
 {
-    TConnectionReport report = runChecks(service, settings);
+    TConnectionReport report = runChecks(clients, settings);
     if (report.cause != TFailureCause::NoSiteUrl && !HttpsSiteUrlFor(settings.webserver).isEmpty())
-        noteHttp(report, service, settings, httpsProbeUrl);
+        noteHttp(report, clients.status, settings, httpsProbeUrl);
     return report;
 }

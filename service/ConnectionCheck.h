@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/ConnectionSettings.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QList>
 #include <QString>
@@ -57,10 +57,10 @@ struct TConnectionReport
     [[nodiscard]] TCheckStep::Link failedLink() const;
 };
 
-// Runs the test with `service`, whose settings are the ones to test. For an http:// Site URL it
+// Runs the test with `clients`, whose settings are the ones to test. For an http:// Site URL it
 // also asks whether the scripts answer at httpsProbeUrl (empty: HttpsSiteUrlFor the Site URL;
 // tests give a server on another port).
-[[nodiscard]] TConnectionReport RunConnectionCheck(TPollService& service, const TConnectionSettings& settings,
+[[nodiscard]] TConnectionReport RunConnectionCheck(TSiteClients& clients, const TConnectionSettings& settings,
                                                    const QString& httpsProbeUrl = {});
 
 // The https:// form of an http:// Site URL, on the default port; empty for anything else.

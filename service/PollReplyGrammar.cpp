@@ -1,5 +1,6 @@
-// TPollService: the reply grammars of the poll list, one poll, the theme list and the status action.
+// The reply grammars of the poll list, one poll, the theme list and the status action.
 #include "service/PollService.h"
+#include "service/SiteStatusClient.h"
 
 #include "util/TextFields.h"
 
@@ -176,7 +177,7 @@ bool TPollService::ParsePoll(const QString& reply, TPollRecord& record)
     return true;
 }
 
-bool TPollService::ParseServerStatus(const QString& reply, TServerStatus& status)
+bool TSiteStatusClient::ParseServerStatus(const QString& reply, TServerStatus& status)
 {
     if (!reply.endsWith(u"^OK"))
         return false;

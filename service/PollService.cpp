@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kOk = QStringLiteral("OK");
-
 class Text
 {
     Q_DECLARE_TR_FUNCTIONS(TPollService)
@@ -45,27 +43,6 @@ QString TPollService::PostAction(int action, const QList<TWireField>& fields, bo
     TPostOptions options = m_transport.options();
     options.preliminaryGet = preliminaryGet;
     return m_transport.post(action, fields, options).text;
-}
-
-bool TPollService::answeredOk(const QString& reply)
-{
-    if (reply == kOk)
-        return true;
-    if (m_transport.lastError().isEmpty())
-        m_transport.fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
-    return false;
-}
-
-bool TPollService::TestConnection()
-{
-    return answeredOk(PostAction(1, {}, false));
-}
-
-bool TPollService::ScriptsAnswerAt(const QString& siteUrl)
-{
-    // A probe, not a request of the user's: small and quick, and it keeps to the same site.
-    const HttpLimits limits{64 * 1024, 8000, false, true};
-    return m_transport.http().get(siteUrl + u'/' + m_transport.settings().actionsScript, limits).ok;
 }
 
 bool TPollService::ListPolls(QList<TPollRow>& rows)
@@ -146,13 +123,9 @@ QList<TWireField> TPollService::PollFields(const TPollRecord& record)
 
 TSaveResult TPollService::saveResult(const QString& reply, const char* conflictReply)
 {
-    if (reply == kOk)
-        return srOk;
     if (reply == QLatin1String(conflictReply))
         return srRecordConflict;
-    if (m_transport.lastError().isEmpty())
-        m_transport.fail(TFailureCause::BadReply, Text::tr("The server answered: %1").arg(reply.left(200)));
-    return srFailed;
+    return m_transport.answeredOk(reply) ? srOk : srFailed;
 }
 
 bool TPollService::refusesText(const QList<TWireField>& fields, const std::function<QString()>& check)
@@ -185,7 +158,7 @@ TSaveResult TPollService::EditPoll(const TPollRecord& record, bool answersChange
 
 bool TPollService::DeletePolls(const QString& deletionList)
 {
-    return answeredOk(PostAction(4, {text("polldeleteids", deletionList)}, false));
+    return m_transport.answeredOk(PostAction(4, {text("polldeleteids", deletionList)}, false));
 }
 
 bool TPollService::ListThemes(QStringList& themeLines)
@@ -194,21 +167,6 @@ bool TPollService::ListThemes(QStringList& themeLines)
     if (!ok && m_transport.lastError().isEmpty())
         m_transport.fail(TFailureCause::BadReply, Text::tr("The server's theme list could not be read."));
     return ok;
-}
-
-bool TPollService::ServerStatus(TServerStatus& status)
-{
-    const QString reply = PostAction(20, {}, false);
-    if (ParseServerStatus(reply, status)) {
-        if (status.takesUtf8)
-            m_transport.setTextEncoding(TTextEncoding::Utf8);
-        return true;
-    }
-    if (m_transport.lastError().isEmpty())
-        m_transport.fail(
-            TFailureCause::BadReply,
-            Text::tr("The server's answer to the connection test could not be read: %1").arg(reply.left(80)));
-    return false;
 }
 
 QString TPollService::CheckThemeText(const TThemeRecord& theme, TTextEncoding encoding)

@@ -13,23 +13,8 @@
 #include <functional>
 #include <memory>
 
-// The status action's reply: the scripts' version, whether the database answers ("Y", or
-// "UNREACHABLE" / "LOGIN") and whether the tables are ready.
-struct TServerStatus
-{
-    QString version;
-    QString database;
-    bool tablesReady = false;
-    bool takesUtf8 = false; // newer scripts say so in a fourth value
-    // Newer still: whether this front end has the site's voter key ("Y", "N"; empty when the tables are
-    // not ready) and its name ("host:/folder"), so that the owner knows which one to give it.
-    QString voterKey;
-    QString frontEnd;
-};
-
-// Client of the polls and themes, and of the site's status. Every operation is one multipart POST
-// through the site's transport; none raises: failures come back as "BAD", false or srFailed, with
-// lastError() telling why.
+// Client of the polls and themes. Every operation is one multipart POST through the site's transport;
+// none raises: failures come back as "BAD", false or srFailed, with lastError() telling why.
 class TPollService
 {
 public:
@@ -48,7 +33,6 @@ public:
     // How this site's scripts take the owner's texts, as far as this run has learned it.
     [[nodiscard]] TTextEncoding textEncoding() const { return m_transport.textEncoding(); }
 
-    [[nodiscard]] bool TestConnection();
     // On success rows holds the polls of the reply; see the list grammar for partial failures.
     [[nodiscard]] bool ListPolls(QList<TPollRow>& rows);
     [[nodiscard]] bool GetPoll(const QString& pollId, TPollRecord& record);
@@ -60,14 +44,6 @@ public:
     bool ListThemes(QStringList& themeLines);
     [[nodiscard]] TSaveResult EditTheme(const TThemeRecord& theme);
     [[nodiscard]] TSaveResult AddTheme(const TThemeRecord& theme);
-
-    // An unsigned GET of the actions script under another Site URL (the https:// form of an
-    // http:// one): true when it answers 2xx there, its certificate verified. Changes nothing,
-    // lastError included.
-    [[nodiscard]] bool ScriptsAnswerAt(const QString& siteUrl);
-
-    // Action 20 of newer scripts. False with ScriptsOutdated when they answer "INVALID action".
-    [[nodiscard]] bool ServerStatus(TServerStatus& status);
 
     // Why the last operation failed, in words for the user; empty after a success.
     [[nodiscard]] QString lastError() const { return m_transport.lastError(); }
@@ -101,14 +77,11 @@ public:
     static bool ParseThemeList(const QString& reply, QStringList& themeLines);
     [[nodiscard]] static QList<TWireField> PollFields(const TPollRecord& record);
     [[nodiscard]] static QList<TWireField> ThemeFields(const TThemeRecord& theme);
-    [[nodiscard]] static bool ParseServerStatus(const QString& reply, TServerStatus& status);
 
 private:
     // True (with lastError) when the fields cannot go to this site; check gives the refusal.
     [[nodiscard]] bool refusesText(const QList<TWireField>& fields, const std::function<QString()>& check);
     [[nodiscard]] TSaveResult saveResult(const QString& reply, const char* conflictReply);
-    // The reply when it is "OK"; false with the reply in lastError when the scripts said no more.
-    [[nodiscard]] bool answeredOk(const QString& reply);
 
     std::unique_ptr<TActionTransport> m_ownTransport;
     TActionTransport& m_transport;

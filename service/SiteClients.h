@@ -7,6 +7,8 @@
 #include "service/IntegrityClient.h"
 #include "service/LanguagesClient.h"
 #include "service/PollService.h"
+#include "service/SiteFraming.h"
+#include "service/SiteStatusClient.h"
 #include "service/TrashClient.h"
 #include "service/WpImportClient.h"
 
@@ -25,6 +27,7 @@ struct TSiteClients
 
     TActionTransport transport;
     TPollService polls{transport};
+    TSiteStatusClient status{transport};
     TInsightClient insight{transport};
     TIntegrityClient integrity{transport};
     TLanguagesClient languages{transport};
@@ -32,4 +35,5 @@ struct TSiteClients
     TBackupClient backups{transport};
     TCodesClient codes{transport};
     TWpImportClient wpImport{transport};
+    TFramingClient framing{transport};
 };

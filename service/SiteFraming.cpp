@@ -82,66 +82,54 @@ QString FrameAncestorsLine(const QStringList& origins)
 
 } // namespace SiteFraming
 
-TFramingClient::TFramingClient(TActionTransport& transport)
-    : m_transport(transport)
+TFeatureStatus TFramingClient::framingStatus(const QString& reply, bool parsed)
 {
-}
-
-TFeatureStatus TFramingClient::statusOf(const QString& reply, bool parsed)
-{
-    m_lastError.clear();
     if (reply == u"INVALID action") {
         m_transport.noteLacks(TSiteFeature::Framing, true);
-        m_lastError = Text::tr("Newer poll scripts keep the list of sites that may show your polls in a frame. "
-                               "Upload the scripts that came with this program to choose them here.");
+        m_transport.setError(Text::tr("Newer poll scripts keep the list of sites that may show your polls in a frame. "
+                                      "Upload the scripts that came with this program to choose them here."));
         return TFeatureStatus::NotSupported;
     }
     m_transport.noteLacks(TSiteFeature::Framing, false);
     if (parsed)
         return TFeatureStatus::Ok;
     if (reply == u"INVALID origins")
-        m_lastError = Text::tr("The scripts refused the list: each line must be a site address such as "
-                               "https://www.example.com, and the whole list must stay under 2,000 characters.");
-    else if (reply == u"BAD" && !m_transport.lastError().isEmpty())
-        m_lastError = m_transport.lastError();
+        m_transport.setError(Text::tr("The scripts refused the list: each line must be a site address such as "
+                                      "https://www.example.com, and the whole list must stay under 2,000 characters."));
     else if (reply.startsWith(u"INVALID "))
-        m_lastError = Text::tr("The server refused the value of \"%1\".").arg(reply.mid(8));
-    else
-        m_lastError = m_transport.lastError().isEmpty() ? Text::tr("The server's reply could not be read.")
-                                                        : m_transport.lastError();
+        m_transport.setError(Text::tr("The server refused the value of \"%1\".").arg(reply.mid(8)));
+    else if (m_transport.lastError().isEmpty()) // else its words say why no reply came
+        m_transport.setError(Text::tr("The server's reply could not be read."));
     return TFeatureStatus::Failed;
 }
 
 TFeatureStatus TFramingClient::Get(TSiteFraming& framing)
 {
     if (m_transport.lacks(TSiteFeature::Framing))
-        return statusOf(QStringLiteral("INVALID action"), false);
+        return framingStatus(QStringLiteral("INVALID action"), false);
     const QString reply = m_transport.post(kGetFraming, {}).text;
-    return statusOf(reply, SiteFraming::ParseFraming(reply, framing));
+    return framingStatus(reply, SiteFraming::ParseFraming(reply, framing));
 }
 
 TFeatureStatus TFramingClient::Set(const QString& policy, const QStringList& origins)
 {
-    if (policy != u"self" && policy != u"any") {
-        m_lastError = Text::tr("\"%1\" is not a framing choice.").arg(policy);
-        return TFeatureStatus::Failed;
-    }
+    if (policy != u"self" && policy != u"any")
+        return refuse(Text::tr("\"%1\" is not a framing choice.").arg(policy));
     QStringList normal;
     for (const QString& origin : origins) {
         normal.append(SiteFraming::NormalOrigin(origin));
         if (normal.last().isEmpty()) {
             // Named in full: lupdate loses the class of Text::tr here.
-            m_lastError = QCoreApplication::translate("TFramingClient",
+            return refuse(QCoreApplication::translate("TFramingClient",
                                                       "\"%1\" is not a site address such as https://www.example.com.")
-                              .arg(origin);
-            return TFeatureStatus::Failed;
+                              .arg(origin));
         }
     }
     if (m_transport.lacks(TSiteFeature::Framing))
-        return statusOf(QStringLiteral("INVALID action"), false);
+        return framingStatus(QStringLiteral("INVALID action"), false);
     const QString reply =
         m_transport
             .post(kSetFraming, {TWireField::utf8("framing", policy), TWireField::utf8("origins", normal.join(u'\n'))})
             .text;
-    return statusOf(reply, reply == u"OK");
+    return framingStatus(reply, reply == u"OK");
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "service/FeatureClient.h"
 #include "service/PollInsight.h"
 
 #include <QString>
 #include <QStringList>
-
-class TActionTransport;
 
 // Who may show the site's polls in a frame on their pages (actions 47 and 48). A site set up with
 // newer scripts allows only its own pages and the origins its owner lists ("self"); a site that ran
@@ -35,19 +34,16 @@ namespace SiteFraming {
 
 // Reads and writes the framing of the site the transport talks to. Once the site answered
 // "INVALID action", says NotSupported for the rest of the run without asking it again.
-class TFramingClient
+class TFramingClient : public TFeatureClient
 {
 public:
-    explicit TFramingClient(TActionTransport& transport);
+    using TFeatureClient::TFeatureClient;
 
     [[nodiscard]] TFeatureStatus Get(TSiteFraming& framing);
     // The whole list replaces the stored one; each origin must pass NormalOrigin().
     [[nodiscard]] TFeatureStatus Set(const QString& policy, const QStringList& origins);
-    [[nodiscard]] QString lastError() const { return m_lastError; }
 
 private:
-    [[nodiscard]] TFeatureStatus statusOf(const QString& reply, bool parsed);
-
-    TActionTransport& m_transport;
-    QString m_lastError;
+    // The framing actions' own words for a refusal, in place of the transport's.
+    [[nodiscard]] TFeatureStatus framingStatus(const QString& reply, bool parsed);
 };

@@ -61,7 +61,7 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, reply);
-        TFramingClient client(backend.clients->transport);
+        TFramingClient& client = backend.clients->framing;
         TfrmFraming dialog(client);
         QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         QCOMPARE(child<QRadioButton>(&dialog, "rdbAnySite")->isChecked(), anyShown);
@@ -88,7 +88,7 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, "\"framing\",\"self\",\"new\"^OK");
-        TFramingClient client(backend.clients->transport);
+        TFramingClient& client = backend.clients->framing;
         TfrmFraming dialog(client);
         QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         auto* list = child<QPlainTextEdit>(&dialog, "memOrigins");
@@ -120,7 +120,7 @@ private Q_SLOTS:
         backend.server.enqueue(
             200,
             "\"framing\",\"any\",\"owner\"^\"file\",\"https://www.example.org\"^\"file\",\"https://b.example\"^OK");
-        TFramingClient client(backend.clients->transport);
+        TFramingClient& client = backend.clients->framing;
         TfrmFraming dialog(client);
         QCOMPARE(dialog.load(), TFeatureStatus::Ok);
         auto* file = child<QLabel>(&dialog, "lblFileOrigins");
@@ -135,7 +135,7 @@ private Q_SLOTS:
         EditorBackend backend;
         QVERIFY(backend.start());
         backend.server.enqueue(200, "INVALID action");
-        TFramingClient client(backend.clients->transport);
+        TFramingClient& client = backend.clients->framing;
         TfrmFraming dialog(client);
         QCOMPARE(dialog.load(), TFeatureStatus::NotSupported);
         const QString notice = child<QLabel>(&dialog, "lblNotice")->text();

@@ -102,7 +102,6 @@ private:
     QStringList m_themeIds;
     QStringList m_newsItems;
     QTemporaryDir m_dir;
-    std::unique_ptr<TFramingClient> m_framing;
     std::unique_ptr<TfrmPoll> m_pollEditor; // the theme editor's owner
     std::unique_ptr<SiteStore> m_sites;
     std::map<QString, std::function<std::unique_ptr<QWidget>()>> m_windows;
@@ -210,10 +209,9 @@ private Q_SLOTS:
             return std::make_unique<TfrmWpImport>(*m_clients, u"https://www.example.com/polls"_s);
         };
         m_windows[u"framing"_s] = [this] {
-            m_framing = std::make_unique<TFramingClient>(m_clients->transport);
             m_clients->polls.setTextEncoding(TTextEncoding::Windows1252); // no status request before the reply below
             m_server.enqueue(200, "\"framing\",\"self\",\"owner\"^\"origin\",\"https://a.example\"^OK");
-            auto dialog = std::make_unique<TfrmFraming>(*m_framing);
+            auto dialog = std::make_unique<TfrmFraming>(m_clients->framing);
             (void)dialog->load();
             return dialog;
         };

@@ -402,7 +402,7 @@ private Q_SLOTS:
         settings.webserver = older.url();
         TSiteClients clients(*m_http, settings);
         TPollService& service = clients.polls;
-        QVERIFY(service.TestConnection());
+        QVERIFY(clients.status.TestConnection());
         TPollResults r;
         QCOMPARE(clients.insight.results(m_pollId, r), TFeatureStatus::NotSupported);
         QVERIFY(service.lastError().contains(u"older"_s));

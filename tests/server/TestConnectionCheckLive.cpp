@@ -133,8 +133,8 @@ private Q_SLOTS:
     {
         HttpClient http;
         const TConnectionSettings s = settings(m_env.url, m_env.dbPassword);
-        TPollService service(http, s);
-        const TConnectionReport report = RunConnectionCheck(service, s);
+        TSiteClients clients(http, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s);
         QVERIFY2(report.ok, qPrintable(report.text()));
         QCOMPARE(report.status.version, u"2.2"_s);
         QCOMPARE(report.status.database, u"Y"_s);
@@ -177,8 +177,7 @@ private Q_SLOTS:
 
         const TConnectionSettings s = settings(site.url(), m_env.dbPassword);
         TSiteClients clients(http, s);
-        TPollService& service = clients.polls;
-        const TConnectionReport report = RunConnectionCheck(service, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s);
         // Given the key, the front end's next report takes its note back, for the suites after this one.
         QFile::remove(site.folder() + u"/pollkey.php"_s);
         QVERIFY(QFile::copy(m_env.webRoot + u"/pollkey.php"_s, site.folder() + u"/pollkey.php"_s));
@@ -283,13 +282,14 @@ private Q_SLOTS:
         } else if (how == u"bad url") {
             s.webserver = u"www.example.com/polls"_s;
         }
-        TPollService service(http, s);
+        TSiteClients clients(http, s);
+        TPollService& service = clients.polls;
         if (how == u"silent")
             service.setReadTimeoutMs(400);
         if (how == u"clock")
             service.setClock([] { return (QDateTime::currentSecsSinceEpoch() + 20 * 60) * 1000000; });
 
-        const TConnectionReport report = RunConnectionCheck(service, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s);
         QVERIFY(!report.ok);
         QCOMPARE(int(report.cause), cause);
         bool before = true;
@@ -327,12 +327,13 @@ private Q_SLOTS:
             settingsScript(u"localhost:"_s + m_env.dbSocket, m_env.dbName, m_env.dbUser, m_env.dbPassword), true));
         HttpClient http;
         const TConnectionSettings s = settings(site.url(), m_env.dbPassword);
-        TPollService service(http, s);
+        TSiteClients clients(http, s);
+        TPollService& service = clients.polls;
         TServerStatus status;
-        QVERIFY(!service.ServerStatus(status));
+        QVERIFY(!clients.status.ServerStatus(status));
         QCOMPARE(service.lastCause(), TFailureCause::ScriptsOutdated); // the copy really is older
 
-        const TConnectionReport report = RunConnectionCheck(service, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s);
         QVERIFY2(report.ok && report.olderScripts, qPrintable(report.text()));
         for (const TCheckStep& step : report.steps) {
             const TCheckStep::State expected = step.name == u"Poll scripts up to date"_s     ? TCheckStep::Older
@@ -382,8 +383,8 @@ private Q_SLOTS:
         HttpClient http;
         http.setTrustedCaFileForTests(tls.caFile());
         const TConnectionSettings s = settings(m_env.url, m_env.dbPassword);
-        TPollService service(http, s);
-        const TConnectionReport report = RunConnectionCheck(service, s, httpsUrl);
+        TSiteClients clients(http, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s, httpsUrl);
         QVERIFY2(report.ok, qPrintable(report.text()));
         QVERIFY2(
             report.text().contains(u"Secure connection (HTTPS): NOT USED\n    Not used: the Site URL starts with "
@@ -426,7 +427,8 @@ private Q_SLOTS:
         front.setDefaultReply({301, "", {"Location: " + m_env.url.toUtf8() + "/pollactions.php"}, 0, false});
         HttpClient http;
         const TConnectionSettings s = settings(front.url(), m_env.dbPassword);
-        TPollService service(http, s);
+        TSiteClients clients(http, s);
+        TPollService& service = clients.polls;
         QList<TPollRow> rows;
         QVERIFY2(service.ListPolls(rows), qPrintable(service.lastError()));
         TThemeRecord dummy;
@@ -436,7 +438,7 @@ private Q_SLOTS:
         QCOMPARE(service.takeMovedSiteUrl(), m_env.url);
         QCOMPARE(service.takeMovedSiteUrl(), QString()); // told once
 
-        const TConnectionReport report = RunConnectionCheck(service, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s);
         QVERIFY2(report.ok, qPrintable(report.text()));
         QVERIFY2(report.text().contains(u"put "_s + m_env.url + u" as the Site URL"_s), qPrintable(report.text()));
     }

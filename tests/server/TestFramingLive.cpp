@@ -3,8 +3,7 @@
 // is put back after.
 #include "PollServerEnv.h"
 #include "service/HttpClient.h"
-#include "service/PollService.h"
-#include "service/SiteFraming.h"
+#include "service/SiteClients.h"
 
 #include <QTest>
 
@@ -25,8 +24,8 @@ private Q_SLOTS:
         settings.webserver = env.url;
         settings.dbpassword = env.dbPassword;
         HttpClient http;
-        TPollService service(http, settings);
-        TFramingClient client(service.transport());
+        TSiteClients clients(http, settings);
+        TFramingClient& client = clients.framing;
         TSiteFraming before;
         QCOMPARE(client.Get(before), TFeatureStatus::Ok);
 

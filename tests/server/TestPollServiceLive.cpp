@@ -94,12 +94,12 @@ private Q_SLOTS:
 
     void connectionTest()
     {
-        QVERIFY(m_clients->polls.TestConnection());
+        QVERIFY(m_clients->status.TestConnection());
         TConnectionSettings wrong = m_settings;
         wrong.dbpassword += u"x"_s;
-        TPollService other(*m_http, wrong);
-        QVERIFY(!other.TestConnection());
-        QVERIFY(other.lastError().contains(u"password"_s));
+        TSiteClients other(*m_http, wrong);
+        QVERIFY(!other.status.TestConnection());
+        QVERIFY(other.status.lastError().contains(u"password"_s));
         QCOMPARE(m_clients->polls.PostAction(99, {}, false), u"INVALID action"_s);
     }
 

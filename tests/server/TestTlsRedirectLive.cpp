@@ -5,6 +5,7 @@
 #include "service/ConnectionCheck.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "service/SiteClients.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -34,7 +35,8 @@ private Q_SLOTS:
         TConnectionSettings s;
         s.webserver = m_env.httpUrl;
         s.dbpassword = m_env.dbPassword;
-        TPollService service(http, s);
+        TSiteClients clients(http, s);
+        TPollService& service = clients.polls;
 
         QList<TPollRow> rows;
         QVERIFY2(service.ListPolls(rows), qPrintable(service.lastError()));
@@ -57,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         QVERIFY2(service.DeletePolls(id), qPrintable(service.lastError()));
 
-        const TConnectionReport report = RunConnectionCheck(service, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s);
         QVERIFY2(report.ok, qPrintable(report.text()));
         QVERIFY2(report.text().contains(u"put "_s + m_env.url + u" as the Site URL"_s), qPrintable(report.text()));
         // The first request of each exchange still goes out on http://: say so, and offer the https address.
@@ -78,8 +80,8 @@ private Q_SLOTS:
         TConnectionSettings s;
         s.webserver = viaHttp ? m_env.httpUrl : m_env.url;
         s.dbpassword = m_env.dbPassword;
-        TPollService service(http, s);
-        const TConnectionReport report = RunConnectionCheck(service, s);
+        TSiteClients clients(http, s);
+        const TConnectionReport report = RunConnectionCheck(clients, s);
         QVERIFY(!report.ok);
         QCOMPARE(report.cause, TFailureCause::Certificate);
         QVERIFY2(report.text().contains(u"Secure connection (HTTPS): FAILED"_s), qPrintable(report.text()));

@@ -1,6 +1,7 @@
 #include "FakeHttpServer.h"
 #include "service/HttpClient.h"
 #include "service/PollService.h"
+#include "service/SiteStatusClient.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -79,6 +80,7 @@ class TestPollServiceWire : public QObject
     HttpClient* m_http = nullptr;
     TConnectionSettings m_settings;
     TPollService* m_service = nullptr;
+    TSiteStatusClient* m_status = nullptr;
 
 private Q_SLOTS:
     void initTestCase()
@@ -97,9 +99,11 @@ private Q_SLOTS:
         m_settings.dbpassword = u"s3crét"_s;
         m_service = new TPollService(*m_http, m_settings);
         m_service->setClock([] { return kNowMicros; });
+        m_status = new TSiteStatusClient(m_service->transport());
     }
     void cleanup()
     {
+        delete m_status;
         delete m_service;
         delete m_http;
         delete m_server;
@@ -121,7 +125,7 @@ private Q_SLOTS:
             all.append("end");
             return all;
         };
-        QTest::newRow("connection test") << Operation([](TPollService& s) { (void)s.TestConnection(); })
+        QTest::newRow("connection test") << Operation([](TPollService& s) { (void)TSiteStatusClient(s.transport()).TestConnection(); })
                                          << QByteArray("1") << wrap({}) << false;
         QTest::newRow("add poll") << Operation([](TPollService& s) { (void)s.AddPoll(samplePoll()); })
                                   << QByteArray("2") << wrap(kPollFieldNames) << true;
@@ -189,7 +193,7 @@ private Q_SLOTS:
 
     void connectionTestBodyIsExact()
     {
-        QVERIFY(m_service->TestConnection());
+        QVERIFY(m_status->TestConnection());
         const FakeHttpServer::Request post = m_server->requests().last();
         const QByteArray boundary =
             post.header("Content-Type").mid(QByteArray("multipart/form-data; boundary=").size());
@@ -367,7 +371,7 @@ private Q_SLOTS:
     void unreachableAndEmptyAddresses()
     {
         m_settings.webserver = u"http://127.0.0.1:1"_s;
-        QVERIFY(!m_service->TestConnection());
+        QVERIFY(!m_status->TestConnection());
         m_settings.webserver.clear();
         QCOMPARE(m_service->PostAction(1, {}, false), u"BAD"_s);
     }
@@ -375,7 +379,7 @@ private Q_SLOTS:
     void trailingSlashGivesDoubleSlash()
     {
         m_settings.webserver = m_server->url() + u"/polls/"_s;
-        QVERIFY(m_service->TestConnection());
+        QVERIFY(m_status->TestConnection());
         QCOMPARE(m_server->requests().last().target, QByteArray("/polls//pollactions.php"));
     }
 
@@ -384,7 +388,7 @@ private Q_SLOTS:
         // Equal bodies within one clock tick must still sign apart, since the server accepts each signature once.
         QSet<QByteArray> signatures;
         for (int i = 0; i < 20; ++i)
-            QVERIFY(m_service->TestConnection());
+            QVERIFY(m_status->TestConnection());
         for (const auto& r : m_server->requests())
             signatures.insert(r.header("X-Quorvex-Auth"));
         QCOMPARE(signatures.size(), 20);
@@ -393,7 +397,7 @@ private Q_SLOTS:
     void deniedNamesThePassword()
     {
         m_server->setDefaultReply({200, "DENIED", {}, 0, false});
-        QVERIFY(!m_service->TestConnection());
+        QVERIFY(!m_status->TestConnection());
         QVERIFY(m_service->lastError().contains(u"password"_s));
     }
 

@@ -129,7 +129,7 @@ private Q_SLOTS:
         FakeSite site;
         QVERIFY(site.start());
         site.server.enqueue(200, reply);
-        TFramingClient client(site.clients->transport);
+        TFramingClient& client = site.clients->framing;
         QCOMPARE(client.Set(u"self"_s, {u"https://Blog.Example.com/"_s, u"https://*.example.org"_s}), status);
         QVERIFY2(client.lastError().startsWith(error), qPrintable(client.lastError()));
         if (status != TFeatureStatus::Ok)
@@ -146,7 +146,7 @@ private Q_SLOTS:
     {
         FakeSite site;
         QVERIFY(site.start());
-        TFramingClient client(site.clients->transport);
+        TFramingClient& client = site.clients->framing;
         QCOMPARE(client.Set(u"self"_s, {u"https://ok.example"_s, u"example.com/page"_s}), TFeatureStatus::Failed);
         QVERIFY2(client.lastError().contains(u"\"example.com/page\""_s), qPrintable(client.lastError()));
         QCOMPARE(client.Set(u"none"_s, {}), TFeatureStatus::Failed);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         FakeSite site;
         QVERIFY(site.start());
         site.server.enqueue(200, "\"framing\",\"sometimes\",\"new\"^OK");
-        TFramingClient client(site.clients->transport);
+        TFramingClient& client = site.clients->framing;
         TSiteFraming framing;
         QCOMPARE(client.Get(framing), TFeatureStatus::Failed);
         QCOMPARE(client.lastError(), u"The server's reply could not be read."_s);

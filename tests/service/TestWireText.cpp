@@ -203,7 +203,7 @@ private Q_SLOTS:
         QFETCH(int, encoding);
         m_server->enqueue(200, reply);
         TServerStatus status;
-        QVERIFY(m_clients->polls.ServerStatus(status));
+        QVERIFY(m_clients->status.ServerStatus(status));
         QCOMPARE(status.takesUtf8, takesUtf8);
         QCOMPARE(int(m_clients->polls.textEncoding()), encoding);
         QCOMPARE(actions(*m_server), QList<QByteArray>{"20"}); // the status action never asks
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(m_clients->polls.textEncoding(), TTextEncoding::Windows1252);
         m_settings.webserver = m_server->url() + u"/other"_s;
         QCOMPARE(m_clients->polls.textEncoding(), TTextEncoding::Unknown);
-        QVERIFY(m_clients->polls.TestConnection());
+        QVERIFY(m_clients->status.TestConnection());
         QCOMPARE(actions(*m_server), QList<QByteArray>{"1;charset=utf-8"});
         QCOMPARE(m_clients->polls.textEncoding(), TTextEncoding::Utf8);
     }

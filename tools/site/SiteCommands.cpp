@@ -100,7 +100,7 @@ int ExitForCause(TFailureCause cause)
 
 int RunCheck(TSiteClients& clients, const TConnectionSettings& settings, SiteConsole& console)
 {
-    const TConnectionReport report = RunConnectionCheck(clients.polls, settings);
+    const TConnectionReport report = RunConnectionCheck(clients, settings);
     console.out << report.text() << "\n\n" << report.summary() << '\n';
     console.out.flush();
     if (report.ok)

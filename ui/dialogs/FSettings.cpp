@@ -4,7 +4,7 @@
 #include "files/SettingsFile.h"
 #include "files/SiteStore.h"
 #include "service/ConnectionCheck.h"
-#include "service/PollService.h"
+#include "service/SiteClients.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui_FSettings.h"
 
@@ -167,11 +167,11 @@ void TfrmSettings::btnTestConnectionClick()
         return;
     m_testing = true;
     const TConnectionSettings typed = typedSettings();
-    TPollService service(*m_http, typed);
+    TSiteClients clients(*m_http, typed);
     if (m_clock)
-        service.setClock(m_clock);
+        clients.transport.setClock(m_clock);
     m_ui->btnTestConnection->setEnabled(false);
-    const TConnectionReport report = RunConnectionCheck(service, typed, m_httpsProbeUrl);
+    const TConnectionReport report = RunConnectionCheck(clients, typed, m_httpsProbeUrl);
     m_ui->btnTestConnection->setEnabled(true);
     m_testing = false;
 

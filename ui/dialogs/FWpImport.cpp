@@ -172,7 +172,7 @@ void TfrmWpImport::fill(bool dryRun)
 
 bool TfrmWpImport::offerListedFrameSite(const QString& origin)
 {
-    TFramingClient client(m_clients.transport);
+    TFramingClient& client = m_clients.framing;
     TSiteFraming framing;
     if (origin.isEmpty() || client.Get(framing) != TFeatureStatus::Ok)
         return false;

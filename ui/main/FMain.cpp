@@ -258,10 +258,10 @@ void TfrmMain::Timer1Timer()
         Q_EMIT startupTasksDone();
         return;
     }
-    if (m_clients->polls.TestConnection())
+    if (m_clients->status.TestConnection())
         ListPolls();
     else // no box at start-up; the empty list says why when pointed at
-        m_ui->lvwItems->setToolTip(m_clients->polls.failureText(tr("The polls could not be loaded at start-up.")));
+        m_ui->lvwItems->setToolTip(m_clients->status.failureText(tr("The polls could not be loaded at start-up.")));
     m_startupRunning = false;
     Q_EMIT startupTasksDone();
     if (m_closePending) {

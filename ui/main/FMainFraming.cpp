@@ -9,7 +9,7 @@
 
 void TfrmMain::framingClick()
 {
-    TFramingClient client(m_clients->transport);
+    TFramingClient& client = m_clients->framing;
     TfrmFraming dialog(client, this);
     const TFeatureStatus status = dialog.load();
     // Older scripts: the dialog itself says what newer ones add.
@@ -22,8 +22,7 @@ void TfrmMain::framingClick()
 
 QString TfrmMain::embedFramingNote()
 {
-    TFramingClient client(m_clients->transport);
     TSiteFraming framing;
-    const TFeatureStatus status = client.Get(framing);
-    return TfrmFormCode::FramingNote(status, framing, client.lastError());
+    const TFeatureStatus status = m_clients->framing.Get(framing);
+    return TfrmFormCode::FramingNote(status, framing, m_clients->framing.lastError());
 }
