@@ -10,6 +10,7 @@
 #include "ui/main/PollListSearch.h"
 #include "ui/main/ResultsCommands.h"
 #include "ui/main/SiteBar.h"
+#include "ui/main/TransferCommands.h"
 #include "ui/widgets/BusyGuard.h"
 #include "ui/widgets/MsgMain.h"
 #include "ui/widgets/WebViews.h"
@@ -96,6 +97,7 @@ TfrmMain::TfrmMain(const QString& programFolder, QWidget* parent)
     setupSiteCommands();
     setupPollSearch();
     setupBackupCommands();
+    setupTransferCommands();
     FormCreate();
     fitButtonRows();
 }

@@ -17,7 +17,6 @@
 class BusyGuard;
 class HttpClient;
 class QTimer;
-class QMenu;
 class QMovie;
 class QTreeWidgetItem;
 class SiteSession;
@@ -29,6 +28,7 @@ class TPollListSearch;
 struct TSiteClients;
 class TResultsCommands;
 class TSiteBar;
+class TTransferCommands;
 
 namespace Ui {
 class TfrmMain;
@@ -166,14 +166,12 @@ private:
     void framingClick();
     [[nodiscard]] QString embedFramingNote();
 
-    // Several sites: the site bar (SiteBar.h), copy and move (FMainSites.cpp).
+    // Several sites: the site bar (SiteBar.h), copy and move (TransferCommands.h).
     void setupSiteCommands();
+    // After the backup commands, whose messages a transfer shares.
+    void setupTransferCommands();
     // Empties what belonged to the site before and lists the current site's polls.
     void showNewSite();
-    void addTransferMenus(QMenu& context);
-    // The ticked rows' poll ids, else the highlighted row's; empty after telling the user.
-    [[nodiscard]] QStringList pollsToTransfer();
-    void transferPolls(const QString& site, bool move);
 
     // Backups and the trash, behind the site bar's buttons (BackupCommands.h).
     void setupBackupCommands();
@@ -225,5 +223,6 @@ private:
     std::unique_ptr<TResultsCommands> m_results;
     std::unique_ptr<TBackupCommands> m_backup;
     std::unique_ptr<TSiteBar> m_siteBar;
+    std::unique_ptr<TTransferCommands> m_transfer;
     std::unique_ptr<TPollListSearch> m_pollSearch;
 };

@@ -43,19 +43,7 @@ QList<TPollRow> TfrmMain::pollRows() const
 
 QString TfrmMain::tickedPollIds() const
 {
-    const QTreeWidget* list = m_ui->lvwItems;
-    QString ids;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list->topLevelItem(i);
-        if (item->checkState(0) != Qt::Checked)
-            continue;
-        const QString id = item->data(0, kPollIdRole).toString();
-        if (ids.isEmpty())
-            ids = id;
-        else
-            ids += u',' + id;
-    }
-    return ids;
+    return TickedPollIds(*m_ui->lvwItems);
 }
 
 QString TfrmMain::pollPageUrl(const QString& pollId) const

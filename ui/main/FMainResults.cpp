@@ -3,6 +3,7 @@
 #include "ui/main/BackupCommands.h"
 #include "ui/main/FMain.h"
 #include "ui/main/ResultsCommands.h"
+#include "ui/main/TransferCommands.h"
 #include "ui_FMain.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ void TfrmMain::setupResultsCommands()
         QAction* codes = context.addAction(tr("Voting Codes..."));
         codes->setEnabled(show->isEnabled());
         QAction* all = context.addAction(tr("Export All Results...") + QStringLiteral("\tCtrl+Shift+E"));
-        addTransferMenus(context);
+        m_transfer->addMenus(context);
         context.addSeparator();
         connect(context.addAction(tr("Recently Deleted...")), &QAction::triggered, this,
                 [this] { m_backup->recentlyDeleted(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTreeWidget>
 
 // What the main window's poll list keeps on each row besides its texts, all on column 0.
@@ -12,4 +13,16 @@ inline QString SelectedPollId(const QTreeWidget& list)
 {
     const QList<QTreeWidgetItem*> selected = list.selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->data(0, kPollIdRole).toString();
+}
+
+// Poll ids of the ticked rows in list order, joined by commas.
+inline QString TickedPollIds(const QTreeWidget& list)
+{
+    QStringList ids;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list.topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked)
+            ids.append(item->data(0, kPollIdRole).toString());
+    }
+    return ids.join(u',');
 }
