@@ -41,15 +41,11 @@ QStringList decodedQrCodes(const QString& image)
 
 } // namespace
 
-class TestVotingCodes : public QObject
+class TestVotingCodes : public QObject, private TLiveSite
 {
     Q_OBJECT
 
 private:
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     QString m_title;
     QString m_pollId;
@@ -66,7 +62,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY2(!QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty(), "zbarimg (zbar-tools) is needed");
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty(), "pdftoppm (poppler-utils) is needed");
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        QVERIFY2(openLiveSite(), qPrintable(m_env.error));
         m_title = u"Board election #"_s + QString::number(QRandomGenerator::global()->generate());
         TPollRecord poll;
         poll.poll_title = m_title;
