@@ -1,7 +1,7 @@
 // "Voting Codes..." offscreen against the real scripts: codes made, exported as CSV with their personal links,
 // and printed as a PDF sheet whose pages are rendered (pdftoppm) and whose QR codes are read back (zbarimg);
 // a revoke, the guard against closing with codes nobody saved, and older scripts, which get a sentence.
-#include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "LiveSite.h"
 #include "service/HttpClient.h"
 #include "service/SiteClients.h"
@@ -202,15 +202,9 @@ private Q_SLOTS:
 
     void olderScripts()
     {
-        FakeHttpServer server;
-        QVERIFY(server.start());
-        server.setDefaultReply({200, "INVALID action", {}, 0, false});
-        TConnectionSettings settings;
-        settings.webserver = server.url();
-        settings.dbpassword = u"secret"_s;
-        HttpClient http;
-        TSiteClients clients(http, settings);
-        TfrmVotingCodes dialog(clients.codes, settings.webserver, u"7"_s, u"Old"_s);
+        FakeSite older;
+        QVERIFY(older.start("INVALID action"));
+        TfrmVotingCodes dialog(older.clients->codes, older.settings.webserver, u"7"_s, u"Old"_s);
         QCOMPARE(dialog.load(), TFeatureStatus::NotSupported);
         QVERIFY2(child<QLabel>(dialog, "lblNote")->text().contains(u"Newer poll scripts add voting codes"_s),
                  qPrintable(child<QLabel>(dialog, "lblNote")->text()));
