@@ -1,9 +1,6 @@
 #pragma once
 
-#include "FakeHttpServer.h"
-#include "files/ConnectionSettings.h"
-#include "service/HttpClient.h"
-#include "service/SiteClients.h"
+#include "FakeSite.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -13,22 +10,15 @@
 #include <functional>
 #include <memory>
 
-// The clients of a fake server that answers "OK" unless told otherwise.
-struct EditorBackend
+// A fake site that answers "OK" unless told otherwise, its scripts in a sub-folder as a site's often are.
+struct EditorBackend : FakeSite
 {
-    FakeHttpServer server;
-    HttpClient http;
-    TConnectionSettings settings;
-    std::unique_ptr<TSiteClients> clients;
-
     [[nodiscard]] bool start()
     {
-        if (!server.start())
+        if (!FakeSite::start("OK"))
             return false;
-        server.setDefaultReply({200, "OK", {}, 0, false});
-        settings.webserver = server.url() + QStringLiteral("/polls");
-        settings.dbpassword = QStringLiteral("secret");
-        clients = std::make_unique<TSiteClients>(http, settings);
+        // The clients read the settings at each request: the folder holds from the first.
+        settings.webserver += QStringLiteral("/polls");
         // The fake answers as scripts from before UTF-8 do.
         clients->polls.setTextEncoding(TTextEncoding::Windows1252);
         return true;

@@ -39,14 +39,10 @@ T* ui(QWidget* parent, const char* name)
 
 } // namespace
 
-class TestEditorsLive : public QObject
+class TestEditorsLive : public QObject, private TLiveSite
 {
     Q_OBJECT
 
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QStringList m_themeLines;
     QStringList m_themeIds;
 
@@ -66,7 +62,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        QVERIFY2(openLiveSite(), qPrintable(m_env.error));
         m_clients->polls.ListThemes(m_themeLines);
         QVERIFY(!m_themeLines.isEmpty());
     }

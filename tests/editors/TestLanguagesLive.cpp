@@ -21,14 +21,10 @@ using namespace Qt::Literals::StringLiterals;
     if (!m_supported)                                                                                                  \
     QSKIP("The scripts answer \"INVALID action\" to action 36: their visitor languages are not here yet.")
 
-class TestLanguagesLive : public QObject
+class TestLanguagesLive : public QObject, private TLiveSite
 {
     Q_OBJECT
 
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     TSiteLanguages m_before; // the site's settings as the suite found them, put back at the end
     QString m_pollId;
     bool m_supported = false;
@@ -78,7 +74,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        QVERIFY2(openLiveSite(), qPrintable(m_env.error));
         m_pollId = addPoll();
         QVERIFY(!m_pollId.isEmpty());
         const TFeatureStatus status = m_clients->languages.get(QString(), QString(), m_before);

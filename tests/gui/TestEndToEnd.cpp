@@ -37,7 +37,7 @@ TPollRecord newPoll(const QString& title, const QString& question)
 
 } // namespace
 
-class TestEndToEnd : public QObject
+class TestEndToEnd : public QObject, private TLiveSite
 {
     Q_OBJECT
 public:
@@ -51,10 +51,6 @@ private:
     [[nodiscard]] QList<TPollRow> serverRows();
     [[nodiscard]] int rowOf(const QString& title) const;
 
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     std::unique_ptr<TfrmMain> m_window;
 };
@@ -63,7 +59,7 @@ void TestEndToEnd::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
-    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+    QVERIFY2(openLiveSite(), qPrintable(m_env.error));
 }
 
 QList<TPollRow> TestEndToEnd::serverRows()

@@ -28,7 +28,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestSitesLive : public QObject
+class TestSitesLive : public QObject, private TLiveSite
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -42,10 +42,6 @@ private:
     [[nodiscard]] int rowOf(const QString& title) const;
     void clickButton(const char* name);
 
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     QString m_tag;
     std::unique_ptr<TfrmMain> m_window;
@@ -55,7 +51,7 @@ void TestSitesLive::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     MsgMain::setAutoAnswer(true);
-    QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+    QVERIFY2(openLiveSite(), qPrintable(m_env.error));
     m_tag = QString::number(QRandomGenerator::global()->generate());
 }
 

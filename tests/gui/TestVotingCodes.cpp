@@ -1,7 +1,7 @@
 // "Voting Codes..." offscreen against the real scripts: codes made, exported as CSV with their personal links,
 // and printed as a PDF sheet whose pages are rendered (pdftoppm) and whose QR codes are read back (zbarimg);
 // a revoke, the guard against closing with codes nobody saved, and older scripts, which get a sentence.
-#include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "LiveSite.h"
 #include "service/HttpClient.h"
 #include "service/SiteClients.h"
@@ -41,15 +41,11 @@ QStringList decodedQrCodes(const QString& image)
 
 } // namespace
 
-class TestVotingCodes : public QObject
+class TestVotingCodes : public QObject, private TLiveSite
 {
     Q_OBJECT
 
 private:
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     QString m_title;
     QString m_pollId;
@@ -66,7 +62,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY2(!QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty(), "zbarimg (zbar-tools) is needed");
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty(), "pdftoppm (poppler-utils) is needed");
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        QVERIFY2(openLiveSite(), qPrintable(m_env.error));
         m_title = u"Board election #"_s + QString::number(QRandomGenerator::global()->generate());
         TPollRecord poll;
         poll.poll_title = m_title;
@@ -206,15 +202,9 @@ private Q_SLOTS:
 
     void olderScripts()
     {
-        FakeHttpServer server;
-        QVERIFY(server.start());
-        server.setDefaultReply({200, "INVALID action", {}, 0, false});
-        TConnectionSettings settings;
-        settings.webserver = server.url();
-        settings.dbpassword = u"secret"_s;
-        HttpClient http;
-        TSiteClients clients(http, settings);
-        TfrmVotingCodes dialog(clients.codes, settings.webserver, u"7"_s, u"Old"_s);
+        FakeSite older;
+        QVERIFY(older.start("INVALID action"));
+        TfrmVotingCodes dialog(older.clients->codes, older.settings.webserver, u"7"_s, u"Old"_s);
         QCOMPARE(dialog.load(), TFeatureStatus::NotSupported);
         QVERIFY2(child<QLabel>(dialog, "lblNote")->text().contains(u"Newer poll scripts add voting codes"_s),
                  qPrintable(child<QLabel>(dialog, "lblNote")->text()));

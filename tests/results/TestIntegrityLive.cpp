@@ -28,14 +28,10 @@ using namespace Qt::Literals::StringLiterals;
     if (!m_supported)                                                                                                  \
     QSKIP("The scripts answer \"INVALID action\" to action 26: their vote integrity is not here yet.")
 
-class TestIntegrityLive : public QObject
+class TestIntegrityLive : public QObject, private TLiveSite
 {
     Q_OBJECT
 
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QString m_pollId;    // its vote came at once: suspicious
     QString m_calmId;    // its vote came after the form was read
     QStringList m_extra; // polls of single cases
@@ -81,7 +77,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        QVERIFY2(openLiveSite(), qPrintable(m_env.error));
 
         m_pollId = addPoll(u"at once"_s);
         m_calmId = addPoll(u"calm"_s);

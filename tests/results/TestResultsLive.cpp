@@ -72,14 +72,10 @@ bool copyAsOlderScripts(const QString& from, const QString& to)
 
 } // namespace
 
-class TestResultsLive : public QObject
+class TestResultsLive : public QObject, private TLiveSite
 {
     Q_OBJECT
 
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QString m_title;
     QString m_pollId;
 
@@ -140,7 +136,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         MsgMain::setAutoAnswer(true);
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        QVERIFY2(openLiveSite(), qPrintable(m_env.error));
 
         m_title = unique(u"Caf\u00e9, \"quoted\" poll"_s);
         TPollRecord r;

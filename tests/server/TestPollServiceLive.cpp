@@ -50,16 +50,11 @@ TThemeRecord newTheme(const QString& title)
 
 } // namespace
 
-class TestPollServiceLive : public QObject
+class TestPollServiceLive : public QObject, private TLiveSite
 {
     Q_OBJECT
 
 private:
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
-
     QString idOf(const QString& title)
     {
         QList<TPollRow> rows;
@@ -90,7 +85,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error)); }
+    void initTestCase() { QVERIFY2(openLiveSite(), qPrintable(m_env.error)); }
 
     void connectionTest()
     {

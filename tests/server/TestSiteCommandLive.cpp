@@ -61,15 +61,11 @@ QJsonObject jsonOf(const QString& path)
 
 } // namespace
 
-class TestSiteCommandLive : public QObject
+class TestSiteCommandLive : public QObject, private TLiveSite
 {
     Q_OBJECT
 
 private:
-    PollServerEnv m_env;
-    TConnectionSettings m_settings;
-    std::unique_ptr<HttpClient> m_http;
-    std::unique_ptr<TSiteClients> m_clients;
     QTemporaryDir m_dir;
     bool m_trash = false; // the scripts have the trash and backups
     bool m_codes = false; // the scripts have voting codes
@@ -117,7 +113,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(OpenLiveSite(m_env, m_settings, m_http, m_clients), qPrintable(m_env.error));
+        QVERIFY2(openLiveSite(), qPrintable(m_env.error));
         QVERIFY(m_dir.isValid());
 
         // A data folder as the program leaves it: the current site and one more under sites/.

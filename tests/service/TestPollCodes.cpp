@@ -1,6 +1,6 @@
 // Voting codes in the client: the replies and the typed codes on tables of cases, the CSV, and each
 // action's fields and outcomes against a server whose replies the test sets byte for byte.
-#include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "service/HttpClient.h"
 #include "service/PollCodes.h"
 #include "service/SiteClients.h"
@@ -16,32 +16,6 @@ Q_DECLARE_METATYPE(Call)
 Q_DECLARE_METATYPE(TFeatureStatus)
 
 namespace {
-
-QByteArray fieldsOf(const FakeHttpServer::Request& request)
-{
-    QList<QByteArray> parts;
-    for (const auto& [name, value] : FakeHttpServer::formFields(request))
-        parts.append(name == "end" ? name : name + '=' + value);
-    return parts.join('&');
-}
-
-struct Site
-{
-    FakeHttpServer server;
-    HttpClient http;
-    TConnectionSettings settings;
-    std::unique_ptr<TSiteClients> clients;
-
-    bool start()
-    {
-        if (!server.start())
-            return false;
-        settings.webserver = server.url();
-        settings.dbpassword = u"secret"_s;
-        clients = std::make_unique<TSiteClients>(http, settings);
-        return true;
-    }
-};
 
 Call make(int count)
 {
@@ -216,20 +190,20 @@ private Q_SLOTS:
         QFETCH(TFeatureStatus, status);
         QFETCH(QString, message);
 
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         site.server.setDefaultReply({200, reply, {}, 0, false});
         QCOMPARE(call(*site.clients), status);
         QCOMPARE(site.server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
-            QCOMPARE(fieldsOf(site.server.requests().first()), fields);
+            QCOMPARE(FieldsOf(site.server.requests().first()), fields);
         QVERIFY2(site.clients->polls.lastError().contains(message), qPrintable(site.clients->polls.lastError()));
     }
 
     // Once the site said it lacks codes, the run does not ask it again; another site is asked.
     void olderScriptsAskedOnce()
     {
-        Site site;
+        FakeSite site;
         QVERIFY(site.start());
         site.server.setDefaultReply({200, "INVALID action", {}, 0, false});
         QCOMPARE(make(2)(*site.clients), TFeatureStatus::NotSupported);

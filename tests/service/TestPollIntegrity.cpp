@@ -1,6 +1,7 @@
 // Vote integrity in the client: the integrity and discard replies on tables of cases, and the four
 // actions' fields and outcomes against a server whose replies the test sets byte for byte.
 #include "FakeHttpServer.h"
+#include "FakeSite.h"
 #include "service/HttpClient.h"
 #include "service/SiteClients.h"
 
@@ -18,15 +19,6 @@ namespace {
 
 const QString kHead = u"\"integrity\",\"7\",\"adaptive\",\"1250\",\"212\",\"0\",\"3400\",\"file\",\"90\","
                       u"\"2026-12-14 19:20:00\",\"Europe/Berlin\"^"_s;
-
-QByteArray fieldsOf(const FakeHttpServer::Request& request)
-{
-    QList<QByteArray> parts;
-    // The closing field's value is the body's last line break.
-    for (const auto& [name, value] : FakeHttpServer::formFields(request))
-        parts.append(name == "end" ? name : name + '=' + value);
-    return parts.join('&');
-}
 
 } // namespace
 
@@ -374,7 +366,7 @@ private Q_SLOTS:
         QCOMPARE(call(clients), status);
         QCOMPARE(server.requestCount(), fields.isEmpty() ? 0 : 1);
         if (!fields.isEmpty())
-            QCOMPARE(fieldsOf(server.requests().first()), fields);
+            QCOMPARE(FieldsOf(server.requests().first()), fields);
         QVERIFY2(clients.transport.lastError().contains(message), qPrintable(clients.transport.lastError()));
     }
 

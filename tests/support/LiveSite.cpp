@@ -1,14 +1,13 @@
 #include "LiveSite.h"
 
-bool OpenLiveSite(PollServerEnv& env, TConnectionSettings& settings, std::unique_ptr<HttpClient>& http,
-                  std::unique_ptr<TSiteClients>& clients)
+bool TLiveSite::openLiveSite()
 {
-    env = PollServerEnv::load();
-    if (!env.isValid())
+    m_env = PollServerEnv::load();
+    if (!m_env.isValid())
         return false;
-    settings.webserver = env.url;
-    settings.dbpassword = env.dbPassword;
-    http = std::make_unique<HttpClient>();
-    clients = std::make_unique<TSiteClients>(*http, settings);
+    m_settings.webserver = m_env.url;
+    m_settings.dbpassword = m_env.dbPassword;
+    m_http = std::make_unique<HttpClient>();
+    m_clients = std::make_unique<TSiteClients>(*m_http, m_settings);
     return true;
 }

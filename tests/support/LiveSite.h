@@ -8,6 +8,15 @@
 #include <memory>
 
 // Where the live suites start: the poll_server fixture's server, settings for it and the clients of its features.
-// False, with the reason in env.error, when that server is not there.
-[[nodiscard]] bool OpenLiveSite(PollServerEnv& env, TConnectionSettings& settings, std::unique_ptr<HttpClient>& http,
-                                std::unique_ptr<TSiteClients>& clients);
+// A suite derives from it beside QObject, so that its cases reach the site as members of their own.
+class TLiveSite
+{
+protected:
+    // False, with the reason in m_env.error, when that server is not there.
+    [[nodiscard]] bool openLiveSite();
+
+    PollServerEnv m_env;
+    TConnectionSettings m_settings;
+    std::unique_ptr<HttpClient> m_http;
+    std::unique_ptr<TSiteClients> m_clients; // last: it holds on to the client and the settings above
+};
