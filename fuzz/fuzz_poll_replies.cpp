@@ -4,6 +4,8 @@
 // records must give the records back.
 #include "FuzzSupport.h"
 #include "service/PollCodes.h"
+#include "service/PollInsight.h"
+#include "service/PollIntegrity.h"
 #include "service/PollRecords.h"
 #include "service/PollService.h"
 #include "service/SiteFraming.h"
