@@ -34,11 +34,16 @@ TFeatureStatus TFeatureClient::statusOf(const QString& reply, bool parsed)
 TFeatureStatus TFeatureClient::featureStatus(TSiteFeature feature, const QString& reply, bool parsed,
                                              const QString& missingText)
 {
-    const TFeatureStatus status = statusOf(reply, parsed);
-    m_transport.noteLacks(feature, status == TFeatureStatus::NotSupported);
-    if (status == TFeatureStatus::NotSupported)
+    return lacksBy(feature, reply, missingText) ? TFeatureStatus::NotSupported : statusOf(reply, parsed);
+}
+
+bool TFeatureClient::lacksBy(TSiteFeature feature, const QString& reply, const QString& missingText)
+{
+    const bool missing = reply == u"INVALID action";
+    m_transport.noteLacks(feature, missing);
+    if (missing)
         m_transport.setError(missingText);
-    return status;
+    return missing;
 }
 
 TFeatureStatus TFeatureClient::refuse(const QString& text)

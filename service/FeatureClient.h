@@ -26,6 +26,9 @@ protected:
     // "INVALID action" to it, which is then noted for the site; otherwise as statusOf() reads it.
     [[nodiscard]] TFeatureStatus featureStatus(TSiteFeature feature, const QString& reply, bool parsed,
                                                const QString& missingText);
+    // Notes for the site whether its scripts lack feature, by this reply; true, with missingText as the error,
+    // when they answered "INVALID action".
+    bool lacksBy(TSiteFeature feature, const QString& reply, const QString& missingText);
     // A request refused before it was sent.
     TFeatureStatus refuse(const QString& text);
 

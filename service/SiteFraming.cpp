@@ -84,13 +84,10 @@ QString FrameAncestorsLine(const QStringList& origins)
 
 TFeatureStatus TFramingClient::framingStatus(const QString& reply, bool parsed)
 {
-    if (reply == u"INVALID action") {
-        m_transport.noteLacks(TSiteFeature::Framing, true);
-        m_transport.setError(Text::tr("Newer poll scripts keep the list of sites that may show your polls in a frame. "
-                                      "Upload the scripts that came with this program to choose them here."));
+    if (lacksBy(TSiteFeature::Framing, reply,
+                Text::tr("Newer poll scripts keep the list of sites that may show your polls in a frame. "
+                         "Upload the scripts that came with this program to choose them here.")))
         return TFeatureStatus::NotSupported;
-    }
-    m_transport.noteLacks(TSiteFeature::Framing, false);
     if (parsed)
         return TFeatureStatus::Ok;
     if (reply == u"INVALID origins")

@@ -53,13 +53,10 @@ QString TWpImportClient::refusalText(const QString& reply, const QString& databa
 TFeatureStatus TWpImportClient::importStatus(const QString& reply, bool parsed, const QString& database,
                                              const QString& prefix)
 {
-    if (reply == u"INVALID action") {
-        m_transport.noteLacks(TSiteFeature::WpImport, true);
-        m_transport.setError(Text::tr("Newer poll scripts add the import from WP-Polls. Upload the scripts that came "
-                                      "with this program to get it; the site keeps working as it is."));
+    if (lacksBy(TSiteFeature::WpImport, reply,
+                Text::tr("Newer poll scripts add the import from WP-Polls. Upload the scripts that came with this "
+                         "program to get it; the site keeps working as it is.")))
         return TFeatureStatus::NotSupported;
-    }
-    m_transport.noteLacks(TSiteFeature::WpImport, false);
     if (parsed)
         return TFeatureStatus::Ok;
     const QString refusal = refusalText(reply, database, prefix);
